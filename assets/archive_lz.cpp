@@ -1,0 +1,98 @@
+#include "assets/archive_lz.hpp"
+
+#include <cstring>
+
+#include "assets/archive_format.hpp"
+
+namespace {
+
+constexpr std::uint64_t LONGEST_MATCH = 31 + (255u << 5) + 4;  // 8195
+
+// Copies `count` bytes from `back` bytes behind `dst`, as a byte-wise forward
+// copy would: a distance shorter than the count repeats the last bytes. The
+// repeated part is copied in chunks that double (distance, then twice that),
+// each chunk reading only bytes already written.
+void copyMatch(std::uint8_t* dst, std::size_t back, std::size_t count) {
+    const std::uint8_t* src = dst - back;
+    if (back >= count) {
+        std::memcpy(dst, src, count);
+        return;
+    }
+    std::size_t done = 0;
+    while (done < count) {
+        std::size_t chunk = back + done;  // [src, dst + done) is periodic and written
+        if (chunk > count - done) chunk = count - done;
+        std::memcpy(dst + done, src, chunk);
+        done += chunk;
+    }
+}
+
+}  // namespace
+
+bool archiveLzDecodedSize(const std::uint8_t* block, std::size_t blockBytes, std::uint64_t& decodedSize) {
+    if (block == nullptr || blockBytes < ARCHIVE_LZ_HEADER_BYTES) return false;
+    decodedSize = readLe32(block);
+    return true;
+}
+
+std::uint64_t archiveLzMostDecodedBytes(std::uint64_t tokenBytes) {
+    const std::uint64_t rest = tokenBytes % 3;
+    return tokenBytes / 3 * LONGEST_MATCH + (rest == 2 ? 35 : rest);
+}
+
+bool decodeArchiveLz(const std::uint8_t* block, std::size_t blockBytes, std::uint8_t* out, std::size_t outSize) {
+    if (block == nullptr || blockBytes < ARCHIVE_LZ_HEADER_BYTES) return false;
+    const std::uint32_t decodedSize = readLe32(block);
+    const std::uint32_t blockSize = readLe32(block + 4);
+    if (blockSize < ARCHIVE_LZ_HEADER_BYTES || blockSize > blockBytes || decodedSize != outSize) return false;
+    if (outSize != 0 && out == nullptr) return false;
+    const std::uint8_t escape = block[8];
+    const std::uint8_t* in = block + ARCHIVE_LZ_HEADER_BYTES;
+    const std::uint8_t* const end = block + blockSize;
+    std::size_t pos = 0;
+    std::uint64_t previousDistance = 0;
+    while (in < end) {
+        if (*in != escape) {
+            // A run of literals up to the next escape byte.
+            const void* found = std::memchr(in, escape, static_cast<std::size_t>(end - in));
+            const std::uint8_t* runEnd = found != nullptr ? static_cast<const std::uint8_t*>(found) : end;
+            const std::size_t run = static_cast<std::size_t>(runEnd - in);
+            if (run > outSize - pos) return false;
+            std::memcpy(out + pos, in, run);
+            pos += run;
+            in = runEnd;
+            continue;
+        }
+        ++in;
+        if (in == end) return false;
+        const std::uint8_t d = *in++;
+        if (d == escape) {
+            if (pos == outSize) return false;
+            out[pos++] = escape;
+            continue;
+        }
+        const unsigned code = d > escape ? d - 1u : d;
+        std::uint64_t length = code >> 3;
+        if ((code & 4) != 0) {
+            if (in == end) return false;
+            length += static_cast<std::uint64_t>(*in++) << 5;
+        }
+        std::uint64_t distance = previousDistance;
+        const unsigned form = code & 3;
+        if (form != 3) {
+            const std::size_t bytes = form + 1;
+            if (static_cast<std::size_t>(end - in) < bytes) return false;
+            distance = in[0];
+            if (form >= 1) distance |= static_cast<std::uint64_t>(in[1]) << 8;
+            if (form == 2) distance |= static_cast<std::uint64_t>(in[2]) << 16;
+            in += bytes;
+        }
+        previousDistance = distance;
+        const std::uint64_t count = length + 4;
+        const std::uint64_t back = distance + 1;
+        if (back > pos || count > outSize - pos) return false;
+        copyMatch(out + pos, static_cast<std::size_t>(back), static_cast<std::size_t>(count));
+        pos += static_cast<std::size_t>(count);
+    }
+    return pos == outSize;
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The record every game object is, and the CMover class family whose nine
+// virtual operations all records share.
+
+class CMover;
+class CMyShip;
+struct OrderList;
+
+// Callbacks receive the record they belong to. Never null: a callback an
+// object does not need is noOperationCallback.
+using MoverCallback = void (*)(CMover* self);
+
+constexpr int MOVER_HISTORY = 8;
+constexpr int MOVER_WORK_VALUES = 9;
+constexpr int MOVER_CHILDREN = 16;
+
+enum MoverState : int { MOVER_FREE = 0, MOVER_LIVE = 1, MOVER_RELEASED = 2 };
+
+// Fields in their fixed order; the comment gives what initMover sets
+// ("-": left as it was, so the spawner sets it when it uses it).
+struct MoverRecord {
+    MoverCallback onUpdate;            // no-op
+    MoverCallback onDraw;              // no-op
+    MoverCallback onDrawSecond;        // no-op
+    MoverCallback onHit;               // no-op; hp fell below 1, or contact with a ship
+    MoverCallback onAuxiliary;         // -
+    MoverCallback onExtraDraw;         // no-op
+    int state;                         // 1
+    int serial;                        // next serial
+    int age;                           // 0
+    int timer;                         // -
+    double x, y;                       // parameters
+    double height;                     // 0.0
+    double historyX[MOVER_HISTORY];    // all x; [0] is the previous frame's
+    double historyY[MOVER_HISTORY];    // all y
+    double workValues[MOVER_WORK_VALUES];  // [0] 0.0, others -
+    int boxLeft, boxRight, boxUp, boxDown;  // from the first image's size
+    double vx, vy;                     // parameters
+    double speed;                      // 1.0
+    double frictionX, frictionY;       // 1.0, 1.0
+    double angle;                      // parameter
+    double workAngle;                  // 0.0
+    double angularSpeed;               // parameter
+    double workValue;                  // 0.0
+    int pattern;                       // 0
+    double scale;                      // parameter
+    const int* images;                 // parameter: a table of image-handle slots
+    const int* shadowImages;           // null
+    int itemKind;                      // 1
+    CMover* parent;                    // null
+    CMover* link;                      // null
+    CMover* children[MOVER_CHILDREN];  // null
+    CMover* shadow;                    // null
+    CMyShip* aimShip;                  // target-ship rule
+    CMover* targetHolder;              // first record of mainShotPool
+    int maxHp, hp;                     // 0, 0
+    int workCount;                     // 0
+    unsigned char hitThisFrame;        // 0
+    unsigned char hitLastFrame;        // 0
+    int lastHitKind, lastHitValue;     // 0, 0
+    unsigned char kind;                // 0
+    int lockCount1P, lockCount2P;      // 0, 0
+    int lockCapacity;                  // 64
+    int killScore;                     // 77777
+    int bonusValue;                    // 99999
+    int starCount;                     // 0
+    unsigned char shakeWithScreen;     // 0
+    int workFlag;                      // 0
+    int noCollision;                   // 0
+    MoverCallback onEvent;             // no-op
+    int drawLayer;                     // 0
+    OrderList* orderList;              // - (set by allocateFromPool)
+    int alpha;                         // 0
+    int brightness;                    // 0
+    int workA, workB;                  // 0, 0
+    double animSpeed;                  // 1.0
+    int animCounter;                   // 0
+    int framesPerCycle;                // 1
+    int frameCount;                    // 1
+    int frame;                         // 0
+    int workC;                         // 0
+    int shadowFrame;                   // 0
+    const char* label;                 // ""
+    int guardWord;                     // -
+};
+
+// The base of the family. Slots in their fixed order; derived classes
+// override only update().
+class CMover : public MoverRecord {
+public:
+    CMover() : MoverRecord{} {}
+    virtual bool isOffscreenWithMargins(int h, int top, int bottom);                                   // 0
+    virtual bool isOffscreenBySize();                                                                  // 1
+    virtual void stepMotion(int h, int top, int bottom, bool withScroll, bool syncShadowFrame);       // 2
+    virtual void update();                                                                             // 3
+    virtual void updateForward();                                                                      // 4
+    virtual void release();                                                                            // 5
+    virtual void applyFriction();                                                                      // 6
+    virtual void rotate();                                                                             // 7
+    virtual void applyScroll();                                                                        // 8
+};
+
+class CEnemy : public CMover {
+public:
+    void update() override;
+};
+
+class CEnemyBullet : public CMover {};
+class COption : public CMover {};
+
+// Play-field bounds; 170, 550, 0, 480 during play.
+extern int fieldLeft;
+extern int fieldRight;
+extern int fieldTop;
+extern int fieldBottom;
+
+// +1 for every initMover; replays depend on the exact sequence.
+extern int serialCounter;
+
+void enemyDefaultUpdate(CEnemy* enemy);
+// angle += delta, folded into [0, 2 pi] with the single-precision 2 pi.
+void normaliseAngle(CMover* mover, double delta);

@@ -1,0 +1,3 @@
+#include "enemies/enemies.hpp"
+
+unsigned char holdEnemyFire = 0;

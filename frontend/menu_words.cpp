@@ -1,0 +1,3 @@
+#include "frontend/frontend.hpp"
+
+unsigned char pauseMenuOpen = 0;

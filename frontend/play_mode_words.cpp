@@ -1,0 +1,3 @@
+#include "frontend/play_mode_words.hpp"
+
+unsigned char noviceFlag = 0;

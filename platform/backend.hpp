@@ -1,0 +1,76 @@
+#pragma once
+// For the executables and the tests only: which machine the platform layer
+// runs on. Game code never includes this; it cannot tell the backends apart.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/clock.hpp"
+#include "platform/kit.hpp"
+
+constexpr int HEADLESS_PAD_COUNT = 4;
+
+struct HeadlessInput {
+    unsigned char keys[256];                  // DirectInput key codes, 1 = down
+    unsigned int padWords[HEADLESS_PAD_COUNT];  // pad 1..4: bits as readJoypadState gives them
+    int padHats[HEADLESS_PAD_COUNT];          // first hat in 1/100 degree, -1 centred
+};
+
+struct HeadlessOptions {
+    // Real clock and real sleeps instead of the virtual clock (pacing checks).
+    bool realTime = false;
+    // Draw calls keep their state effects but rasterise nothing.
+    bool noDraw = false;
+    // pumpWindowMessages reports the end once this many passes have run; -1: never.
+    int frameLimit = -1;
+    // initPlatformLayer fails (start-up failure path).
+    bool failInit = false;
+    int desktopWidth = 1920;
+    int desktopHeight = 1080;
+    std::vector<DisplayMode> displayModes = {
+        {640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60},
+        {1280, 720, 32, 60}, {1280, 1024, 32, 60}, {1920, 1080, 32, 60}};
+    // Pass index (1 = the first pass) -> PNG path of the picture presented in that pass.
+    std::map<int, std::string> screenshots;
+    // Fills the input of a pass (1-based); unset: nothing pressed.
+    std::function<void(int pass, HeadlessInput& input)> inputScript;
+    // Answers the OK/Cancel prompt; unset: Cancel.
+    std::function<bool(const std::string& text, const std::string& caption)> answerPrompt;
+    // Called after every presentBackBuffer with the pass index.
+    std::function<void(int pass)> afterPresent;
+    // SteamAPI_Init succeeds (the local stand-in); off by default, since
+    // the service changes what the game does and must match between a
+    // recording and its check.
+    bool steamAvailable = false;
+    // Pads 1..joypadCount exist (0..HEADLESS_PAD_COUNT).
+    int joypadCount = HEADLESS_PAD_COUNT;
+    // What getLocalDateTime reports, so runs are reproducible.
+    LocalDateTime localDateTime = {2001, 1, 1, 0, 0, 0};
+};
+
+void useWindowBackend();
+void useHeadlessBackend(const HeadlessOptions& options);
+bool isHeadlessBackend();
+
+// Passes started so far: calls of pumpWindowMessages that returned 0.
+int currentPassIndex();
+// Headless: the last startJoypadRumble for a pad. calls = 0 when none.
+struct RumbleRecord {
+    int calls = 0;
+    int power = 0;         // 0..1000 as passed (clamped)
+    int milliseconds = 0;
+    int pass = 0;          // pass index of the last call
+};
+RumbleRecord lastJoypadRumble(int padNumber);
+
+// The picture most recently presented, as straight RGBA8 rows from the top.
+// Headless only: kept at every present, or with noDraw only in screenshot
+// passes. False when there is none.
+bool readPresentedPicture(std::vector<unsigned char>& rgba, int& width, int& height);
+bool savePicturePng(const std::string& path, const std::vector<unsigned char>& rgba, int width, int height);
+
+// Makes the folder of the running executable the working folder, where the
+// game's data archives and its "data" folder live.
+bool enterExecutableFolder();
+bool enterFolder(const std::string& path);

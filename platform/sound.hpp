@@ -1,0 +1,5 @@
+#pragma once
+// Sound handles: effects and music played by the platform's mixer.
+
+// Frees every sound handle; only at exit.
+void deleteAllSounds();

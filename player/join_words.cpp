@@ -1,0 +1,5 @@
+#include "player/join_state.hpp"
+
+int joinStates[2] = {JOIN_OUT, JOIN_OUT};
+int playerStock[2] = {0, 0};
+int continueCount = 0;

@@ -1,0 +1,4 @@
+#include "player/play_record.hpp"
+
+PlayerPlayRecord playerPlayRecords[2] = {};
+int credits[2] = {};

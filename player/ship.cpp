@@ -1,0 +1,3 @@
+#include "player/player.hpp"
+
+void CMyShip::update() { updatePlayerShip(this); }

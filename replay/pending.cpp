@@ -1,0 +1,9 @@
+// Services of the replays and rankings subsystem that are not built yet.
+#include "replay/replay.hpp"
+
+void markReplaySlotsEmpty() {}   // waits for the replay slot file
+void constructLeaderboards() {}  // waits for the leaderboards
+void destroyLeaderboards() {}    // waits for the leaderboards
+void findLeaderboard() {}        // waits for the leaderboards
+void setUpAchievements() {}      // waits for the achievements
+void readScoreFile() {}          // waits for the local ranking files

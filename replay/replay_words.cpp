@@ -1,0 +1,3 @@
+#include "replay/replay.hpp"
+
+int replayMode = REPLAY_NONE;

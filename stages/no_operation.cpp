@@ -1,0 +1,3 @@
+#include "stages/stage_context.hpp"
+
+void noOperationCallback(CMover*) {}

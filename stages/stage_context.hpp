@@ -1,0 +1,47 @@
+#pragma once
+// The context every stage script and menu screen receives. Fields in their
+// fixed order; the last rows are the words other subsystems keep here.
+
+enum StagePhase : int {
+    PHASE_PLAY = 0,
+    PHASE_MIDBOSS = 5,
+    PHASE_BOSS = 8,
+    PHASE_BOSS_DOWN = 9,
+    PHASE_STAGE_CLEAR = 10,
+    PHASE_STAGE_INTRO = 11,
+};
+
+struct StageContext {
+    int frame;                 // script frame: 1 on the script's first call after a start
+    int sectionFrame;          // kept by the script sections that use it
+    double panOffsetA;         // += panSpeedA each frame
+    double panOffsetB;         // += panSpeedB each frame; follows the ships
+    double scroll;             // map pixels scrolled since the stage started
+    double panSpeedA;          // added to every moving object's x
+    double panSpeedB;          // recomputed by the world update each frame
+    double scrollSpeed;        // added to scroll and to scroll-bound objects' y
+    int phase;                 // StagePhase
+    unsigned char panFollowsShips;  // 1: panSpeedB follows the ships
+    int inGameFrame;           // frames since the stage or screen began
+    int overlayAlpha;          // full-screen colour overlay, 0 = none
+    int overlayColour;
+    int overlayOnce;           // 0: the overlay is drawn twice
+    double musicChannelLevels[2];
+    double musicBaseVolumes[2];
+    double musicFadeInLevels[2];
+    int musicFadeStep;         // level taken from the fading channel each frame
+    int pauseLockFrames;       // the pause menu opens only while this is 0
+    // Words of other subsystems kept with the context.
+    int sceneFrame;
+    int breakCounter;
+    int bossDeathState;        // 0 fight, 1 death sequence with parts, 2 over
+    unsigned char titleFlag;
+};
+
+// Does nothing; every callback of a new record starts as this.
+class CMover;
+void noOperationCallback(CMover* self);
+
+// The draw of the stage transition's shutter pieces; clearAllPools spares
+// the records that carry it, so the shutter survives the pool clear.
+void drawShutterPiece(CMover* piece);

@@ -1,0 +1,4 @@
+#include "stages/stage_words.hpp"
+
+int stageStartCode = 0;
+int stageProgressByMode[3] = {0, 0, 0};

@@ -1,0 +1,7 @@
+#pragma once
+// Stage words outside the stage context.
+
+// 0 for a normal game, above 0 for the training, stage-select and test starts.
+extern int stageStartCode;
+// The best progress code reached per game mode 0, 1, 2 (kept by keepBestValue).
+extern int stageProgressByMode[3];

@@ -1,0 +1,3 @@
+#pragma once
+// Stages: the public names of the subsystem.
+#include "stages/stage_context.hpp"

@@ -1,0 +1,71 @@
+// Frame pacing on the virtual clock: 60 frames to 1000 ms, fixed targets
+// inside a block, and no catching up for a late frame.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/main_loop.hpp"
+#include "platform/backend.hpp"
+#include "platform/clock.hpp"
+
+namespace {
+
+class FramePacing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        useHeadlessBackend(HeadlessOptions{});
+        resetFramePacing();
+        start = getMillisecondCounter();
+    }
+    // Runs frames with the given work (ms spent before the wait) and returns
+    // the clock after each frame, relative to the start.
+    std::vector<int> runFrames(int count, int workAtFrame = -1, int workMs = 0) {
+        std::vector<int> ends;
+        for (int i = 0; i < count; ++i) {
+            if (i == workAtFrame) Sleep(workMs);
+            waitNextFrame();
+            ends.push_back(getMillisecondCounter() - start);
+        }
+        return ends;
+    }
+    int start = 0;
+};
+
+TEST_F(FramePacing, FirstFrameDoesNotWaitAndFramesHitTheBlockTargets) {
+    const std::vector<int> ends = runFrames(121);
+    EXPECT_EQ(ends[0], 0);    // the very first frame has nothing to wait for
+    EXPECT_EQ(ends[1], 16);   // trunc(1 x 16.666666666666668)
+    EXPECT_EQ(ends[2], 33);
+    EXPECT_EQ(ends[3], 50);
+    EXPECT_EQ(ends[59], 983);
+    EXPECT_EQ(ends[60], 1000);  // the next block starts 1000 ms after the first
+    EXPECT_EQ(ends[61], 1016);
+    EXPECT_EQ(ends[120], 2000);
+}
+
+TEST_F(FramePacing, FramesPerSecondIsZeroUntilABlockEndsThenSixty) {
+    runFrames(59);
+    EXPECT_EQ(framesPerSecond, 0.0);
+    runFrames(1);
+    // The first block's first frame is measured from 0, so its figure is off.
+    EXPECT_GT(framesPerSecond, 0.0);
+    runFrames(60);
+    EXPECT_DOUBLE_EQ(averageFrameTime, 1000.0 / 60.0);
+    EXPECT_DOUBLE_EQ(framesPerSecond, 60.0);
+}
+
+TEST_F(FramePacing, AnOverrunFrameDoesNotSleepAndLaterFramesKeepTheirTargets) {
+    runFrames(60);  // one whole block: targets now start at 1000
+    const std::vector<int> ends = runFrames(60, 10, 100);  // frame 10 of the block takes 100 ms
+    EXPECT_EQ(ends[9], 1000 + 150);   // trunc(9 x 16.67) = 150
+    EXPECT_EQ(ends[10], 1000 + 250);  // 1150 + 100 ms of work, target 1166 passed: no sleep
+    EXPECT_EQ(ends[15], 1000 + 250);  // still behind trunc(15 x 16.67) = 250: no sleep
+    EXPECT_EQ(ends[16], 1000 + 266);  // back on the block's own targets
+    EXPECT_EQ(ends[59], 1000 + 983);
+}
+
+TEST(DoublePrecision, SseDoublesComputeTheExactQuotient) {
+    EXPECT_EQ(checkDoublePrecision(), 255);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// vantacore-headless: the real game without a window, on an offscreen GL
+// context, a virtual clock and scripted input. For tests and checks.
+//
+// Input scripts (--input FILE) hold one rule a line:
+//     FROM[-TO] [keys=NAME,NAME,...] [padN=WORD] [hatN=ANGLE]
+// for example
+//     # hold Z through the first minute, tap Escape at pass 300
+//     1-3600 keys=Z pad1=0x0010
+//     300 keys=ESCAPE hat1=9000
+// The full rules are in platform/input_script.hpp and in --help.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "core/startup.hpp"
+#include "platform/backend.hpp"
+#include "platform/input_script.hpp"
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+
+const char* const USAGE = R"(Usage: vantacore-headless [options]
+
+Runs the game without a window: offscreen drawing, a virtual clock (Sleep
+advances it, nothing waits), scripted input, no sound device.
+
+Options:
+  --frames N           end after N passes of the main loop (default: run until
+                       the game ends by itself)
+  --input FILE         scripted input, see below
+  --screenshot N:PATH  save the picture presented in pass N as PNG (repeatable)
+  --game-dir DIR       run in DIR, where the game's data and its "data"
+                       folder are (default: the current folder)
+  --real-time          real clock and real sleeps instead of the virtual clock
+  --no-draw            draw calls keep their effects but rasterise nothing
+  --answer-exit ok|cancel
+                       answer to the exit question (default: cancel)
+  --steam              the achievements/leaderboards stand-in is available
+  --help               this text
+
+Input script: one rule a line,
+  FROM[-TO] [keys=NAME,NAME,...] [padN=WORD] [hatN=ANGLE]
+  FROM, TO   passes, 1 = the first; without TO only pass FROM
+  keys=      key names (ESCAPE, RETURN, SPACE, Z, X, C, UP, DOWN, LEFT, RIGHT,
+             LSHIFT, LCONTROL, NUMPAD8, DIGIT1..DIGIT0, F1..F12, ...; any
+             case) or key codes 1..255 (decimal or 0x hex)
+  padN=      N = 1..4: pad word, decimal or 0x hex (1 down, 2 left, 4 right,
+             8 up, button k = 16 << k)
+  hatN=      N = 1..4: first hat in 1/100 degree (0 up, 9000 right, ...),
+             -1 centred
+  '#' starts a comment. Overlapping rules: keys and pad words add up, the
+  last hat wins. A malformed line stops the tool with exit code 2.
+
+Exit code: the game's (0 normal end, 1 when it could not start), 2 for bad
+options.
+)";
+
+int usageError(const std::string& message) {
+    std::cerr << "vantacore-headless: " << message << "\n(see --help)\n";
+    return EXIT_USAGE;
+}
+
+bool parseCount(const std::string& text, int& out) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < 0 || v > 0x7FFFFFFF) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return !in.bad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HeadlessOptions options;
+    std::string gameDir;
+    std::string inputPath;
+
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (arg.rfind("--", 0) == 0) {
+            const auto equals = arg.find('=');
+            if (equals != std::string::npos) {
+                value = arg.substr(equals + 1);
+                arg = arg.substr(0, equals);
+                hasInlineValue = true;
+            }
+        }
+        auto takeValue = [&](std::string& out) {
+            if (hasInlineValue) {
+                out = value;
+                return true;
+            }
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        auto noValue = [&] { return !hasInlineValue; };
+
+        if (arg == "--help" || arg == "-h") {
+            std::cout << USAGE;
+            return 0;
+        } else if (arg == "--frames") {
+            std::string v;
+            if (!takeValue(v) || !parseCount(v, options.frameLimit))
+                return usageError("--frames needs a number of passes (0 or more)");
+        } else if (arg == "--input") {
+            if (!takeValue(inputPath) || inputPath.empty()) return usageError("--input needs a file");
+        } else if (arg == "--screenshot") {
+            std::string v;
+            if (!takeValue(v)) return usageError("--screenshot needs N:PATH");
+            const auto colon = v.find(':');
+            int pass = 0;
+            if (colon == std::string::npos || !parseCount(v.substr(0, colon), pass) || pass < 1 ||
+                colon + 1 >= v.size())
+                return usageError("--screenshot needs N:PATH with a pass N >= 1, got '" + v + "'");
+            // Absolute now: --game-dir changes the working folder later.
+            options.screenshots[pass] = std::filesystem::absolute(v.substr(colon + 1)).string();
+        } else if (arg == "--game-dir") {
+            if (!takeValue(gameDir) || gameDir.empty()) return usageError("--game-dir needs a folder");
+        } else if (arg == "--real-time" && noValue()) {
+            options.realTime = true;
+        } else if (arg == "--no-draw" && noValue()) {
+            options.noDraw = true;
+        } else if (arg == "--steam" && noValue()) {
+            options.steamAvailable = true;
+        } else if (arg == "--answer-exit") {
+            std::string v;
+            if (!takeValue(v) || (v != "ok" && v != "cancel")) return usageError("--answer-exit needs ok or cancel");
+            const bool ok = v == "ok";
+            options.answerPrompt = [ok](const std::string&, const std::string&) { return ok; };
+        } else {
+            return usageError("unknown option '" + std::string(argv[i]) + "'");
+        }
+    }
+
+    if (!inputPath.empty()) {
+        std::string text;
+        if (!readFile(inputPath, text)) return usageError("cannot read the input script " + inputPath);
+        InputScript script;
+        std::string error;
+        if (!script.parse(text, error)) return usageError(inputPath + ": " + error);
+        options.inputScript = [script](int pass, HeadlessInput& input) { script.fill(pass, input); };
+    }
+    if (!gameDir.empty() && !enterFolder(gameDir)) return usageError("cannot enter the game folder " + gameDir);
+
+    useHeadlessBackend(options);
+    runStaticInitialisers();
+    const int result = WinMain();
+    std::cerr << "vantacore-headless: " << currentPassIndex() << " passes, the game returned " << result << "\n";
+    if (result == 0) return 0;
+    if (result < 0 || result > 255) return 1;
+    return result;
+}
