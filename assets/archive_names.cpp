@@ -88,3 +88,34 @@ bool archiveNameEntryText(const std::uint8_t* block, std::uint64_t blockSize, st
     length = zero != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - text) : units;
     return true;
 }
+
+bool matchWildcard(const char* pattern, const std::uint8_t* name, std::size_t length, int codeSet) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(pattern);
+    std::size_t n = 0;
+    for (;;) {
+        if (*p == '\0') return n == length;
+        if (*p == '*') {
+            while (*p == '*') ++p;
+            if (*p == '\0') return true;
+            // Skip to the first c ahead, a whole character at a time; no retry later.
+            while (n < length && name[n] != *p) n += isArchiveLeadByte(codeSet, name[n]) && n + 1 < length ? 2 : 1;
+            if (n >= length) return false;
+            continue;
+        }
+        if (n >= length) return false;
+        if (*p == '?') {
+            ++p;
+            ++n;
+            continue;
+        }
+        if (isArchiveLeadByte(codeSet, *p) && p[1] != '\0') {
+            if (n + 1 >= length || name[n] != p[0] || name[n + 1] != p[1]) return false;
+            p += 2;
+            n += 2;
+            continue;
+        }
+        if (name[n] != *p) return false;
+        ++p;
+        ++n;
+    }
+}

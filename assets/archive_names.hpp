@@ -53,3 +53,9 @@ bool archiveNameEntryMatches(const std::uint8_t* block, std::uint64_t blockSize,
 // first zero byte. False (and nothing set) when the entry is not inside the block.
 bool archiveNameEntryText(const std::uint8_t* block, std::uint64_t blockSize, std::uint64_t nameOffset,
                           bool storedName, const std::uint8_t*& text, std::size_t& length);
+
+// Pattern matching of archive searches, on upper-case names: "?" any one
+// byte, a two-byte character (by `codeSet`) the same two bytes, "*" at the
+// end the rest, "*" before a character c a skip to the first c ahead,
+// never tried again further on (so "*A.TXT" does not match "BAA.TXT").
+bool matchWildcard(const char* pattern, const std::uint8_t* name, std::size_t length, int codeSet);

@@ -2,5 +2,3 @@
 #include "assets/assets.hpp"
 
 void resetAssetHandles() {}                // waits for the asset handle slots
-void setArchiveKeyString(const char*) {}  // waits for the data archive layer
-void setArchiveExtension(const char*) {}  // waits for the data archive layer

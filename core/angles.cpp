@@ -6,7 +6,7 @@
 #include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/world.hpp"
-#include "frontend/frontend_words.hpp"
+#include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
 #include "player/join_state.hpp"
 #include "replay/replay.hpp"

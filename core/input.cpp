@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/settings.hpp"
-#include "frontend/frontend_words.hpp"
+#include "frontend/frontend.hpp"
 #include "platform/input.hpp"
 #include "platform/kit.hpp"
 

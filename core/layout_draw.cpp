@@ -5,10 +5,22 @@
 #include "core/settings.hpp"
 #include "platform/draw.hpp"
 
-const LayoutDrawKit PLATFORM_LAYOUT_DRAW_KIT = {
-    drawImageAt,   drawImageAtF,    drawImageScaledRotated, drawImageScaledRotatedF, drawImageAboutPivot,
-    drawImageAboutPivotXYF, drawImagePart, drawImagePartScaledRotatedF, drawLineSegment, drawRectangle,
-    setDrawRegion, setBlendMode,    packColour,             getImageSize,
+// Constant-initialised, so draws from any static initialiser already reach the kit.
+constexpr LayoutDrawKit PLATFORM_LAYOUT_DRAW_KIT = {
+    drawImageAt,
+    drawImageAtF,
+    drawImageScaledRotated,
+    drawImageScaledRotatedF,
+    drawImageAboutPivot,
+    drawImageAboutPivotXYF,
+    drawImagePart,
+    drawImagePartScaledRotatedF,
+    drawLineSegment,
+    drawRectangle,
+    setDrawRegion,
+    setBlendMode,
+    packColour,
+    getImageSize,
 };
 
 LayoutDrawKit layoutDrawKit = PLATFORM_LAYOUT_DRAW_KIT;

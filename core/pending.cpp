@@ -17,17 +17,6 @@ void drawTextShadowed(BitmapFont*, const char*, int, int, double, double, double
 int waveValue(int, int) { return 128; }                   // waits for the wave value
 void drawMoverFramePlain(CMover*) {}                      // waits for the object draw callbacks
 void drawMoverFrameRotated(CMover*) {}                    // waits for the object draw callbacks
-// The two collision tests are exact already: the steering helpers and their tests rely on them.
-bool boxesOverlap(const MoverRecord* a, const MoverRecord* b) {  // waits for the collision passes
-    if (a->noCollision == 1 || b->noCollision == 1) return false;
-    return a->x + a->boxRight >= b->x - b->boxLeft && a->x - a->boxLeft <= b->x + b->boxRight &&
-           a->y + a->boxDown >= b->y - b->boxUp && a->y - a->boxUp <= b->y + b->boxDown;
-}
-bool isWithinRadius(const MoverRecord* a, const MoverRecord* b, int radius) {  // waits for the collision passes
-    const double dy = b->y - a->y;
-    const double dx = b->x - a->x;
-    return dy * dy + dx * dx <= static_cast<double>(radius * radius);
-}
 void spawnExplosionSpriteSmall(double, double, double, double, double, int) {}  // waits for the effect sprites
 void spawnBlast(int, int, double, double, double) {}                            // waits for the blasts
 void spawnExplosionPiecesUniform(int, const int*, double, double, double, double, double, double) {}  // waits for the pieces

@@ -3,7 +3,6 @@
 // headers do not exist yet. Each declaration moves to its owner's header when
 // that part is built; the bodies are in core/pending.cpp.
 struct BitmapFont;
-struct MoverRecord;
 class CMover;
 
 // Wave value 0..255 of (a x b) degrees.
@@ -11,9 +10,6 @@ int waveValue(int a, int b);
 // Object draw callbacks: the current frame plain, and at the mover's angle.
 void drawMoverFramePlain(CMover* mover);
 void drawMoverFrameRotated(CMover* mover);
-// Collision tests of the world update.
-bool boxesOverlap(const MoverRecord* a, const MoverRecord* b);
-bool isWithinRadius(const MoverRecord* a, const MoverRecord* b, int radius);
 // Effect spawners.
 void spawnExplosionSpriteSmall(double x, double y, double vx, double vy, double size, int layer);
 void spawnBlast(int frame, int layer, double x, double y, double scale);

@@ -6,7 +6,7 @@
 #include "core/fonts.hpp"
 #include "core/input.hpp"
 #include "core/startup_words.hpp"
-#include "frontend/frontend_words.hpp"
+#include "frontend/frontend.hpp"
 #include "platform/input.hpp"
 #include "platform/kit.hpp"
 

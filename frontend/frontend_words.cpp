@@ -1,4 +1,5 @@
-#include "frontend/frontend_words.hpp"
+#include "frontend/frontend.hpp"
 
-unsigned char keyboardBlocked = 0;
 int gameMode = 0;
+unsigned char pauseMenuOpen = 0;
+unsigned char keyboardBlocked = 0;

@@ -152,7 +152,7 @@ void drawLineSegment(int x1, int y1, int x2, int y2, unsigned int colour, int th
     const double dy = static_cast<double>(y2) - y1;
     const double length = std::hypot(dx, dy);
     if (length == 0.0) return;
-    const double half = std::min(thickness, 64) / 2.0;
+    const double half = std::min(thickness, 64) / 2.0;  // wider is refused as 64
     const double ux = dx / length;
     const double uy = dy / length;
     // Centre of the start and end pixels' t x t blocks, drawn from the start

@@ -83,6 +83,7 @@ void main() {
 )";
 
 constexpr int maxQuads = 16384;  // indices stay within 16 bits
+constexpr int ringVertices = maxQuads * 4 * 4;
 
 struct BatchKey {
     const Texture* texture = nullptr;
@@ -105,6 +106,7 @@ GLint colourModeAt = -1;
 std::vector<Vertex> vertices;  // capacity kept: no allocation per frame
 int quadCount = 0;
 BatchKey pending;
+int ringVertex = 0;  // where the next batch goes in the vertex buffer
 
 GLuint compileShader(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
@@ -223,6 +225,7 @@ bool startBatch() {
 
     vertices.assign(static_cast<std::size_t>(maxQuads) * 4, Vertex{});
     quadCount = 0;
+    ringVertex = 0;
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -271,9 +274,15 @@ void flushBatch() {
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(static_cast<std::size_t>(count) * 4 * sizeof(Vertex)),
-                 vertices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+    // Batches append to one buffer, which gets fresh storage only when full:
+    // reallocating it for every batch costs more than the draw on llvmpipe.
+    if (ringVertex + count * 4 > ringVertices) ringVertex = 0;
+    if (ringVertex == 0)
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ringVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(static_cast<std::size_t>(ringVertex) * sizeof(Vertex)),
+                    static_cast<GLsizeiptr>(static_cast<std::size_t>(count) * 4 * sizeof(Vertex)), vertices.data());
+    glDrawElementsBaseVertex(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr, ringVertex);
+    ringVertex += count * 4;
     glBindVertexArray(0);
 }
 

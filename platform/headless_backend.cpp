@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/gl_driver_pin.hpp"
 #include "platform/kit_state.hpp"
 #include "platform/renderer.hpp"
 
@@ -31,6 +32,7 @@ int open() {
     kit::State& s = kit::state();
     if (s.headless.failInit) return -1;
     if (!offscreen_gl::open()) return -1;
+    gl_driver_pin::keepLoaded();
     if (!renderer::start(s.settings.modeWidth, s.settings.modeHeight)) {
         offscreen_gl::close();
         return -1;

@@ -95,7 +95,9 @@ void close() {
     renderer::stop();  // its GL objects die with the context
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display, context);
-    eglTerminate(display);
+    // The display stays initialised for the next open: terminating it would
+    // unload the driver, whose own small leaks then show up unattributed
+    // under LeakSanitizer.
     context = EGL_NO_CONTEXT;
     display = EGL_NO_DISPLAY;
 }

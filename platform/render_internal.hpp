@@ -33,7 +33,9 @@
 // modes leave lets a target be drawn again with mode 17, or shown over black,
 // without darkening. Colour an additive mode puts into a transparent target
 // has no coverage, so it stays additive when the target is drawn. Lines and
-// rectangles draw a white opaque texel tinted by their colour.
+// rectangles draw a white opaque texel tinted by their colour. The back
+// buffer is shown and read back as its colour with alpha 255: the window is
+// opaque, and a premultiplied colour is already that colour over black.
 #include <epoxy/gl.h>
 
 #include <memory>

@@ -29,7 +29,8 @@ bool readBackBuffer(std::vector<unsigned char>& rgba, int& width, int& height);
 void setRasterise(bool on);
 
 // --- Handles, for the rest of the platform layer ---
-// The next number of the one handle space (sounds use it too); -1 once spent.
+// The next number of the one handle space (sounds use it too); -1 once
+// spent. Safe from any thread; everything else here is main thread only.
 int newHandle();
 // deleteImage hands handles it does not own (sounds, music) to this.
 void setOtherHandleDeleter(int (*deleter)(int handle));

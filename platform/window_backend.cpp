@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/gl_driver_pin.hpp"
 #include "platform/kit_state.hpp"
 #include "platform/renderer.hpp"
 #include "platform/sdl_joypads.hpp"
@@ -91,6 +92,7 @@ bool open() {
         undoOpen();
         return false;
     }
+    gl_driver_pin::keepLoaded();
     applyVsync();
     if (!renderer::start(s.modeWidth, s.modeHeight)) {
         std::fprintf(stderr, "vantacore: the renderer could not start\n");

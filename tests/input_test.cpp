@@ -8,7 +8,7 @@
 
 #include "core/input.hpp"
 #include "core/settings.hpp"
-#include "frontend/frontend_words.hpp"
+#include "frontend/frontend.hpp"
 
 namespace {
 

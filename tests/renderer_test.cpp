@@ -45,7 +45,7 @@ protected:
         int width = 0;
         int height = 0;
         EXPECT_TRUE(renderer::readBackBuffer(rgba, width, height));
-        const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 4;
+        const std::size_t at = static_cast<std::size_t>(y * width + x) * 4;
         return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
     }
 

@@ -12,7 +12,7 @@
 #include "core/input.hpp"
 #include "core/settings.hpp"
 #include "core/settings_files.hpp"
-#include "frontend/frontend_words.hpp"
+#include "frontend/frontend.hpp"
 #include "platform/files.hpp"
 
 namespace fs = std::filesystem;
