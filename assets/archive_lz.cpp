@@ -37,6 +37,7 @@ bool archiveLzDecodedSize(const std::uint8_t* block, std::size_t blockBytes, std
 
 std::uint64_t archiveLzMostDecodedBytes(std::uint64_t tokenBytes) {
     const std::uint64_t rest = tokenBytes % 3;
+    if (tokenBytes / 3 > (~std::uint64_t{0} - 35) / LONGEST_MATCH) return ~std::uint64_t{0};
     return tokenBytes / 3 * LONGEST_MATCH + (rest == 2 ? 35 : rest);
 }
 

@@ -12,10 +12,11 @@ namespace {
 bool decodeStoredBlock(ArchiveStream& stream) {
     const OpenArchive& archive = *stream.archive;
     const ArchiveFileRecord& record = stream.record;
-    const std::uint64_t tokenBytes = record.storedSize - ARCHIVE_LZ_HEADER_BYTES;
+    if (record.storedSize < ARCHIVE_LZ_HEADER_BYTES) return false;
     // A block claiming more output than its tokens could make is damaged;
     // refusing it early keeps a few bytes of input from allocating gigabytes.
-    if (record.storedSize < ARCHIVE_LZ_HEADER_BYTES || record.dataSize > archiveLzMostDecodedBytes(tokenBytes) ||
+    const std::uint64_t tokenBytes = record.storedSize - ARCHIVE_LZ_HEADER_BYTES;
+    if (record.dataSize > archiveLzMostDecodedBytes(tokenBytes) ||
         record.storedSize > std::numeric_limits<std::size_t>::max() ||
         record.dataSize > std::numeric_limits<std::size_t>::max())
         return false;

@@ -49,6 +49,11 @@ void offerExitPrompt() {
 }  // namespace
 
 void runMainLoop() {
+    // The pacing starts from nothing on every run (a process may run the game more than once).
+    resetFramePacing();
+    frameCounter = 0;
+    panelScrollCounter = 0;
+    quitRequested = 0;
     resetWorld(true);
     inputRecords[0].enabled = 1;
     inputRecords[1].enabled = 1;

@@ -39,6 +39,9 @@ struct HeadlessOptions {
     std::function<bool(const std::string& text, const std::string& caption)> answerPrompt;
     // Called after every presentBackBuffer with the pass index.
     std::function<void(int pass)> afterPresent;
+    // Every present keeps a copy of its picture for readPresentedPicture
+    // (a read-back per pass, which costs more than a light frame's drawing).
+    bool keepPresentedPicture = false;
     // SteamAPI_Init succeeds (the local stand-in); off by default, since
     // the service changes what the game does and must match between a
     // recording and its check.
@@ -65,8 +68,9 @@ struct RumbleRecord {
 RumbleRecord lastJoypadRumble(int padNumber);
 
 // The picture most recently presented, as straight RGBA8 rows from the top.
-// Headless only: kept at every present, or with noDraw only in screenshot
-// passes. False when there is none.
+// Headless only. While afterPresent runs it is read from the back buffer;
+// afterwards only when that present kept it (a screenshot pass, or
+// keepPresentedPicture). False otherwise.
 bool readPresentedPicture(std::vector<unsigned char>& rgba, int& width, int& height);
 bool savePicturePng(const std::string& path, const std::vector<unsigned char>& rgba, int width, int height);
 

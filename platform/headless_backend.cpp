@@ -17,6 +17,7 @@ std::vector<unsigned char> picture;
 int pictureWidth = 0;
 int pictureHeight = 0;
 bool havePicture = false;
+bool insideAfterPresent = false;
 
 void clearInput(HeadlessInput& in) {
     std::memset(in.keys, 0, sizeof in.keys);
@@ -66,11 +67,15 @@ void present() {
     const int pass = s.passIndex;
     const auto shot = s.headless.screenshots.find(pass);
     const bool wantShot = shot != s.headless.screenshots.end();
-    if (wantShot || !s.headless.noDraw)
-        havePicture = renderer::readBackBuffer(picture, pictureWidth, pictureHeight);
+    havePicture = (wantShot || s.headless.keepPresentedPicture) &&
+                  renderer::readBackBuffer(picture, pictureWidth, pictureHeight);
     if (wantShot && !(havePicture && savePicturePng(shot->second, picture, pictureWidth, pictureHeight)))
         std::fprintf(stderr, "vantacore: could not save the picture of pass %d to %s\n", pass, shot->second.c_str());
-    if (s.headless.afterPresent) s.headless.afterPresent(pass);
+    if (s.headless.afterPresent) {
+        insideAfterPresent = true;
+        s.headless.afterPresent(pass);
+        insideAfterPresent = false;
+    }
 }
 
 const HeadlessInput& passInput() { return input; }
@@ -90,6 +95,8 @@ RumbleRecord rumble(int padNumber) {
 }
 
 bool presentedPicture(std::vector<unsigned char>& rgba, int& width, int& height) {
+    // Nothing was drawn since the present: the back buffer still holds it.
+    if (!havePicture && insideAfterPresent) return renderer::readBackBuffer(rgba, width, height);
     if (!havePicture) return false;
     rgba = picture;
     width = pictureWidth;
@@ -103,6 +110,7 @@ void reset() {
     picture.clear();
     pictureWidth = pictureHeight = 0;
     havePicture = false;
+    insideAfterPresent = false;
 }
 
 }  // namespace headless_backend

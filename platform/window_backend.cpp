@@ -178,7 +178,10 @@ void applyResizable() {
 
 void applyBackgroundHints() {
     // Full screen would otherwise minimise, and so stop drawing, on focus loss.
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, settings().keepRunningInBackground ? "0" : "1");
+    if (settings().keepRunningInBackground)
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    else
+        SDL_ResetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS);
 }
 
 int pump() {

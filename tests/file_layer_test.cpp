@@ -174,7 +174,7 @@ TEST_F(FileLayer, EveryVersionReadsBackThroughTheLayer) {
     for (int version = 0; version <= 6; ++version) {
         for (bool compress : {false, true}) {
             SCOPED_TRACE("version " + std::to_string(version) + (compress ? " compressed" : " stored"));
-            const std::string folder = "v" + std::to_string(version) + (compress ? "c" : "s");
+            const std::string folder = std::to_string(version) + (compress ? "-compressed" : "-stored");
             ArchiveBuildOptions options;
             options.version = version;
             options.compress = compress;
@@ -228,6 +228,17 @@ TEST_F(FileLayer, RememberedArchiveNeverServesASiblingFolder) {
         {"Game/Sh2/a.txt", "loose a"}, {"Game/sh/A.TXT", "sh a"},
     };
     for (const auto& open : opens) EXPECT_EQ(readThroughLayer(path(open.path)), bytesOf(open.expected)) << open.path;
+}
+
+// The archive found last is asked first: a path under it takes it at once,
+// even when an outer archive has appeared since; other paths walk again.
+TEST_F(FileLayer, RememberedArchiveIsAskedBeforeTheWalk) {
+    writeArchive("Game/Sh.jojo", {fileEntry("a.txt", bytesOf("sh a")), fileEntry("b.txt", bytesOf("sh b"))});
+    EXPECT_EQ(readThroughLayer(path("Game/Sh/a.txt")), bytesOf("sh a"));
+    writeArchive("Game.jojo", {fileEntry("Sh/b.txt", bytesOf("game b")), fileEntry("c.txt", bytesOf("game c"))});
+    EXPECT_EQ(readThroughLayer(path("Game/Sh/b.txt")), bytesOf("sh b"));
+    EXPECT_EQ(readThroughLayer(path("Game/c.txt")), bytesOf("game c"));
+    EXPECT_EQ(readThroughLayer(path("Game/Sh/b.txt")), bytesOf("game b")) << "now Game.jojo is the one remembered";
 }
 
 TEST_F(FileLayer, DamagedArchivesAreRefusedAndTheSearchGoesOn) {

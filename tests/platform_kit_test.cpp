@@ -277,7 +277,8 @@ TEST(KeyCodes, NoCodeIsProducedByTwoKeysAndNamesRoundTrip) {
     }
     for (int code = 1; code < 256; ++code) {
         const char* name = key_codes::nameOf(code);
-        if (name != nullptr) EXPECT_EQ(key_codes::fromName(name), code) << name;
+        if (name == nullptr) continue;
+        EXPECT_EQ(key_codes::fromName(name), code) << name;
     }
     EXPECT_EQ(key_codes::fromName("numpad8"), 72);
     EXPECT_EQ(key_codes::fromName("LShift"), 42);
@@ -412,16 +413,32 @@ bool startsLikePng(const std::filesystem::path& path) {
     return in.gcount() == 8 && std::string(signature + 1, 3) == "PNG";
 }
 
-TEST_F(ScratchFolder, PresentSavesTheScreenshotOfItsPassAndKeepsThePicture) {
+// Runs passes 1..3 with a red frame in pass 2 and a cleared one otherwise.
+void presentThreePasses() {
+    for (int pass = 1; pass <= 3; ++pass) {
+        ASSERT_EQ(pumpWindowMessages(), 0);
+        selectDrawTarget(BACK_BUFFER);
+        clearDrawTarget();
+        if (pass == 2) drawRectangle(0, 0, 640, 480, packColour(255, 0, 0), 1);
+        presentBackBuffer();
+    }
+}
+
+TEST_F(ScratchFolder, PresentSavesTheScreenshotOfItsPassAndShowsThePicture) {
     HeadlessOptions options;
     const auto shot = folder / "pass2.png";
     options.screenshots[2] = shot.string();
     std::vector<int> presented;
-    options.afterPresent = [&](int pass) { presented.push_back(pass); };
+    std::vector<unsigned char> seen;
+    int w = 0, h = 0;
+    options.afterPresent = [&](int pass) {
+        presented.push_back(pass);
+        if (pass != 2) return;
+        EXPECT_TRUE(readPresentedPicture(seen, w, h));
+    };
     useHeadlessBackend(options);
     setScreenMode(320, 240, 32, 60);
     ASSERT_EQ(initPlatformLayer(), 0);
-    int w = 0, h = 0;
     renderer::backBufferSize(&w, &h);
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 240);
@@ -430,29 +447,31 @@ TEST_F(ScratchFolder, PresentSavesTheScreenshotOfItsPassAndKeepsThePicture) {
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
 
-    for (int pass = 1; pass <= 3; ++pass) {
-        ASSERT_EQ(pumpWindowMessages(), 0);
-        selectDrawTarget(BACK_BUFFER);
-        clearDrawTarget();
-        if (pass == 2) drawRectangle(0, 0, 640, 480, packColour(255, 0, 0), 1);
-        presentBackBuffer();
-        if (pass == 2) {
-            std::vector<unsigned char> rgba;
-            ASSERT_TRUE(readPresentedPicture(rgba, w, h));
-            ASSERT_EQ(rgba.size(), 640u * 480u * 4u);
-            EXPECT_EQ(rgba[0], 255);
-            EXPECT_EQ(rgba[1], 0);
-        }
-    }
+    presentThreePasses();
     EXPECT_EQ(presented, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(seen.size(), 640u * 480u * 4u);
+    EXPECT_EQ(seen[0], 255);
+    EXPECT_EQ(seen[1], 0);
     EXPECT_TRUE(startsLikePng(shot));
     EXPECT_FALSE(std::filesystem::exists(folder / "pass1.png"));
-
     shutdownPlatformLayer();
     EXPECT_FALSE(isPlatformLayerReady());
+    EXPECT_FALSE(readPresentedPicture(seen, w, h)) << "pass 3 kept no picture";
+}
+
+TEST_F(ScratchFolder, AKeptPictureOutlivesTheRun) {
+    HeadlessOptions options;
+    options.keepPresentedPicture = true;
+    useHeadlessBackend(options);
+    setScreenMode(640, 480, 32, 60);
+    ASSERT_EQ(initPlatformLayer(), 0);
+    presentThreePasses();
+    shutdownPlatformLayer();
     std::vector<unsigned char> rgba;
-    EXPECT_TRUE(readPresentedPicture(rgba, w, h)) << "the last picture outlives the run";
-    EXPECT_EQ(rgba[0], 0) << "pass 3 was cleared";
+    int w = 0, h = 0;
+    ASSERT_TRUE(readPresentedPicture(rgba, w, h));
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(rgba[0], 0) << "the picture of pass 3, which was cleared";
 }
 
 TEST_F(ScratchFolder, SavePicturePngRefusesBadPictures) {

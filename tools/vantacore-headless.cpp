@@ -17,6 +17,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "core/startup.hpp"
 #include "platform/backend.hpp"
@@ -134,7 +135,10 @@ int main(int argc, char** argv) {
                 colon + 1 >= v.size())
                 return usageError("--screenshot needs N:PATH with a pass N >= 1, got '" + v + "'");
             // Absolute now: --game-dir changes the working folder later.
-            options.screenshots[pass] = std::filesystem::absolute(v.substr(colon + 1)).string();
+            std::error_code error;
+            const auto path = std::filesystem::absolute(v.substr(colon + 1), error);
+            if (error) return usageError("bad screenshot path in '" + v + "'");
+            options.screenshots[pass] = path.string();
         } else if (arg == "--game-dir") {
             if (!takeValue(gameDir) || gameDir.empty()) return usageError("--game-dir needs a folder");
         } else if (arg == "--real-time" && noValue()) {

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int MAX_DEPTH = 12;
 constexpr int MAX_ENTRIES = 4000;
-constexpr std::uint64_t MAX_DECODED = std::uint64_t{64} << 20;
+constexpr std::uint64_t MAX_DECODED = std::uint64_t{16} << 20;  // keeps memory use modest
 
 void fuzzLz(const std::uint8_t* data, std::size_t size) {
     std::uint64_t decoded = 0;
@@ -40,7 +40,7 @@ void readStream(const std::shared_ptr<OpenArchive>& archive, const std::string& 
     if (stream == nullptr) return;
     std::uint8_t buffer[4096];
     long long total = 0;
-    while (total < (32 << 20)) {
+    while (total < (16 << 20)) {
         const long long got = readArchiveStream(*stream, buffer, sizeof(buffer));
         if (got <= 0) break;
         total += got;
@@ -67,10 +67,11 @@ void walk(const std::shared_ptr<OpenArchive>& archive, std::uint64_t directory, 
         const std::uint8_t* stored = nullptr;
         std::size_t storedLength = 0;
         archiveEntryName(*archive, entry, true, stored, storedLength);
-        const std::string path = prefix + std::string(reinterpret_cast<const char*>(name), length);
+        const std::string component(reinterpret_cast<const char*>(name), length);
+        const std::string path = prefix + component;
         if (entry.isDirectory()) {
             std::uint64_t sub = 0;
-            if (resolveArchiveDirectory(*archive, directory, (std::string(reinterpret_cast<const char*>(name), length)).c_str(), sub))
+            if (resolveArchiveDirectory(*archive, directory, component.c_str(), sub))
                 walk(archive, sub, path + "\\", depth + 1, budget);
         } else {
             readStream(archive, path);
