@@ -120,3 +120,27 @@ extern int serialCounter;
 void enemyDefaultUpdate(CEnemy* enemy);
 // angle += delta, folded into [0, 2 pi] with the single-precision 2 pi.
 void normaliseAngle(CMover* mover, double delta);
+
+// A record for a new object: fields to their start values, the next serial,
+// the hit box from the first image's size, the aimed ship by the serial.
+void initMover(CMover* record, const int* images, double x, double y, double vx, double vy, double angle,
+               double angularSpeed, double scale);
+// Angle pi/2, angular speed 2 degrees, scale 1.
+void initMoverAt(CMover* record, const int* images, double x, double y, double vx, double vy);
+void initMoverScaled(CMover* record, const int* images, double x, double y, double vx, double vy, double scale);
+
+// Only while live: hp -= damage and the hit is noted; below 1 hp, onHit.
+void damageMover(CMover* mover, int damage, int hitKind, int hitValue);
+// Score, kill count and star drops of a destroyed object; then, when
+// release is set, the virtual release.
+void destroyMover(CMover* mover, bool release);
+// The part takes the damage state of the record it shares its damage with.
+void syncDamageFromLinked(CMover* part, CMover* source);
+// The damage the source took this frame moves on to the target.
+void passDamageToLinked(CMover* source, CMover* target);
+// brightness += step, kept in 0..255.
+void stepMoverBrightness(CMover* mover, int step);
+// The animation stands on its last frame, one count before the next step.
+bool animationEnded(const CMover* mover);
+// The animation is back on its first frame, one count before the next step.
+bool animationLoopEnded(const CMover* mover);

@@ -11,3 +11,11 @@ void initPlayerShip(CMyShip* ship, int shipType, InputRecord* input);
 void updatePlayerShip(CMyShip* ship);
 void resetForNewGame();
 void resetScoringState();
+
+// Objects destroyed in the stage; raised by destroyMover.
+extern int killCount;
+
+void addKillScore(CMover* mover);
+void spawnMilestonePopup(CMover* mover);
+void spawnStarBurstOnHit(CMover* mover);
+void dropStarsOnDestroy(CMover* mover);

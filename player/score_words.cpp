@@ -1,0 +1,3 @@
+#include "player/player.hpp"
+
+int killCount = 0;
