@@ -55,9 +55,29 @@ int createImageFromPixels(int width, int height, const unsigned char* rgba);
 int createImageCell(int image, int x, int y, int width, int height);
 // 0 and the size, or -1 with width and height left untouched.
 int getImageSize(int handle, int* width, int* height);
-// Frees a handle of any kind. 0, or -1 for an unknown handle.
+// Frees a handle of any kind, also one still loading. 0, or -1 for an
+// unknown handle.
 int deleteImage(int handle);
 void deleteAllImages();
+
+// --- Image files ---
+// Read through the file layer, TGA or PNG. The file's header is read at the
+// call, so a missing or undecodable file gives -1 at once and a handle knows
+// its size at once; with asynchronous loading on (platform/loading.hpp) the
+// pixels follow in the background and draws of the handle do nothing until
+// then. The second argument is not used.
+int loadImage(const char* path, int unused);
+// One image cut into count cells of cellWidth x cellHeight, row by row
+// (columns per row), one handle per cell into handles[0..count-1]; a cell
+// reports its own size and is freed on its own. 0, or -1 with the handles
+// untouched.
+int loadDividedImage(const char* path, int count, int columns, int rows, int cellWidth, int cellHeight,
+                     int* handles);
+// 1 before single images, 0 around divided ones; it changes nothing here.
+void setImageCreateOption(int on);
+// Texels of exactly this colour become transparent in images without an
+// alpha channel. Default black; the key at the request counts.
+void setTransparentColour(int red, int green, int blue);
 
 // --- Draw calls ---
 // transparent: 1 uses the image's alpha, 0 draws every texel opaque.
