@@ -48,6 +48,9 @@ struct HeadlessOptions {
     bool steamAvailable = false;
     // Pads 1..joypadCount exist (0..HEADLESS_PAD_COUNT).
     int joypadCount = HEADLESS_PAD_COUNT;
+    // Asynchronous loads finish as soon as they are done, as in a window,
+    // instead of all at the start of the next pass (repeatable runs).
+    bool realLoadTiming = false;
     // What getLocalDateTime reports, so runs are reproducible.
     LocalDateTime localDateTime = {2001, 1, 1, 0, 0, 0};
 };

@@ -200,6 +200,25 @@ bool readBackBuffer(std::vector<unsigned char>& rgba, int& width, int& height) {
     return true;
 }
 
+bool readImagePixels(int handle, std::vector<unsigned char>& rgba, int& width, int& height) {
+    const Entry* entry = findEntry(handle);
+    if (!started || entry == nullptr || entry->kind == EntryKind::Target || entry->texture->id == 0) return false;
+    const Texture& texture = *entry->texture;
+    std::vector<unsigned char> whole(static_cast<std::size_t>(texture.width) * texture.height * 4);
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, whole.data());
+    width = entry->width;
+    height = entry->height;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    rgba.resize(rowBytes * height);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(whole.begin() + ((static_cast<std::size_t>(entry->y + y) * texture.width + entry->x) * 4), rowBytes,
+                    rgba.begin() + rowBytes * y);
+    return true;
+}
+
 void setRasterise(bool on) {
     flushBatch();
     rasterise = on;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/draw.hpp"
+#include "platform/load_queue.hpp"
 #include "platform/render_internal.hpp"
 #include "platform/renderer.hpp"
 
@@ -24,10 +25,6 @@ std::unordered_map<int, Entry>& entries() {
 }
 
 int (*otherDeleter)(int) = nullptr;
-
-bool validSize(int width, int height) {
-    return width > 0 && height > 0 && width <= maxTextureSize() && height <= maxTextureSize();
-}
 
 TexturePtr makeImageTexture(int width, int height, const unsigned char* rgba, bool loading) {
     auto texture = std::make_shared<Texture>();
@@ -60,6 +57,30 @@ const Entry* findEntry(int handle) {
     return it == entries().end() ? nullptr : &it->second;
 }
 
+bool validImageSize(int width, int height) {
+    return width > 0 && height > 0 && width <= maxTextureSize() && height <= maxTextureSize();
+}
+
+TexturePtr makeLoadingTexture(int width, int height) { return makeImageTexture(width, height, nullptr, true); }
+
+bool uploadPixels(Texture& texture, const unsigned char* rgba) {
+    if (rgba == nullptr || !texture.loading) return false;
+    if (glReady()) {
+        texture.id = createTexture(texture.width, texture.height, rgba);
+        if (texture.id == 0) return false;
+    }
+    texture.loading = false;
+    return true;
+}
+
+bool eraseEntry(int handle) {
+    auto it = entries().find(handle);
+    if (it == entries().end()) return false;
+    forgetEntry(it->second);
+    entries().erase(it);  // the texture goes with its last handle
+    return true;
+}
+
 void eraseAllEntries() {
     for (const auto& [handle, entry] : entries()) forgetEntry(entry);
     entries().clear();
@@ -82,22 +103,15 @@ int newHandle() {
 void setOtherHandleDeleter(int (*deleter)(int handle)) { otherDeleter = deleter; }
 
 int reserveImage(int width, int height) {
-    if (!validSize(width, height)) return -1;
+    if (!validImageSize(width, height)) return -1;
     TexturePtr texture = makeImageTexture(width, height, nullptr, true);
     return addEntry({EntryKind::Image, texture, 0, 0, width, height});
 }
 
 bool fillImage(int handle, const unsigned char* rgba) {
     auto it = entries().find(handle);
-    if (rgba == nullptr || it == entries().end() || it->second.kind != EntryKind::Image) return false;
-    Texture& texture = *it->second.texture;
-    if (!texture.loading) return false;
-    if (glReady()) {
-        texture.id = createTexture(texture.width, texture.height, rgba);
-        if (texture.id == 0) return false;
-    }
-    texture.loading = false;
-    return true;
+    if (it == entries().end() || it->second.kind != EntryKind::Image) return false;
+    return uploadPixels(*it->second.texture, rgba);
 }
 
 bool isImageLoading(int handle) {
@@ -108,7 +122,7 @@ bool isImageLoading(int handle) {
 }  // namespace renderer
 
 int createImageFromPixels(int width, int height, const unsigned char* rgba) {
-    if (rgba == nullptr || !validSize(width, height)) return -1;
+    if (rgba == nullptr || !validImageSize(width, height)) return -1;
     TexturePtr texture = makeImageTexture(width, height, rgba, false);
     if (!texture) return -1;
     return addEntry({EntryKind::Image, texture, 0, 0, width, height});
@@ -133,11 +147,11 @@ int getImageSize(int handle, int* width, int* height) {
 }
 
 int deleteImage(int handle) {
-    auto it = entries().find(handle);
-    if (it == entries().end()) return otherDeleter != nullptr && handle > 0 ? otherDeleter(handle) : -1;
-    forgetEntry(it->second);
-    entries().erase(it);  // the texture goes with its last handle
-    return 0;
+    if (eraseEntry(handle)) return 0;
+    return otherDeleter != nullptr && handle > 0 ? otherDeleter(handle) : -1;
 }
 
-void deleteAllImages() { eraseAllEntries(); }
+void deleteAllImages() {
+    load_queue::finishAll();  // no load may fill a texture freed here
+    eraseAllEntries();
+}

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/headless_backend.hpp"
+#include "platform/image_loads.hpp"
+#include "platform/load_queue.hpp"
 #include "platform/kit_state.hpp"
 #include "platform/renderer.hpp"
 #include "platform/window_backend.hpp"
@@ -82,6 +84,7 @@ bool isPlatformLayerReady() { return started(); }
 
 void shutdownPlatformLayer() {
     if (!started()) return;
+    load_queue::finishAll();
     if (windowBackend())
         window_backend::close();
     else
@@ -112,6 +115,7 @@ void selectMultibyteCharset(int shiftJis) { settings().multibyteCharset = shiftJ
 int multibyteCharset() { return settings().multibyteCharset; }
 
 int pumpWindowMessages() {
+    image_loads::onPass();
     if (kit::headless()) return headless_backend::pump();
     if (kit::state().ended) return 1;
     if (window_backend::hasWindow() && window_backend::pump() != 0) {

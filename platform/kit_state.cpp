@@ -1,6 +1,7 @@
 #include "platform/kit_state.hpp"
 
 #include "platform/headless_backend.hpp"
+#include "platform/image_loads.hpp"
 #include "platform/steam_standin.hpp"
 
 namespace kit {
@@ -17,6 +18,8 @@ void resetForBackend(Backend backend, const HeadlessOptions& options) {
     s.backend = backend;
     if (backend == Backend::Headless) s.headless = options;
     headless_backend::reset();
+    image_loads::reset();
+    image_loads::setFinishAtPass(backend == Backend::Headless && !options.realLoadTiming);
     steam_standin::reset();
 }
 

@@ -78,6 +78,16 @@ int addEntry(Entry entry);
 const Entry* findEntry(int handle);
 // Frees every entry; the current draw target falls back to the back buffer.
 void eraseAllEntries();
+// Frees one image or cell entry; false when there is none.
+bool eraseEntry(int handle);
+// A size an image texture may have.
+bool validImageSize(int width, int height);
+// A texture whose pixels are still to come.
+TexturePtr makeLoadingTexture(int width, int height);
+// Gives a loading texture its pixels (straight RGBA8 rows from the top, its
+// whole size); without a GL renderer only the loading mark goes. False when
+// the texture is not loading or GL refuses.
+bool uploadPixels(Texture& texture, const unsigned char* rgba);
 
 // --- GL objects (gl_renderer.cpp) ---
 // True while the renderer runs on a GL context.

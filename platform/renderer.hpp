@@ -42,6 +42,9 @@ int reserveImage(int width, int height);
 bool fillImage(int handle, const unsigned char* rgba);
 // True while a valid handle's pixels (an image or a cell of it) are pending.
 bool isImageLoading(int handle);
+// The texels of an image or cell as they are in GL: straight RGBA8 rows
+// from the top. False without GL, for targets and while loading.
+bool readImagePixels(int handle, std::vector<unsigned char>& rgba, int& width, int& height);
 
 }  // namespace renderer
 
