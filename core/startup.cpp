@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "assets/assets.hpp"
+#include "assets/file_layer.hpp"
 #include "core/archive_key.hpp"
 #include "core/fonts.hpp"
 #include "core/main_loop.hpp"
@@ -69,6 +70,7 @@ int WinMain() {
     setVolumeCurve(1);
     setArchiveKeyString(archiveKeyString());
     setArchiveExtension("jojo");
+    installArchiveFileLayer();  // every load from here on may come out of an archive
     setLogFileOutput(0);
     loadSettingsFiles();
     setModeChangeOption(0);

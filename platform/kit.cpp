@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/file_layer.hpp"
 #include "platform/headless_backend.hpp"
 #include "platform/image_loads.hpp"
 #include "platform/load_queue.hpp"
@@ -85,6 +86,7 @@ bool isPlatformLayerReady() { return started(); }
 void shutdownPlatformLayer() {
     if (!started()) return;
     load_queue::finishAll();
+    shutdownFileLayer();
     if (windowBackend())
         window_backend::close();
     else
