@@ -1,7 +1,9 @@
 // loadImage and loadDividedImage: the file is opened and its header read at
 // the request, so a handle's size and whether it exists never depend on how
 // far a background load has got; only the decode and the upload may wait.
+#include <atomic>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,9 +27,17 @@ struct LoadSettings {
 };
 LoadSettings settings;
 
+// Queued loads keep the file they read the header from open, up to this
+// many; past it a load closes its file and opens it again on the loader
+// thread, so a long queue cannot run out of file descriptors.
+constexpr int MOST_HELD_FILES = 256;
+std::atomic<int> heldFiles{0};
+
 // One file's pixels on their way to the texture that its handles share.
 struct PixelLoad {
+    std::string path;  // to open the file again when it was not kept
     FileLayerHandle file = 0;
+    bool holdsFile = false;  // counted in heldFiles
     image_files::Header header;
     image_files::ColourKey key;
     TexturePtr texture;
@@ -37,9 +47,18 @@ struct PixelLoad {
 };
 
 void decodeAndClose(PixelLoad& load) {
-    load.decoded = image_files::decode(load.file, load.header, load.key, load.rgba);
-    closeLayerFile(load.file);
+    const bool held = load.file != 0;
+    if (!held) load.file = openLayerFile(load.path.c_str());
+    image_files::Header header;
+    // A file opened again must still be the one whose size was promised.
+    load.decoded = load.file != 0 && (held || (image_files::readHeader(load.file, header) &&
+                                              header.format == load.header.format &&
+                                              header.width == load.header.width && header.height == load.header.height)) &&
+                   image_files::decode(load.file, load.header, load.key, load.rgba);
+    if (load.file != 0) closeLayerFile(load.file);
     load.file = 0;
+    if (load.holdsFile) heldFiles.fetch_sub(1);
+    load.holdsFile = false;
 }
 
 // False when the pixels cannot be had: the handles then become invalid.
@@ -71,6 +90,12 @@ bool startPixels(std::shared_ptr<PixelLoad> load) {
         decodeAndClose(*load);
         return finishPixels(*load);
     }
+    load->holdsFile = heldFiles.fetch_add(1) < MOST_HELD_FILES;
+    if (!load->holdsFile) {
+        heldFiles.fetch_sub(1);
+        closeLayerFile(load->file);
+        load->file = 0;
+    }
     load_queue::submit({[load] { decodeAndClose(*load); }, [load] { finishPixels(*load); }});
     return true;
 }
@@ -79,6 +104,7 @@ bool startPixels(std::shared_ptr<PixelLoad> load) {
 
 int loadImage(const char* path, int) {
     auto load = std::make_shared<PixelLoad>();
+    if (path != nullptr) load->path = path;
     load->file = openImageFile(path, load->header);
     if (load->file == 0) return -1;
     load->key = settings.key;
@@ -98,6 +124,7 @@ int loadDividedImage(const char* path, int count, int columns, int rows, int cel
         static_cast<long long>(columns) * rows < count)
         return -1;
     auto load = std::make_shared<PixelLoad>();
+    load->path = path != nullptr ? path : "";
     load->file = openImageFile(path, load->header);
     if (load->file == 0) return -1;
     // Every cell asked for must lie inside the image.

@@ -244,6 +244,21 @@ TEST_F(ImageFiles, AsynchronousLoadsKnowTheirSizeAtOnceAndAllFinish) {
     EXPECT_EQ(isAsyncLoading(), 0);
 }
 
+TEST_F(ImageFiles, LongQueuesOfLoadsAllFinishRight) {
+    // More loads than the loader keeps files open for: the rest open theirs
+    // again on the loader thread.
+    setAsyncLoading(1);
+    std::vector<int> images;
+    for (int i = 0; i < 300; ++i) images.push_back(loadImage((IMAGES + "stream.tga").c_str(), 0));
+    waitForLoads();
+    const Bytes want = streamTexels(0, 0, 0);
+    for (int i : {0, 255, 256, 299}) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(isHandleLoading(images[i]));
+        EXPECT_EQ(firstDifference(texels(images[i]), want, 592), "");
+    }
+}
+
 TEST_F(ImageFiles, DamagedFilesAreRefused) {
     const Bytes tga = readFile(IMAGES + "pngtest.tga");
     const Bytes png = readFile(IMAGES + "pngtest.png");
