@@ -157,6 +157,37 @@ TEST_F(ImageFiles, TheColourKeyInForceAtTheRequestCounts) {
     EXPECT_GT(countKeyed(wantRed), 0);
 }
 
+TEST_F(ImageFiles, KeyedTexelsDrawAsHoles) {
+    // stream.tga over a red back buffer: its black texels let the red through,
+    // and drawn without transparency they are black again.
+    const int image = loadImage((IMAGES + "stream.tga").c_str(), 0);
+    ASSERT_GT(image, 0);
+    const Bytes ref = readFile(IMAGES + "stream.rgb");
+    for (int transparent : {1, 0}) {
+        SCOPED_TRACE(transparent);
+        setBlendMode(BLEND_NONE, 255);
+        drawRectangle(0, 0, 64, 64, packColour(200, 0, 0), 1);
+        setBlendMode(BLEND_NORMAL, 255);
+        drawImagePart(0, 0, 100, 0, 64, 37, image, transparent, 0);
+        Bytes screen;
+        int width = 0, height = 0;
+        ASSERT_TRUE(renderer::readBackBuffer(screen, width, height));
+        int holes = 0;
+        for (int y = 0; y < 37; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const unsigned char* want = &ref[(y * 592 + 100 + x) * 3];
+                const unsigned char* got = &screen[(y * width + x) * 4];
+                const bool hole = want[0] == 0 && want[1] == 0 && want[2] == 0;
+                holes += hole;
+                const int r = hole && transparent ? 200 : want[0];
+                ASSERT_EQ(got[0], r) << x << ", " << y;
+                ASSERT_EQ(got[1], want[1]) << x << ", " << y;
+                ASSERT_EQ(got[2], want[2]) << x << ", " << y;
+            }
+        EXPECT_GT(holes, 0);
+    }
+}
+
 TEST_F(ImageFiles, DividedImagesAreCellsRowByRowWithTheirOwnHandles) {
     // pngtest.png as 6 cells of 30 x 34 in 3 columns and 2 rows.
     int cells[7] = {-1, -1, -1, -1, -1, -1, 55};
