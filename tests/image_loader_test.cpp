@@ -3,6 +3,7 @@
 // the two releasers, and images out of a data archive.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -48,6 +49,12 @@ std::ostream& operator<<(std::ostream& out, const Size& s) { return out << s.wid
 
 class ImageLoader : public ::testing::Test {
 protected:
+    static Bytes readWholeFile(const char* path) {
+        Bytes out;
+        readWholeLayerFile(path, out);
+        return out;
+    }
+
     void SetUp() override {
         std::random_device seed;
         root_ = fs::temp_directory_path() / ("vantacore-loader-" + std::to_string(seed()) + std::to_string(seed()));
@@ -249,6 +256,42 @@ TEST_F(ImageLoader, ImagesComeOutOfTheDataArchive) {
         releaseUnusedArchives();
     }
     EXPECT_EQ(countOpenArchivedOrPlainFiles(), 0);
+}
+
+TEST_F(ImageLoader, TheArchiveBuilderPacksAFolderThatReadsBackThroughTheLayer) {
+    // A folder with both images, a nested folder and an empty one, packed by
+    // the tool in every version (each version's layouts are read back in
+    // full by the archive tests; this is the tool's own path).
+    const fs::path source = root_ / "source";
+    fs::create_directories(source / "img_tga" / "enemy" / "Stage01");
+    fs::create_directories(source / "empty");
+    fs::copy_file(IMAGES + "stream.tga", source / "img_tga" / "enemy" / "Stage01" / "Wheel.tga");
+    fs::copy_file(IMAGES + "pngtest.tga", source / "img_tga" / "logo.tga");
+    const Bytes wheel = readFile(IMAGES + "stream.tga");
+    const Bytes logo = readFile(IMAGES + "pngtest.tga");
+    for (int version = 1; version <= 6; ++version)
+        for (bool compress : {true, false}) {
+            // Version 1 stores only; stored files of the others: version 6 shows them.
+            const bool wanted = compress ? version > 1 : version == 1 || version == 6;
+            if (!wanted) continue;
+            SCOPED_TRACE(std::to_string(version) + (compress ? " compressed" : " stored"));
+            const std::string command = std::string(VANTACORE_ARCHIVE_BUILDER) + " --version " +
+                                        std::to_string(version) + (compress ? "" : " --no-compress") +
+                                        " --key vestolunbrad " + source.string() + " " + (root_ / "Sh.jojo").string() +
+                                        " > /dev/null";
+            ASSERT_EQ(std::system(command.c_str()), 0);
+            EXPECT_EQ(readWholeFile("sh/IMG_TGA/enemy/stage01/wheel.TGA"), wheel);
+            EXPECT_EQ(readWholeFile("Sh\\img_tga\\logo.tga"), logo);
+            int slot = HANDLE_NOT_LOADED;
+            loadImageSlot("enemy/stage01/wheel", &slot, 1);
+            EXPECT_EQ(sizeOf(slot), STREAM);
+            releaseHandleSlot(&slot);
+            releaseUnusedArchives();  // the next build replaces the file
+        }
+    const std::string bad = std::string(VANTACORE_ARCHIVE_BUILDER) + " --version 7 " + source.string() + " " +
+                            (root_ / "x.jojo").string() + " 2> /dev/null";
+    EXPECT_NE(std::system(bad.c_str()), 0);
+    EXPECT_FALSE(fs::exists(root_ / "x.jojo"));
 }
 
 TEST_F(ImageLoader, HeadlessRunsFinishAsynchronousLoadsAtTheNextPass) {
