@@ -21,6 +21,8 @@ struct Queue {
     std::deque<Load> done;     // work done, finish not run
     int working = 0;           // work running now
     bool threadRunning = false;
+    bool held = false;
+    std::condition_variable released;
     SDL_Thread* thread = nullptr;  // an SDL thread frees SDL's per-thread error text when it ends
     std::atomic<int> pending{0};
 };
@@ -35,6 +37,7 @@ int serve(void*) {
     Queue& q = queue();
     std::unique_lock<std::mutex> hold(q.lock);
     while (!q.waiting.empty()) {
+        q.released.wait(hold, [&] { return !q.held; });
         Load load = std::move(q.waiting.front());
         q.waiting.pop_front();
         ++q.working;
@@ -93,6 +96,15 @@ void finishDone(bool wait) {
         if (load.finish) load.finish();
         q.pending.fetch_sub(1);
     }
+}
+
+void holdWork(bool hold) {
+    Queue& q = queue();
+    {
+        std::lock_guard<std::mutex> guard(q.lock);
+        q.held = hold;
+    }
+    q.released.notify_all();
 }
 
 void finishAll() {

@@ -23,5 +23,7 @@ void finishDone(bool wait);
 // Waits for every load and finishes it, then lets the loader thread end.
 // At shutdown and before everything is freed.
 void finishAll();
+// For checks: while held, the loader thread starts no further work.
+void holdWork(bool hold);
 
 }  // namespace load_queue

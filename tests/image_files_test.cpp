@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/draw.hpp"
+#include "platform/load_queue.hpp"
 #include "platform/loading.hpp"
 #include "platform/renderer.hpp"
 
@@ -280,13 +281,16 @@ TEST_F(ImageFiles, LongQueuesOfLoadsAllFinishRight) {
     // again on the loader thread.
     setAsyncLoading(1);
     std::vector<int> images;
-    for (int i = 0; i < 300; ++i) images.push_back(loadImage((IMAGES + "stream.tga").c_str(), 0));
+    load_queue::holdWork(true);
+    for (int i = 0; i < 260; ++i) images.push_back(loadImage((IMAGES + "pngtest.tga").c_str(), 0));
+    EXPECT_EQ(countPendingLoads(), 260);
+    load_queue::holdWork(false);
     waitForLoads();
-    const Bytes want = streamTexels(0, 0, 0);
-    for (int i : {0, 255, 256, 299}) {
+    const Bytes want = pngtestTexels();
+    for (int i : {0, 255, 256, 259}) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(isHandleLoading(images[i]));
-        EXPECT_EQ(firstDifference(texels(images[i]), want, 592), "");
+        EXPECT_EQ(firstDifference(texels(images[i]), want, 91), "");
     }
 }
 
