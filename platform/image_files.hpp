@@ -13,6 +13,7 @@ struct Header {
     Format format = Format::Tga;
     int width = 0;
     int height = 0;
+    bool operator==(const Header&) const = default;
 };
 
 struct ColourKey {

@@ -46,15 +46,16 @@ struct PixelLoad {
     bool decoded = false;
 };
 
-void decodeAndClose(PixelLoad& load) {
-    const bool held = load.file != 0;
-    if (!held) load.file = openLayerFile(load.path.c_str());
+// A file opened again must still be the one whose size was promised.
+bool reopenSameImage(PixelLoad& load) {
+    load.file = openLayerFile(load.path.c_str());
     image_files::Header header;
-    // A file opened again must still be the one whose size was promised.
-    load.decoded = load.file != 0 && (held || (image_files::readHeader(load.file, header) &&
-                                              header.format == load.header.format &&
-                                              header.width == load.header.width && header.height == load.header.height)) &&
-                   image_files::decode(load.file, load.header, load.key, load.rgba);
+    return load.file != 0 && image_files::readHeader(load.file, header) && header == load.header;
+}
+
+void decodeAndClose(PixelLoad& load) {
+    const bool ready = load.file != 0 || reopenSameImage(load);
+    load.decoded = ready && image_files::decode(load.file, load.header, load.key, load.rgba);
     if (load.file != 0) closeLayerFile(load.file);
     load.file = 0;
     if (load.holdsFile) heldFiles.fetch_sub(1);
