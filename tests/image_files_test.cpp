@@ -337,4 +337,34 @@ TEST_F(ImageFiles, DamagedFilesAreRefused) {
     EXPECT_EQ(loadImage((IMAGES + "none.tga").c_str(), 0), -1);
 }
 
+TEST_F(ImageFiles, RandomlyDamagedFilesLoadOrFailButNeverCrash) {
+    // Bytes changed in the header and the body, and files cut short, of
+    // every kind of file here; whatever loads has the size its header said.
+    std::mt19937 random(20240611);
+    const char* const files[] = {"pngtest.tga", "stream.tga", "pngtest.png", "stream.png"};
+    int loaded = 0;
+    int n = 0;
+    for (const char* file : files) {
+        const Bytes good = readFile(IMAGES + file);
+        for (int round = 0; round < 40; ++round) {
+            Bytes bad = good;
+            const int changes = 1 + static_cast<int>(random() % 4);
+            for (int c = 0; c < changes; ++c) {
+                const std::size_t at = random() % 3 == 0 ? random() % 24 : random() % bad.size();
+                bad[at] = static_cast<unsigned char>(random());
+            }
+            if (round % 4 == 0) bad.resize(random() % bad.size());
+            const std::string path = scratchFile("mutant" + std::to_string(n++), bad);
+            const int image = loadImage(path.c_str(), 0);
+            if (image <= 0) continue;
+            ++loaded;
+            int w = 0, h = 0;
+            ASSERT_EQ(getImageSize(image, &w, &h), 0);
+            EXPECT_EQ(texels(image).size(), static_cast<std::size_t>(w) * h * 4);
+            deleteImage(image);
+        }
+    }
+    EXPECT_GT(loaded, 0);
+}
+
 }  // namespace
