@@ -7,8 +7,11 @@
 
 namespace {
 
-void formatImagePath(char* path, std::size_t size, const char* name, const char* extension, int prefixFlag) {
-    std::snprintf(path, size, prefixFlag != 0 ? "Sh/img_tga/%s.%s" : "%s.%s", name, extension);
+// False when the path does not fit: a cut path could name another file, so
+// such a name loads nothing.
+bool formatImagePath(char* path, std::size_t size, const char* name, const char* extension, int prefixFlag) {
+    const int length = std::snprintf(path, size, prefixFlag != 0 ? "Sh/img_tga/%s.%s" : "%s.%s", name, extension);
+    return length >= 0 && static_cast<std::size_t>(length) < size;
 }
 
 // Only these two sheets exist as PNG.
@@ -22,15 +25,14 @@ void loadImageSlot(const char* name, int* slot, int prefixFlag) {
     if (!isHandleSlotEmpty(*slot)) return;
     setImageCreateOption(1);
     char path[256];
-    formatImagePath(path, sizeof path, name, "tga", prefixFlag);
-    *slot = loadImage(path, 0);
+    *slot = formatImagePath(path, sizeof path, name, "tga", prefixFlag) ? loadImage(path, 0) : HANDLE_NOT_LOADED;
 }
 
 void loadDividedImageSlot(const char* name, int* slots, int count, int columns, int rows, int cellWidth,
                           int cellHeight, int prefixFlag) {
     if (!isHandleSlotEmpty(slots[0])) return;
     char path[260];
-    formatImagePath(path, sizeof path, name, dividedImageExtension(name), prefixFlag);
+    if (!formatImagePath(path, sizeof path, name, dividedImageExtension(name), prefixFlag)) return;
     setImageCreateOption(0);
     loadDividedImage(path, count, columns, rows, cellWidth, cellHeight, slots);
     setImageCreateOption(1);

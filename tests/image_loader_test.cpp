@@ -172,6 +172,20 @@ TEST_F(ImageLoader, SlotsAreFilledOnlyWhenEmpty) {
     const int before[4] = {cells[0], cells[1], cells[2], cells[3]};
     loadDividedImageSlot("screen/alternative", cells, 2, 2, 1, 10, 10, 1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(cells[i], before[i]);
+    // A name too long for the path buffers loads nothing, not a cut-off path:
+    // "Sh/img_tga/" + 241 characters + ".tga" is 256 characters.
+    const std::string longName = "screen/" + std::string(234, 'x');
+    put("Sh/img_tga/" + longName.substr(0, 240) + ".tga", "stream.tga");
+    put("Sh/img_tga/" + longName + ".tg", "stream.tga");
+    int tooLong = 0;
+    loadImageSlot(longName.c_str(), &tooLong, 1);
+    EXPECT_EQ(tooLong, HANDLE_NOT_LOADED);
+    int tooLongCells[1] = {0};
+    loadDividedImageSlot((longName + "yyyy").c_str(), tooLongCells, 1, 1, 1, 10, 10, 1);
+    EXPECT_EQ(tooLongCells[0], 0);
+    loadImageSlot(longName.substr(0, 240).c_str(), &tooLong, 1);  // 255 characters fit
+    EXPECT_EQ(sizeOf(tooLong), STREAM);
+
     // A failed divided load leaves the array as it was.
     int keep[2] = {0, 99};
     loadDividedImageSlot("screen/none", keep, 2, 2, 1, 10, 10, 1);
