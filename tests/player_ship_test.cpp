@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/assets.hpp"
+#include "layout_kit_recorder.hpp"
 #include "player_fixture.hpp"
 
 namespace {
@@ -380,6 +382,89 @@ TEST_F(Ship, BoostSetsTheLevelCounterFromTheGauge) {
     noviceFlag = 1;
     runFrame(ship1(), 0);
     EXPECT_EQ(levelCounter, 60);
+}
+
+struct SpeedCase {
+    int type;
+    int breakState;
+    std::uint32_t buttons;
+    double dx, dy;
+};
+
+TEST_F(Ship, SpeedsPerTypeAndBreakState) {
+    const SpeedCase cases[] = {
+        {SHIP_TYPE_I, BREAK_OFF, INPUT_RIGHT | INPUT_DOWN, 4.2 / 1.3, 4.2 / 1.3},
+        {SHIP_TYPE_II, BREAK_OFF, INPUT_LEFT, -5.4, 0},
+        {SHIP_TYPE_III, BREAK_OFF, INPUT_UP, 0, -7.0},
+        {SHIP_TYPE_Z, BREAK_OFF, INPUT_RIGHT, 5.8, 0},
+        {SHIP_TYPE_III, BREAK_ON, INPUT_RIGHT | INPUT_UP, 7.5 / 1.3, -7.2 / 1.3},
+        {SHIP_TYPE_II, DOUBLE_BREAK_ON, INPUT_DOWN, 0, 6.9},
+        {SHIP_TYPE_Z, DOUBLE_BREAK_ON, INPUT_LEFT | LOCK_BUTTON, -3.3, 0},
+        {SHIP_TYPE_I, DOUBLE_BREAK_STARTING, INPUT_RIGHT, 4.2 * 0.4, 0},
+    };
+    for (const SpeedCase& c : cases) {
+        initPlayerShip(ship1(), c.type, &inputRecords[0]);
+        world.ship1.breakState = c.breakState;
+        runFrame(ship1(), c.buttons);
+        EXPECT_DOUBLE_EQ(world.ship1.x, 360 + c.dx) << "type " << c.type << " state " << c.breakState;
+        EXPECT_DOUBLE_EQ(world.ship1.y, 400 + c.dy) << "type " << c.type << " state " << c.breakState;
+    }
+}
+
+TEST_F(Ship, DefaultTypeZOpensInBreakAndClosesAfter) {
+    initPlayerShip(ship1(), SHIP_TYPE_Z, &inputRecords[0]);
+    world.ship1.breakState = BREAK_ON;
+    runFrame(ship1(), 0);
+    EXPECT_EQ(world.ship1.images, myshipZOpenSlots);
+    for (int i = 0; i < 9; ++i) runFrame(ship1(), 0);
+    EXPECT_EQ(world.ship1.images, myshipZSlots);
+    EXPECT_EQ(world.ship1.frameCount, 7);
+    world.ship1.breakState = BREAK_OFF;
+    runFrame(ship1(), 0);
+    EXPECT_EQ(world.ship1.images, myshipZOpenSlots);
+    EXPECT_EQ(world.ship1.frame, 9);
+    for (int i = 0; i < 9; ++i) runFrame(ship1(), 0);
+    EXPECT_EQ(world.ship1.images, myshipZCloseSlots);
+    EXPECT_EQ(world.ship1.bankH, 0);  // no banking on its own sprite
+}
+
+TEST_F(Ship, DrawShowsTheFrameTheFlamesAndTheMarkerAndRestoresTheBlend) {
+    const int savedLayout = settings.screenLayout;
+    settings.screenLayout = 0;
+    myshipTopSlots[27] = 1027;
+    for (int i = 0; i < 5; ++i) engineFlushSlots[i] = 500 + i;
+    player1P2PSlots[0] = 900;
+    {
+        KitRecorder recorder;
+        drawPlayerShip(ship1());
+        std::vector<KitCall> draws;
+        for (const KitCall& call : KitRecorder::calls())
+            if (call.op == "drawImageScaledRotatedF") draws.push_back(call);
+        ASSERT_EQ(draws.size(), 5u);
+        EXPECT_EQ(draws[0].args[4], 1027);  // level flight
+        EXPECT_EQ(draws[0].blendMode, BLEND_NORMAL);
+        EXPECT_EQ(draws[1].args[4], 501);   // age 0: flame frame 1
+        EXPECT_NEAR(draws[1].args[0], 352, 0.01);
+        EXPECT_NEAR(draws[1].args[1], 432, 0.01);
+        EXPECT_EQ(draws[1].args[6], 0);
+        EXPECT_NEAR(draws[2].args[0], 368, 0.01);
+        EXPECT_EQ(draws[2].args[6], 1);     // the second flame mirrored
+        EXPECT_EQ(draws[2].blendMode, BLEND_ADD);
+        EXPECT_EQ(draws[2].blendParam, 200);
+        EXPECT_EQ(draws[3].args[4], 900);   // "1P" beside the new ship
+        EXPECT_NEAR(draws[3].args[0], 386, 0.01);  // the pixel snap nudges whole numbers
+        EXPECT_EQ(draws[4].blendMode, BLEND_ADD);
+    }
+    int mode = 0;
+    int param = 0;
+    getBlendMode(&mode, &param);
+    EXPECT_EQ(mode, BLEND_NORMAL);
+    EXPECT_EQ(param, 255);
+    EXPECT_EQ(getTextureFilter(), 0);
+    myshipTopSlots[27] = 0;
+    for (int& slot : engineFlushSlots) slot = 0;
+    player1P2PSlots[0] = 0;
+    settings.screenLayout = savedLayout;
 }
 
 // Everything a run leaves behind that replays would see.
