@@ -467,6 +467,48 @@ TEST_F(Ship, DrawShowsTheFrameTheFlamesAndTheMarkerAndRestoresTheBlend) {
     settings.screenLayout = savedLayout;
 }
 
+TEST_F(Ship, FlyOutAndSinkAccelerateAndKeepTheHistory) {
+    struct ExitCase {
+        ShipCallback update;
+        int stage;
+        double vyAfterTwo;
+    };
+    const ExitCase cases[] = {{runShipFlyOut, 1, -0.102}, {runShipFlyOut, 5, -0.02}, {runShipSink, 1, 0.082}};
+    for (const ExitCase& c : cases) {
+        initPlayerShip(ship1(), SHIP_TYPE_I, &inputRecords[0]);
+        stageNumber = c.stage;
+        world.ship1.shipUpdate = c.update;
+        runFrame(ship1(), LOCK_BUTTON);
+        runFrame(ship1(), LOCK_BUTTON);
+        EXPECT_DOUBLE_EQ(world.ship1.vy, c.vyAfterTwo) << c.stage;
+        EXPECT_EQ(world.ship1.pathIndex, 2);  // the button is not read: lockHeld stays 0
+        EXPECT_EQ(world.ship1.historyY[0], world.ship1.y);
+        EXPECT_EQ(world.ship1.age, 2);
+    }
+}
+
+TEST_F(Ship, StageStartResetPlacesBothShipsAndKeepsTrainingBreaks) {
+    levelCounter = 50;
+    world.ship1.breakState = BREAK_ON;
+    resetShipOptions(ship1());
+    resetShipOptions(&world.ship2);
+    EXPECT_EQ(world.ship1.x, 290);
+    EXPECT_EQ(world.ship2.x, 430);
+    EXPECT_EQ(world.ship1.y, 400);
+    EXPECT_EQ(world.ship1.breakState, BREAK_OFF);
+    EXPECT_EQ(levelCounter, 1);
+    trainingFlag = 1;
+    levelCounter = 50;
+    world.ship1.breakState = BREAK_ON;
+    breakGauge = 2000;
+    resetShipOptions(ship1());
+    EXPECT_EQ(levelCounter, 50);
+    EXPECT_EQ(world.ship1.maxLocks, 32);  // the gauge has reached the line
+    breakGauge = 500;
+    resetShipOptions(ship1());
+    EXPECT_EQ(world.ship1.maxLocks, 28);
+}
+
 // Everything a run leaves behind that replays would see.
 std::vector<double> shipDigest() {
     std::vector<double> d;
