@@ -34,7 +34,8 @@ bool inBossFight() { return phase() == PHASE_BOSS; }
 bool inFight() { return phase() == PHASE_BOSS || phase() == PHASE_MIDBOSS; }
 
 ShotLook centreShotLook(const CMyShip* ship) {
-    if (ship->shipType == SHIP_TYPE_II) return {myship02Level00MainSlots, 0.675, 34, 0, 255, 10, 10, 30, 30, drawShotFaded};
+    if (ship->shipType == SHIP_TYPE_II)
+        return {myship02Level00MainSlots, 0.675, 34, 0, 255, 10, 10, 30, 30, drawShotFaded};
     return {myship01Level00MainSlots, 1, 30, 100, 255, 10, 10, 30, 30, drawShotFaded};
 }
 
@@ -44,7 +45,8 @@ ShotLook sideShotLook(const CMyShip* ship) {
         case SHIP_TYPE_III:
             return {myship03OpSlots, 1.1, shotsAllowedInPhase() ? 31 : 23, 0, 180, 12, 12, 24, 50, drawShotAdditive};
         case SHIP_TYPE_Z:
-            return {myshipSecret01OpSlots, 1.1, shotsAllowedInPhase() ? 30 : 24, 40, 255, 12, 12, 32, 40, drawShotFaded};
+            return {myshipSecret01OpSlots, 1.1, shotsAllowedInPhase() ? 30 : 24, 40, 255, 12, 12, 32, 40,
+                    drawShotFaded};
         default: return {myship01Level01MainSlots, 1.1, 28, 70, 255, 12, 12, 32, 40, drawShotFaded};
     }
 }

@@ -23,10 +23,7 @@ void startBreakMode(int, CMyShip*) {}                // waits for break mode
 void startDoubleBreak(int, CMyShip*) {}              // waits for break mode
 void startLineBreak(CMyShip*) {}                     // waits for break mode
 
-void setupShipOptions(COption* option, int index, CMyShip* ship) {  // waits for the options
-    option->optionIndex = index;
-    option->aimShip = ship;
-}
+void setupShipOptions(COption*, int, CMyShip*) {}     // waits for the options
 void optionFallBack(COption*) {}                     // waits for the options
 void fireOptionShot(COption*) {}                     // waits for the option shots
 

@@ -529,10 +529,11 @@ std::vector<double> shipDigest() {
     return d;
 }
 
-std::vector<double> scriptedTwoShipRun() {
+std::vector<double> scriptedTwoShipRun(int type1, int type2) {
     resetPlayState();
     joinStates[1] = JOIN_PLAYING;
-    initPlayerShip(&world.ship2, SHIP_TYPE_III, &inputRecords[1]);
+    initPlayerShip(&world.ship1, type1, &inputRecords[0]);
+    initPlayerShip(&world.ship2, type2, &inputRecords[1]);
     for (int f = 0; f < 400; ++f) {
         if (f == 150) world.ship1.breakState = world.ship2.breakState = BREAK_ON;
         if (f == 300) world.ship1.breakState = world.ship2.breakState = DOUBLE_BREAK_ON;
@@ -549,13 +550,17 @@ std::vector<double> scriptedTwoShipRun() {
 }
 
 TEST_F(Ship, TheSameScriptedRunTwiceGivesTheSameState) {
-    const std::vector<double> first = scriptedTwoShipRun();
-    const std::vector<double> second = scriptedTwoShipRun();
-    ASSERT_EQ(first.size(), second.size());
-    for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "entry " << i;
-    // The run went somewhere: both ships moved and shots flew.
-    EXPECT_NE(world.ship1.x, 360);
-    EXPECT_GT(liveShots(), 0);
+    for (int type = SHIP_TYPE_I; type <= SHIP_TYPE_Z; ++type) {
+        const int partner = (type + 2) % 4;
+        const std::vector<double> first = scriptedTwoShipRun(type, partner);
+        const std::vector<double> second = scriptedTwoShipRun(type, partner);
+        ASSERT_EQ(first.size(), second.size());
+        for (std::size_t i = 0; i < first.size(); ++i)
+            ASSERT_EQ(first[i], second[i]) << "type " << type << " entry " << i;
+        // The run went somewhere: both ships moved and shots flew.
+        EXPECT_NE(world.ship1.x, 360);
+        EXPECT_GT(liveShots(), 0);
+    }
 }
 
 }  // namespace
