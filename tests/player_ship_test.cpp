@@ -509,6 +509,62 @@ TEST_F(Ship, StageStartResetPlacesBothShipsAndKeepsTrainingBreaks) {
     EXPECT_EQ(world.ship1.maxLocks, 28);
 }
 
+TEST_F(Ship, TheFightDrainOutsideAStageDoesNotDivideByZero) {
+    world.stage.phase = PHASE_BOSS;
+    stageNumber = 0;  // the mode demonstration runs as stage 0
+    for (int i = 0; i < 3; ++i) runFrame(ship1(), 0);
+    EXPECT_EQ(world.ship1.age, 3);
+}
+
+TEST_F(Ship, BreakShotDrawsPickTheirFormByPlayerCount) {
+    const int savedLayout = settings.screenLayout;
+    settings.screenLayout = 0;
+    breakShotShip01Slots[1] = 700;
+    breakShotDoubleSlots[1] = 710;
+    world.ship1.breakState = BREAK_ON;
+    world.ship1.age = 1;
+    runFrame(ship1(), SHOT_BUTTON);
+    CMyShot& breakShot = world.mainShotPool.records[2];
+    ASSERT_EQ(breakShot.frame, 1);
+    {
+        KitRecorder recorder;
+        joinStates[1] = JOIN_PLAYING;
+        breakShot.shotDraw(&breakShot);
+        const std::vector<KitCall> pivot = KitRecorder::callsOf("drawImageAboutPivotXYF");
+        ASSERT_EQ(pivot.size(), 1u);
+        EXPECT_EQ(pivot[0].args[2], 22);
+        EXPECT_EQ(pivot[0].args[3], 52);
+        EXPECT_DOUBLE_EQ(pivot[0].args[4], 0.85);
+        EXPECT_DOUBLE_EQ(pivot[0].args[5], 0.9);
+        EXPECT_EQ(pivot[0].args[7], 700);
+        EXPECT_EQ(pivot[0].blendParam, 255);
+    }
+    clearPool(world.mainShotPool);
+    joinStates[1] = JOIN_OUT;
+    world.ship1.breakState = DOUBLE_BREAK_ON;
+    world.ship1.fireCooldown = 0;
+    runFrame(ship1(), SHOT_BUTTON);
+    CMyShot& doubleShot = world.mainShotPool.records[2];
+    {
+        KitRecorder recorder;
+        doubleShot.shotDraw(&doubleShot);
+        const std::vector<KitCall> plain = KitRecorder::callsOf("drawImageScaledRotatedF");
+        ASSERT_EQ(plain.size(), 1u);
+        EXPECT_DOUBLE_EQ(plain[0].args[2], 1.6);
+        EXPECT_EQ(plain[0].args[4], 710);
+        EXPECT_EQ(plain[0].blendMode, BLEND_NORMAL);
+        EXPECT_EQ(plain[0].blendParam, 220);
+    }
+    int mode = 0;
+    int param = 0;
+    getBlendMode(&mode, &param);
+    EXPECT_EQ(param, 255);
+    EXPECT_EQ(getTextureFilter(), 0);
+    breakShotShip01Slots[1] = 0;
+    breakShotDoubleSlots[1] = 0;
+    settings.screenLayout = savedLayout;
+}
+
 // Everything a run leaves behind that replays would see.
 std::vector<double> shipDigest() {
     std::vector<double> d;
