@@ -428,6 +428,53 @@ TEST_F(SettingsFilesTest, AModeIndexBeyondTheListFallsBackToWindowMode) {
     EXPECT_EQ(settings.fullScreen, 0);
 }
 
+TEST_F(SettingsFilesTest, HostileValuesGiveDefaultsAndTheRepairedSettingsGoToTheNextNumber) {
+    const SettingsEnvironment e = wideMachine();
+    struct Case {
+        const char* what;
+        void (*edit)(Bytes&);
+        bool (*repaired)();  // the value in force after the load
+        bool damaged;        // the file is kept and the next number written
+    };
+    const Case cases[] = {
+        {"language 9", [](Bytes& b) { setInt32(b, 88, 9); }, [] { return settings.language == 0; }, true},
+        {"layout 7", [](Bytes& b) { setInt32(b, 96, 7); b[932] = 0; },
+         [] { return settings.screenLayout == 3 && settings.sizeClass == 0; }, true},
+        {"stretch 5", [](Bytes& b) { setInt32(b, 944, 5); setInt32(b, 96, 1); },
+         [] { return settings.stretchX == 1000 && settings.screenLayout == 3; }, true},
+        {"volume -5", [](Bytes& b) { setInt32(b, 20, -5); }, [] { return settings.soundEffectVolumeLevel == 0; }, true},
+        {"training slot 12", [](Bytes& b) { setInt32(b, 920, 12); }, [] { return trainingSlot == 0; }, true},
+        {"panel type 7", [](Bytes& b) { setInt32(b, 100, 10607); }, [] { return panelType == 0; }, true},
+        {"pad 9 of 2", [](Bytes& b) { b[936] = 9; }, [] { return settings.joypadNumber[0] == 1; }, true},
+        // Another monitor, not damage: window mode, and the file is rewritten.
+        {"mode index past the list", [](Bytes& b) { b[933] = 1; b[934] = 100; },
+         [] { return settings.displayModeIndex == 0 && settings.fullScreen == 0; }, false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all("data");
+        fs::create_directory("data");
+        const Bytes hostile = configWith(e, c.edit);
+        writeBytes("data/config0004.dat", hostile);
+        settings = Settings{};
+        panelType = 0;
+        trainingSlot = 0;
+        ASSERT_TRUE(loadSettingsFiles(e)) << c.what;
+        EXPECT_TRUE(c.repaired()) << c.what;
+        EXPECT_EQ(configFileNumber, c.damaged ? 5 : 4) << c.what;
+
+        ASSERT_TRUE(saveSettingsFiles(settings, e.joypadCount)) << c.what;
+        if (c.damaged) {
+            EXPECT_EQ(readBytes("data/config0004.dat"), hostile) << c.what << ": kept as it was";
+        }
+        const std::string written = c.damaged ? "data/config0005.dat" : "data/config0004.dat";
+        ASSERT_EQ(readBytes(written).size(), CONFIG_FILE_SIZE) << c.what;
+        // The file written is clean: it loads without repair, under its own number.
+        ASSERT_TRUE(loadSettingsFiles(e)) << c.what;
+        EXPECT_EQ(configFileNumber, c.damaged ? 5 : 4) << c.what;
+        EXPECT_TRUE(c.repaired()) << c.what;
+    }
+}
+
 TEST_F(SettingsFilesTest, FilesOfForeignSizeNeverCrash) {
     const SettingsEnvironment e = wideMachine();
     fs::create_directory("data");
