@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The display code in a real window under Xvfb: the small horizontal window
+# (640x480, layout 0) switches to the small upright one (480x640, layout 2,
+# the target turned a quarter turn), and each picture lies where the layout
+# and the presenter put it.
+#
+#   bash display_switch.sh <vantacore> <vantacore-headless> <vantacore-display-switch>
+#
+# Needs Xvfb, xdotool and ImageMagick (import, convert).
+set -u
+
+DRIVER=${3:?usage: display_switch.sh <vantacore> <vantacore-headless> <vantacore-display-switch>}
+TITLE="vantacore display switch"
+SHOT_BEFORE="$PWD/window-display_switch-640x480.png"
+SHOT_AFTER="$PWD/window-display_switch-480x640.png"
+
+step() { echo "display_switch: $*"; }
+fail() {
+    echo "display_switch: FAILED: $*" >&2
+    if [ -s "${WORK:-/nonexistent}/driver.log" ]; then
+        echo "--- driver output ---" >&2
+        cat "$WORK/driver.log" >&2
+    fi
+    exit 1
+}
+
+for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || fail "'$tool' is not installed"
+done
+[ -x "$DRIVER" ] || fail "no driver executable at '$DRIVER'"
+
+WORK=$(mktemp -d)
+XVFB_PID=""
+DRIVER_PID=""
+cleanup() {
+    if [ -n "$DRIVER_PID" ] && kill -0 "$DRIVER_PID" 2>/dev/null; then kill "$DRIVER_PID" 2>/dev/null; fi
+    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" 2>/dev/null; fi
+    wait 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$WORK/display" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+done
+[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+export DISPLAY=":$(head -n1 "$WORK/display")"
+step "display $DISPLAY"
+
+(cd "$WORK" && exec "$DRIVER") >"$WORK/driver.log" 2>&1 &
+DRIVER_PID=$!
+
+WID=$(timeout 30 xdotool search --sync --name "^${TITLE}\$" 2>/dev/null | head -n1)
+[ -n "$WID" ] || fail "no window titled \"$TITLE\" within 30 s"
+
+# Waits for the driver's line and the window size.
+await() {
+    local line=$1 size=$2 got=""
+    for _ in $(seq 150); do
+        kill -0 "$DRIVER_PID" 2>/dev/null || fail "the driver ended early"
+        got=$(xdotool getwindowgeometry "$WID" 2>/dev/null | awk '/Geometry:/{print $2}')
+        grep -qx "$line" "$WORK/driver.log" && [ "$got" = "$size" ] && return 0
+        sleep 0.1
+    done
+    fail "expected \"$line\" and a $size window; the window is '$got'"
+}
+
+# Each probe: x y r,g,b what. Colours are solid fills: within 40 per channel.
+# One ImageMagick call reads every probe of a screenshot.
+check() {
+    local shot=$1 format="" args
+    shift
+    args=("$@")
+    local i
+    for ((i = 0; i < ${#args[@]}; i += 4)); do
+        local p="p{${args[i]},${args[i + 1]}}"
+        format+="%[fx:int(255*$p.r+0.5)],%[fx:int(255*$p.g+0.5)],%[fx:int(255*$p.b+0.5)] "
+    done
+    local colours
+    read -r -a colours <<<"$(convert "$shot" -format "$format" info:)" || fail "cannot read $shot"
+    for ((i = 0; i < ${#args[@]}; i += 4)); do
+        local got=${colours[i / 4]:-none} want=${args[i + 2]} g w k
+        IFS=, read -r -a g <<<"$got"
+        IFS=, read -r -a w <<<"$want"
+        for k in 0 1 2; do
+            local d=$((${g[k]:-999} - w[k]))
+            [ "${d#-}" -le 40 ] ||
+                fail "$(basename "$shot") at ${args[i]},${args[i + 1]} (${args[i + 3]}): got $got, expected $want"
+        done
+    done
+}
+
+step "waiting for the 640x480 window ($SECONDS s)"
+await "started 640x480 layout 0" 640x480
+import -window "$WID" "$SHOT_BEFORE" 2>/dev/null || fail "import failed"
+# Layout 0 shows the logical screen as it is.
+check "$SHOT_BEFORE" \
+    120 100 255,0,0 "red, top left" \
+    520 100 0,255,0 "green, top right" \
+    120 380 0,0,255 "blue, bottom left" \
+    520 380 90,90,90 "grey, bottom right"
+
+step "switching to size class 2, layout 2 ($SECONDS s)"
+touch "$WORK/switch"
+await "switched 480x640 layout 2" 480x640
+import -window "$WID" "$SHOT_AFTER" 2>/dev/null || fail "import failed"
+# Layout 2 turns the screen a quarter turn one way, the presenter a quarter
+# turn back: logical (x, y) shows at (3.44 + 0.74 x, 150 + 0.74 y).
+check "$SHOT_AFTER" \
+    92 224 255,0,0 "red, top left" \
+    388 224 0,255,0 "green, top right" \
+    92 431 0,0,255 "blue, bottom left" \
+    388 431 90,90,90 "grey, bottom right" \
+    240 60 0,0,0 "black above the logical screen" \
+    240 560 0,0,0 "black below it"
+
+touch "$WORK/quit"
+for _ in $(seq 100); do
+    kill -0 "$DRIVER_PID" 2>/dev/null || break
+    sleep 0.1
+done
+wait "$DRIVER_PID"
+status=$?
+DRIVER_PID=""
+[ "$status" -eq 0 ] || fail "the driver ended with code $status"
+step "ok: 640x480 -> 480x640, both pictures in place ($SECONDS s)"
