@@ -238,6 +238,81 @@ TEST_F(SettingsFilesTest, EverySavedFieldComesBack) {
     EXPECT_EQ(trainingSettings[4][14], 25000);
 }
 
+// The three files built byte by byte from their tables, every field set to a
+// value of its own: a load followed by a save gives back the same bytes.
+TEST_F(SettingsFilesTest, FilesBuiltFromTheTablesComeBackByteForByte) {
+    const SettingsEnvironment e = wideMachine();
+    Bytes config(CONFIG_FILE_SIZE, 0);
+    const int rules[5] = {3, 0, 2, 4, 45};
+    for (int i = 0; i < 5; ++i) setInt32(config, 4 * i, rules[i]);
+    setInt32(config, 20, 35);
+    setInt32(config, 24, 80);
+    for (int i = 0; i < 15; ++i) setInt32(config, 28 + 4 * i, i % 2);
+    setInt32(config, 88, 6);
+    config[92] = 0;
+    setInt32(config, 96, 4);
+    setInt32(config, 100, 10601);  // version 106, panel type 1
+    for (int a = 0; a < 7; ++a)
+        for (int p = 0; p < 2; ++p) setInt32(config, 104 + 8 * a + 4 * p, 1 << (2 + 2 * a + p));
+    for (int r = 0; r < 10; ++r)
+        for (int f = 0; f < 19; ++f) {
+            int v = TRAINING_RECORD_DEFAULTS[f];
+            if (f == 9) v = 1000 + r;
+            if (f == 14) v = r + 1;
+            setInt32(config, 160 + 4 * (19 * r + f), v);
+        }
+    setInt32(config, 920, 7);
+    setInt32(config, 924, 1011);  // medal 1, key input 1, vsync 0, arranged 1
+    config[928] = 1;
+    config[929] = 0;
+    config[932] = 1;   // size class
+    config[933] = 1;   // full screen
+    config[934] = 2;   // 1280 x 768 in the sorted list
+    config[935] = 0;   // scaling
+    config[936] = 2;
+    config[937] = 1;
+    config[938] = 1;   // fps on, gauge off
+    config[939] = 2;   // the two pads of the machine
+    setInt32(config, 944, 1200);
+    setInt32(config, 948, 900);
+    setInt32(config, 952, -15);
+    setInt32(config, 956, 33);
+
+    Bytes keys(KEYBOARD_FILE_SIZE, 0);
+    for (int a = 0; a < 11; ++a)
+        for (int p = 0; p < 2; ++p)
+            if (a != KEY_ACTION_UNUSED) setInt32(keys, 8 * a + 4 * p, 100 + 2 * a + p);
+
+    Bytes statistics(STATISTICS_FILE_SIZE);
+    std::mt19937 generator(11);
+    for (auto& byte : statistics) byte = static_cast<std::uint8_t>(generator());
+
+    fs::create_directory("data");
+    writeBytes("data/config0000.dat", config);
+    writeBytes("data/keyboardSetting.dat", keys);
+    writeBytes("data/bkeep0000.dat", statistics);
+    ASSERT_TRUE(loadSettingsFiles(e));
+    ASSERT_TRUE(loadPlayRecordFile(settings));
+    EXPECT_EQ(configFileNumber, 0);
+    EXPECT_EQ(panelType, 1);
+    EXPECT_EQ(settings.medalDisplay, 1);
+    EXPECT_EQ(settings.keyInputDisplay, 1);
+    EXPECT_EQ(settings.vsync, 0);
+    EXPECT_EQ(settings.arrangedSoundtrack, 1);
+    EXPECT_EQ(settings.showFps, 1);
+    EXPECT_EQ(settings.showFpsGauge, 0);
+    EXPECT_EQ(settings.displayModeIndex, 2);
+    EXPECT_EQ(settings.screenLayout, 4);
+    EXPECT_EQ(inputRecords[1].startMask, 1 << 15);
+    EXPECT_EQ(settings.keyCodes[KEY_ACTION_UNUSED][0], 47);  // its slot is not read
+
+    ASSERT_TRUE(saveSettingsFiles(settings, e.joypadCount));
+    ASSERT_TRUE(savePlayRecordFile(settings));
+    EXPECT_EQ(readBytes("data/config0000.dat"), config);
+    EXPECT_EQ(readBytes("data/keyboardSetting.dat"), keys);
+    EXPECT_EQ(readBytes("data/bkeep0000.dat"), statistics);
+}
+
 // ---- refused and damaged files ---------------------------------------------
 
 TEST_F(SettingsFilesTest, AConfigFileOneByteShortIsRefusedAndTheNextNumberIsWritten) {
