@@ -18,22 +18,13 @@
 #include "platform/backend.hpp"
 #include "platform/draw.hpp"
 #include "platform/kit.hpp"
+#include "picture_helpers.hpp"
 
 namespace {
 
-constexpr LayoutPlacement INITIAL_PLACEMENT = {0, 128, 1.6, -4, 0.74, 490, 16, 1.184, 905, 618};
-
-struct Rgb {
-    int r, g, b;
-};
+using namespace picture;
 
 constexpr Rgb BACKGROUND = {40, 40, 60};
-constexpr Rgb YELLOW = {255, 255, 0};
-constexpr Rgb RED = {255, 0, 0};
-constexpr Rgb GREEN = {0, 255, 0};
-constexpr Rgb BLUE = {0, 0, 255};
-constexpr Rgb WHITE = {255, 255, 255};
-constexpr Rgb BLACK = {0, 0, 0};
 
 // The target point of logical (x, y) with the default placement, by the
 // layout table; independent of the code under test.
@@ -51,31 +42,16 @@ Point mapped(int layout, double x, double y) {
     }
 }
 
-// 24 x 16, four quadrants: red top left, green top right, blue bottom left,
-// white bottom right, so every turn and mirror shows.
-int quadrantImage() {
-    std::vector<unsigned char> rgba;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 24; ++x) {
-            const Rgb c = y < 8 ? (x < 12 ? RED : GREEN) : (x < 12 ? BLUE : WHITE);
-            rgba.insert(rgba.end(), {static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
-                                     static_cast<unsigned char>(c.b), 255});
-        }
-    return createImageFromPixels(24, 16, rgba.data());
-}
-
-unsigned int colourOf(Rgb c) { return packColour(c.r, c.g, c.b); }
-
 // The pattern, in logical coordinates, through every mapped operation.
 void drawPattern(int image) {
     resetBlendMode();
     setTextureFilter(1);
-    fillBoxAtLayoutF(0, 0, 640, 480, colourOf(BACKGROUND));
+    fillBoxAtLayoutF(0, 0, 640, 480, packed(BACKGROUND));
     EXPECT_EQ(drawBoxAtLayout(0, 0, 640, 480, basicColour(0), 1), 2);  // would paint it all white
     EXPECT_EQ(drawBoxAtLayoutF(0, 0, 640, 480, basicColour(0), 1), 2);
     drawBoxAtLayout(170, 0, 550, 480, basicColour(2), 0);
     drawBoxAtLayout(600, 20, 630, 460, basicColour(0), 0);
-    drawBoxAtLayoutF(20.5, 20.5, 150.5, 100.5, colourOf(YELLOW), 1);
+    drawBoxAtLayoutF(20.5, 20.5, 150.5, 100.5, packed(YELLOW), 1);
     drawLineAtLayout(170, 240, 550, 240, basicColour(1), 1);
     setClipAtLayout(200, 300, 300, 400);
     fillBoxAtLayoutF(180, 280, 320, 420, basicColour(3));
@@ -88,20 +64,6 @@ void drawPattern(int image) {
     drawImageRect(400, 220, 12, 0, 12, 16, image);
     drawImageRotatedXY(480, 300, 0, 0, 3.0, 1.0, 0.0, image, 0);
     drawImageAboutPivotAtLayout(420, 400, 1.5, 0.3, image, 12, 8);
-}
-
-struct Picture {
-    std::vector<unsigned char> rgba;
-    int width = 0;
-    int height = 0;
-    Rgb at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
-};
-
-bool near(Rgb a, Rgb b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 // Pixels that match neither the reference pixel nor one of its neighbours:
@@ -162,7 +124,7 @@ TEST_P(LayoutPictures, ThePatternLandsWhereTheLayoutMapsIt) {
     ASSERT_EQ(settings.screenLayout, layout);
     ASSERT_EQ(presentCallback, presentDirect);
 
-    const int image = quadrantImage();
+    const int image = quadrantImage(12, 8);
     clearDrawTarget();
     drawPattern(image);
     presentCallback();

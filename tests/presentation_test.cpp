@@ -14,20 +14,11 @@
 #include "platform/clock.hpp"
 #include "platform/draw.hpp"
 #include "platform/kit.hpp"
+#include "picture_helpers.hpp"
 
 namespace {
 
-constexpr LayoutPlacement INITIAL_PLACEMENT = {0, 128, 1.6, -4, 0.74, 490, 16, 1.184, 905, 618};
-
-struct Rgb {
-    int r, g, b;
-};
-constexpr Rgb RED = {255, 0, 0};
-constexpr Rgb GREEN = {0, 255, 0};
-constexpr Rgb BLUE = {0, 0, 255};
-constexpr Rgb WHITE = {255, 255, 255};
-constexpr Rgb YELLOW = {255, 255, 0};
-constexpr Rgb BLACK = {0, 0, 0};
+using namespace picture;
 
 class Presentation : public ::testing::Test {
 protected:
@@ -85,38 +76,16 @@ protected:
         setTextureFilter(1);
         draw();
         presentCallback();
-        ASSERT_TRUE(readPresentedPicture(rgba, width, height));
+        ASSERT_TRUE(readPresentedPicture(shown.rgba, shown.width, shown.height));
     }
 
-    Rgb at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
-    bool is(int x, int y, Rgb c) const {
-        const Rgb got = at(x, y);
-        return std::abs(got.r - c.r) <= 40 && std::abs(got.g - c.g) <= 40 && std::abs(got.b - c.b) <= 40;
-    }
+    bool is(int x, int y, Rgb c) const { return near(shown.at(x, y), c, 40); }
 
-    std::vector<unsigned char> rgba;
-    int width = 0;
-    int height = 0;
+    Picture shown;
     Settings savedSettings;
     PresentFunction savedPresent = nullptr;
     int savedDesktop[2] = {0, 0};
 };
-
-// Four quadrants of 20 x 20: red top left, green top right, blue bottom
-// left, white bottom right.
-int quadrantImage() {
-    std::vector<unsigned char> pixels;
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x) {
-            const Rgb c = y < 20 ? (x < 20 ? RED : GREEN) : (x < 20 ? BLUE : WHITE);
-            pixels.insert(pixels.end(), {static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
-                                         static_cast<unsigned char>(c.b), 255});
-        }
-    return createImageFromPixels(40, 40, pixels.data());
-}
 
 TEST_F(Presentation, SizeClassAndWindowModeChooseThePresenterAndTheModeSize) {
     struct Case {
@@ -200,13 +169,13 @@ TEST_F(Presentation, RotatedPresentersTurnTheTargetIntoTheUprightWindow) {
     for (const Case& c : cases) {
         useDesktop(c.desktopWidth, c.desktopHeight);
         apply(c.sizeClass, 0, 0, c.layout);
-        const int image = quadrantImage();
+        const int image = quadrantImage(20, 20);
         presentFrame([&] {
-            drawBoxAtLayoutF(20, 20, 150, 100, packColour(YELLOW.r, YELLOW.g, YELLOW.b), 1);
+            drawBoxAtLayoutF(20, 20, 150, 100, packed(YELLOW), 1);
             drawImageRotated(image, 1, 0, 320, 240, 4.0, 0.0);
         });
-        ASSERT_EQ(width, c.width);
-        ASSERT_EQ(height, c.height);
+        ASSERT_EQ(shown.width, c.width);
+        ASSERT_EQ(shown.height, c.height);
         const auto px = [&](double x) { return static_cast<int>(c.ax + c.bx * x); };
         const auto py = [&](double y) { return static_cast<int>(c.ay + c.by * y); };
         const std::string what = "layout " + std::to_string(c.layout);
@@ -241,9 +210,9 @@ TEST_F(Presentation, FullScreenStretchesAndMovesTheTargetAboutTheScreenCentre) {
         settings.moveY = c.moveY;
         apply(c.sizeClass, 1, c.modeIndex, 0);
         ASSERT_EQ(isWindowed(), 0);
-        presentFrame([] { fillBoxAtLayoutF(0, 0, 640, 480, packColour(YELLOW.r, YELLOW.g, YELLOW.b)); });
-        ASSERT_EQ(width, screenWidth);
-        ASSERT_EQ(height, screenHeight);
+        presentFrame([] { fillBoxAtLayoutF(0, 0, 640, 480, packed(YELLOW)); });
+        ASSERT_EQ(shown.width, screenWidth);
+        ASSERT_EQ(shown.height, screenHeight);
         const std::string what = "stretch " + std::to_string(c.stretchX) + "/" + std::to_string(c.stretchY);
         const int inset = 2;
         EXPECT_TRUE(is(c.left + inset, c.top + inset, YELLOW)) << what;

@@ -14,46 +14,14 @@ TITLE="vantacore display switch"
 SHOT_BEFORE="$PWD/window-display_switch-640x480.png"
 SHOT_AFTER="$PWD/window-display_switch-480x640.png"
 
-step() { echo "display_switch: $*"; }
-fail() {
-    echo "display_switch: FAILED: $*" >&2
-    if [ -s "${WORK:-/nonexistent}/driver.log" ]; then
-        echo "--- driver output ---" >&2
-        cat "$WORK/driver.log" >&2
-    fi
-    exit 1
-}
-
-for tool in Xvfb xdotool import convert; do
-    command -v "$tool" >/dev/null || fail "'$tool' is not installed"
-done
+TEST_NAME=display_switch
+source "$(dirname "$0")/xvfb.bash"
+need_tools Xvfb xdotool import convert
 [ -x "$DRIVER" ] || fail "no driver executable at '$DRIVER'"
+start_xvfb 1920x1080
 
-WORK=$(mktemp -d)
-XVFB_PID=""
-DRIVER_PID=""
-cleanup() {
-    if [ -n "$DRIVER_PID" ] && kill -0 "$DRIVER_PID" 2>/dev/null; then kill "$DRIVER_PID" 2>/dev/null; fi
-    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" 2>/dev/null; fi
-    wait 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    kill -0 "$XVFB_PID" 2>/dev/null || break
-    sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(head -n1 "$WORK/display")"
-step "display $DISPLAY"
-
-(cd "$WORK" && exec "$DRIVER") >"$WORK/driver.log" 2>&1 &
-DRIVER_PID=$!
+(cd "$WORK" && exec "$DRIVER") >"$PROGRAM_LOG" 2>&1 &
+PROGRAM_PID=$!
 
 WID=$(timeout 30 xdotool search --sync --name "^${TITLE}\$" 2>/dev/null | head -n1)
 [ -n "$WID" ] || fail "no window titled \"$TITLE\" within 30 s"
@@ -62,9 +30,9 @@ WID=$(timeout 30 xdotool search --sync --name "^${TITLE}\$" 2>/dev/null | head -
 await() {
     local line=$1 size=$2 got=""
     for _ in $(seq 150); do
-        kill -0 "$DRIVER_PID" 2>/dev/null || fail "the driver ended early"
+        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the driver ended early"
         got=$(xdotool getwindowgeometry "$WID" 2>/dev/null | awk '/Geometry:/{print $2}')
-        grep -qx "$line" "$WORK/driver.log" && [ "$got" = "$size" ] && return 0
+        grep -qx "$line" "$PROGRAM_LOG" && [ "$got" = "$size" ] && return 0
         sleep 0.1
     done
     fail "expected \"$line\" and a $size window; the window is '$got'"
@@ -121,11 +89,11 @@ check "$SHOT_AFTER" \
 
 touch "$WORK/quit"
 for _ in $(seq 100); do
-    kill -0 "$DRIVER_PID" 2>/dev/null || break
+    kill -0 "$PROGRAM_PID" 2>/dev/null || break
     sleep 0.1
 done
-wait "$DRIVER_PID"
+wait "$PROGRAM_PID"
 status=$?
-DRIVER_PID=""
+PROGRAM_PID=""
 [ "$status" -eq 0 ] || fail "the driver ended with code $status"
 step "ok: 640x480 -> 480x640, both pictures in place ($SECONDS s)"
