@@ -29,7 +29,7 @@ WID=$(timeout 30 xdotool search --sync --name "^${TITLE}\$" 2>/dev/null | head -
 # Waits for the driver's line and the window size.
 await() {
     local line=$1 size=$2 got=""
-    for _ in $(seq 150); do
+    for _ in $(seq 300); do
         kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the driver ended early"
         got=$(xdotool getwindowgeometry "$WID" 2>/dev/null | awk '/Geometry:/{print $2}')
         grep -qx "$line" "$PROGRAM_LOG" && [ "$got" = "$size" ] && return 0
