@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The display code in a real window under Xvfb: the small horizontal window
 # (640x480, layout 0) switches to the small upright one (480x640, layout 2,
-# the target turned a quarter turn), and each picture lies where the layout
-# and the presenter put it.
+# the target turned a quarter turn), then to full screen at the desktop's
+# mode, stretched and moved; each picture lies where the layout and the
+# presenter put it.
 #
 #   bash display_switch.sh <vantacore> <vantacore-headless> <vantacore-display-switch>
 #
@@ -13,6 +14,7 @@ DRIVER=${3:?usage: display_switch.sh <vantacore> <vantacore-headless> <vantacore
 TITLE="vantacore display switch"
 SHOT_BEFORE="$PWD/window-display_switch-640x480.png"
 SHOT_AFTER="$PWD/window-display_switch-480x640.png"
+SHOT_FULL="$PWD/window-display_switch-full-screen.png"
 
 TEST_NAME=display_switch
 source "$(dirname "$0")/xvfb.bash"
@@ -87,6 +89,22 @@ check "$SHOT_AFTER" \
     240 60 0,0,0 "black above the logical screen" \
     240 560 0,0,0 "black below it"
 
+step "full screen, stretch 1500/1000, move 100/-50 ($SECONDS s)"
+touch "$WORK/fullscreen"
+await "full screen 1920x1080 layout 0" 1920x1080
+import -window root "$SHOT_FULL" 2>/dev/null || fail "import failed"
+# The 640x480 target about its centre at (960 + 100, 540 - 50), 1.5 wide:
+# it covers x 580..1540, y 250..730.
+check "$SHOT_FULL" \
+    760 350 255,0,0 "red, top left" \
+    1360 350 0,255,0 "green, top right" \
+    760 630 0,0,255 "blue, bottom left" \
+    1360 630 90,90,90 "grey, bottom right" \
+    575 490 0,0,0 "black left of the target" \
+    1545 490 0,0,0 "black right of it" \
+    1060 245 0,0,0 "black above it" \
+    1060 735 0,0,0 "black below it"
+
 touch "$WORK/quit"
 for _ in $(seq 100); do
     kill -0 "$PROGRAM_PID" 2>/dev/null || break
@@ -96,4 +114,4 @@ wait "$PROGRAM_PID"
 status=$?
 PROGRAM_PID=""
 [ "$status" -eq 0 ] || fail "the driver ended with code $status"
-step "ok: 640x480 -> 480x640, both pictures in place ($SECONDS s)"
+step "ok: 640x480 -> 480x640 -> full screen, every picture in place ($SECONDS s)"
