@@ -65,23 +65,28 @@ check() {
     done
 }
 
-step "waiting for the 640x480 window ($SECONDS s)"
-await "started 640x480 layout 0" 640x480
-import -window "$WID" "$SHOT_BEFORE" 2>/dev/null || fail "import failed"
+# One state of the driver: raise its flag (none for the first), wait for its
+# line and window size, take the screenshot and check the probes.
+state() {
+    local flag=$1 line=$2 size=$3 shot=$4
+    shift 4
+    step "$line ($SECONDS s)"
+    [ -z "$flag" ] || touch "$WORK/$flag"
+    await "$line" "$size"
+    import -window "$WID" "$shot" 2>/dev/null || fail "import failed"
+    check "$shot" "$@"
+}
+
 # Layout 0 shows the logical screen as it is.
-check "$SHOT_BEFORE" \
+state "" "started 640x480 layout 0" 640x480 "$SHOT_BEFORE" \
     120 100 255,0,0 "red, top left" \
     520 100 0,255,0 "green, top right" \
     120 380 0,0,255 "blue, bottom left" \
     520 380 90,90,90 "grey, bottom right"
 
-step "switching to size class 2, layout 2 ($SECONDS s)"
-touch "$WORK/switch"
-await "switched 480x640 layout 2" 480x640
-import -window "$WID" "$SHOT_AFTER" 2>/dev/null || fail "import failed"
 # Layout 2 turns the screen a quarter turn one way, the presenter a quarter
 # turn back: logical (x, y) shows at (3.44 + 0.74 x, 150 + 0.74 y).
-check "$SHOT_AFTER" \
+state switch "switched 480x640 layout 2" 480x640 "$SHOT_AFTER" \
     92 224 255,0,0 "red, top left" \
     388 224 0,255,0 "green, top right" \
     92 431 0,0,255 "blue, bottom left" \
@@ -89,13 +94,9 @@ check "$SHOT_AFTER" \
     240 60 0,0,0 "black above the logical screen" \
     240 560 0,0,0 "black below it"
 
-step "full screen, stretch 1500/1000, move 100/-50 ($SECONDS s)"
-touch "$WORK/fullscreen"
-await "full screen 1920x1080 layout 0" 1920x1080
-import -window root "$SHOT_FULL" 2>/dev/null || fail "import failed"
-# The 640x480 target about its centre at (960 + 100, 540 - 50), 1.5 wide:
-# it covers x 580..1540, y 250..730.
-check "$SHOT_FULL" \
+# Stretch 1500/1000, move 100/-50: the 640x480 target about its centre at
+# (960 + 100, 540 - 50), 1.5 wide, covers x 580..1540, y 250..730.
+state fullscreen "full screen 1920x1080 layout 0" 1920x1080 "$SHOT_FULL" \
     760 350 255,0,0 "red, top left" \
     1360 350 0,255,0 "green, top right" \
     760 630 0,0,255 "blue, bottom left" \
