@@ -92,6 +92,8 @@ protected:
         useHeadlessBackend(options);
         ChangeWindowMode(1);
         if (initPlatformLayer() != 0) GTEST_SKIP() << "no offscreen GL context";
+        savedDesktop[0] = desktopWidth;
+        savedDesktop[1] = desktopHeight;
         desktopWidth = 1920;
         desktopHeight = 1080;
         savedSettings = settings;
@@ -106,9 +108,12 @@ protected:
         presentCallback = savedPresent;
         layoutPlacement = INITIAL_PLACEMENT;
         offscreenTargetSmall = offscreenTargetLarge = -1;
+        desktopWidth = savedDesktop[0];
+        desktopHeight = savedDesktop[1];
     }
 
     Settings savedSettings;
+    int savedDesktop[2] = {0, 0};
     PresentFunction savedPresent = nullptr;
 };
 
