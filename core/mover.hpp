@@ -106,7 +106,15 @@ public:
 };
 
 class CEnemyBullet : public CMover {};
-class COption : public CMover {};
+class COption;
+using OptionCallback = void (*)(COption* option);
+
+// A ship's satellite; the owning ship is its aimShip.
+class COption : public CMover {
+public:
+    OptionCallback optionUpdate = nullptr;  // formation, trail or fall-back update
+    int optionIndex = 0;                    // place in the formation
+};
 
 // Play-field bounds; 170, 550, 0, 480 during play.
 extern int fieldLeft;

@@ -18,3 +18,23 @@ void spawnExplosionPiecesUniform(int count, const int* images, double x, double 
 // Bitmap-font text; alignment 1 centre, 2 right, else left.
 void drawTextAligned(BitmapFont* font, const char* text, int alignment, double x, double y, double scaleX,
                      double scaleY);
+// Sparks and bursts; rising 1 makes a spark rise instead of fall.
+void spawnSparkSprite(const int* images, unsigned char rising, double x, double y, double vx, double vy,
+                      double frictionX, double frictionY, double scale);
+void spawnSparkBurst(int count, const int* images, double x, double y, double frictionX, double frictionY,
+                     double scale);
+// The player ship's explosion.
+void spawnLightFlash(double x, double y);
+// strong: a hit in the shot's first frames; shotFrame 1 picks the single-hit sheets.
+class CMyShot;
+void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y, double vx, double vy, int shotFrame);
+// The pulsing glow under a ship.
+void drawShipGlow(int counter, double x, double y, double scale);
+// A number with group separators from a digit set (an image table).
+void drawNumberGrouped(int value, const int* set, int spacing, int pad, int upper, double x, double y, double scale);
+// The two screen-shake offsets in screen pixels; 0 when no shake runs.
+struct ShakeOffset {
+    int x;
+    int y;
+};
+extern ShakeOffset shakeOffset;

@@ -83,20 +83,32 @@ std::uint8_t lowByte(int value) { return static_cast<std::uint8_t>(value & 0xFF)
 int digit(int value) { return std::clamp(value, 0, 9); }
 
 // ---- config: values a damaged or foreign file may hold are kept in range
-// here, since later code indexes tables with them.
+// here, since later code indexes tables with them. Every value that had to be
+// put back in range marks the file as damaged.
 
-int volumeFrom(std::int32_t stored) { return std::clamp(stored, 0, 100); }
+struct ConfigReading {
+    bool damaged = false;
+    // `value` when it lies in low..high, else `fallback` (and the file is damaged).
+    int within(std::int32_t value, int low, int high, int fallback) {
+        if (value >= low && value <= high) return value;
+        damaged = true;
+        return fallback;
+    }
+    int clamped(std::int32_t value, int low, int high) { return within(value, low, high, std::clamp(value, low, high)); }
+};
 
-void takeButtonMasks(const std::uint8_t* image, Settings& s) {
+void takeButtonMasks(const std::uint8_t* image, Settings& s, ConfigReading& reading) {
     for (int action = 0; action < BUTTON_ACTION_COUNT; ++action) {
         for (int player = 0; player < PLAYER_COUNT; ++player) {
             const int mask = getInt32(image, CONFIG_BUTTON_MASKS + 8 * action + 4 * player);
-            s.buttonMasks[action][player] = isNotSingleButtonMask(mask) ? BUTTON_MASK_DEFAULTS[action] : mask;
+            const bool refused = isNotSingleButtonMask(mask);
+            reading.damaged = reading.damaged || refused;
+            s.buttonMasks[action][player] = refused ? BUTTON_MASK_DEFAULTS[action] : mask;
         }
     }
 }
 
-void takeTrainingSettings(const std::uint8_t* image) {
+void takeTrainingSettings(const std::uint8_t* image, ConfigReading& reading) {
     for (int r = 0; r < TRAINING_RECORD_COUNT; ++r) {
         int record[TRAINING_FIELD_COUNT];
         bool valid = true;
@@ -105,13 +117,17 @@ void takeTrainingSettings(const std::uint8_t* image) {
             valid = valid && record[f] >= TRAINING_FIELD_RANGES[f].low && record[f] <= TRAINING_FIELD_RANGES[f].high;
         }
         // A record is taken whole or not at all: its fields depend on each other.
+        reading.damaged = reading.damaged || !valid;
         const int* source = valid ? record : TRAINING_RECORD_DEFAULTS;
         std::copy(source, source + TRAINING_FIELD_COUNT, trainingSettings[r]);
     }
 }
 
-void takePackedSwitches(std::int32_t packed, Settings& s) {
-    if (packed < 0 || packed > 9999) return;  // not a word this program writes: defaults stand
+void takePackedSwitches(std::int32_t packed, Settings& s, ConfigReading& reading) {
+    if (packed < 0 || packed > 9999) {  // not a word this program writes: defaults stand
+        reading.damaged = true;
+        return;
+    }
     s.medalDisplay = packed % 10;
     s.keyInputDisplay = (packed % 100) / 10;
     s.vsync = (packed % 1000) / 100;
@@ -126,7 +142,8 @@ bool windowBlockValid(const std::uint8_t* image) {
            image[CONFIG_SCALING_FILTER] <= 1;
 }
 
-void takeExtensionBlock(const std::uint8_t* image, int version, Settings& s, const SettingsEnvironment& environment) {
+void takeExtensionBlock(const std::uint8_t* image, int version, Settings& s, const SettingsEnvironment& environment,
+                        ConfigReading& reading) {
     const std::int8_t fpsFlags = static_cast<std::int8_t>(image[CONFIG_FPS_FLAGS]);
     s.showFps = fpsFlags % 10 != 0;
     s.showFpsGauge = fpsFlags / 10 != 0;
@@ -141,14 +158,20 @@ void takeExtensionBlock(const std::uint8_t* image, int version, Settings& s, con
         if (pad1 <= environment.joypadCount && pad2 <= environment.joypadCount) {
             s.joypadNumber[0] = static_cast<std::uint8_t>(pad1);
             s.joypadNumber[1] = static_cast<std::uint8_t>(pad2);
+        } else {
+            reading.damaged = true;
         }
     }
     if (version == 103) s.vsync = 1;
 }
 
 // The window block is taken whole or not at all.
-void takeWindowBlock(const std::uint8_t* image, int version, Settings& s, const SettingsEnvironment& environment) {
-    if (!windowBlockValid(image)) return;
+void takeWindowBlock(const std::uint8_t* image, int version, Settings& s, const SettingsEnvironment& environment,
+                     ConfigReading& reading) {
+    if (!windowBlockValid(image)) {
+        reading.damaged = true;
+        return;
+    }
     s.scalingFilter = image[CONFIG_SCALING_FILTER];
     s.sizeClass = image[CONFIG_SIZE_CLASS];
     s.fullScreen = image[CONFIG_FULL_SCREEN];
@@ -157,42 +180,41 @@ void takeWindowBlock(const std::uint8_t* image, int version, Settings& s, const 
     s.stretchY = getInt32(image, CONFIG_STRETCH_Y);
     s.moveX = getInt32(image, CONFIG_MOVE_X);
     s.moveY = getInt32(image, CONFIG_MOVE_Y);
-    const std::int32_t layout = getInt32(image, CONFIG_SCREEN_LAYOUT);
-    if (layout >= 0 && layout <= 5) s.screenLayout = layout;
+    s.screenLayout = reading.within(getInt32(image, CONFIG_SCREEN_LAYOUT), 0, 5, s.screenLayout);
+    // Another monitor, not damage: the index of a mode it lacks means window mode.
     if (s.displayModes.empty() || s.displayModeIndex >= static_cast<int>(s.displayModes.size())) {
         s.displayModeIndex = 0;
         s.fullScreen = 0;
     }
-    if (version >= 103 && version <= 106) takeExtensionBlock(image, version, s, environment);
+    if (version >= 103 && version <= 106) takeExtensionBlock(image, version, s, environment, reading);
     else s.vsync = 1;
 }
 
-void takeConfigImage(const std::uint8_t* image, int fileNumber, Settings& s, const SettingsEnvironment& environment) {
+// False when some value had to be put back in range.
+bool takeConfigImage(const std::uint8_t* image, Settings& s, const SettingsEnvironment& environment) {
+    ConfigReading reading;
     for (int i = 0; i < 5; ++i) s.ruleWords[i] = getInt32(image, CONFIG_RULE_WORDS + 4 * i);
-    s.soundEffectVolumeLevel = volumeFrom(getInt32(image, CONFIG_EFFECT_VOLUME));
-    s.musicVolumeLevel = volumeFrom(getInt32(image, CONFIG_MUSIC_VOLUME));
+    s.soundEffectVolumeLevel = reading.clamped(getInt32(image, CONFIG_EFFECT_VOLUME), 0, 100);
+    s.musicVolumeLevel = reading.clamped(getInt32(image, CONFIG_MUSIC_VOLUME), 0, 100);
     for (int row = 0; row < 3; ++row)
         for (int stage = 0; stage < 5; ++stage)
             s.stageMusicChoice[row][stage] = getInt32(image, CONFIG_STAGE_MUSIC + 4 * (5 * row + stage));
-    const std::int32_t language = getInt32(image, CONFIG_LANGUAGE);
-    s.language = (language >= 0 && language <= 7) ? language : 0;
+    s.language = reading.within(getInt32(image, CONFIG_LANGUAGE), 0, 7, 0);
     s.vibrationOn = image[CONFIG_VIBRATION];
-    takeButtonMasks(image, s);
-    takeTrainingSettings(image);
-    const std::int32_t slot = getInt32(image, CONFIG_TRAINING_SLOT);
-    trainingSlot = (slot >= 0 && slot < TRAINING_RECORD_COUNT) ? slot : 0;
+    takeButtonMasks(image, s, reading);
+    takeTrainingSettings(image, reading);
+    trainingSlot = reading.within(getInt32(image, CONFIG_TRAINING_SLOT), 0, TRAINING_RECORD_COUNT - 1, 0);
     s.keptFlagA = image[CONFIG_KEPT_FLAG_A] == 1;
     s.keptFlagB = image[CONFIG_KEPT_FLAG_B] == 1;
     s.configLoaded = 1;
-    configFileNumber = fileNumber;
 
     const std::int32_t versionWord = getInt32(image, CONFIG_VERSION_WORD);
-    const int storedPanel = versionWord % 100;
-    panelType = (storedPanel == 0 || storedPanel == 1) ? storedPanel : 0;
+    panelType = reading.within(versionWord % 100, 0, 1, 0);
     const int version = versionWord / 100;
-    takePackedSwitches(getInt32(image, CONFIG_PACKED_SWITCHES), s);
-    takeWindowBlock(image, version, s, environment);
+    takePackedSwitches(getInt32(image, CONFIG_PACKED_SWITCHES), s, reading);
+    takeWindowBlock(image, version, s, environment, reading);
     applySizeClassCorrections(s, environment);
+    return !reading.damaged;
 }
 
 // A short file is refused whole, and so is each code outside 0..255: the
@@ -312,7 +334,8 @@ bool loadSettingsFiles(const SettingsEnvironment& environment) {
         configFileNumber = number + 1;
         return false;
     }
-    takeConfigImage(image, number, settings, environment);
+    // A damaged file stays as it is; the repaired settings go to the next number.
+    configFileNumber = takeConfigImage(image, settings, environment) ? number : number + 1;
     readKeyboardFile(settings);
     copyButtonMasksToInput(settings);
     return true;

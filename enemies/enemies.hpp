@@ -3,3 +3,8 @@
 
 // While 1, no enemy fires.
 extern unsigned char holdEnemyFire;
+
+class CMover;
+class CMyShip;
+// A muzzle flash riding with the ship; null when the flash pool is full.
+CMover* spawnShipShotFlash(int angleDegrees, int frame, double x, double y, double scale, CMyShip* ship);

@@ -13,3 +13,23 @@ extern unsigned char keyboardBlocked;
 // The stage script of the menus.
 void idleStageScript(StageContext& stage);
 void buildUnlockItemTable();
+
+class CMover;
+class CMyShip;
+// The ship select's skin choice: 0 standard, 1 and 2 the alternative skins.
+extern int shipSkinChoice;
+// The TYPE-Z variant was chosen.
+extern unsigned char typeZVariantFlag;
+// 1 while a run started from the training menu is in progress.
+extern unsigned char trainingFlag;
+// A player joined during play through the fighter select.
+extern unsigned char midGameJoinFlag;
+// Above 0 while the title's press-start prompt runs.
+extern int pressStartPromptWord;
+
+// The FIGHTER SELECT of a player joining during play.
+void spawnFighterSelect(int player);
+// "CONTINUE? %d" for the player.
+void spawnContinueCountdown(int player);
+// Null when the fade pool is full.
+CMover* spawnGameOverMenu(CMyShip* ship, bool postGame);

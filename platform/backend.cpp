@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -33,6 +34,27 @@ bool savePicturePng(const std::string& path, const std::vector<unsigned char>& r
                                                               32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return false;
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+bool loadPicturePng(const std::string& path, std::vector<unsigned char>& rgba, int& width, int& height) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) return false;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (surface == nullptr) return false;
+    const bool ok = SDL_LockSurface(surface) == 0;
+    if (ok) {
+        width = surface->w;
+        height = surface->h;
+        rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        const auto* pixels = static_cast<const unsigned char*>(surface->pixels);
+        for (int y = 0; y < height; ++y)
+            std::copy_n(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch),
+                        static_cast<std::size_t>(width) * 4, rgba.data() + static_cast<std::size_t>(y * width) * 4);
+        SDL_UnlockSurface(surface);
+    }
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -76,6 +76,8 @@ RumbleRecord lastJoypadRumble(int padNumber);
 // keepPresentedPicture). False otherwise.
 bool readPresentedPicture(std::vector<unsigned char>& rgba, int& width, int& height);
 bool savePicturePng(const std::string& path, const std::vector<unsigned char>& rgba, int width, int height);
+// A PNG file as straight RGBA8 rows from the top (reference pictures of tests).
+bool loadPicturePng(const std::string& path, std::vector<unsigned char>& rgba, int& width, int& height);
 
 // Makes the folder of the running executable the working folder, where the
 // game's data archives and its "data" folder live.

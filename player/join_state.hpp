@@ -1,6 +1,8 @@
 #pragma once
 // Join states, stocks and the continue count: the player words that aiming
 // and the HUD read.
+#include "player/score.hpp"
+
 class CMyShip;
 
 enum JoinState : int {
@@ -12,9 +14,26 @@ enum JoinState : int {
     JOIN_GAME_OVER = 7,
 };
 
+// Credits shown and checked in free play.
+constexpr int FREE_PLAY_CREDITS = 9999;
+
 extern int joinStates[2];   // JoinState, first player first
 extern int playerStock[2];  // ships left per player
-extern int continueCount;   // continues and mid-game joins used, at most 9
+// Which players started the game: 0 the first alone, 1 the second alone, 2 both.
+extern int startedPlayers;
 
-// True while the ship runs its death sequence (hit, waiting for re-entry).
-bool isShipInDeathSequence(const CMyShip* ship);
+// The player whose start was taken, or -1.
+int handleStartPress(int player);
+bool canPlayerStart(int player);
+// Player 0, 1, or 2 for both.
+int creditsOfPlayer(int player);
+void useCredit(int player);
+bool areBothPlayersPlaying();
+bool isPlayerActive(int player);
+// One player is over and the other over or out.
+bool isNoPlayerInGame();
+// The ship enemies aim at and the HUD shows.
+CMyShip* targetShip();
+// False in the fight, boss-down, clear and intro phases.
+bool shotsAllowedInPhase();
+bool isExtraModeAvailable();

@@ -2,16 +2,41 @@
 // Player shots: a mover followed by the shot's own callbacks and values.
 #include "core/mover.hpp"
 
+class CMyShot;
+class CMyShip;
+using ShotCallback = void (*)(CMyShot* shot);
+
 class CMyShot : public CMover {
 public:
-    MoverCallback onShotUpdate = nullptr;
-    MoverCallback onShotHit = nullptr;
-    MoverCallback onShotDraw = nullptr;
-    int damage = 0;
-    double gunTargetSerial = 0.0;
-    int killCode = 0;
-    int killValue = 0;
+    ShotCallback shotUpdate = nullptr;
+    ShotCallback shotHit = nullptr;   // the end of hitEnemyWithShot
+    MoverCallback shotDraw = nullptr;  // also serves the ship's muzzle flashes
+    int damage = 0;                   // before the hit rule's factors
+    double gunTargetSerial = 0.0;     // the locked target's serial (lock-on guns)
+    int killCode = 0;                 // becomes the enemy's lastHitKind; 3 a lock-on shot
+    int killValue = 0;                // becomes the enemy's lastHitValue
 };
 
 // The record kind of the shot pools.
 using ShotRecord = CMyShot;
+
+// Shot routine of every ship type (fireRoutine and heldFireRoutine).
+void fireMainShots(CMyShip* ship);
+// Centre shot of TYPE-I and TYPE-II.
+void spawnMainShot(int angleDegrees, double x, double y, double speed, CMyShip* ship);
+// Side shot of every type.
+void spawnSideShot(double x, double y, double speed, int angleDegrees, CMyShip* ship);
+// BOOST: a break shot is weaker in boss and mid-boss fights.
+void scaleBreakShotDamage(CMyShot* shot, CMyShip* ship);
+// Stage 6: a shot of a ship in break deals 0.7 of its damage.
+void reduceExtraStageShotDamage(CMyShot* shot, CMyShip* ship);
+
+void updatePlayerShot(CMyShot* shot);
+void playerShotHit(CMyShot* shot);
+void drawShotFaded(CMover* shot);
+void drawShotAdditive(CMover* shot);
+void drawBreakShot(CMover* shot);
+void drawDoubleBreakShot(CMover* shot);
+
+// A player shot touched an enemy: damage, gauge, score, stars and level.
+void hitEnemyWithShot(CMover* enemy, CMyShot* shot);

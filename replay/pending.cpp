@@ -7,3 +7,6 @@ void destroyLeaderboards() {}    // waits for the leaderboards
 void findLeaderboard() {}        // waits for the leaderboards
 void setUpAchievements() {}      // waits for the achievements
 void readScoreFile() {}          // waits for the local ranking files
+std::uint8_t replayButtonStates[2][16] = {};  // waits for the replay player
+unsigned char rankingScreenShown = 0;          // waits for the ranking screen
+RankingEntry getRankingEntry(int, int, int, int) { return RankingEntry{0}; }  // waits for the ranking tables

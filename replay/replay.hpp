@@ -11,3 +11,15 @@ void findLeaderboard();
 void setUpAchievements();
 // Builds the default ranking tables, then reads the newest local ranking file.
 void readScoreFile();
+
+#include <cstdint>
+// Per player 16 bytes, 0 or 1: 0 down, 1 left, 2 right, 3 up, 6-8 the play
+// buttons, 9 start.
+extern std::uint8_t replayButtonStates[2][16];
+// Set while the ranking screen shows.
+extern unsigned char rankingScreenShown;
+// One entry of the local ranking tables; score = high x 10^8 + low.
+struct RankingEntry {
+    std::int64_t score;
+};
+RankingEntry getRankingEntry(int tableKind, int category, int row, int shipIndex);

@@ -2,3 +2,4 @@
 
 int stageStartCode = 0;
 int stageProgressByMode[3] = {0, 0, 0};
+int stageNumber = 0;

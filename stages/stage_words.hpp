@@ -5,3 +5,5 @@
 extern int stageStartCode;
 // The best progress code reached per game mode 0, 1, 2 (kept by keepBestValue).
 extern int stageProgressByMode[3];
+// The stage being played, 1 to 5, and 6 while the last boss is fought.
+extern int stageNumber;

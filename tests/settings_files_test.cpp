@@ -238,6 +238,81 @@ TEST_F(SettingsFilesTest, EverySavedFieldComesBack) {
     EXPECT_EQ(trainingSettings[4][14], 25000);
 }
 
+// The three files built byte by byte from their tables, every field set to a
+// value of its own: a load followed by a save gives back the same bytes.
+TEST_F(SettingsFilesTest, FilesBuiltFromTheTablesComeBackByteForByte) {
+    const SettingsEnvironment e = wideMachine();
+    Bytes config(CONFIG_FILE_SIZE, 0);
+    const int rules[5] = {3, 0, 2, 4, 45};
+    for (int i = 0; i < 5; ++i) setInt32(config, 4 * i, rules[i]);
+    setInt32(config, 20, 35);
+    setInt32(config, 24, 80);
+    for (int i = 0; i < 15; ++i) setInt32(config, 28 + 4 * i, i % 2);
+    setInt32(config, 88, 6);
+    config[92] = 0;
+    setInt32(config, 96, 4);
+    setInt32(config, 100, 10601);  // version 106, panel type 1
+    for (int a = 0; a < 7; ++a)
+        for (int p = 0; p < 2; ++p) setInt32(config, 104 + 8 * a + 4 * p, 1 << (2 + 2 * a + p));
+    for (int r = 0; r < 10; ++r)
+        for (int f = 0; f < 19; ++f) {
+            int v = TRAINING_RECORD_DEFAULTS[f];
+            if (f == 9) v = 1000 + r;
+            if (f == 14) v = r + 1;
+            setInt32(config, 160 + 4 * (19 * r + f), v);
+        }
+    setInt32(config, 920, 7);
+    setInt32(config, 924, 1011);  // medal 1, key input 1, vsync 0, arranged 1
+    config[928] = 1;
+    config[929] = 0;
+    config[932] = 1;   // size class
+    config[933] = 1;   // full screen
+    config[934] = 2;   // 1280 x 768 in the sorted list
+    config[935] = 0;   // scaling
+    config[936] = 2;
+    config[937] = 1;
+    config[938] = 1;   // fps on, gauge off
+    config[939] = 2;   // the two pads of the machine
+    setInt32(config, 944, 1200);
+    setInt32(config, 948, 900);
+    setInt32(config, 952, -15);
+    setInt32(config, 956, 33);
+
+    Bytes keys(KEYBOARD_FILE_SIZE, 0);
+    for (int a = 0; a < 11; ++a)
+        for (int p = 0; p < 2; ++p)
+            if (a != KEY_ACTION_UNUSED) setInt32(keys, 8 * a + 4 * p, 100 + 2 * a + p);
+
+    Bytes statistics(STATISTICS_FILE_SIZE);
+    std::mt19937 generator(11);
+    for (auto& byte : statistics) byte = static_cast<std::uint8_t>(generator());
+
+    fs::create_directory("data");
+    writeBytes("data/config0000.dat", config);
+    writeBytes("data/keyboardSetting.dat", keys);
+    writeBytes("data/bkeep0000.dat", statistics);
+    ASSERT_TRUE(loadSettingsFiles(e));
+    ASSERT_TRUE(loadPlayRecordFile(settings));
+    EXPECT_EQ(configFileNumber, 0);
+    EXPECT_EQ(panelType, 1);
+    EXPECT_EQ(settings.medalDisplay, 1);
+    EXPECT_EQ(settings.keyInputDisplay, 1);
+    EXPECT_EQ(settings.vsync, 0);
+    EXPECT_EQ(settings.arrangedSoundtrack, 1);
+    EXPECT_EQ(settings.showFps, 1);
+    EXPECT_EQ(settings.showFpsGauge, 0);
+    EXPECT_EQ(settings.displayModeIndex, 2);
+    EXPECT_EQ(settings.screenLayout, 4);
+    EXPECT_EQ(inputRecords[1].startMask, 1 << 15);
+    EXPECT_EQ(settings.keyCodes[KEY_ACTION_UNUSED][0], 47);  // its slot is not read
+
+    ASSERT_TRUE(saveSettingsFiles(settings, e.joypadCount));
+    ASSERT_TRUE(savePlayRecordFile(settings));
+    EXPECT_EQ(readBytes("data/config0000.dat"), config);
+    EXPECT_EQ(readBytes("data/keyboardSetting.dat"), keys);
+    EXPECT_EQ(readBytes("data/bkeep0000.dat"), statistics);
+}
+
 // ---- refused and damaged files ---------------------------------------------
 
 TEST_F(SettingsFilesTest, AConfigFileOneByteShortIsRefusedAndTheNextNumberIsWritten) {
@@ -426,6 +501,53 @@ TEST_F(SettingsFilesTest, AModeIndexBeyondTheListFallsBackToWindowMode) {
     ASSERT_TRUE(loadSettingsFiles(e));
     EXPECT_EQ(settings.displayModeIndex, 0);
     EXPECT_EQ(settings.fullScreen, 0);
+}
+
+TEST_F(SettingsFilesTest, HostileValuesGiveDefaultsAndTheRepairedSettingsGoToTheNextNumber) {
+    const SettingsEnvironment e = wideMachine();
+    struct Case {
+        const char* what;
+        void (*edit)(Bytes&);
+        bool (*repaired)();  // the value in force after the load
+        bool damaged;        // the file is kept and the next number written
+    };
+    const Case cases[] = {
+        {"language 9", [](Bytes& b) { setInt32(b, 88, 9); }, [] { return settings.language == 0; }, true},
+        {"layout 7", [](Bytes& b) { setInt32(b, 96, 7); b[932] = 0; },
+         [] { return settings.screenLayout == 3 && settings.sizeClass == 0; }, true},
+        {"stretch 5", [](Bytes& b) { setInt32(b, 944, 5); setInt32(b, 96, 1); },
+         [] { return settings.stretchX == 1000 && settings.screenLayout == 3; }, true},
+        {"volume -5", [](Bytes& b) { setInt32(b, 20, -5); }, [] { return settings.soundEffectVolumeLevel == 0; }, true},
+        {"training slot 12", [](Bytes& b) { setInt32(b, 920, 12); }, [] { return trainingSlot == 0; }, true},
+        {"panel type 7", [](Bytes& b) { setInt32(b, 100, 10607); }, [] { return panelType == 0; }, true},
+        {"pad 9 of 2", [](Bytes& b) { b[936] = 9; }, [] { return settings.joypadNumber[0] == 1; }, true},
+        // Another monitor, not damage: window mode, and the file is rewritten.
+        {"mode index past the list", [](Bytes& b) { b[933] = 1; b[934] = 100; },
+         [] { return settings.displayModeIndex == 0 && settings.fullScreen == 0; }, false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all("data");
+        fs::create_directory("data");
+        const Bytes hostile = configWith(e, c.edit);
+        writeBytes("data/config0004.dat", hostile);
+        settings = Settings{};
+        panelType = 0;
+        trainingSlot = 0;
+        ASSERT_TRUE(loadSettingsFiles(e)) << c.what;
+        EXPECT_TRUE(c.repaired()) << c.what;
+        EXPECT_EQ(configFileNumber, c.damaged ? 5 : 4) << c.what;
+
+        ASSERT_TRUE(saveSettingsFiles(settings, e.joypadCount)) << c.what;
+        if (c.damaged) {
+            EXPECT_EQ(readBytes("data/config0004.dat"), hostile) << c.what << ": kept as it was";
+        }
+        const std::string written = c.damaged ? "data/config0005.dat" : "data/config0004.dat";
+        ASSERT_EQ(readBytes(written).size(), CONFIG_FILE_SIZE) << c.what;
+        // The file written is clean: it loads without repair, under its own number.
+        ASSERT_TRUE(loadSettingsFiles(e)) << c.what;
+        EXPECT_EQ(configFileNumber, c.damaged ? 5 : 4) << c.what;
+        EXPECT_TRUE(c.repaired()) << c.what;
+    }
 }
 
 TEST_F(SettingsFilesTest, FilesOfForeignSizeNeverCrash) {

@@ -16,51 +16,17 @@ SCREEN_SIZE=1920x1080
 EXPECTED_SIZE=1280x768
 SHOT="$PWD/window-open_and_exit.png"
 
-step() { echo "open_and_exit: $*"; }
-fail() {
-    echo "open_and_exit: FAILED: $*" >&2
-    if [ -s "${WORK:-/nonexistent}/game.log" ]; then
-        echo "--- game output ---" >&2
-        cat "$WORK/game.log" >&2
-    fi
-    exit 1
-}
-
-for tool in Xvfb xdotool xwininfo import; do
-    command -v "$tool" >/dev/null || fail "'$tool' is not installed"
-done
+TEST_NAME=open_and_exit
+source "$(dirname "$0")/xvfb.bash"
+need_tools Xvfb xdotool xwininfo import
 [ -x "$GAME" ] || fail "no game executable at '$GAME' (is core/ built?)"
-
-WORK=$(mktemp -d)
-XVFB_PID=""
-GAME_PID=""
-cleanup() {
-    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill "$GAME_PID" 2>/dev/null; fi
-    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" 2>/dev/null; fi
-    wait 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-# Xvfb picks a free display itself and tells which.
-step "starting Xvfb ($SCREEN_SIZE)"
-Xvfb -displayfd 9 -screen 0 "${SCREEN_SIZE}x24" -nolisten tcp 9>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    kill -0 "$XVFB_PID" 2>/dev/null || break
-    sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(head -n1 "$WORK/display")"
-step "display $DISPLAY"
+start_xvfb "$SCREEN_SIZE"
 
 # The game works in its own folder.
 mkdir "$WORK/game"
 cp "$GAME" "$WORK/game/vantacore" || fail "cannot copy the game"
-(cd "$WORK/game" && exec ./vantacore) >"$WORK/game.log" 2>&1 &
-GAME_PID=$!
+(cd "$WORK/game" && exec ./vantacore) >"$PROGRAM_LOG" 2>&1 &
+PROGRAM_PID=$!
 
 step "waiting for the window \"$TITLE\""
 WID=$(timeout 30 xdotool search --sync --name "^${TITLE}\$" 2>/dev/null | head -n1)
@@ -72,7 +38,7 @@ size=""
 for _ in $(seq 100); do
     size=$(xdotool getwindowgeometry "$WID" 2>/dev/null | awk '/Geometry:/{print $2}')
     [ "$size" = "$EXPECTED_SIZE" ] && break
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window took its size"
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the game ended before its window took its size"
     sleep 0.2
 done
 [ "$size" = "$EXPECTED_SIZE" ] || fail "window size is '$size', expected $EXPECTED_SIZE"
@@ -93,7 +59,7 @@ for attempt in 1 2 3 4 5; do
         # xdotool cannot match the box's UTF-8 name; xwininfo lists it.
         BOX=$(xwininfo -root -tree 2>/dev/null | awk '$2 == "\"EXIT\":" {print $1; exit}')
         [ -n "$BOX" ] && break 2
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on Escape without asking"
+        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the game ended on Escape without asking"
         sleep 0.1
     done
 done
@@ -104,15 +70,15 @@ xdotool key --window "$BOX" Return 2>/dev/null
 
 status=""
 for _ in $(seq 300); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-        wait "$GAME_PID"
+    if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        wait "$PROGRAM_PID"
         status=$?
         break
     fi
     sleep 0.1
 done
 [ -n "$status" ] || fail "the game did not end within 30 s after OK"
-GAME_PID=""
+PROGRAM_PID=""
 [ "$status" -eq 0 ] || fail "the game ended with code $status, expected 0"
 
 files=$(find "$WORK/game/data" -maxdepth 1 -type f 2>/dev/null | wc -l)

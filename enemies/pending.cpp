@@ -1,0 +1,4 @@
+// Services of the enemies subsystem that are not built yet.
+#include "enemies/enemies.hpp"
+
+CMover* spawnShipShotFlash(int, int, double, double, double, CMyShip*) { return nullptr; }  // waits for the shooter flashes

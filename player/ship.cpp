@@ -1,3 +1,0 @@
-#include "player/player.hpp"
-
-void CMyShip::update() { updatePlayerShip(this); }

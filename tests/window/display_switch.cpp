@@ -1,0 +1,111 @@
+// For display_switch.sh: a real window that shows a fixed pattern through the
+// layout drawing and the game's presenters, starting in the small horizontal
+// window (size class 0, layout 0). When a file "switch" appears in the
+// working folder it applies the display page's choice of size class 2 with
+// layout 2, as the options do; a file "fullscreen" then asks for the small
+// class in full screen at the desktop's mode, stretched and moved; a file
+// "quit", or closing the window, ends it. Each state is announced on
+// standard output once its picture is shown.
+#include <cstdio>
+#include <filesystem>
+
+#include "core/layout_draw.hpp"
+#include "core/presentation.hpp"
+#include "core/settings.hpp"
+#include "core/startup.hpp"
+#include "core/startup_words.hpp"
+#include "platform/backend.hpp"
+#include "platform/clock.hpp"
+#include "platform/draw.hpp"
+#include "platform/kit.hpp"
+
+namespace {
+
+// Red top left, green top right, blue bottom left on a grey logical screen.
+void drawPattern() {
+    resetBlendMode();
+    fillBoxAtLayoutF(0, 0, 640, 480, packColour(90, 90, 90));
+    drawBoxAtLayout(40, 40, 200, 160, basicColour(1), 1);
+    drawBoxAtLayout(440, 40, 600, 160, basicColour(2), 1);
+    drawBoxAtLayout(40, 320, 200, 440, basicColour(3), 1);
+}
+
+bool takeFlag(const char* name) {
+    std::error_code ignored;
+    return std::filesystem::remove(name, ignored);
+}
+
+// The display page's choice, applied as the page applies it.
+void choose(int sizeClass, int fullScreen, int modeIndex, int layout) {
+    settings.pendingDisplay[PENDING_SIZE_CLASS] = sizeClass;
+    settings.pendingDisplay[PENDING_FULL_SCREEN] = fullScreen;
+    settings.pendingDisplay[PENDING_DISPLAY_MODE_INDEX] = modeIndex;
+    settings.pendingDisplay[PENDING_VSYNC] = 0;
+    settings.screenLayout = layout;
+    applyDisplayMode(true, true, 32);
+    settings.sizeClass = settings.pendingDisplay[PENDING_SIZE_CLASS];
+    settings.fullScreen = fullScreen;
+    settings.displayModeIndex = modeIndex;
+    layoutPlacement = {0, 128, 1.6, -4, 0.74, 490, 16, 1.184, 905, 618};
+    resetLayoutPlacement();
+}
+
+// The listed mode of the desktop's size.
+int desktopModeIndex() {
+    for (std::size_t i = 0; i < settings.displayModes.size(); ++i)
+        if (settings.displayModes[i].width == desktopWidth && settings.displayModes[i].height == desktopHeight)
+            return static_cast<int>(i);
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    useWindowBackend();
+    runStaticInitialisers();
+    setScreenMode(320, 240, 32, 60);
+    ChangeWindowMode(1);
+    setWindowTitle("vantacore display switch");
+    if (initPlatformLayer() != 0) return 1;
+    offscreenTargetSmall = createRenderTarget(640, 480, 1);
+    offscreenTargetLarge = createRenderTarget(1280, 768, 1);
+
+    resetSettings(settings);  // the display-mode list of this screen
+    settings.sizeClass = 0;
+    settings.fullScreen = 0;
+    settings.vsync = 0;
+    settings.screenLayout = 0;
+    selectPresenter(false);
+    applyDisplayMode(false, true, 32);
+
+    const char* state = "started";
+    int framesShown = 0;
+    while (pumpWindowMessages() == 0 && !takeFlag("quit")) {
+        if (takeFlag("switch")) {
+            choose(2, 0, 0, 2);
+            state = "switched";
+            framesShown = 0;
+        }
+        if (takeFlag("fullscreen")) {
+            settings.stretchX = 1500;
+            settings.stretchY = 1000;
+            settings.moveX = 100;
+            settings.moveY = -50;
+            choose(0, 1, desktopModeIndex(), 0);
+            state = "full screen";
+            framesShown = 0;
+        }
+        setTextureFilter(1);
+        drawPattern();
+        presentCallback();
+        // The first frame after a switch draws into the back buffer; from the
+        // second on the presenter's target holds the picture.
+        if (++framesShown == 3) {
+            std::printf("%s %dx%d layout %d\n", state, screenWidth, screenHeight, settings.screenLayout);
+            std::fflush(stdout);
+        }
+        Sleep(16);
+    }
+    shutdownPlatformLayer();
+    return 0;
+}

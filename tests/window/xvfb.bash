@@ -1,0 +1,52 @@
+# Sourced by the window tests (not a test itself: only *.sh are run). Gives
+# step and fail messages under TEST_NAME, a work folder $WORK, a private Xvfb
+# display and one program under test, all gone when the script ends.
+#
+#   TEST_NAME=... source xvfb.bash; need_tools ...; start_xvfb WxH
+#   (cd "$WORK/..." && exec program) >"$PROGRAM_LOG" 2>&1 & PROGRAM_PID=$!
+
+step() { echo "$TEST_NAME: $*"; }
+fail() {
+    echo "$TEST_NAME: FAILED: $*" >&2
+    if [ -s "${PROGRAM_LOG:-/nonexistent}" ]; then
+        echo "--- program output ---" >&2
+        cat "$PROGRAM_LOG" >&2
+    fi
+    exit 1
+}
+
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "'$tool' is not installed"
+    done
+}
+
+WORK=$(mktemp -d)
+PROGRAM_LOG="$WORK/program.log"
+XVFB_PID=""
+PROGRAM_PID=""
+cleanup() {
+    if [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null; then kill "$PROGRAM_PID" 2>/dev/null; fi
+    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" 2>/dev/null; fi
+    wait 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# Xvfb picks a free display itself and tells which; DISPLAY is set to it.
+start_xvfb() {
+    step "starting Xvfb ($1)"
+    Xvfb -displayfd 9 -screen 0 "${1}x24" -nolisten tcp 9>"$WORK/display" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    local _
+    for _ in $(seq 100); do
+        [ -s "$WORK/display" ] && break
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$WORK/display")"
+    step "display $DISPLAY"
+}
