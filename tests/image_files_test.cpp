@@ -17,6 +17,7 @@
 #include "platform/load_queue.hpp"
 #include "platform/loading.hpp"
 #include "platform/renderer.hpp"
+#include "offscreen_renderer_fixture.hpp"
 
 namespace {
 
@@ -65,15 +66,11 @@ int countKeyed(const Bytes& rgba) {
     return n;
 }
 
-class ImageFiles : public ::testing::Test {
+class ImageFiles : public OffscreenRendererTest {
 protected:
-    static void SetUpTestSuite() { contextOpen = offscreen_gl::open(); }
-    static void TearDownTestSuite() { offscreen_gl::close(); }
-
     void SetUp() override {
-        if (!contextOpen) GTEST_SKIP() << "no offscreen GL context";
-        renderer::stop();
-        ASSERT_TRUE(renderer::start(64, 64));
+        OffscreenRendererTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         setTransparentColour(0, 0, 0);
         setAsyncLoading(0);
         std::random_device seed;
@@ -86,7 +83,7 @@ protected:
         setAsyncLoading(0);
         setTransparentColour(0, 0, 0);
         deleteAllImages();
-        renderer::stop();
+        OffscreenRendererTest::TearDown();
         std::error_code ignored;
         fs::remove_all(scratch_, ignored);
     }
@@ -112,7 +109,6 @@ protected:
     }
 
     fs::path scratch_;
-    static inline bool contextOpen = false;
 };
 
 TEST_F(ImageFiles, PngAndTgaLoadWithTheirSizeAndTexels) {

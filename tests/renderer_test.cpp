@@ -9,6 +9,7 @@
 
 #include "platform/draw.hpp"
 #include "platform/renderer.hpp"
+#include "offscreen_renderer_fixture.hpp"
 
 namespace {
 
@@ -27,18 +28,8 @@ std::ostream& operator<<(std::ostream& out, const Rgba& c) {
 
 constexpr float quarterTurn = 1.5707963705062866f;
 
-class RendererTest : public ::testing::Test {
+class RendererTest : public OffscreenRendererTest {
 protected:
-    static void SetUpTestSuite() { contextOpen = offscreen_gl::open(); }
-    static void TearDownTestSuite() { offscreen_gl::close(); }
-
-    void SetUp() override {
-        if (!contextOpen) GTEST_SKIP() << "no offscreen GL context";
-        renderer::stop();
-        ASSERT_TRUE(renderer::start(64, 64));
-        renderer::setRasterise(true);
-    }
-    void TearDown() override { renderer::stop(); }
 
     Rgba pixel(int x, int y) {
         std::vector<unsigned char> rgba;
@@ -74,8 +65,6 @@ protected:
         drawRectangle(0, 0, 64, 64, packColour(c.r, c.g, c.b), 1);
         setBlendMode(BLEND_NORMAL, 255);
     }
-
-    static inline bool contextOpen = false;
 };
 
 // --- Blend modes against their equations ---
