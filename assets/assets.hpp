@@ -92,3 +92,7 @@ extern int breakShotShip04Slots[3];
 extern int breakShotDoubleSlots[3];      // "player/shot/breakShot_double"
 extern int scoreDigitSlots[11];          // "font/0123456789_score"
 extern int scoreDigitGreenSlots[11];     // "font/0123456789_score_g"
+
+// --- Image slots of the effects ---
+extern int itemLightSlots[10];            // "item/light_W" and the nine singles after it
+extern int blasterReleaseSmorkSlots[2];   // "player/shot/blaster_release_type02Smork"

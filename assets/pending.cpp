@@ -22,3 +22,6 @@ int myship03OpSlots[2], myshipSecret01OpSlots[2];
 int breakShotShip01Slots[3], breakShotShip02Slots[3], breakShotShip03Slots[3], breakShotShip04Slots[3];
 int breakShotDoubleSlots[3];
 int scoreDigitSlots[11], scoreDigitGreenSlots[11];
+
+// Waits for the common asset list's effect images.
+int itemLightSlots[10], blasterReleaseSmorkSlots[2];

@@ -18,7 +18,6 @@ int waveValue(int, int) { return 128; }                   // waits for the wave 
 void drawMoverFramePlain(CMover*) {}                      // waits for the object draw callbacks
 void drawMoverFrameRotated(CMover*) {}                    // waits for the object draw callbacks
 void spawnExplosionSpriteSmall(double, double, double, double, double, int) {}  // waits for the effect sprites
-void spawnBlast(int, int, double, double, double) {}                            // waits for the blasts
 void spawnExplosionPiecesUniform(int, const int*, double, double, double, double, double, double) {}  // waits for the pieces
 void drawTextAligned(BitmapFont*, const char*, int, double, double, double, double) {}  // waits for the bitmap fonts
 void spawnSparkSprite(const int*, unsigned char, double, double, double, double, double, double, double) {}  // waits for the sparks

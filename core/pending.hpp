@@ -12,7 +12,6 @@ void drawMoverFramePlain(CMover* mover);
 void drawMoverFrameRotated(CMover* mover);
 // Effect spawners.
 void spawnExplosionSpriteSmall(double x, double y, double vx, double vy, double size, int layer);
-void spawnBlast(int frame, int layer, double x, double y, double scale);
 void spawnExplosionPiecesUniform(int count, const int* images, double x, double y, double spread, double frictionX,
                                  double frictionY, double scale);
 // Bitmap-font text; alignment 1 centre, 2 right, else left.
