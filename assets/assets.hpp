@@ -96,3 +96,9 @@ extern int scoreDigitGreenSlots[11];     // "font/0123456789_score_g"
 // --- Image slots of the effects ---
 extern int itemLightSlots[10];            // "item/light_W" and the nine singles after it
 extern int blasterReleaseSmorkSlots[2];   // "player/shot/blaster_release_type02Smork"
+extern int hahenSilverSlots[32];          // "blast/hahen/hahen_silver"
+extern int particleEX002Slots[1];         // "player/particleEX002"
+extern int kamifubukiSlots[16];           // "blast/hahen/kamifubuki" (time-attack stage)
+
+// --- Releasing asset groups ---
+void releaseDoubleBreakImages();

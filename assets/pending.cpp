@@ -7,6 +7,7 @@ void resetSoundEffectHandleSlots() {}      // waits for the sound-effect table
 void playNumberedSoundEffect(int, int) {}  // waits for the sound effects
 void playStartSound() {}                   // waits for the sound effects
 void loadScreenAssetGroup(int) {}          // waits for the asset groups
+void releaseDoubleBreakImages() {}         // waits for the asset group releasers
 
 // Waits for the ship and common asset lists.
 int myshipTopSlots[55], myship02Slots[55], myship03Slots[55], myship05Slots[55];
@@ -24,4 +25,4 @@ int breakShotDoubleSlots[3];
 int scoreDigitSlots[11], scoreDigitGreenSlots[11];
 
 // Waits for the common asset list's effect images.
-int itemLightSlots[10], blasterReleaseSmorkSlots[2];
+int itemLightSlots[10], blasterReleaseSmorkSlots[2], hahenSilverSlots[32], particleEX002Slots[1], kamifubukiSlots[16];

@@ -34,3 +34,60 @@ void updateShotTrail(CMover* trail);
 // A sparkle on the boss gauge, from the given 16-record pool.
 void spawnGaugeSpark(double x, double y, Pool<CMover, 16>& pool);
 void updateGaugeSparkGrow(CMover* spark);
+
+// --- Cosmetic noise ---
+// 256 fixed values 0..253: per-object variation that draws nothing from the
+// random generator.
+constexpr int NOISE_TABLE_SIZE = 256;
+extern const int noiseTable[NOISE_TABLE_SIZE];
+// floor(noiseTable[index mod 256] x scale / 256 + 0.5); index >= 0.
+int scaledNoise(int index, int scale);
+
+// --- Debris pieces (stageSpritePool) and silver pieces (flashPool) ---
+// Each piece makes two draws when it finds a record; the multi-piece
+// spawners draw their spreads first, whether or not the piece finds one.
+void spawnDebrisPiece(const int* images, double x, double y, double vx, double vy, double frictionX,
+                      double frictionY, double scale);
+void updateDebrisPiece(CMover* piece);
+void spawnExplosionPieces(int count, const int* images, double x, double y, double spreadX, double spreadY,
+                          double frictionX, double frictionY, double scale);
+void spawnExplosionPiecesUniform(int count, const int* images, double x, double y, double spread, double frictionX,
+                                 double frictionY, double scale);
+void spawnSilverPiece(double x, double y, double vx, double vy, double frictionX, double frictionY, double scale);
+void spawnFallingSilverPieces(int count, double x, double y, double spreadX, double spreadY, double frictionX,
+                              double frictionY, double scale);
+
+// --- Sparks (effectOverflowPool) ---
+// rising non-zero: the spark turns and drifts upward and fades by brightness.
+void spawnSparkSprite(const int* images, unsigned char rising, double x, double y, double vx, double vy,
+                      double frictionX, double frictionY, double scale);
+void updateSpark(CMover* spark);
+void updateRisingSpark(CMover* spark);
+// downward non-zero: every spark starts downward at 4.1..15.9.
+void spawnSparkShower(int count, const int* images, unsigned char downward, unsigned char rising, double x, double y,
+                      double frictionX, double frictionY, double scale);
+void spawnSparkBurst(int count, const int* images, double x, double y, double frictionX, double frictionY,
+                     double scale);
+
+// --- Glows (menuSpritePool), converging particles (muzzleFlashPool) ---
+// A glow gives its serial number back: it decorates the score interface and
+// must not shift the serial numbers of game objects.
+void spawnGlowSprite(const int* images, double x, double y, double vx, double vy, double frictionX, double frictionY,
+                     double scale);
+void updateGlowSprite(CMover* glow);
+// The red glow burst around the score panel of a BOOST milestone bonus.
+void spawnBonusBurst();
+// A particle that steers ever harder toward (dx, dy) of its parent (ship 1
+// without a parent) and vanishes there.
+void spawnMuzzleFlare(CMover* parent, const int* images, double dx, double dy, double distance, double angle,
+                      double speed, double scale, double steerGrowth);
+void updateMuzzleFlare(CMover* flare);
+
+// --- Streaks and confetti (effectOverflowPool) ---
+void spawnStreakSprite(const int* images, double x, double y, double angle, double speed, double frictionX,
+                       double frictionY, double scale);
+void updateStreakSprite(CMover* streak);
+void spawnResultSparkle(int fadeValue, double x, double y, double angle, double speed, double frictionX,
+                        double frictionY, double scale);
+void updateResultSparkle(CMover* sparkle);
+void drawResultSparkle(CMover* sparkle);

@@ -17,13 +17,12 @@ void drawTextShadowed(BitmapFont*, const char*, int, int, double, double, double
 int waveValue(int, int) { return 128; }                   // waits for the wave value
 void drawMoverFramePlain(CMover*) {}                      // waits for the object draw callbacks
 void drawMoverFrameRotated(CMover*) {}                    // waits for the object draw callbacks
+void drawAdditiveMoverFrameRotated(CMover*) {}            // waits for the object draw callbacks
 void spawnExplosionSpriteSmall(double, double, double, double, double, int) {}  // waits for the effect sprites
-void spawnExplosionPiecesUniform(int, const int*, double, double, double, double, double, double) {}  // waits for the pieces
 void drawTextAligned(BitmapFont*, const char*, int, double, double, double, double) {}  // waits for the bitmap fonts
-void spawnSparkSprite(const int*, unsigned char, double, double, double, double, double, double, double) {}  // waits for the sparks
-void spawnSparkBurst(int, const int*, double, double, double, double, double) {}  // waits for the sparks
 void spawnLightFlash(double, double) {}                  // waits for the effect sprites
 void spawnShotHitEffect(CMyShot*, unsigned char, double, double, double, double, int) {}  // waits for the shot-hit effects
 void drawShipGlow(int, double, double, double) {}       // waits for the object draw callbacks
 void drawNumberGrouped(int, const int*, int, int, int, double, double, double) {}  // waits for the number drawing
 ShakeOffset shakeOffset = {0, 0};                        // waits for the screen shake
+int gaugeSlideOffset = 0;                                // waits for the boss gauge

@@ -10,18 +10,13 @@ int waveValue(int a, int b);
 // Object draw callbacks: the current frame plain, and at the mover's angle.
 void drawMoverFramePlain(CMover* mover);
 void drawMoverFrameRotated(CMover* mover);
+// Additive with the mover's brightness, at the mover's angle.
+void drawAdditiveMoverFrameRotated(CMover* mover);
 // Effect spawners.
 void spawnExplosionSpriteSmall(double x, double y, double vx, double vy, double size, int layer);
-void spawnExplosionPiecesUniform(int count, const int* images, double x, double y, double spread, double frictionX,
-                                 double frictionY, double scale);
 // Bitmap-font text; alignment 1 centre, 2 right, else left.
 void drawTextAligned(BitmapFont* font, const char* text, int alignment, double x, double y, double scaleX,
                      double scaleY);
-// Sparks and bursts; rising 1 makes a spark rise instead of fall.
-void spawnSparkSprite(const int* images, unsigned char rising, double x, double y, double vx, double vy,
-                      double frictionX, double frictionY, double scale);
-void spawnSparkBurst(int count, const int* images, double x, double y, double frictionX, double frictionY,
-                     double scale);
 // The player ship's explosion.
 void spawnLightFlash(double x, double y);
 // strong: a hit in the shot's first frames; shotFrame 1 picks the single-hit sheets.
@@ -37,3 +32,5 @@ struct ShakeOffset {
     int y;
 };
 extern ShakeOffset shakeOffset;
+// How far the interface has moved while a boss gauge slides in (0..14).
+extern int gaugeSlideOffset;

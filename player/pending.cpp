@@ -41,3 +41,5 @@ void addBreakScoreTick(int) {}                       // waits for the BOOST coun
 
 int stageScoreLow[6] = {};                           // waits for the per-frame player helpers
 int stageScoreHigh[6] = {};                          // waits for the per-frame player helpers
+
+double panelSlide = 0.0;                             // waits for the side panels
