@@ -91,3 +91,19 @@ void spawnResultSparkle(int fadeValue, double x, double y, double angle, double 
                         double frictionY, double scale);
 void updateResultSparkle(CMover* sparkle);
 void drawResultSparkle(CMover* sparkle);
+
+// --- Screen shake and pad vibration ---
+// The screen-shake offsets in screen pixels; 0 when no shake runs. Draws of
+// records with shakeWithScreen set add them.
+struct ShakeOffset {
+    int x;
+    int y;
+};
+extern ShakeOffset shakeOffset;
+// The largest rumble power asked for since the last shake ended.
+extern int shakeMaxPower;
+// Rumbles the pad of every player in the game (vibration option on) for
+// frames x 16 x timeFactor ms at the largest power asked for, and starts a
+// shake record (deathSequencePool) of the given frames and amplitude.
+void startShakeAndVibration(int power, int frames, int amplitude, double timeFactor);
+void updateScreenShake(CMover* shake);

@@ -24,5 +24,4 @@ void spawnLightFlash(double, double) {}                  // waits for the effect
 void spawnShotHitEffect(CMyShot*, unsigned char, double, double, double, double, int) {}  // waits for the shot-hit effects
 void drawShipGlow(int, double, double, double) {}       // waits for the object draw callbacks
 void drawNumberGrouped(int, const int*, int, int, int, double, double, double) {}  // waits for the number drawing
-ShakeOffset shakeOffset = {0, 0};                        // waits for the screen shake
 int gaugeSlideOffset = 0;                                // waits for the boss gauge

@@ -26,11 +26,5 @@ void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y,
 void drawShipGlow(int counter, double x, double y, double scale);
 // A number with group separators from a digit set (an image table).
 void drawNumberGrouped(int value, const int* set, int spacing, int pad, int upper, double x, double y, double scale);
-// The two screen-shake offsets in screen pixels; 0 when no shake runs.
-struct ShakeOffset {
-    int x;
-    int y;
-};
-extern ShakeOffset shakeOffset;
 // How far the interface has moved while a boss gauge slides in (0..14).
 extern int gaugeSlideOffset;
