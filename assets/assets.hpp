@@ -99,6 +99,9 @@ extern int blasterReleaseSmorkSlots[2];   // "player/shot/blaster_release_type02
 extern int hahenSilverSlots[32];          // "blast/hahen/hahen_silver"
 extern int particleEX002Slots[1];         // "player/particleEX002"
 extern int kamifubukiSlots[16];           // "blast/hahen/kamifubuki" (time-attack stage)
+// "blast/thunder/biribiri01_<colour>" (14 cells) and "biribiri02_<colour>" (15 cells).
+extern int biribiri01RedSlots[14], biribiri01GreenSlots[14], biribiri01BlueSlots[14], biribiri01YellowSlots[14];
+extern int biribiri02RedSlots[15], biribiri02GreenSlots[15], biribiri02BlueSlots[15], biribiri02YellowSlots[15];
 
 // --- Releasing asset groups ---
 void releaseDoubleBreakImages();

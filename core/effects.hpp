@@ -107,3 +107,21 @@ extern int shakeMaxPower;
 // shake record (deathSequencePool) of the given frames and amplitude.
 void startShakeAndVibration(int power, int frames, int amplitude, double timeFactor);
 void updateScreenShake(CMover* shake);
+
+// --- Electric sparks of bosses and enemies ---
+// Each picks one of two animation styles at random: randomUpTo(3) (4 for the
+// alternating kind) and, for style 1 only, one more draw. Variants 1 red,
+// 2 green, 3 blue, 5 yellow. Nothing is drawn when no record is found.
+// Highest free record of effectPool, else of effectOverflowPool; rides with the parent.
+void spawnEffectFromPools(int variant, int layer, CMover* parent, double x, double y, double scale, double angle);
+// The pool by the serial counter mod 3 (effectPool, effectOverflowPool,
+// stageSpritePool), falling back to effectOverflowPool; layer 20.
+void spawnRotatingEffect(int variant, double x, double y, double scale, double angle);
+// muzzleFlashPool; the colour by the ship type; rides with the ship.
+void spawnBreakEffect(CMyShip* ship, double x, double y, double scale, double angle);
+// Even serial counter: menuSpritePool (at the back), odd: muzzleFlashPool; green.
+void spawnAlternatingEffect(CMover* parent, double x, double y, double scale, double angle);
+void updateElectricSpark(CMover* spark);
+void updateAlternatingSpark(CMover* spark);
+void drawElectricSparkStyle1(CMover* spark);
+void drawElectricSparkStyle2(CMover* spark);
