@@ -99,6 +99,16 @@ extern int blasterReleaseSmorkSlots[2];   // "player/shot/blaster_release_type02
 extern int hahenSilverSlots[32];          // "blast/hahen/hahen_silver"
 extern int particleEX002Slots[1];         // "player/particleEX002"
 extern int kamifubukiSlots[16];           // "blast/hahen/kamifubuki" (time-attack stage)
+extern int blast30Slots[48];              // "blast/blast30": 24 cells loaded, 24..47 stay empty
+extern int blast31Slots[32];              // "blast/blast31": 16 cells loaded
+extern int blast34Slots[24];              // "blast/blast34" (192 x 192 cells)
+extern int blast39Slots[8];               // "blast/blast39"
+extern int blast42Slots[16];              // "blast/blast42"
+extern int particleBlast01Slots[32];      // "blast/particleBlast01"
+extern int sparkBlastSlots[16];           // "blast/sparkBlast"
+extern int waterBlast02Slots[64];         // "blast/waterBlast02" (stages with water)
+extern int fire01AcSlots[18];             // "blast/fire/fire01_ac"
+extern int myshipBlastSlots[16];          // "blast/myshipBlast"
 // "blast/thunder/biribiri01_<colour>" (14 cells) and "biribiri02_<colour>" (15 cells).
 extern int biribiri01RedSlots[14], biribiri01GreenSlots[14], biribiri01BlueSlots[14], biribiri01YellowSlots[14];
 extern int biribiri02RedSlots[15], biribiri02GreenSlots[15], biribiri02BlueSlots[15], biribiri02YellowSlots[15];

@@ -28,3 +28,5 @@ int scoreDigitSlots[11], scoreDigitGreenSlots[11];
 int itemLightSlots[10], blasterReleaseSmorkSlots[2], hahenSilverSlots[32], particleEX002Slots[1], kamifubukiSlots[16];
 int biribiri01RedSlots[14], biribiri01GreenSlots[14], biribiri01BlueSlots[14], biribiri01YellowSlots[14];
 int biribiri02RedSlots[15], biribiri02GreenSlots[15], biribiri02BlueSlots[15], biribiri02YellowSlots[15];
+int blast30Slots[48], blast31Slots[32], blast34Slots[24], blast39Slots[8], blast42Slots[16];
+int particleBlast01Slots[32], sparkBlastSlots[16], waterBlast02Slots[64], fire01AcSlots[18], myshipBlastSlots[16];

@@ -125,3 +125,38 @@ void updateElectricSpark(CMover* spark);
 void updateAlternatingSpark(CMover* spark);
 void drawElectricSparkStyle1(CMover* spark);
 void drawElectricSparkStyle2(CMover* spark);
+
+// --- Effect sprites and explosions ---
+// An animated sheet overlaid by an expanding additive ring (ringImages[pattern]
+// offset by the glow offset x scale) and followed by a particle burst.
+// effectPool, else effectOverflowPool; the burst (effectPool only) draws its
+// one number only when both found a record.
+void spawnEffectSprite(const int* images, int animStep, unsigned char mirrored, int glowOffsetX, int glowOffsetY,
+                       double x, double y, double vx, double vy, double scale, double burstScale, int layer,
+                       int frameCount);
+void updateEffectSprite(CMover* sprite);
+void drawEffectSprite(CMover* sprite);
+void spawnSpinningPiece(int layer, double x, double y, double vx, double vy, double scale);
+// The class update; released when the animation has played once.
+void updateAnimationOnce(CMover* effect);
+void spawnExplosionSprite(double x, double y, double vx, double vy);
+void spawnExplosionSpriteSmall(double x, double y, double vx, double vy, double size, int layer);
+// The explosion of a destroyed large enemy: debris rings, side sprites, a
+// fan of fast sprites, a central sheet, a light flash and two shock waves.
+void spawnBigExplosion(double x, double y, int layer);
+// Two rings of sprites around (x, y - 20): count, then count / 2.
+void spawnDebrisRing(int count, int layer, double x, double y, double size);
+void spawnSpinningFadeSprite(int animStep, int layer, double x, double y, double vx, double vy, double scale);
+void drawSpinningFadeSprite(CMover* sprite);
+// A water splash: effectPool, then screenFlashPool (useFlashPool) or effectOverflowPool.
+void spawnFlashSprite(int animStep, unsigned char useFlashPool, int layer, double x, double y, double vx, double vy,
+                      double scale);
+void updateWaterSplash(CMover* splash);
+void drawWaterSplash(CMover* splash);
+// A flame puff from the last free record of effectPool.
+void spawnSmokePuff(int layer, double x, double y, double vx, double vy, double scale);
+void updateFlamePuff(CMover* puff);
+void drawFlamePuff(CMover* puff);
+// The player ship's explosion.
+void spawnLightFlash(double x, double y);
+void drawLightFlash(CMover* flash);

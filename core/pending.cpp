@@ -18,9 +18,8 @@ int waveValue(int, int) { return 128; }                   // waits for the wave 
 void drawMoverFramePlain(CMover*) {}                      // waits for the object draw callbacks
 void drawMoverFrameRotated(CMover*) {}                    // waits for the object draw callbacks
 void drawAdditiveMoverFrameRotated(CMover*) {}            // waits for the object draw callbacks
-void spawnExplosionSpriteSmall(double, double, double, double, double, int) {}  // waits for the effect sprites
+void drawMoverFrameShaken(CMover*, int) {}                // waits for the object draw callbacks
 void drawTextAligned(BitmapFont*, const char*, int, double, double, double, double) {}  // waits for the bitmap fonts
-void spawnLightFlash(double, double) {}                  // waits for the effect sprites
 void spawnShotHitEffect(CMyShot*, unsigned char, double, double, double, double, int) {}  // waits for the shot-hit effects
 void drawShipGlow(int, double, double, double) {}       // waits for the object draw callbacks
 void drawNumberGrouped(int, const int*, int, int, int, double, double, double) {}  // waits for the number drawing

@@ -10,15 +10,13 @@ int waveValue(int a, int b);
 // Object draw callbacks: the current frame plain, and at the mover's angle.
 void drawMoverFramePlain(CMover* mover);
 void drawMoverFrameRotated(CMover* mover);
+// As drawMoverFramePlain with the given flip; shaken by the horizontal offset on both axes.
+void drawMoverFrameShaken(CMover* mover, int flip);
 // Additive with the mover's brightness, at the mover's angle.
 void drawAdditiveMoverFrameRotated(CMover* mover);
-// Effect spawners.
-void spawnExplosionSpriteSmall(double x, double y, double vx, double vy, double size, int layer);
 // Bitmap-font text; alignment 1 centre, 2 right, else left.
 void drawTextAligned(BitmapFont* font, const char* text, int alignment, double x, double y, double scaleX,
                      double scaleY);
-// The player ship's explosion.
-void spawnLightFlash(double x, double y);
 // strong: a hit in the shot's first frames; shotFrame 1 picks the single-hit sheets.
 class CMyShot;
 void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y, double vx, double vy, int shotFrame);
