@@ -57,6 +57,18 @@ CMover* startTrail(CMover* t, const int* images, double x, double y) {
     return t;
 }
 
+// A glint of the item-light table that grows from nothing.
+template <int N>
+void spawnLightGlint(Pool<CMover, N>& pool, double x, double y, int layer, int frame, MoverCallback grow) {
+    CMover* g = allocateFromPool(false, world, pool);
+    if (g == nullptr) return;
+    startTrail(g, itemLightSlots, x, y);
+    g->drawLayer = layer;
+    g->frame = frame;
+    g->scale = 0.0;
+    g->onUpdate = grow;
+}
+
 }  // namespace
 
 void spawnBlast(int frame, int layer, double x, double y, double scale) {
@@ -88,13 +100,7 @@ void blastGrowFast(CMover* b) { growBlast(b, 1.2, 1.5, 20); }
 void blastGrowSlow(CMover* b) { growBlast(b, 1.0, 1.2, 5); }
 
 void spawnStarTrail(int frame, double x, double y) {
-    CMover* t = allocateFromPool(false, world, world.effectOverflowPool);
-    if (t == nullptr) return;
-    startTrail(t, itemLightSlots, x, y);
-    t->drawLayer = TRAIL_LAYER;
-    t->frame = frame;
-    t->scale = 0.0;
-    t->onUpdate = updateTrailGrow;
+    spawnLightGlint(world.effectOverflowPool, x, y, TRAIL_LAYER, frame, updateTrailGrow);
 }
 
 void updateTrailGrow(CMover* t) {
@@ -136,13 +142,7 @@ void updateShotTrail(CMover* t) {
 }
 
 void spawnGaugeSpark(double x, double y, Pool<CMover, 16>& pool) {
-    CMover* s = allocateFromPool(false, world, pool);
-    if (s == nullptr) return;
-    startTrail(s, itemLightSlots, x, y);
-    s->drawLayer = GAUGE_SPARK_LAYER;
-    s->frame = GAUGE_SPARK_FRAME;
-    s->scale = 0.0;
-    s->onUpdate = updateGaugeSparkGrow;
+    spawnLightGlint(pool, x, y, GAUGE_SPARK_LAYER, GAUGE_SPARK_FRAME, updateGaugeSparkGrow);
 }
 
 void updateGaugeSparkGrow(CMover* s) {

@@ -53,6 +53,20 @@ void setStyle(CMover* s, int style, int colour) {
     s->onDraw = style == 1 ? drawElectricSparkStyle1 : drawElectricSparkStyle2;
 }
 
+// One draw in three picks style 1 (larger, at step 2, and one more draw
+// that may slow it to step 1); otherwise style 2 at step 1.
+void pickStyle(CMover* s, double scale, double growth, int colour) {
+    if (randomUpTo(3) == 0) {
+        s->animSpeed = 2.0;
+        setStyle(s, 1, colour);
+        s->scale = scale * growth + 0.2;
+        if (randomUpTo(3) == 0) s->animSpeed = 1.0;
+    } else {
+        s->animSpeed = 1.0;
+        setStyle(s, 2, colour);
+    }
+}
+
 void finishSpark(CMover* s, double angle, MoverCallback update) {
     s->angle = angle;
     s->alpha = 100;
@@ -97,15 +111,7 @@ void spawnEffectFromPools(int variant, int layer, CMover* parent, double x, doub
     startSpark(s, biribiri02BlueSlots, x, y, scale);
     s->drawLayer = layer;
     s->parent = parent;
-    if (randomUpTo(3) == 0) {
-        s->animSpeed = 2.0;
-        setStyle(s, 1, colourOfVariant(variant));
-        s->scale = scale * 1.8 + 0.2;
-        if (randomUpTo(3) == 0) s->animSpeed = 1.0;
-    } else {
-        s->animSpeed = 1.0;
-        setStyle(s, 2, colourOfVariant(variant));
-    }
+    pickStyle(s, scale, 1.8, colourOfVariant(variant));
     finishSpark(s, angle, updateElectricSpark);
 }
 
@@ -137,15 +143,7 @@ void spawnBreakEffect(CMyShip* ship, double x, double y, double scale, double an
     if (s == nullptr) return;
     startSpark(s, biribiri01BlueSlots, x, y, scale);
     s->parent = ship;
-    if (randomUpTo(3) == 0) {
-        s->animSpeed = 2.0;
-        setStyle(s, 1, colourOfShip(ship));
-        s->scale = scale * 1.5 + 0.2;
-        if (randomUpTo(3) == 0) s->animSpeed = 1.0;
-    } else {
-        s->animSpeed = 1.0;
-        setStyle(s, 2, colourOfShip(ship));
-    }
+    pickStyle(s, scale, 1.5, colourOfShip(ship));
     finishSpark(s, angle, updateElectricSpark);
     s->frame = -1;  // the first animation step shows frame 0
 }
