@@ -115,13 +115,13 @@ void updateTrailShrink(CMover* t) {
     if (t->scale < 0.1) t->release();
 }
 
-void spawnShotTrail(double x, double y, const CMover* shot) {
+void spawnShotTrail(double x, double y, CMover* shot) {
     CMover* t = allocateFromPool(false, world, world.trailPool);
     if (t == nullptr) return;
     startTrail(t, blasterReleaseSmorkSlots, x, y);
     t->drawLayer = TRAIL_LAYER;
     t->frame = 0;
-    t->parent = const_cast<CMover*>(shot);
+    t->parent = shot;
     t->scale = shot->speed * 0.05;
     if (t->scale > 1.0) t->scale = 1.0;
     t->onUpdate = updateShotTrail;

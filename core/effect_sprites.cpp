@@ -162,7 +162,6 @@ void updateWaterSplash(CMover* s) {
 }
 
 void drawWaterSplash(CMover* s) {
-    if (s->frame >= s->frameCount) return;  // pushed past its last frame: released, nothing to show
     setTextureFilter(1);
     if (s->serial % 2 == 0) drawMoverFrameShaken(s, 1);
     else drawMoverFramePlain(s);
@@ -199,7 +198,6 @@ void updateFlamePuff(CMover* p) {
 }
 
 void drawFlamePuff(CMover* p) {
-    if (p->frame < 0 || p->frame >= 18) return;
     setBlendMode(BLEND_ADD, p->brightness);
     setDrawBrightness(255, 200, 200);
     const double x = static_cast<float>(p->x);

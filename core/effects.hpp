@@ -29,7 +29,7 @@ void spawnStarTrail(int frame, double x, double y);
 void updateTrailGrow(CMover* trail);
 void updateTrailShrink(CMover* trail);
 // A smoke puff that fades behind a shot (trailPool).
-void spawnShotTrail(double x, double y, const CMover* shot);
+void spawnShotTrail(double x, double y, CMover* shot);
 void updateShotTrail(CMover* trail);
 // A sparkle on the boss gauge, from the given 16-record pool.
 void spawnGaugeSpark(double x, double y, Pool<CMover, 16>& pool);

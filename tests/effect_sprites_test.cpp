@@ -1,6 +1,7 @@
 // Effect sprites and explosions: the numbers each spawner draws with room,
 // with the first pool full and with every pool full; the pool each record
 // lands in; the sheet timings and the ring overlay.
+#include <cmath>
 #include <functional>
 
 #include "assets/assets.hpp"
@@ -106,6 +107,67 @@ TEST_F(EffectSprites, DrawsAndPoolsOfEverySpawner) {
         EXPECT_EQ(got.overflow, c.expected.overflow) << c.name;
         EXPECT_EQ(got.flash, c.expected.flash) << c.name;
     }
+}
+
+TEST_F(EffectSprites, BigExplosionInterleavesEachBurstDrawAfterItsSprite) {
+    const RandomGenerator start = randomGenerator;
+    spawnBigExplosion(300, 240, 18);
+    const RandomGenerator after = randomGenerator;
+    randomGenerator = start;
+    for (int i = 0; i < 24 * 5 + 24 + 4; ++i) randomUpTo(1);  // both rings with their bursts, the side sprites
+    const int a = randomUpTo(-9) + 12;
+    const int b = randomUpTo(-9) + 12;
+    const double burstAngle = degreeToRadian(randomUpTo(359));
+    const int c = randomUpTo(-9) + 12;
+    const int d = randomUpTo(9) - 12;
+    randomGenerator = after;
+    // Records: 24 ring sprites and 4 side sprites, each followed by its burst.
+    const CMover& fan = world.effectPool.records[56];
+    EXPECT_EQ(fan.images, blast42Slots);
+    EXPECT_EQ(fan.kind, 1);
+    EXPECT_DOUBLE_EQ(fan.vx, b);
+    EXPECT_DOUBLE_EQ(fan.vy, a);
+    EXPECT_DOUBLE_EQ(world.effectPool.records[57].angle, burstAngle);
+    const CMover& second = world.effectPool.records[58];
+    EXPECT_EQ(second.kind, 0);
+    EXPECT_DOUBLE_EQ(second.vx, d);
+    EXPECT_DOUBLE_EQ(second.vy, c);
+    EXPECT_GE(d, -12);
+    EXPECT_LE(d, -3);
+    // The three blasts close the explosion.
+    EXPECT_EQ(world.effectPool.records[84].images, ringImages);
+    EXPECT_EQ(world.effectPool.records[84].frame, 3);
+    EXPECT_EQ(world.effectPool.records[85].onUpdate, blastGrowFast);
+    EXPECT_EQ(world.effectPool.records[86].onUpdate, blastGrowFast);
+}
+
+TEST_F(EffectSprites, DebrisRingSpriteFromItsFiveDraws) {
+    const RandomGenerator start = randomGenerator;
+    spawnDebrisRing(4, 18, 300, 240, 2.0);
+    const RandomGenerator after = randomGenerator;
+    randomGenerator = start;
+    // Second sprite of the first ring: i = 1, step 90 degrees; after the first sprite's five draws and burst.
+    for (int i = 0; i < 6; ++i) randomUpTo(1);
+    const double angle = 90 * SINGLE_PI / 180 + degreeToRadian(randomUpTo(-10) + 5);
+    const double speed = (randomUpTo(-70) + 80) / 10.0;
+    const int q = randomUpTo(-100) + 200;  // A = 200, B = -100
+    const int ry = randomUpTo(-20) + 50;
+    const int rx = randomUpTo(-20) + 50;
+    randomGenerator = after;
+    const CMover& e = world.effectPool.records[2];
+    EXPECT_EQ(e.images, blast30Slots);
+    EXPECT_DOUBLE_EQ(e.x, 300 + rx * std::cos(angle));
+    EXPECT_DOUBLE_EQ(e.y, 240 - 20 + ry * std::sin(angle));
+    EXPECT_DOUBLE_EQ(e.vx, speed * std::cos(angle));
+    EXPECT_DOUBLE_EQ(e.vy, speed * std::sin(angle));
+    EXPECT_DOUBLE_EQ(e.scale, q / 100.0);
+    // The second ring: count / 2 sprites of blast31 at step 2, scale q / 120.
+    const CMover& inner = world.effectPool.records[8];
+    EXPECT_EQ(inner.images, blast31Slots);
+    EXPECT_DOUBLE_EQ(inner.animSpeed, 2.0);
+    EXPECT_EQ(inner.frameCount, 16);
+    EXPECT_GE(inner.scale, 101 / 120.0);
+    EXPECT_LE(inner.scale, 199 / 120.0);
 }
 
 TEST_F(EffectSprites, ShipExplosionShowsNoShowerInAnyBreakState) {
