@@ -497,6 +497,56 @@ TEST_F(Ship, DrawShowsTheFrameTheFlamesAndTheMarkerAndRestoresTheBlend) {
     settings.screenLayout = savedLayout;
 }
 
+TEST_F(Ship, GaugeMarkersScrollInsideTheirClipOrBlinkAtTheLine) {
+    const int savedLayout = settings.screenLayout;
+    settings.screenLayout = 0;
+    playerStatusSlots[0] = 800;
+    playerStatus2Slots[0] = 810;
+    world.ship1.age = 11;
+    struct MarkerCase {
+        int mode;
+        double gauge;
+        int clips;        // the marker clip and the play-field clip restored
+        int statusDraws;  // "player/status" scrolling twice
+        int lineDraws;    // "consumer/playerStatus2", additive, blinking
+    };
+    const MarkerCase cases[] = {
+        {1, BREAK_GAUGE_FULL, 2, 2, 0},
+        {0, BREAK_GAUGE_FULL, 0, 0, 1},  // BOOST has no full-gauge marker
+        {1, 1000, 0, 0, 1},
+        {1, 900, 0, 0, 0},
+    };
+    for (const MarkerCase& c : cases) {
+        gameMode = c.mode;
+        breakGauge = c.gauge;
+        KitRecorder recorder;
+        drawPlayerShip(ship1());
+        const std::vector<KitCall> clips = KitRecorder::callsOf("setDrawRegion");
+        ASSERT_EQ(clips.size(), static_cast<std::size_t>(c.clips)) << c.mode << " " << c.gauge;
+        std::vector<KitCall> status, line;
+        for (const KitCall& call : KitRecorder::callsOf("drawImageScaledRotatedF")) {
+            if (call.args[4] == 800) status.push_back(call);
+            if (call.args[4] == 810) line.push_back(call);
+        }
+        EXPECT_EQ(status.size(), static_cast<std::size_t>(c.statusDraws)) << c.mode << " " << c.gauge;
+        EXPECT_EQ(line.size(), static_cast<std::size_t>(c.lineDraws)) << c.mode << " " << c.gauge;
+        if (c.clips == 2) {
+            EXPECT_EQ(clips[0].args, (std::vector<double>{320, 430, 400, 462}));
+            EXPECT_EQ(clips[1].args, (std::vector<double>{169, 5, 552, 477}));
+            EXPECT_NEAR(status[0].args[0], 360 + 136 - 11, 0.01);
+            EXPECT_NEAR(status[1].args[0], 360 - 11, 0.01);
+            EXPECT_NEAR(status[0].args[1], 445, 0.01);
+        }
+        if (c.lineDraws == 1) {
+            EXPECT_EQ(line[0].blendMode, BLEND_ADD);
+            EXPECT_EQ(line[0].blendParam, 255);  // odd age: lit
+        }
+    }
+    playerStatusSlots[0] = 0;
+    playerStatus2Slots[0] = 0;
+    settings.screenLayout = savedLayout;
+}
+
 TEST_F(Ship, FlyOutAndSinkAccelerateAndKeepTheHistory) {
     struct ExitCase {
         ShipCallback update;
