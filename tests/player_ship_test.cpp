@@ -379,6 +379,45 @@ TEST_F(Ship, TheBreakButtonNeedsTheGaugeOrTheLine) {
     EXPECT_EQ(world.ship1.shipUpdate, runInvulnerableShipFrame);
 }
 
+TEST_F(Ship, BreakButtonRulesByModeStateAndLineBreak) {
+    struct PressCase {
+        const char* name;
+        int mode;
+        double gauge;
+        int breakState;
+        unsigned char lineBreakRunning;
+        double gaugeAfter;
+        bool invulnerable;
+        int pattern;  // 255 - n of the invulnerability
+    };
+    const PressCase cases[] = {
+        {"BOOST, full gauge: a line break, not a break", 0, BREAK_GAUGE_FULL, BREAK_OFF, 0, BREAK_GAUGE_FULL - 921,
+         true, 255 - 135},
+        {"BOOST during a break: a line break", 0, 2000, BREAK_ON, 0, 2000 - 921, true, 255 - 135},
+        {"a line break already running", 1, 2000, BREAK_OFF, 1, 2000, false, 0},
+        {"break starting", 1, 2000, BREAK_STARTING, 0, 2000, false, 0},
+        {"double break starting", 0, 2000, DOUBLE_BREAK_STARTING, 0, 2000, false, 0},
+        {"exactly at the line", 2, 921, BREAK_OFF, 0, 0, true, 255 - 135},
+        {"TIME ATTACK, full gauge", 3, BREAK_GAUGE_FULL, BREAK_OFF, 0, 0, true, 255 - 145},
+        {"ORIGINAL, full gauge during a break", 1, BREAK_GAUGE_FULL, BREAK_ON, 0, 0, true, 255 - 145},
+    };
+    for (const PressCase& c : cases) {
+        resetPlayState();
+        gameMode = c.mode;
+        breakGauge = c.gauge;
+        lineBreakActive = c.lineBreakRunning;
+        world.ship1.breakState = c.breakState;
+        controlPlayerShip(ship1());  // the button is up: nothing
+        EXPECT_EQ(breakGauge, c.gauge) << c.name;
+        inputRecords[0].current = BREAK_BUTTON;
+        controlPlayerShip(ship1());
+        EXPECT_DOUBLE_EQ(breakGauge, c.gaugeAfter) << c.name;
+        EXPECT_EQ(world.ship1.shipUpdate == runInvulnerableShipFrame, c.invulnerable) << c.name;
+        if (c.invulnerable) EXPECT_EQ(world.ship1.pattern, c.pattern) << c.name;
+    }
+    lineBreakActive = 0;
+}
+
 TEST_F(Ship, BoostSetsTheLevelCounterFromTheGauge) {
     gameMode = 0;
     breakGauge = 2304;  // g = 0.5
