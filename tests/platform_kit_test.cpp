@@ -21,6 +21,8 @@
 #include "platform/pad_mapping.hpp"
 #include "platform/pad_slots.hpp"
 #include "platform/renderer.hpp"
+#include "platform/sdl_joypads.hpp"
+#include "platform/virtual_pads.hpp"
 #include "platform/steam.hpp"
 #include "platform/steam_standin.hpp"
 
@@ -292,6 +294,52 @@ TEST(PadSlots, AFullTableReusesVacantNumbersAndThenRefuses) {
     EXPECT_EQ(pad_slots::arrive(t, 202, longKind.c_str()), 5);
     pad_slots::leave(t, 202);
     EXPECT_EQ(pad_slots::arrive(t, 203, longKind.c_str()), 5);
+}
+
+// The window backend's pads, on SDL's virtual joysticks: a pad pulled out
+// reads as released and keeps its number, the other pads keep theirs, and
+// the same kind plugged in again is found under its old number.
+TEST(SdlPads, HotPluggedPadsKeepTheirNumbers) {
+    if (!virtual_pads::start()) GTEST_SKIP() << "no joystick support in SDL here";
+    const int base = sdl_joypads::count();  // pads of the machine itself
+    const int a = virtual_pads::plugIn(1);
+    virtual_pads::handleEvents();
+    const int b = virtual_pads::plugIn(2);
+    virtual_pads::handleEvents();
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    ASSERT_EQ(sdl_joypads::count(), base + 2);
+    const int padA = base + 1, padB = base + 2;
+
+    virtual_pads::press(b, 1, true);
+    virtual_pads::setHat(b, 2);  // right
+    virtual_pads::handleEvents();
+    EXPECT_EQ(sdl_joypads::readState(padB), 16u << 1);
+    EXPECT_EQ(sdl_joypads::readHat(padB), 9000);
+    EXPECT_EQ(sdl_joypads::readState(padA), 0u);
+
+    virtual_pads::press(a, 0, true);
+    virtual_pads::handleEvents();
+    ASSERT_EQ(sdl_joypads::readState(padA), 16u);
+    ASSERT_TRUE(virtual_pads::pullOut(a));
+    virtual_pads::handleEvents();
+    EXPECT_EQ(sdl_joypads::count(), base + 2) << "the number waits for its pad";
+    EXPECT_EQ(sdl_joypads::readState(padA), 0u) << "a pad pulled out while held reads as released";
+    EXPECT_EQ(sdl_joypads::readHat(padA), -1);
+    EXPECT_STREQ(sdl_joypads::name(padA), "");
+    EXPECT_EQ(sdl_joypads::readState(padB), 16u << 1) << "the other pad keeps its number";
+
+    const int again = virtual_pads::plugIn(1);
+    virtual_pads::handleEvents();
+    virtual_pads::press(again, 3, true);
+    virtual_pads::handleEvents();
+    EXPECT_EQ(sdl_joypads::readState(padA), 16u << 3) << "the same kind comes back as the same pad";
+    EXPECT_STREQ(sdl_joypads::name(padA), "virtual pad");
+    EXPECT_EQ(sdl_joypads::readState(padB), 16u << 1);
+    EXPECT_EQ(sdl_joypads::readState(base + 3), 0u);
+
+    virtual_pads::stop();
+    EXPECT_EQ(sdl_joypads::count(), 0);
 }
 
 // --- Key codes ---
