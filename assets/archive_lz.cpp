@@ -12,8 +12,16 @@ constexpr std::uint64_t LONGEST_MATCH = 31 + (255u << 5) + 4;  // 8195
 // copy would: a distance shorter than the count repeats the last bytes. The
 // repeated part is copied in chunks that double (distance, then twice that),
 // each chunk reading only bytes already written.
-void copyMatch(std::uint8_t* dst, std::size_t back, std::size_t count) {
+// `room` is how many bytes the output has from dst on: with 8 bytes to
+// spare past the match and a distance of at least 8, the copy goes in whole
+// 8-byte words, each reading only bytes already written; the few bytes it
+// writes past the match are written again by the tokens that follow.
+void copyMatch(std::uint8_t* dst, std::size_t back, std::size_t count, std::size_t room) {
     const std::uint8_t* src = dst - back;
+    if (back >= 8 && room - count >= 8) {
+        for (std::size_t k = 0; k < count; k += 8) std::memcpy(dst + k, src + k, 8);
+        return;
+    }
     if (back >= count) {
         std::memcpy(dst, src, count);
         return;
@@ -92,7 +100,7 @@ bool decodeArchiveLz(const std::uint8_t* block, std::size_t blockBytes, std::uin
         const std::uint64_t count = length + 4;
         const std::uint64_t back = distance + 1;
         if (back > pos || count > outSize - pos) return false;
-        copyMatch(out + pos, static_cast<std::size_t>(back), static_cast<std::size_t>(count));
+        copyMatch(out + pos, static_cast<std::size_t>(back), static_cast<std::size_t>(count), outSize - pos);
         pos += static_cast<std::size_t>(count);
     }
     return pos == outSize;
