@@ -4,9 +4,12 @@
 
 #include <vector>
 
+#include "core/layout.hpp"
 #include "core/main_loop.hpp"
+#include "core/settings.hpp"
 #include "platform/backend.hpp"
 #include "platform/clock.hpp"
+#include "platform/draw.hpp"
 
 namespace {
 
@@ -62,6 +65,37 @@ TEST_F(FramePacing, AnOverrunFrameDoesNotSleepAndLaterFramesKeepTheirTargets) {
     EXPECT_EQ(ends[15], 1000 + 250);  // still behind trunc(15 x 16.67) = 250: no sleep
     EXPECT_EQ(ends[16], 1000 + 266);  // back on the block's own targets
     EXPECT_EQ(ends[59], 1000 + 983);
+}
+
+TEST_F(FramePacing, FpsTextWaitsForAFigureAndLeavesTheTransformAsItFoundIt) {
+    const LayoutPlacement before{7, 9, 1.6, 11, 1.1, 13, 15, 1.9, 17, 19};
+    const int savedLayout = settings.screenLayout;
+    const unsigned char savedShow = settings.showFps;
+    settings.showFps = 1;
+    for (int layout = 0; layout < 6; ++layout) {
+        settings.screenLayout = layout;
+        layoutPlacement = before;
+        // No figure yet (or the text switched off): nothing at all happens.
+        for (const double fps : {0.0, 60.0}) {
+            framesPerSecond = fps;
+            settings.showFps = fps == 0.0 ? 1 : 0;
+            setTextureFilter(1);
+            drawFpsCounter();
+            EXPECT_EQ(getTextureFilter(), 1) << layout;
+        }
+        settings.showFps = 1;
+        drawFpsCounter();
+        EXPECT_EQ(getTextureFilter(), 0) << layout;
+        const LayoutPlacement& p = layoutPlacement;
+        EXPECT_TRUE(p.offsetX0 == 7 && p.offsetX3 == 9 && p.scale3 == 1.6 && p.pivotSmall == 11 &&
+                    p.scaleSmall == 1.1 && p.originSmall == 13 && p.pivotLarge == 15 && p.scaleLarge == 1.9 &&
+                    p.originLarge == 17 && p.sceneWidthMark == 19)
+            << "layout " << layout;
+    }
+    settings.screenLayout = savedLayout;
+    settings.showFps = savedShow;
+    framesPerSecond = 0.0;
+    resetLayoutPlacement();
 }
 
 TEST(DoublePrecision, SseDoublesComputeTheExactQuotient) {
