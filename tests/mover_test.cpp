@@ -37,6 +37,16 @@ protected:
         initMover(&m, nullptr, x, y, 0.0, 0.0, 0.0, 0.0, 1.0);
         return m;
     }
+    // A live record standing on a frame of its animation.
+    static CMover animated(int frameCount, int framesPerCycle, double animSpeed, int frame, int animCounter) {
+        CMover m = liveAt(300.0, 200.0);
+        m.frameCount = frameCount;
+        m.framesPerCycle = framesPerCycle;
+        m.animSpeed = animSpeed;
+        m.frame = frame;
+        m.animCounter = animCounter;
+        return m;
+    }
     static void countHit(CMover*) { hits += 1; }
     static inline int hits = 0;
 };
@@ -217,12 +227,7 @@ TEST_F(Mover, AnimationStepsByItsKind) {
         {"blocks backward wrap", 64, 2, 0.0, 5, 0, 37, 0, 5},
     };
     for (const Case& c : cases) {
-        CMover m = liveAt(300.0, 200.0);
-        m.frameCount = c.frameCount;
-        m.framesPerCycle = c.framesPerCycle;
-        m.animSpeed = c.animSpeed;
-        m.frame = c.frame;
-        m.animCounter = c.animCounter;
+        CMover m = animated(c.frameCount, c.framesPerCycle, c.animSpeed, c.frame, c.animCounter);
         m.stepMotion(100, 100, 100, false, true);
         EXPECT_EQ(m.frame, c.frameAfter) << c.what;
         EXPECT_EQ(m.animCounter, c.counterAfter) << c.what;
@@ -251,12 +256,7 @@ TEST_F(Mover, AnimationEndTestsLookOneCountBeforeTheNextStep) {
         {64, 2, 1.0, 63, 0, true, false}, {64, 2, 1.0, 31, 0, false, true},
     };
     for (const Case& c : cases) {
-        CMover m = liveAt(300.0, 200.0);
-        m.frameCount = c.frameCount;
-        m.framesPerCycle = c.framesPerCycle;
-        m.animSpeed = c.animSpeed;
-        m.frame = c.frame;
-        m.animCounter = c.animCounter;
+        CMover m = animated(c.frameCount, c.framesPerCycle, c.animSpeed, c.frame, c.animCounter);
         EXPECT_EQ(animationEnded(&m), c.ended) << c.frame << " " << c.animCounter << " speed " << c.animSpeed;
         EXPECT_EQ(animationLoopEnded(&m), c.loopEnded) << c.frame << " " << c.animCounter << " speed " << c.animSpeed;
     }
