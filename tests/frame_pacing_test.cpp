@@ -15,8 +15,11 @@ namespace {
 
 class FramePacing : public ::testing::Test {
 protected:
-    void SetUp() override {
-        useHeadlessBackend(HeadlessOptions{});
+    void SetUp() override { startClockAt(0); }
+    void startClockAt(unsigned int milliseconds) {
+        HeadlessOptions options;
+        options.virtualClockStart = milliseconds;
+        useHeadlessBackend(options);
         resetFramePacing();
         start = getMillisecondCounter();
     }
@@ -44,6 +47,40 @@ TEST_F(FramePacing, FirstFrameDoesNotWaitAndFramesHitTheBlockTargets) {
     EXPECT_EQ(ends[60], 1000);  // the next block starts 1000 ms after the first
     EXPECT_EQ(ends[61], 1016);
     EXPECT_EQ(ends[120], 2000);
+}
+
+TEST_F(FramePacing, TheTargetsHoldAcrossAWrapOfTheMillisecondCounter) {
+    // Blocks still start 1000 ms apart and frames 15 to 17 ms apart when the
+    // counter passes the largest int and when it wraps to 0. (A target
+    // truncated toward zero from a negative sum comes out 1 ms later; the
+    // frame where the sum turns positive is 1 ms short.)
+    struct Case {
+        unsigned int clockStart;
+        int firstFrameEnd, secondBlockFirstFrameEnd;
+    };
+    const Case cases[] = {
+        {0x7FFFFFFFu - 500u, 16, 1017},   // the first block from positive to negative
+        {0xFFFFFFFFu - 1500u, 17, 1017},  // negative until 1500 ms in, then from 0 up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clockStart);
+        startClockAt(c.clockStart);
+        std::vector<int> ends;
+        for (int i = 0; i < 181; ++i) {
+            waitNextFrame();
+            ends.push_back(static_cast<int>(static_cast<unsigned int>(getMillisecondCounter()) - c.clockStart));
+        }
+        EXPECT_EQ(ends[1], c.firstFrameEnd);
+        EXPECT_EQ(ends[61], c.secondBlockFirstFrameEnd);
+        for (int block = 0; block < 3; ++block) {
+            EXPECT_EQ(ends[block * 60], block * 1000);
+            for (int i = block * 60 + 1; i < block * 60 + 60; ++i) {
+                ASSERT_GE(ends[i] - ends[i - 1], 15) << i;
+                ASSERT_LE(ends[i] - ends[i - 1], 17) << i;
+            }
+        }
+        EXPECT_NEAR(framesPerSecond, 60.0, 0.1);
+    }
 }
 
 TEST_F(FramePacing, FramesPerSecondIsZeroUntilABlockEndsThenSixty) {
