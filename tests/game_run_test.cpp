@@ -3,10 +3,13 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "core/main_loop.hpp"
@@ -206,6 +209,32 @@ TEST_F(GameRun, DamagedOrUnreachableDataStartsWithDefaults) {
     }
     // The cut-off settings file was replaced by a whole one.
     EXPECT_EQ(sizeOf(folder / "data" / "keyboardSetting.dat"), 88u);
+}
+
+TEST_F(GameRun, AWriteThatFailsPartWayLeavesNoHalfFile) {
+    // Files may grow to 1000 bytes: the 960-byte settings file and the key
+    // file are written, the 27,576-byte record file fails part-way. It must
+    // leave neither a cut-off file nor its temporary behind.
+    HeadlessOptions options;
+    options.frameLimit = 3;
+    useHeadlessBackend(options);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 1000;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const int result = WinMain();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(sizeOf(folder / "data" / "config0000.dat"), 960u);
+    EXPECT_EQ(sizeOf(folder / "data" / "keyboardSetting.dat"), 88u);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder / "data")) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"config0000.dat", "keyboardSetting.dat"}));
 }
 
 TEST_F(GameRun, AReadOnlyFolderNeverCrashesTheGame) {
