@@ -144,6 +144,33 @@ TEST_F(ShotHit, ALockOnShotGivesBackItsLock) {
     EXPECT_EQ(enemy->lockCount1P, 0);
 }
 
+TEST_F(ShotHit, AFreshHitOnAFullBoostGaugeDrawsForTheHomingStar) {
+    struct StarCase {
+        const char* name;
+        int mode;
+        double gauge;
+        int shotAge;
+        int draws;
+    };
+    const StarCase cases[] = {
+        {"BOOST, full, fresh", 0, BREAK_GAUGE_FULL, 0, 2},
+        {"BOOST, full, not fresh", 0, BREAK_GAUGE_FULL, 5, 0},
+        {"BOOST, short of full", 0, BREAK_GAUGE_FULL - 1, 0, 0},
+        {"ORIGINAL, full, fresh", 1, BREAK_GAUGE_FULL, 0, 0},
+    };
+    for (const StarCase& c : cases) {
+        resetPlayState();
+        gameMode = c.mode;
+        breakGauge = c.gauge;
+        CEnemy* enemy = spawnEnemy(200, 1000);
+        CMyShot* shot = spawnTestShot(c.shotAge);
+        const int before = randomGenerator.index;
+        hitEnemyWithShot(enemy, shot);
+        EXPECT_EQ(randomGenerator.index - before, c.draws) << c.name;
+    }
+    breakGauge = 0;
+}
+
 struct BonusCase {
     const char* name;
     int shipType;
