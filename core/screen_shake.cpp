@@ -29,11 +29,13 @@ void startShakeAndVibration(int power, int frames, int amplitude, double timeFac
     if (power > shakeMaxPower) shakeMaxPower = power;
     if (power != 0) {
         const int duration = static_cast<int>(frames * MS_PER_FRAME * timeFactor);
-        // The rumble goes to pad 1 for the first player and pad 2 for the second.
+        // Each player's own pad rumbles, the one chosen in the options (0: none),
+        // so a player on pad 3 feels it and nobody else's pad does.
         for (int player = 0; player < 2; ++player) {
             const int state = joinStates[player];
-            if (state != JOIN_OUT && state != 1 && settings.vibrationOn == 1)
-                startJoypadRumble(player + 1, shakeMaxPower, duration);
+            const int pad = settings.joypadNumber[player];
+            if (state != JOIN_OUT && state != 1 && settings.vibrationOn == 1 && pad != 0)
+                startJoypadRumble(pad, shakeMaxPower, duration);
         }
     }
     CMover* shake = allocateFromPool(false, world, world.deathSequencePool);

@@ -17,7 +17,11 @@ protected:
         options.joypadCount = 2;
         useHeadlessBackend(options);
         savedVibration = settings.vibrationOn;
+        savedPads[0] = settings.joypadNumber[0];
+        savedPads[1] = settings.joypadNumber[1];
         settings.vibrationOn = 1;
+        settings.joypadNumber[0] = 1;
+        settings.joypadNumber[1] = 2;
         joinStates[0] = JOIN_PLAYING;
         joinStates[1] = JOIN_PLAYING;
         shakeOffset = {0, 0};
@@ -25,6 +29,8 @@ protected:
     }
     void TearDown() override {
         settings.vibrationOn = savedVibration;
+        settings.joypadNumber[0] = savedPads[0];
+        settings.joypadNumber[1] = savedPads[1];
         joinStates[0] = JOIN_PLAYING;
         joinStates[1] = JOIN_OUT;
         shakeOffset = {0, 0};
@@ -33,6 +39,7 @@ protected:
         EffectWorld::TearDown();
     }
     std::uint8_t savedVibration = 0;
+    std::uint8_t savedPads[2] = {};
 };
 
 TEST_F(ScreenShake, RumbleByPlayerJoinStateAndOption) {
@@ -60,6 +67,8 @@ TEST_F(ScreenShake, RumbleByPlayerJoinStateAndOption) {
         joinStates[0] = c.first;
         joinStates[1] = c.second;
         settings.vibrationOn = static_cast<std::uint8_t>(c.vibration);
+        settings.joypadNumber[0] = 1;
+        settings.joypadNumber[1] = 2;
         startShakeAndVibration(c.power, c.frames, 2, c.timeFactor);
         EXPECT_EQ(lastJoypadRumble(1).calls, c.calls1) << c.name;
         EXPECT_EQ(lastJoypadRumble(2).calls, c.calls2) << c.name;
@@ -68,6 +77,23 @@ TEST_F(ScreenShake, RumbleByPlayerJoinStateAndOption) {
         EXPECT_EQ(liveCount(world.deathSequencePool), 1) << c.name << ": the shake runs in every case";
         EXPECT_EQ(shakeMaxPower, c.power);
     }
+}
+
+TEST_F(ScreenShake, EachPlayerRumblesThePadChosenInTheOptions) {
+    HeadlessOptions options;
+    options.joypadCount = 3;
+    useHeadlessBackend(options);
+    resetEffectWorld();
+    joinStates[0] = JOIN_PLAYING;
+    joinStates[1] = JOIN_PLAYING;
+    settings.vibrationOn = 1;
+    settings.joypadNumber[0] = 3;  // player 1 on pad 3
+    settings.joypadNumber[1] = 0;  // player 2 on the keyboard
+    startShakeAndVibration(600, 10, 2, 1.0);
+    EXPECT_EQ(lastJoypadRumble(3).calls, 1);
+    EXPECT_EQ(lastJoypadRumble(3).power, 600);
+    EXPECT_EQ(lastJoypadRumble(1).calls, 0);
+    EXPECT_EQ(lastJoypadRumble(2).calls, 0);
 }
 
 TEST_F(ScreenShake, WeakerCallKeepsTheLargerPowerUntilAShakeEnds) {
