@@ -22,3 +22,22 @@ int myship03OpSlots[2], myshipSecret01OpSlots[2];
 int breakShotShip01Slots[3], breakShotShip02Slots[3], breakShotShip03Slots[3], breakShotShip04Slots[3];
 int breakShotDoubleSlots[3];
 int scoreDigitSlots[11], scoreDigitGreenSlots[11];
+
+void loadSoundEffects() {}                 // waits for the sound-effect table
+void loadCommonImages() {}                 // waits for the common asset list
+int circleLogoSlot = -1;                   // waits for the screen asset lists
+int logoTaviskSlot = -1;                   // waits for the screen asset lists
+void releaseStage1Assets() {}              // waits for the stage releasers
+void releaseStage2Assets() {}              // waits for the stage releasers
+void releaseStage3Assets() {}              // waits for the stage releasers
+void releaseStage4Assets() {}              // waits for the stage releasers
+void releaseStage5Assets() {}              // waits for the stage releasers
+void releaseTimeAttackAssets() {}          // waits for the stage releasers
+void releaseGameOverAssets() {}            // waits for the screen releasers
+int musicTracks[MUSIC_TRACK_COUNT] = {};   // waits for the music tracks
+int* musicChannels[2] = {nullptr, nullptr};  // waits for the music channels
+int stopMusicChannel(int) { return -1; }   // waits for the music channels
+int stopAllMusic() { return 0; }           // waits for the music channels
+void applyMusicVolume(int, int) {}         // waits for the music volumes
+int stepMusicFadeOut(int, World&) { return -1; }  // waits for the music fades
+int fadeOutMusic(int, int) { return -1; }  // waits for the music fades

@@ -38,3 +38,13 @@ struct ShakeOffset {
     int y;
 };
 extern ShakeOffset shakeOffset;
+// The world draw: every pool in its layered order, the HUD and the panels.
+struct World;
+void drawWorld(World& world);
+// The end-of-play message at the given fade value.
+void drawThanksMessage(int fade, int t, int kind);
+// The panels above and below the play field in the upright layouts.
+void drawVerticalPanels();
+// A screen fade towards a destination (0 title, 1 main menu after play,
+// 2 replay lists after a playback, ...) for a player.
+void spawnScreenFade(unsigned int colour, int duration, int style, int destination, int player);

@@ -63,3 +63,13 @@ void addBreakScoreTick(int shipType);
 // The running score at the end of each stage, index min(stage, 5).
 extern int stageScoreLow[6];
 extern int stageScoreHigh[6];
+
+// --- Per-frame steps of the break mode, BOOST and the panels ---
+void updateBreakLamps();
+void updateBreakHudAlpha();
+void updatePlayerBreakIndicator(int player);
+void updateBreakWarningCue();
+void transferBoostPerFrame();
+void updatePanelSlide();
+// --- HUD ---
+void drawGameHud();
