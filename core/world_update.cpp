@@ -166,7 +166,7 @@ void updateBullets(Pool<CEnemyBullet, N>& pool, World& w, bool poolB) {
 }
 
 void updateShipAndOptions(CMyShip* ship) {
-    ship->update();
+    ship->shipUpdate(ship);  // the phase's update; it runs the virtual update itself
     for (int i = 0; i < ship->deployedOptions; ++i) ship->options[i].optionUpdate(&ship->options[i]);
 }
 
