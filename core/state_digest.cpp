@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "bosses/bosses.hpp"
+#include "core/pool_list.hpp"
 #include "core/random.hpp"
 #include "core/slow_motion.hpp"
 #include "core/world.hpp"
@@ -77,19 +78,6 @@ public:
                 return (ship == ship1_ ? 3ull : 4ull) << 40 | static_cast<std::uint64_t>((c - options) / sizeof(COption));
         }
         return ~0ull;
-    }
-
-    // Every pool of the world in storage order.
-    template <class F>
-    static void forEachPool(const World& w, F&& f) {
-        f(w.smallEnemyPool); f(w.enemyPartPool); f(w.largeEnemyPool); f(w.attachedPartPool);
-        f(w.middleEnemyPool); f(w.bossPool); f(w.effectPool); f(w.stageSpritePool); f(w.shadowPool);
-        f(w.effectOverflowPool); f(w.shotHitPool); f(w.flashPool); f(w.shotSparkPool); f(w.lockMarkerPool);
-        f(w.scoreStarPoolA); f(w.scoreStarPoolB); f(w.glowPool); f(w.screenFlashPool); f(w.backgroundPool);
-        f(w.bigBlastPool); f(w.attachedEffectPool); f(w.bulletPoolB); f(w.bulletPoolA); f(w.starItemPool);
-        f(w.wreckPool); f(w.starPopupPool); f(w.warningPool); f(w.hitStarPool); f(w.sparePool);
-        f(w.breakControllerPool); f(w.deathSequencePool); f(w.mainShotPool); f(w.lockShotPool); f(w.trailPool);
-        f(w.uiTaskPool); f(w.muzzleFlashPool); f(w.overlayMenuPool); f(w.menuSpritePool); f(w.fadePool);
     }
 
 private:
@@ -225,7 +213,7 @@ std::uint64_t stateDigest(const World& w) {
     Digest d;
     const RecordMap map(w);
     int number = 0;
-    RecordMap::forEachPool(w, [&](const auto& pool) {
+    forEachPool(w, [&](const auto& pool) {
         d.add(++number);
         for (int i = 0; i < pool.count; ++i) {
             const auto& record = pool.records[i];

@@ -1,9 +1,12 @@
 #include "tools/scripted_play.hpp"
 
 #include <cmath>
+#include <type_traits>
 
+#include "bosses/bosses.hpp"
 #include "core/angles.hpp"
 #include "core/input.hpp"
+#include "core/pool_list.hpp"
 #include "core/random.hpp"
 #include "core/scenes.hpp"
 #include "core/slow_motion.hpp"
@@ -11,6 +14,7 @@
 #include "core/world_update.hpp"
 #include "frontend/frontend.hpp"
 #include "player/player.hpp"
+#include "replay/replay.hpp"
 #include "stages/stage_words.hpp"
 
 namespace {
@@ -152,13 +156,13 @@ void scriptedStage(StageContext& stage) {
     if (f == 0) seedRandom(SCRIPT_SEED);
     steerShips(f);
     if (f % 9 == 0)
-        spawnEnemy(allocateFromPool(f % 18 == 0, w, w.smallEnemyPool), 180 + randomUpTo(360), -8, 0,
+        spawnEnemy(allocateFromPool(f % 18 == 0, w, w.smallEnemyPool), 180 + randomUpTo(360), -4, 0,
                    1 + randomUpTo(10) / 10.0, 2, smallEnemyUpdate);
     if (f % 70 == 35)
-        spawnEnemy(allocateFromPool(false, w, w.middleEnemyPool), 200 + randomUpTo(320), -16, 0, 2.5, 24,
+        spawnEnemy(allocateFromPool(false, w, w.middleEnemyPool), 200 + randomUpTo(320), -4, 0, 2.5, 24,
                    middleEnemyUpdate);
     if (f % 110 == 55)
-        spawnEnemy(allocateFromPool((f / 110) % 2 == 0, w, w.largeEnemyPool), 200 + randomUpTo(320), -20,
+        spawnEnemy(allocateFromPool((f / 110) % 2 == 0, w, w.largeEnemyPool), 200 + randomUpTo(320), -4,
                    (randomUpTo(2) - 1) * 0.5, 0.6, 40, largeEnemyUpdate);
     // A shift of the ground now and then, so the pans and the extra step move records.
     stage.panSpeedA = (f / 240) % 2 == 0 ? 0.0 : 0.25;
@@ -168,6 +172,13 @@ void scriptedStage(StageContext& stage) {
 }  // namespace
 
 void startScriptedPlay(World& w) {
+    // Records and ships keep what earlier objects left in the fields that
+    // initMover does not set; blank them, so that the play starts from the world of a fresh run.
+    forEachPool(w, [](auto& pool) {
+        for (auto& record : pool.records) record = std::remove_reference_t<decltype(record)>{};
+    });
+    w.ship1 = CMyShip{};
+    w.ship2 = CMyShip{};
     clearAllPools(w, false);
     w.stage = StageContext{};
     w.stage.panFollowsShips = 1;
@@ -176,15 +187,18 @@ void startScriptedPlay(World& w) {
     stageStartCode = 0;
     joinStates[0] = joinStates[1] = JOIN_PLAYING;
     playerStock[0] = playerStock[1] = 2;
-    runningResult = PlayerScoreRecord{};
+    runningResult = resultCopy = PlayerScoreRecord{};
+    killCount = 0;
+    gaugeSlideOffset = 0;
+    replayFrame = 0;
     itemCounters[0] = itemCounters[1] = 0;
     levelDisplay = 0;
     clearSlowMotionState();
+    serialCounter = 0;
     initPlayerShip(&w.ship1, SHIP_TYPE_I, &inputRecords[0]);
     initPlayerShip(&w.ship2, SHIP_TYPE_II, &inputRecords[1]);
     resetShipOptions(&w.ship1);
     resetShipOptions(&w.ship2);
-    serialCounter = 0;
     menuOverPlay = 0;
     w.scene = inGameScene;
     w.screen = scriptedStage;
