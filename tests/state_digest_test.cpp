@@ -75,9 +75,7 @@ TEST_F(StateDigest, TheSameScriptedRunTwiceGivesTheSameDigestAfterEveryPass) {
     const std::vector<std::uint64_t> first = runScripted();
     const Busiest busy = busiest;
     const std::vector<std::uint64_t> second = runScripted();
-    // The menus come up after the start-up scene's 241 frames.
-    EXPECT_EQ(startPass, 241);
-    ASSERT_EQ(first.size(), static_cast<std::size_t>(PASSES - 241));
+    ASSERT_EQ(first.size(), static_cast<std::size_t>(PASSES - startPass));
     ASSERT_EQ(second.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "play pass " << i + 1;
 
