@@ -83,17 +83,7 @@ void runFrozenFrames(World& w) {
                 record.current = 0;
             }
         }
-        if (!pauseMenuOpen && w.stage.phase != PHASE_STAGE_INTRO) {
-            if (replayMode == REPLAY_RECORDING) {
-                replayFrame += 1;
-                recordReplayFrame(inputRecords[0].current, 0);
-                recordReplayFrame(inputRecords[1].current, 1);
-            } else if (replayMode == REPLAY_PLAYBACK) {
-                replayFrame += 1;
-                playReplayFrame(0);
-                playReplayFrame(1);
-            }
-        }
+        if (!pauseMenuOpen && w.stage.phase != PHASE_STAGE_INTRO) stepReplayFrame();
         updatePool(w.overlayMenuPool);
         updatePool(w.fadePool);
         if (!menuOverPlay) break;

@@ -51,12 +51,7 @@ void hitWithMainShots(World& w, CEnemy& enemy, bool onlyOwnLockShots) {
 // The contact tests run after the update, whatever state it left.
 template <int N>
 void updateEnemiesWithContact(Pool<CEnemy, N>& pool, World& w, bool extraStep) {
-    for (CEnemy& enemy : pool) {
-        if (enemy.state == MOVER_RELEASED) {
-            enemy.state = MOVER_FREE;
-            continue;
-        }
-        if (enemy.state != MOVER_LIVE) continue;
+    passOverPool(pool, [&](CEnemy& enemy) {
         enemy.onUpdate(&enemy);
         // The extra step must not pan the record a second time.
         if (extraStep) enemy.x -= w.stage.panSpeedB + w.stage.panSpeedA;
@@ -65,67 +60,47 @@ void updateEnemiesWithContact(Pool<CEnemy, N>& pool, World& w, bool extraStep) {
         forPlayingShips(w, [&](CMyShip* ship) {
             if (boxesOverlap(ship, &enemy)) ship->shipHit(ship);
         });
-    }
+    });
 }
 
 void updateLargeEnemies(World& w) {
-    for (CEnemy& enemy : w.largeEnemyPool) {
-        if (enemy.state == MOVER_RELEASED) {
-            enemy.state = MOVER_FREE;
-            continue;
-        }
-        if (enemy.state != MOVER_LIVE) continue;
+    passOverPool(w.largeEnemyPool, [&](CEnemy& enemy) {
         enemy.onUpdate(&enemy);
         if (lockShotsInFlight(w) && isLocked(enemy)) hitWithLinkedLockShots(w, enemy);
         hitWithMainShots(w, enemy, false);
-    }
+    });
 }
 
 // Star items and the like: collected by touching a ship, on even ages only.
 template <class T, int N>
 void updatePoolWithShipContact(Pool<T, N>& pool, World& w) {
-    for (T& record : pool) {
-        if (record.state == MOVER_RELEASED) {
-            record.state = MOVER_FREE;
-            continue;
-        }
-        if (record.state != MOVER_LIVE) continue;
+    passOverPool(pool, [&](T& record) {
         record.onUpdate(&record);
-        if (record.age % 2 != 0) continue;
+        if (record.age % 2 != 0) return;
         forPlayingShips(w, [&](CMyShip* ship) {
             if (isShipInDeathSequence(ship) || !shipInBox(&record, ship)) return;
             record.aimShip = ship;
             record.onHit(&record);
         });
-    }
+    });
 }
 
 // The extra step's pass of the attached effects: updated without a second pan.
 void updateAttachedEffectsExtra(World& w) {
-    for (CMover& record : w.attachedEffectPool) {
-        if (record.state == MOVER_RELEASED) {
-            record.state = MOVER_FREE;
-            continue;
-        }
-        if (record.state != MOVER_LIVE) continue;
+    passOverPool(w.attachedEffectPool, [&](CMover& record) {
         record.onUpdate(&record);
         record.x -= w.stage.panSpeedB + w.stage.panSpeedA;
-    }
+    });
 }
 
 void updateBigBlasts(World& w) {
-    for (CMover& blast : w.bigBlastPool) {
-        if (blast.state == MOVER_RELEASED) {
-            blast.state = MOVER_FREE;
-            continue;
-        }
-        if (blast.state != MOVER_LIVE) continue;
+    passOverPool(w.bigBlastPool, [&](CMover& blast) {
         blast.onUpdate(&blast);
         forPlayingShips(w, [&](CMyShip* ship) {
             if (rotatedBoxesOverlap(&blast, ship)) ship->shipHit(ship);
         });
         bulletLoad += blast.speed * 7.0;
-    }
+    });
 }
 
 bool bulletInShipBox(const CMover& bullet, const CMyShip* ship) {
@@ -151,18 +126,13 @@ void testBulletAgainstShip(CEnemyBullet& bullet, CMyShip* ship) {
 // ships, but outside BOOST it skips bullets of odd age.
 template <int N>
 void updateBullets(Pool<CEnemyBullet, N>& pool, World& w, bool poolB) {
-    for (CEnemyBullet& bullet : pool) {
-        if (bullet.state == MOVER_RELEASED) {
-            bullet.state = MOVER_FREE;
-            continue;
-        }
-        if (bullet.state != MOVER_LIVE) continue;
+    passOverPool(pool, [&](CEnemyBullet& bullet) {
         bullet.onUpdate(&bullet);
         bulletLoad += 1.0;
-        if (poolB && gameMode != 0 && bullet.age % 2 != 0) continue;
+        if (poolB && gameMode != 0 && bullet.age % 2 != 0) return;
         if (isPlaying(0)) testBulletAgainstShip(bullet, &w.ship1);
         if (isPlaying(1) && (poolB || bullet.state == MOVER_LIVE)) testBulletAgainstShip(bullet, &w.ship2);
-    }
+    });
 }
 
 void updateShipAndOptions(CMyShip* ship) {
@@ -170,8 +140,9 @@ void updateShipAndOptions(CMyShip* ship) {
     for (int i = 0; i < ship->deployedOptions; ++i) ship->options[i].optionUpdate(&ship->options[i]);
 }
 
-void stepReplay() {
-    if (world.stage.phase == PHASE_STAGE_INTRO) return;
+}  // namespace
+
+void stepReplayFrame() {
     if (replayMode == REPLAY_RECORDING) {
         replayFrame += 1;
         recordReplayFrame(inputRecords[0].current, 0);
@@ -183,15 +154,13 @@ void stepReplay() {
     }
 }
 
-}  // namespace
-
 void updateWorld(World& w) {
     StageContext& stage = w.stage;
     for (int i = 0; i < 2; ++i) {
         if (joinStates[i] == 0 || joinStates[i] == 1) continue;
         startHeld[i] = (inputRecords[i].current & static_cast<std::uint32_t>(inputRecords[i].startMask)) != 0;
     }
-    stepReplay();
+    if (stage.phase != PHASE_STAGE_INTRO) stepReplayFrame();
     const bool extraStep = decideExtraStep(w);
 
     updatePool(w.backgroundPool);

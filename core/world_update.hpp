@@ -12,6 +12,8 @@ extern unsigned char extraStepMarker;
 extern int levelDisplay;
 
 void updateWorld(World& world);
+// One replay frame of both players: recorded or played back by the replay mode.
+void stepReplayFrame();
 
 // The steps of updateWorld that have rules of their own.
 // Whether enemies get a second update this frame (break mode speeds them up).

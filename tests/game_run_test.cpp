@@ -11,37 +11,16 @@
 #include "core/main_loop.hpp"
 #include "core/settings.hpp"
 #include "core/startup.hpp"
+#include "headless_run_fixture.hpp"
 #include "platform/backend.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class GameRun : public ::testing::Test {
+class GameRun : public HeadlessRun {
 protected:
-    void SetUp() override {
-        char buffer[4096];
-        ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
-        previousFolder = buffer;
-        folder = fs::temp_directory_path() /
-                 ("vantacore-game-run-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        ASSERT_TRUE(enterFolder(folder.string()));
-        runStaticInitialisers();
-        // The record is zero before the program starts; earlier runs in this
-        // process must not leak into this one.
-        settings = Settings{};
-    }
-    void TearDown() override {
-        enterFolder(previousFolder);
-        fs::remove_all(folder);
-    }
     static std::uintmax_t sizeOf(const fs::path& p) { return fs::exists(p) ? fs::file_size(p) : 0; }
-
-    fs::path folder;
-    std::string previousFolder;
 };
 
 TEST_F(GameRun, RunsItsFramesAndWritesItsFilesOnTheWayOut) {
