@@ -9,6 +9,7 @@
 #include "core/world.hpp"
 #include "headless_run_fixture.hpp"
 #include "player_fixture.hpp"
+#include "tools/scripted_play.hpp"
 
 namespace {
 
@@ -153,6 +154,27 @@ TEST_F(SceneTimeline, GameOverRunsTo530ThenHandsOverToTheNameEntryAndHoldsForJoi
         EXPECT_EQ(r[529].sceneFrame, 530);
         EXPECT_EQ(r[529].scene, menuScene);
         EXPECT_EQ(menuOverPlay, 0);
+    }
+}
+
+TEST_F(SceneTimeline, PlayTimeIsCountedPerTickOutsidePlaybackOnly) {
+    for (bool playback : {false, true}) {
+        int time = 0, first = 0, second = 0, statistic = 0;
+        runFromMenus(241 + 50, [&](World& w) {
+            startScriptedPlay(w);
+            joinStates[1] = JOIN_GAME_OVER;  // the second player's ship is not flown
+            replayMode = playback ? REPLAY_PLAYBACK : REPLAY_NONE;
+            time = playTimeFrames;
+            first = playingFrames[0];
+            second = playingFrames[1];
+            statistic = settings.playStatistics.inGameFrames;
+        });
+        const int n = playback ? 0 : 50;
+        EXPECT_EQ(playTimeFrames - time, n);
+        EXPECT_EQ(playingFrames[0] - first, n);
+        EXPECT_EQ(playingFrames[1] - second, 0);
+        EXPECT_EQ(settings.playStatistics.inGameFrames - statistic, n);
+        replayMode = REPLAY_NONE;
     }
 }
 
