@@ -43,7 +43,7 @@ void hitWithLinkedLockShots(World& w, CEnemy& enemy) {
 void hitWithMainShots(World& w, CEnemy& enemy, bool onlyOwnLockShots) {
     for (ShotRecord& shot : w.mainShotPool) {
         if (shot.state != MOVER_LIVE) continue;
-        if (onlyOwnLockShots && shot.killCode == 3 && shot.link != &enemy) continue;
+        if (onlyOwnLockShots && shot.killCode == LOCK_SHOT_KILL_CODE && shot.link != &enemy) continue;
         if (boxesOverlap(&shot, &enemy)) hitEnemyWithShot(&enemy, &shot);
     }
 }
