@@ -2,11 +2,7 @@
 #include "core/fonts.hpp"
 #include "core/mover.hpp"
 #include "core/pending.hpp"
-#include "core/scenes.hpp"
 
-void startupScene(World&) {}  // waits for the scenes
-void menuScene(World&) {}     // waits for the scenes
-void inGameScene(World&) {}   // waits for the scenes
 BitmapFont* fontRecord(int) { return nullptr; }           // waits for the bitmap fonts
 void clearFontGlyphTables() {}                            // waits for the bitmap fonts
 void loadFontMetrics(BitmapFont*, int) {}                 // waits for the bitmap fonts
@@ -23,4 +19,7 @@ void drawTextAligned(BitmapFont*, const char*, int, double, double, double, doub
 void spawnShotHitEffect(CMyShot*, unsigned char, double, double, double, double, int) {}  // waits for the shot-hit effects
 void drawShipGlow(int, double, double, double) {}       // waits for the object draw callbacks
 void drawNumberGrouped(int, const int*, int, int, int, double, double, double) {}  // waits for the number drawing
-int gaugeSlideOffset = 0;                                // waits for the boss gauge
+void drawWorld(World&) {}                                // waits for the world draw
+void drawThanksMessage(int, int, int) {}                 // waits for the world draw
+void drawVerticalPanels() {}                             // waits for the world draw
+void spawnScreenFade(unsigned int, int, int, int, int) {}  // waits for the screen fade

@@ -24,5 +24,13 @@ void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y,
 void drawShipGlow(int counter, double x, double y, double scale);
 // A number with group separators from a digit set (an image table).
 void drawNumberGrouped(int value, const int* set, int spacing, int pad, int upper, double x, double y, double scale);
-// How far the interface has moved while a boss gauge slides in (0..14).
-extern int gaugeSlideOffset;
+// The world draw: every pool in its layered order, the HUD and the panels.
+struct World;
+void drawWorld(World& world);
+// The end-of-play message at the given fade value.
+void drawThanksMessage(int fade, int t, int kind);
+// The panels above and below the play field in the upright layouts.
+void drawVerticalPanels();
+// A screen fade towards a destination (0 title, 1 main menu after play,
+// 2 replay lists after a playback, ...) for a player.
+void spawnScreenFade(unsigned int colour, int duration, int style, int destination, int player);

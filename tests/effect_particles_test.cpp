@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "assets/assets.hpp"
+#include "bosses/bosses.hpp"
 #include "core/angles.hpp"
 #include "core/layout.hpp"
 #include "core/pending.hpp"
