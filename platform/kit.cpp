@@ -10,6 +10,7 @@
 #include "platform/load_queue.hpp"
 #include "platform/kit_state.hpp"
 #include "platform/renderer.hpp"
+#include "platform/sound_output.hpp"
 #include "platform/window_backend.hpp"
 
 namespace {
@@ -78,6 +79,7 @@ int initPlatformLayer() {
         return -1;
     }
     kit::state().ready = true;
+    sound_output::open();
     return 0;
 }
 
@@ -86,6 +88,7 @@ bool isPlatformLayerReady() { return started(); }
 void shutdownPlatformLayer() {
     if (!started()) return;
     load_queue::finishAll();
+    sound_output::close();
     shutdownFileLayer();
     if (windowBackend())
         window_backend::close();
@@ -118,6 +121,7 @@ int multibyteCharset() { return settings().multibyteCharset; }
 
 int pumpWindowMessages() {
     image_loads::onPass();
+    sound_output::onPass();
     if (kit::headless()) return headless_backend::pump();
     if (kit::state().ended) return 1;
     if (window_backend::hasWindow() && window_backend::pump() != 0) {

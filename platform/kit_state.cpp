@@ -2,6 +2,7 @@
 
 #include "platform/headless_backend.hpp"
 #include "platform/image_loads.hpp"
+#include "platform/sound_output.hpp"
 #include "platform/steam_standin.hpp"
 
 namespace kit {
@@ -19,6 +20,7 @@ void resetForBackend(Backend backend, const HeadlessOptions& options) {
     if (backend == Backend::Headless) s.headless = options;
     headless_backend::reset();
     image_loads::reset();
+    sound_output::reset();
     image_loads::setFinishAtPass(backend == Backend::Headless && !options.realLoadTiming);
     steam_standin::reset();
 }
