@@ -40,10 +40,9 @@ void loadDividedImageSlot(const char* name, int* slots, int count, int columns, 
 void setArchiveKeyString(const char* key);
 void setArchiveExtension(const char* extension);
 
-// --- Sound effects ---
-// Starts numbered effect n unless it already started `limit` times this frame.
-void playNumberedSoundEffect(int n, int limit);
-void playStartSound();
+// --- Sound effects and music ---
+#include "assets/sound_effects.hpp"
+#include "assets/music.hpp"
 
 // --- Asset groups ---
 void loadScreenAssetGroup(int group);

@@ -2,10 +2,6 @@
 #include "assets/assets.hpp"
 
 void resetImageHandleSlots() {}            // waits for the asset lists' image slots
-void resetMusicHandleSlots() {}            // waits for the music tracks
-void resetSoundEffectHandleSlots() {}      // waits for the sound-effect table
-void playNumberedSoundEffect(int, int) {}  // waits for the sound effects
-void playStartSound() {}                   // waits for the sound effects
 void loadScreenAssetGroup(int) {}          // waits for the asset groups
 
 // Waits for the ship and common asset lists.

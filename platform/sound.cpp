@@ -332,5 +332,8 @@ void deleteAllSounds() {
 SoundInfo soundInfo(int handle) {
     const Sound* sound = playable(handle);
     if (sound == nullptr) return {};
-    return {true, sound->channels, sound->rate, sound->frames, sound->stream != nullptr};
+    std::lock_guard<std::mutex> mix(mixerMutex());
+    int active = 0;
+    for (int v = 0; v < sound->voiceCount; ++v) active += sound->voices[v].active ? 1 : 0;
+    return {true, sound->channels, sound->rate, sound->frames, sound->stream != nullptr, sound->gain, active};
 }

@@ -23,5 +23,7 @@ struct SoundInfo {
     int rate = 0;
     long long frames = 0;
     bool streamed = false;
+    float gain = 0.0f;     // from the last volume call
+    int activeVoices = 0;  // voices sounding now
 };
 SoundInfo soundInfo(int handle);
