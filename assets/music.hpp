@@ -58,6 +58,11 @@ void reapplyMusicVolume();
 int musicTrackPlayOnceOrLoop(int channel);
 // The arranged soundtrack's loop points of slot n, on the channel's track.
 void setMusicLoopPoints(int channel, int n);
+// How far before its end slot n loops back with the arranged soundtrack
+// (ms; 0: no loop points; slot 0 loops at fixed points instead).
+int musicLoopBackFromEndMs(int n);
+constexpr int TITLE_LOOP_START_MS = 21100;
+constexpr int TITLE_LOOP_END_MS = 62620;
 
 // The world's fade-out, each frame while its speed is above 0. 0, -1 when silent.
 int stepMusicFadeOut(int channel, World& world);

@@ -75,9 +75,6 @@ constexpr int LOOP_BACK_FROM_END_MS[MUSIC_TRACK_COUNT] = {
     0,     72072, 30922, 0,     105601, 43886, 52416, 0,    0, 0,     0,     0,     0,
     0,     0,     0,     0,     0,     0,     0,     0,     0, 0,     0,
 };
-// Slot 0 loops 21100 - 62620 ms.
-constexpr int TITLE_LOOP_START_MS = 21100;
-constexpr int TITLE_LOOP_END_MS = 62620;
 
 constexpr int NEUTRAL_LEVEL = 60;
 constexpr int LOUDER_PER_STEP = 17;
@@ -178,6 +175,8 @@ int musicTrackVolumeForLevel(int n) {
     if (level >= NEUTRAL_LEVEL) return base + LOUDER_PER_STEP * (level - NEUTRAL_LEVEL);
     return base + QUIETER_PER_STEP * (level - NEUTRAL_LEVEL);
 }
+
+int musicLoopBackFromEndMs(int n) { return validSlot(n) ? LOOP_BACK_FROM_END_MS[n] : 0; }
 
 void setMusicLoopPoints(int channel, int n) {
     if (channel < 0 || channel >= MUSIC_CHANNEL_COUNT || musicChannels[channel] == nullptr || !validSlot(n)) return;

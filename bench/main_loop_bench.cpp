@@ -10,12 +10,12 @@
 #include <new>
 #include <string>
 
+#include "allocation_counter.hpp"
 #include "core/startup.hpp"
 #include "platform/backend.hpp"
 
-namespace {
 std::atomic<long> allocationCount{0};
-}
+long allocationsSoFar() { return allocationCount.load(); }
 
 void* operator new(std::size_t size) {
     allocationCount.fetch_add(1, std::memory_order_relaxed);
