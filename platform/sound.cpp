@@ -266,7 +266,7 @@ int isSoundPlaying(int handle) {
 }
 
 int setSoundVolumeLevel(int handle, int volume) {
-    Sound* sound = playable(handle);
+    Sound* sound = entryOf(handle);  // kept for a still-loading handle too
     if (sound == nullptr) return -1;
     const int v = volume < 0 ? 0 : volume > MOST_VOLUME ? MOST_VOLUME : volume;
     const float gain = v == 0 ? 0.0f : static_cast<float>(std::pow(10.0, (v - MOST_VOLUME) / 2000.0));
@@ -276,7 +276,7 @@ int setSoundVolumeLevel(int handle, int volume) {
 }
 
 int setSoundVolumeByte(int handle, int volume) {
-    Sound* sound = playable(handle);
+    Sound* sound = entryOf(handle);  // kept for a still-loading handle too
     if (sound == nullptr) return -1;
     const int v = volume < 0 ? 0 : volume > 255 ? 255 : volume;
     std::lock_guard<std::mutex> mix(mixerMutex());

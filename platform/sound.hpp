@@ -3,7 +3,9 @@
 //
 // A handle is an int of the one handle space (deleteImage frees it); -1 is
 // failure. A still-loading, failed or deleted handle plays nothing, reports
-// "not playing" and ignores every call below.
+// "not playing" and ignores every call below, except that a still-loading
+// one keeps its volume for when it has loaded (effects are loaded in the
+// background and given their volumes at once).
 //
 // Volumes are in 0..10000 units, clamped: 10000 is unity gain and each unit
 // below is 1/100 dB (gain = 10^((v - 10000) / 2000)), so 5000 is -50 dB and

@@ -38,17 +38,7 @@ std::vector<short> captured;
 short block[MIX_BLOCK_FRAMES * 2];
 
 void deviceCallback(void*, Uint8* bytes, int length) {
-    auto* out = reinterpret_cast<short*>(bytes);
-    int frames = length / static_cast<int>(2 * sizeof(short));
-    while (frames > 0) {
-        const int n = frames < MIX_BLOCK_FRAMES ? frames : MIX_BLOCK_FRAMES;
-        {
-            std::lock_guard<std::mutex> mix(mixerMutex());
-            mixBlock(out, n);
-        }
-        out += n * 2;
-        frames -= n;
-    }
+    mixSoundFrames(reinterpret_cast<short*>(bytes), length / static_cast<int>(2 * sizeof(short)));
 }
 
 void runFeeder() {

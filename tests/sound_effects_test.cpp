@@ -8,6 +8,8 @@
 
 #include "assets/assets.hpp"
 #include "core/settings.hpp"
+#include "platform/load_queue.hpp"
+#include "platform/loading.hpp"
 #include "platform/sound.hpp"
 #include "replay/replay.hpp"
 #include "sound_test_folder.hpp"
@@ -71,6 +73,19 @@ TEST_F(SoundEffectsTest, EveryFileLoadsIntoItsOwnSlotAndTheUnfilledSlotsStayEmpt
     loadSoundEffects();
     soundEffectsVolumeOnly = 0;
     EXPECT_EQ(numberedSoundEffects[59], HANDLE_NOT_LOADED);
+}
+
+TEST_F(SoundEffectsTest, LoadedInTheBackgroundTheyKeepTheirVolumes) {
+    writeEffect("Sh/sound/44100hz_volume70percent/SE059.wav");
+    setAsyncLoading(1);
+    loadSoundEffects();
+    setAsyncLoading(0);
+    EXPECT_EQ(countPendingLoads(), 1);
+    EXPECT_EQ(playSoundHandle(numberedSoundEffects[59], SOUND_PLAY_ONCE, 1), -1) << "still loading";
+    while (countPendingLoads() > 0) load_queue::finishDone(true);
+    EXPECT_FLOAT_EQ(soundInfo(numberedSoundEffects[59]).gain, gainOf(9539));
+    playLargeExplosionSound();
+    EXPECT_EQ(voices(numberedSoundEffects[59]), 1);
 }
 
 TEST_F(SoundEffectsTest, MissingFilesLeaveTheirSlotsEmptyAndPlayNothing) {

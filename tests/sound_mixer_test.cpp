@@ -281,10 +281,12 @@ TEST_F(SoundMixerTest, Mp3AndAsynchronousLoads) {
     EXPECT_EQ(countPendingLoads(), 1);
     EXPECT_EQ(playSoundHandle(later, SOUND_PLAY_ONCE, 1), -1) << "a still-loading handle plays nothing";
     EXPECT_EQ(getSoundLengthMs(later), -1);
+    setSoundVolumeLevel(later, 8000);  // the loader's volume, set before the load is done
     load_queue::holdWork(false);
     load_queue::finishDone(true);
     EXPECT_EQ(countPendingLoads(), 0);
     EXPECT_EQ(getSoundLengthMs(later), 1000);
+    EXPECT_NEAR(soundInfo(later).gain, 0.1f, 1e-6f);
     EXPECT_EQ(playSoundHandle(later, SOUND_PLAY_ONCE, 1), 0);
     // A file that exists but is no sound is refused at the request, even now.
     std::ofstream(file("text.wav")) << "not a sound at all";
