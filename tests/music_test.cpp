@@ -255,6 +255,13 @@ TEST_F(MusicTest, ATimedFadeOutStopsTheChannelInItsNthCallAndNeverGoesBelow5000)
     renderSoundFrames(735);
     for (short v : takeCapturedSound()) ASSERT_EQ(v, 0);
     EXPECT_EQ(fadeOutMusic(0, 300), -1) << "a silent channel";
+    // A fade over no frames ends at once instead of dividing by zero.
+    loadStage1Music();
+    playMusicTrack(0, 2, world);
+    EXPECT_EQ(fadeInMusic(0, 0, 9000), 0);
+    EXPECT_EQ(level(0), 9000);
+    EXPECT_EQ(fadeOutMusic(0, 0), 0);
+    EXPECT_EQ(musicChannels[0], nullptr);
     EXPECT_EQ(fadeInMusic(0, 300, 9000), -1);
 }
 

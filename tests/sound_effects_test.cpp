@@ -142,9 +142,13 @@ TEST_F(SoundEffectsTest, OneEffectStartsAtMostItsLimitOfTimesAFrame) {
     for (int i = 0; i < 4; ++i) playEnemySoundEffect(6, 3);
     EXPECT_EQ(soundPlayCounts[NUMBERED_SOUND_EFFECT_COUNT + 6], 3);
     EXPECT_EQ(voices(enemySoundEffects[6]), 3);
+    // Outside the tables: nothing, and no neighbouring counter is touched
+    // (numbered 127 would be enemy effect 0's counter).
+    newFrame();
     playEnemySoundEffect(7, 2);
     playNumberedSoundEffect(127, 2);
-    playNumberedSoundEffect(-1, 2);  // outside the tables: nothing
+    playNumberedSoundEffect(-1, 2);
+    for (int count : soundPlayCounts) ASSERT_EQ(count, 0);
 }
 
 TEST_F(SoundEffectsTest, FixedRoutinesShareTheCountersOfTheEffectsTheyPlay) {

@@ -11,7 +11,13 @@
 #include <string>
 #include <vector>
 
+#include <atomic>
+#include <thread>
+
 #include "platform/backend.hpp"
+#include "platform/clock.hpp"
+#include "platform/kit.hpp"
+#include "platform/sound_internal.hpp"
 #include "platform/draw.hpp"
 #include "platform/load_queue.hpp"
 #include "platform/loading.hpp"
@@ -344,6 +350,64 @@ TEST_F(SoundMixerTest, MissingAndDamagedFilesGiveNoHandleAndCutOffOggEndsItsTrac
         deleteImage(h);
     }
     takeCapturedSound();
+}
+
+TEST_F(SoundMixerTest, HeadlessPassesMixAsTheVirtualClockAdvances) {
+    ASSERT_EQ(initPlatformLayer(), 0);
+    const int ramp = loadRamp("ramp.wav", SOUND_OUTPUT_RATE);
+    playSoundHandle(ramp, SOUND_PLAY_ONCE, 1);
+    ASSERT_EQ(pumpWindowMessages(), 0);
+    EXPECT_TRUE(takeCapturedSound().empty()) << "no time has passed";
+    Sleep(500);
+    ASSERT_EQ(pumpWindowMessages(), 0);
+    const std::vector<short> half = takeCapturedSound();
+    ASSERT_EQ(half.size(), static_cast<std::size_t>(SOUND_OUTPUT_RATE));  // 22050 frames, two channels
+    EXPECT_EQ(half[2 * 22049], 22049);
+    Sleep(600);
+    pumpWindowMessages();
+    EXPECT_EQ(isSoundPlaying(ramp), 0) << "1.1 s have passed";
+    shutdownPlatformLayer();
+}
+
+// The device's callback and the stream feeder on their own threads while
+// the game thread starts, seeks, stops and deletes: no torn state, no freed
+// memory touched (the sanitizers watch).
+TEST_F(SoundMixerTest, TheCallbackAndTheFeederRunBesideTheGameThread) {
+    ASSERT_TRUE(writeOggFile(file("music.ogg"), synthTone(250.0, 12.0, 22050, 2, 0.4), 0.0f));
+    ASSERT_TRUE(writeWavFile(file("effect.wav"), synthTone(900.0, 0.2, 22050, 1, 0.4)));
+    std::atomic<bool> stop{false};
+    std::thread callback([&] {
+        std::vector<short> out(2 * 512);
+        while (!stop) {  // a device asks every few milliseconds
+            mixSoundFrames(out.data(), 512);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    });
+    std::thread feeder([&] {
+        while (!stop) {
+            sound_detail::feedStreams();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    });
+    for (int round = 0; round < 40; ++round) {
+        const int music = loadSound(file("music.ogg").c_str(), 3, -1);
+        const int effect = loadSound(file("effect.wav").c_str(), 3, -1);
+        ASSERT_GT(music, 0);
+        setSoundLoopPointsMs(music, 1000, 11000);
+        playSoundHandle(music, SOUND_PLAY_LOOP, 0);
+        for (int k = 0; k < 5; ++k) playSoundHandle(effect, SOUND_PLAY_ONCE, 1);
+        seekSoundMs(music, 10990);
+        setSoundVolumeLevel(music, 7000 + round * 50);
+        getSoundPositionMs(music);
+        if (round % 3 == 0) stopSound(music);
+        if (round % 2 == 0) playSoundHandle(music, SOUND_PLAY_LOOP, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        deleteImage(effect);
+        deleteImage(music);
+    }
+    stop = true;
+    callback.join();
+    feeder.join();
 }
 
 }  // namespace
