@@ -63,17 +63,23 @@ Sound* playable(int handle) {
 void finishSound(PendingSound& load) {
     Sound* sound = entryOf(load.handle);
     if (sound == nullptr || !load.ok) return;  // deleted while loading, or undecodable: stays silent
+    const int channels = load.decoder->channels;
+    const int rate = load.decoder->rate;
+    std::unique_ptr<Stream> stream;
+    if (load.pcm.empty()) {
+        stream = std::make_unique<Stream>();
+        stream->decoder = std::move(load.decoder);
+    }
+    load.decoder.reset();
     std::lock_guard<std::mutex> feed(feedMutex());
     std::lock_guard<std::mutex> mix(mixerMutex());
-    sound->channels = load.decoder ? load.decoder->channels : 1;
-    sound->rate = load.decoder ? load.decoder->rate : OUTPUT_RATE;
-    if (load.pcm.empty()) {
-        sound->stream = std::make_unique<Stream>();
-        sound->stream->decoder = std::move(load.decoder);
+    sound->channels = channels;
+    sound->rate = rate;
+    if (stream) {
+        sound->stream = std::move(stream);
         sound->voiceCount = 1;  // one decoder, one voice
     } else {
         sound->pcm = std::move(load.pcm);
-        load.decoder.reset();
     }
     sound->frames = load.frames;
     sound->ready = true;
