@@ -22,6 +22,8 @@
 #include "core/startup.hpp"
 #include "platform/backend.hpp"
 #include "platform/input_script.hpp"
+#include "platform/sound_backend.hpp"
+#include "tools/sound_synth.hpp"
 
 namespace {
 
@@ -30,7 +32,8 @@ constexpr int EXIT_USAGE = 2;
 const char* const USAGE = R"(Usage: vantacore-headless [options]
 
 Runs the game without a window: offscreen drawing, a virtual clock (Sleep
-advances it, nothing waits), scripted input, no sound device.
+advances it, nothing waits), scripted input, sound mixed by the virtual
+clock with no device.
 
 Options:
   --frames N           end after N passes of the main loop (default: run until
@@ -44,6 +47,8 @@ Options:
   --answer-exit ok|cancel
                        answer to the exit question (default: cancel)
   --steam              the achievements/leaderboards stand-in is available
+  --sound PATH         write everything the mixer rendered as a WAV file
+                       (44.1 kHz stereo)
   --help               this text
 
 Input script: one rule a line,
@@ -93,6 +98,7 @@ int main(int argc, char** argv) {
     HeadlessOptions options;
     std::string gameDir;
     std::string inputPath;
+    std::string soundPath;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -147,6 +153,9 @@ int main(int argc, char** argv) {
             options.noDraw = true;
         } else if (arg == "--steam" && noValue()) {
             options.steamAvailable = true;
+        } else if (arg == "--sound") {
+            if (!takeValue(soundPath) || soundPath.empty()) return usageError("--sound needs a file");
+            soundPath = std::filesystem::absolute(soundPath).string();  // --game-dir moves the working folder
         } else if (arg == "--answer-exit") {
             std::string v;
             if (!takeValue(v) || (v != "ok" && v != "cancel")) return usageError("--answer-exit needs ok or cancel");
@@ -168,8 +177,16 @@ int main(int argc, char** argv) {
     if (!gameDir.empty() && !enterFolder(gameDir)) return usageError("cannot enter the game folder " + gameDir);
 
     useHeadlessBackend(options);
+    if (!soundPath.empty()) startSoundCapture();
     runStaticInitialisers();
     const int result = WinMain();
+    if (!soundPath.empty()) {
+        SynthSound heard;
+        heard.channels = 2;
+        heard.rate = SOUND_OUTPUT_RATE;
+        heard.samples = takeCapturedSound();
+        if (!writeWavFile(soundPath, heard)) std::cerr << "vantacore-headless: cannot write " << soundPath << "\n";
+    }
     std::cerr << "vantacore-headless: " << currentPassIndex() << " passes, the game returned " << result << "\n";
     if (result == 0) return 0;
     if (result < 0 || result > 255) return 1;
