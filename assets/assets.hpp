@@ -92,3 +92,7 @@ extern int breakShotShip04Slots[3];
 extern int breakShotDoubleSlots[3];      // "player/shot/breakShot_double"
 extern int scoreDigitSlots[11];          // "font/0123456789_score"
 extern int scoreDigitGreenSlots[11];     // "font/0123456789_score_g"
+// The glow images "item/light_W", "_Y", "_P", "_R", "_star128", "_B",
+// "_star64", "_star32", "_PU", "_dark", one image each.
+extern int glowSlots[10];
+extern int lockRingSlots[5];             // "player/lock/test6"

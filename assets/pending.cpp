@@ -22,3 +22,4 @@ int myship03OpSlots[2], myshipSecret01OpSlots[2];
 int breakShotShip01Slots[3], breakShotShip02Slots[3], breakShotShip03Slots[3], breakShotShip04Slots[3];
 int breakShotDoubleSlots[3];
 int scoreDigitSlots[11], scoreDigitGreenSlots[11];
+int glowSlots[10], lockRingSlots[5];     // waits for the common asset list

@@ -14,9 +14,6 @@ BitmapFont* fontOfKind(int) { return nullptr; }           // waits for the bitma
 void setFontSpacing(int, double) {}                       // waits for the bitmap fonts
 void drawFontString(BitmapFont*, const char*, int, int, double, double, double, double) {}    // waits for the bitmap fonts
 void drawTextShadowed(BitmapFont*, const char*, int, int, double, double, double, double) {}  // waits for the bitmap fonts
-int waveValue(int, int) { return 128; }                   // waits for the wave value
-void drawMoverFramePlain(CMover*) {}                      // waits for the object draw callbacks
-void drawMoverFrameRotated(CMover*) {}                    // waits for the object draw callbacks
 void spawnExplosionSpriteSmall(double, double, double, double, double, int) {}  // waits for the effect sprites
 void spawnBlast(int, int, double, double, double) {}                            // waits for the blasts
 void spawnExplosionPiecesUniform(int, const int*, double, double, double, double, double, double) {}  // waits for the pieces
@@ -25,6 +22,5 @@ void spawnSparkSprite(const int*, unsigned char, double, double, double, double,
 void spawnSparkBurst(int, const int*, double, double, double, double, double) {}  // waits for the sparks
 void spawnLightFlash(double, double) {}                  // waits for the effect sprites
 void spawnShotHitEffect(CMyShot*, unsigned char, double, double, double, double, int) {}  // waits for the shot-hit effects
-void drawShipGlow(int, double, double, double) {}       // waits for the object draw callbacks
 void drawNumberGrouped(int, const int*, int, int, int, double, double, double) {}  // waits for the number drawing
 ShakeOffset shakeOffset = {0, 0};                        // waits for the screen shake

@@ -5,11 +5,6 @@
 struct BitmapFont;
 class CMover;
 
-// Wave value 0..255 of (a x b) degrees.
-int waveValue(int a, int b);
-// Object draw callbacks: the current frame plain, and at the mover's angle.
-void drawMoverFramePlain(CMover* mover);
-void drawMoverFrameRotated(CMover* mover);
 // Effect spawners.
 void spawnExplosionSpriteSmall(double x, double y, double vx, double vy, double size, int layer);
 void spawnBlast(int frame, int layer, double x, double y, double scale);
@@ -28,8 +23,6 @@ void spawnLightFlash(double x, double y);
 // strong: a hit in the shot's first frames; shotFrame 1 picks the single-hit sheets.
 class CMyShot;
 void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y, double vx, double vy, int shotFrame);
-// The pulsing glow under a ship.
-void drawShipGlow(int counter, double x, double y, double scale);
 // A number with group separators from a digit set (an image table).
 void drawNumberGrouped(int value, const int* set, int spacing, int pad, int upper, double x, double y, double scale);
 // The two screen-shake offsets in screen pixels; 0 when no shake runs.

@@ -13,6 +13,7 @@ struct KitCall {
     std::vector<double> args;  // in the kit's argument order; floats widened exactly
     int blendMode;
     int blendParam;
+    int red = 255, green = 255, blue = 255;  // draw brightness at the time
 };
 
 class KitRecorder {
@@ -89,6 +90,8 @@ private:
         int mode = 0;
         int param = 0;
         getBlendMode(&mode, &param);
-        calls().push_back({op, std::move(args), mode, param});
+        int r = 0, g = 0, b = 0;
+        getDrawBrightness(&r, &g, &b);
+        calls().push_back({op, std::move(args), mode, param, r, g, b});
     }
 };
