@@ -92,6 +92,9 @@ extern int breakShotShip04Slots[3];
 extern int breakShotDoubleSlots[3];      // "player/shot/breakShot_double"
 extern int scoreDigitSlots[11];          // "font/0123456789_score"
 extern int scoreDigitGreenSlots[11];     // "font/0123456789_score_g"
+extern int scoreDigitRedSlots[11];       // "font/0123456789_score_r"
+extern int nameEntryDigitSlots[11];      // "screen/name/name_sc_0123456789"
+extern int fontAlphabet01Slots[104];     // "font/font_alphabet01"
 // The glow images "item/light_W", "_Y", "_P", "_R", "_star128", "_B",
 // "_star64", "_star32", "_PU", "_dark", one image each.
 extern int glowSlots[10];

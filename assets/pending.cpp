@@ -23,3 +23,4 @@ int breakShotShip01Slots[3], breakShotShip02Slots[3], breakShotShip03Slots[3], b
 int breakShotDoubleSlots[3];
 int scoreDigitSlots[11], scoreDigitGreenSlots[11];
 int glowSlots[10], lockRingSlots[5];     // waits for the common asset list
+int scoreDigitRedSlots[11], nameEntryDigitSlots[11], fontAlphabet01Slots[104];  // waits for the common asset list

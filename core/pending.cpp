@@ -22,5 +22,4 @@ void spawnSparkSprite(const int*, unsigned char, double, double, double, double,
 void spawnSparkBurst(int, const int*, double, double, double, double, double) {}  // waits for the sparks
 void spawnLightFlash(double, double) {}                  // waits for the effect sprites
 void spawnShotHitEffect(CMyShot*, unsigned char, double, double, double, double, int) {}  // waits for the shot-hit effects
-void drawNumberGrouped(int, const int*, int, int, int, double, double, double) {}  // waits for the number drawing
 ShakeOffset shakeOffset = {0, 0};                        // waits for the screen shake

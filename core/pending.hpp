@@ -23,8 +23,6 @@ void spawnLightFlash(double x, double y);
 // strong: a hit in the shot's first frames; shotFrame 1 picks the single-hit sheets.
 class CMyShot;
 void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y, double vx, double vy, int shotFrame);
-// A number with group separators from a digit set (an image table).
-void drawNumberGrouped(int value, const int* set, int spacing, int pad, int upper, double x, double y, double scale);
 // The two screen-shake offsets in screen pixels; 0 when no shake runs.
 struct ShakeOffset {
     int x;
