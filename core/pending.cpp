@@ -1,5 +1,4 @@
 // Services of the game core that are not built yet.
-#include "core/fonts.hpp"
 #include "core/mover.hpp"
 #include "core/pending.hpp"
 #include "core/scenes.hpp"
@@ -7,17 +6,9 @@
 void startupScene(World&) {}  // waits for the scenes
 void menuScene(World&) {}     // waits for the scenes
 void inGameScene(World&) {}   // waits for the scenes
-BitmapFont* fontRecord(int) { return nullptr; }           // waits for the bitmap fonts
-void clearFontGlyphTables() {}                            // waits for the bitmap fonts
-void loadFontMetrics(BitmapFont*, int) {}                 // waits for the bitmap fonts
-BitmapFont* fontOfKind(int) { return nullptr; }           // waits for the bitmap fonts
-void setFontSpacing(int, double) {}                       // waits for the bitmap fonts
-void drawFontString(BitmapFont*, const char*, int, int, double, double, double, double) {}    // waits for the bitmap fonts
-void drawTextShadowed(BitmapFont*, const char*, int, int, double, double, double, double) {}  // waits for the bitmap fonts
 void spawnExplosionSpriteSmall(double, double, double, double, double, int) {}  // waits for the effect sprites
 void spawnBlast(int, int, double, double, double) {}                            // waits for the blasts
 void spawnExplosionPiecesUniform(int, const int*, double, double, double, double, double, double) {}  // waits for the pieces
-void drawTextAligned(BitmapFont*, const char*, int, double, double, double, double) {}  // waits for the bitmap fonts
 void spawnSparkSprite(const int*, unsigned char, double, double, double, double, double, double, double) {}  // waits for the sparks
 void spawnSparkBurst(int, const int*, double, double, double, double, double) {}  // waits for the sparks
 void spawnLightFlash(double, double) {}                  // waits for the effect sprites

@@ -2,7 +2,6 @@
 // Game-core services that other core code already calls but whose own
 // headers do not exist yet. Each declaration moves to its owner's header when
 // that part is built; the bodies are in core/pending.cpp.
-struct BitmapFont;
 class CMover;
 
 // Effect spawners.
@@ -10,9 +9,6 @@ void spawnExplosionSpriteSmall(double x, double y, double vx, double vy, double 
 void spawnBlast(int frame, int layer, double x, double y, double scale);
 void spawnExplosionPiecesUniform(int count, const int* images, double x, double y, double spread, double frictionX,
                                  double frictionY, double scale);
-// Bitmap-font text; alignment 1 centre, 2 right, else left.
-void drawTextAligned(BitmapFont* font, const char* text, int alignment, double x, double y, double scaleX,
-                     double scaleY);
 // Sparks and bursts; rising 1 makes a spark rise instead of fall.
 void spawnSparkSprite(const int* images, unsigned char rising, double x, double y, double vx, double vy,
                       double frictionX, double frictionY, double scale);
