@@ -99,3 +99,20 @@ extern int fontAlphabet01Slots[104];     // "font/font_alphabet01"
 // "_star64", "_star32", "_PU", "_dark", one image each.
 extern int glowSlots[10];
 extern int lockRingSlots[5];             // "player/lock/test6"
+extern int gameOverAniSlots[32];         // "screen/gameOverAni"
+
+// --- Image slots of the game panel and the upright layouts' panels ---
+// The game-panel group fills the mode's variant ("_S", "_O", "_U", "_TA").
+extern int mainPanelSlots[6];            // "screen/gamePanel/vertical/mainPanel_" + mode
+extern int panelLightSlots[2];           // "screen/gamePanel/vertical/panelLightV_" + mode
+extern int panelLightDoubleBreakSlots[2];  // "screen/gamePanel/vertical/panelLightV_DB"
+extern int infoPanelSlots[4];            // "consumer/panelInfo_ENG" or "screen/gamePanel/panelInfo"
+extern int lockShutterSlots[2];          // "screen/gamePanel/lockShutter_" + mode
+extern int lockFontLightSlots[2];        // "screen/gamePanel/lockFontLight"
+extern int gameModeInfoSlots[4];         // "screen/gameModeInfo"
+extern int levelInfoSlots[2];            // "consumer/levelInfo"
+extern int breakTimerInfinitySlots[1];   // "screen/breakTimerInfinity"
+extern int shipInfoSlots[8];             // "screen/shipInfo", the alternative skins' icons at 5..7
+extern int coinStatusSlots[8];           // "screen/coinstatus"
+extern int lockDigitSlots[10];           // "font/0123456789_lock"
+extern int breakTimerRotaSlots[4];       // "screen/gamePanel/breakTimer_screenRota1"

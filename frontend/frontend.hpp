@@ -33,3 +33,5 @@ void spawnFighterSelect(int player);
 void spawnContinueCountdown(int player);
 // Null when the fade pool is full.
 CMover* spawnGameOverMenu(CMyShip* ship, bool postGame);
+// The record is the post-game menu.
+bool isPostGameMenu(const CMover* record);

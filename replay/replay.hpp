@@ -3,6 +3,13 @@
 
 enum ReplayMode : int { REPLAY_NONE = 0, REPLAY_RECORDING = 1, REPLAY_PLAYBACK = 2 };
 extern int replayMode;
+// 1 once a user or super-play replay file is loaded for playback.
+extern int replayFileLoaded;
+// The loaded replay came from the super-play folder.
+extern unsigned char superPlayReplay;
+// The replay input overlay in its two styles.
+void drawInputDisplayFirstStyle();
+void drawInputDisplaySecondStyle();
 
 void markReplaySlotsEmpty();
 void constructLeaderboards();
