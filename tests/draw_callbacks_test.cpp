@@ -32,11 +32,6 @@ struct Blend {
 class DrawCallbacks : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedLayout = settings.screenLayout;
-        savedSnap = pixelSnap;
-        pixelSnap = 0;  // positions reach the kit unnudged
-        settings.screenLayout = 0;
-        resetLayoutPlacement();
         setBlendMode(BLEND_NORMAL, 255);
         setDrawBrightness(255, 255, 255);
         mover.images = FRAMES;
@@ -51,8 +46,6 @@ protected:
         bossRedrawPass = 0;
     }
     void TearDown() override {
-        settings.screenLayout = savedLayout;
-        pixelSnap = savedSnap;
         shakeOffset = {0, 0};
         bossRedrawPass = 0;
         joinStates[0] = joinStates[1] = JOIN_OUT;
@@ -67,10 +60,9 @@ protected:
     }
     static KitCall lastDraw() { return KitRecorder::callsOf("drawImageScaledRotatedF").back(); }
 
+    PlainLayoutScope plainLayout;
     KitRecorder recorder;
     CMover mover;
-    int savedLayout = 0;
-    unsigned char savedSnap = 1;
 };
 
 const Blend NORMAL = {17, 255, 255, 255, 255};

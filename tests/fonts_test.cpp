@@ -6,19 +6,16 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "assets/assets.hpp"
-#include "assets/file_layer.hpp"
 #include "core/fonts.hpp"
 #include "core/layout_draw.hpp"
 #include "core/settings.hpp"
+#include "game_folder_fixture.hpp"
 #include "layout_kit_recorder.hpp"
 #include "platform/draw.hpp"
-#include "platform/file_layer.hpp"
-#include "platform/loading.hpp"
 
 namespace {
 
@@ -30,11 +27,6 @@ int fixtureWidth(int g) { return 8 + g % 13; }
 class Fonts : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedLayout = settings.screenLayout;
-        savedSnap = pixelSnap;
-        pixelSnap = 0;
-        settings.screenLayout = 0;
-        resetLayoutPlacement();
         clearFontGlyphTables();
         font = fontRecord(FONT_GENERAL);
         for (int g = 0; g < FONT_GLYPH_COUNT; ++g) {
@@ -45,9 +37,6 @@ protected:
         font->offsetY = 2;
     }
     void TearDown() override {
-        settings.screenLayout = savedLayout;
-        pixelSnap = savedSnap;
-        resetLayoutPlacement();
         clearFontGlyphTables();
         setTextureFilter(1);
     }
@@ -71,10 +60,9 @@ protected:
         return found;
     }
 
+    PlainLayoutScope plainLayout;
     KitRecorder recorder;
     BitmapFont* font = nullptr;
-    int savedLayout = 0;
-    unsigned char savedSnap = 1;
 };
 
 TEST_F(Fonts, SingleBytesAndEveryMarkupTriple) {
@@ -284,31 +272,15 @@ TEST_F(Fonts, FontKindsPickFontAndScale) {
 
 class FontFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device seed;
-        root = fs::temp_directory_path() / ("vantacore-fonts-" + std::to_string(seed()) + std::to_string(seed()));
-        fs::create_directories(root);
-        previous = fs::current_path();
-        fs::current_path(root);
-        installArchiveFileLayer();
-        setAsyncLoading(0);
-        clearFontGlyphTables();
-    }
-    void TearDown() override {
-        uninstallFileLayer();
-        endArchiveLayer();
-        fs::current_path(previous);
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-        clearFontGlyphTables();
-    }
+    void SetUp() override { clearFontGlyphTables(); }
+    void TearDown() override { clearFontGlyphTables(); }
     void putMetrics(const char* folder, const std::vector<unsigned char>& bytes) const {
-        const fs::path dir = root / "Sh/img_tga/making/horizen" / folder;
+        const fs::path dir = game.root() / "Sh/img_tga/making/horizen" / folder;
         fs::create_directories(dir);
         std::ofstream(dir / "letterSizeBinaryData.dat", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    fs::path root, previous;
+    TemporaryGameFolder game{"vantacore-fonts-"};
 };
 
 TEST_F(FontFiles, MetricFileOffsetsAndMissingOrShortFiles) {

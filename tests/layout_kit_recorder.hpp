@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/layout_draw.hpp"
+#include "core/settings.hpp"
 #include "platform/draw.hpp"
 
 struct KitCall {
@@ -94,4 +95,24 @@ private:
         getDrawBrightness(&r, &g, &b);
         calls().push_back({op, std::move(args), mode, param, r, g, b});
     }
+};
+
+// Layout 0 with its default placement and no pixel snap, so logical
+// positions reach the kit as they are; both put back on exit.
+class PlainLayoutScope {
+public:
+    PlainLayoutScope() : layout_(settings.screenLayout), snap_(pixelSnap) {
+        pixelSnap = 0;
+        settings.screenLayout = 0;
+        resetLayoutPlacement();
+    }
+    ~PlainLayoutScope() {
+        settings.screenLayout = layout_;
+        pixelSnap = snap_;
+        resetLayoutPlacement();
+    }
+
+private:
+    int layout_;
+    unsigned char snap_;
 };

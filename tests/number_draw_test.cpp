@@ -26,11 +26,6 @@ std::ostream& operator<<(std::ostream& out, const Cell& c) {
 class NumberDraw : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedLayout = settings.screenLayout;
-        savedSnap = pixelSnap;
-        pixelSnap = 0;
-        settings.screenLayout = 0;
-        resetLayoutPlacement();
         for (int k = 0; k < 11; ++k) {
             digits[k] = 500 + k;
             scoreDigitSlots[k] = 600 + k;
@@ -42,8 +37,6 @@ protected:
         for (int k = 0; k < 104; ++k) animated[k] = 2000 + k;
     }
     void TearDown() override {
-        settings.screenLayout = savedLayout;
-        pixelSnap = savedSnap;
         for (int k = 0; k < 11; ++k)
             scoreDigitSlots[k] = scoreDigitGreenSlots[k] = scoreDigitRedSlots[k] = nameEntryDigitSlots[k] = 0;
         for (int& slot : fontAlphabet01Slots) slot = 0;
@@ -61,11 +54,10 @@ protected:
         return found;
     }
 
+    PlainLayoutScope plainLayout;
     KitRecorder recorder;
     int digits[11];
     int animated[104];
-    int savedLayout = 0;
-    unsigned char savedSnap = 1;
 };
 
 TEST_F(NumberDraw, PlainNumbersRunRightToLeft) {

@@ -4,21 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <random>
+#include <memory>
 #include <string>
 
 #include "assets/assets.hpp"
-#include "assets/file_layer.hpp"
 #include "core/fonts.hpp"
 #include "core/number_draw.hpp"
+#include "game_folder_fixture.hpp"
 #include "headless_pictures.hpp"
-#include "platform/file_layer.hpp"
-#include "platform/loading.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace picture;
 
 class TextPictures : public HeadlessPictures {
@@ -26,15 +22,9 @@ protected:
     void SetUp() override {
         HeadlessPictures::SetUp();
         if (IsSkipped()) return;
-        std::random_device seed;
-        root = fs::temp_directory_path() / ("vantacore-text-" + std::to_string(seed()) + std::to_string(seed()));
-        fs::create_directories(root);
-        const std::string command = std::string(VANTACORE_FONT_SHEETS) + " " + root.string();
+        game = std::make_unique<TemporaryGameFolder>("vantacore-text-");
+        const std::string command = std::string(VANTACORE_FONT_SHEETS) + " " + game->root().string();
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        previous = fs::current_path();
-        fs::current_path(root);
-        installArchiveFileLayer();
-        setAsyncLoading(0);
         clearFontGlyphTables();
         for (int type = 0; type < 3; ++type) loadFontMetrics(fontRecord(type), type);
         loadFontGlyphTable(fontRecord(FONT_JAPANESE), FONT_KIND_JAPANESE, "sysFontI");
@@ -42,13 +32,7 @@ protected:
         loadFontGlyphTable(fontRecord(FONT_TUTORIAL), 3, "sysFontTutorial");
     }
     void TearDown() override {
-        if (!root.empty()) {
-            uninstallFileLayer();
-            endArchiveLayer();
-            fs::current_path(previous);
-            std::error_code ignored;
-            fs::remove_all(root, ignored);
-        }
+        game.reset();
         clearFontGlyphTables();
         HeadlessPictures::TearDown();
     }
@@ -57,7 +41,7 @@ protected:
         fillBoxAtLayoutF(0, 0, 640, 480, packColour(r, g, b));
     }
 
-    fs::path root, previous;
+    std::unique_ptr<TemporaryGameFolder> game;
 };
 
 TEST_F(TextPictures, EachFontKindWithAccentsAndJapanese) {
