@@ -7,6 +7,7 @@
 
 #include "assets/assets.hpp"
 #include "core/draw_callbacks.hpp"
+#include "core/main_loop.hpp"
 #include "core/world_draw.hpp"
 #include "headless_pictures.hpp"
 #include "player_fixture.hpp"
@@ -44,6 +45,14 @@ protected:
         world.smallEnemyOrder.clear();
         world.largeEnemyOrder.clear();
         for (int& slot : lockRingSlots) slot = 0;
+        for (int* slots : {mainPanelSlots, infoPanelSlots, gameModeInfoSlots, levelInfoSlots, shipInfoSlots,
+                           lockShutterSlots, breakTimerRotaSlots, coinStatusSlots, lockDigitSlots})
+            for (int i = 0; i < 2; ++i) slots[i] = 0;
+        for (int& slot : infoPanelSlots) slot = 0;
+        for (int& slot : lockDigitSlots) slot = 0;
+        coinStatusSlots[2] = 0;
+        for (auto& lamps : breakLamps)
+            for (int& v : lamps) v = 0;
         resetPlayState();
         HeadlessPictures::TearDown();
     }
@@ -100,6 +109,26 @@ TEST_P(WorldPictures, LayeredRecordsInTheirPassOrder) {
     world.ship1.x = 360;
     world.ship1.y = 440;
     world.ship1.lockRadius = 131;  // the lock-on ring at half scale
+    if (layout == 4) {
+        // The panels above and below the field, in plain colours.
+        const int panel = solidImage(784, 216, {90, 90, 110}, 255);
+        mainPanelSlots[0] = mainPanelSlots[1] = panel;
+        const int info = solidImage(192, 96, {200, 140, 60}, 255);
+        for (int& slot : infoPanelSlots) slot = info;
+        gameModeInfoSlots[1] = solidImage(256, 32, {60, 200, 200}, 255);
+        levelInfoSlots[1] = solidImage(64, 16, {220, 60, 220}, 255);
+        shipInfoSlots[0] = solidImage(32, 32, {255, 255, 255}, 255);
+        lockShutterSlots[0] = solidImage(16, 16, {255, 80, 80}, 255);
+        lockShutterSlots[1] = solidImage(16, 16, {80, 80, 255}, 255);
+        breakTimerRotaSlots[0] = solidImage(4, 16, {255, 255, 255}, 255);
+        coinStatusSlots[2] = solidImage(256, 32, {240, 240, 80}, 255);
+        for (int k = 0; k < 10; ++k) lockDigitSlots[k] = quadrantImage(6, 6);
+        playerStock[0] = 3;
+        world.ship1.lockCount = 3;
+        world.ship1.lockShotsInFlight = 2;
+        for (int k = 0; k < 8; ++k) breakLamps[0][k] = k % 4;
+        panelScrollCounter = 10;  // the second player's "press start" blinks on
+    }
 
     clearDrawTarget();
     drawWorld(world);
