@@ -106,6 +106,14 @@ TEST_F(DrawCallbacks, EachDrawsInItsStateAndLeavesTheNormalStateBehind) {
          {{17, 255, 255, 0, 0}, {2, 255, 255, 0, 0}}},
         {"pulsing image", none, [](CMover&) { drawPulsingImage(18, 5, 2, 10, 10, 1); }, {{2, 255, 255, 255, 255}}},
         {"ship glow", none, [](CMover&) { drawShipGlow(0, 10, 10, 1); }, {{2, 192, 255, 255, 255}}},
+        {"ship ring", none,
+         [](CMover&) {
+             static CMyShip ship;
+             ship.lockRadius = 131;
+             drawShipRingSprite(&ship);
+         },
+         {{2, 180, 255, 255, 255}}},
+        {"gauge segments", none, [](CMover&) { drawGaugeSegments(8, 3, 4, 64, 9, 10, 10); }, {}},
     };
     for (const Case& c : cases) {
         CMover m = mover;
