@@ -95,9 +95,6 @@ extern int scoreDigitGreenSlots[11];     // "font/0123456789_score_g"
 extern int scoreDigitRedSlots[11];       // "font/0123456789_score_r"
 extern int nameEntryDigitSlots[11];      // "screen/name/name_sc_0123456789"
 extern int fontAlphabet01Slots[104];     // "font/font_alphabet01"
-// The glow images "item/light_W", "_Y", "_P", "_R", "_star128", "_B",
-// "_star64", "_star32", "_PU", "_dark", one image each.
-extern int glowSlots[10];
 extern int lockRingSlots[5];             // "player/lock/test6"
 extern int gameOverAniSlots[32];         // "screen/gameOverAni"
 
@@ -116,3 +113,26 @@ extern int shipInfoSlots[8];             // "screen/shipInfo", the alternative s
 extern int coinStatusSlots[8];           // "screen/coinstatus"
 extern int lockDigitSlots[10];           // "font/0123456789_lock"
 extern int breakTimerRotaSlots[4];       // "screen/gamePanel/breakTimer_screenRota1"
+
+// --- Image slots of the effects ---
+extern int itemLightSlots[10];            // "item/light_W" and the nine singles after it
+extern int blasterReleaseSmorkSlots[2];   // "player/shot/blaster_release_type02Smork"
+extern int hahenSilverSlots[32];          // "blast/hahen/hahen_silver"
+extern int particleEX002Slots[1];         // "player/particleEX002"
+extern int kamifubukiSlots[16];           // "blast/hahen/kamifubuki" (time-attack stage)
+extern int blast30Slots[48];              // "blast/blast30": 24 cells loaded, 24..47 stay empty
+extern int blast31Slots[32];              // "blast/blast31": 16 cells loaded
+extern int blast34Slots[24];              // "blast/blast34" (192 x 192 cells)
+extern int blast39Slots[8];               // "blast/blast39"
+extern int blast42Slots[16];              // "blast/blast42"
+extern int particleBlast01Slots[32];      // "blast/particleBlast01"
+extern int sparkBlastSlots[16];           // "blast/sparkBlast"
+extern int waterBlast02Slots[64];         // "blast/waterBlast02" (stages with water)
+extern int fire01AcSlots[18];             // "blast/fire/fire01_ac"
+extern int myshipBlastSlots[16];          // "blast/myshipBlast"
+// "blast/thunder/biribiri01_<colour>" (14 cells) and "biribiri02_<colour>" (15 cells).
+extern int biribiri01RedSlots[14], biribiri01GreenSlots[14], biribiri01BlueSlots[14], biribiri01YellowSlots[14];
+extern int biribiri02RedSlots[15], biribiri02GreenSlots[15], biribiri02BlueSlots[15], biribiri02YellowSlots[15];
+
+// --- Releasing asset groups ---
+void releaseDoubleBreakImages();

@@ -7,6 +7,7 @@ void resetSoundEffectHandleSlots() {}      // waits for the sound-effect table
 void playNumberedSoundEffect(int, int) {}  // waits for the sound effects
 void playStartSound() {}                   // waits for the sound effects
 void loadScreenAssetGroup(int) {}          // waits for the asset groups
+void releaseDoubleBreakImages() {}         // waits for the asset group releasers
 
 // Waits for the ship and common asset lists.
 int myshipTopSlots[55], myship02Slots[55], myship03Slots[55], myship05Slots[55];
@@ -22,9 +23,16 @@ int myship03OpSlots[2], myshipSecret01OpSlots[2];
 int breakShotShip01Slots[3], breakShotShip02Slots[3], breakShotShip03Slots[3], breakShotShip04Slots[3];
 int breakShotDoubleSlots[3];
 int scoreDigitSlots[11], scoreDigitGreenSlots[11];
-int glowSlots[10], lockRingSlots[5];     // waits for the common asset list
+int lockRingSlots[5];                    // waits for the common asset list
 int scoreDigitRedSlots[11], nameEntryDigitSlots[11], fontAlphabet01Slots[104];  // waits for the common asset list
 // Wait for the game-panel and common asset lists.
 int gameOverAniSlots[32], mainPanelSlots[6], panelLightSlots[2], panelLightDoubleBreakSlots[2], infoPanelSlots[4];
 int lockShutterSlots[2], lockFontLightSlots[2], gameModeInfoSlots[4], levelInfoSlots[2], breakTimerInfinitySlots[1];
 int shipInfoSlots[8], coinStatusSlots[8], lockDigitSlots[10], breakTimerRotaSlots[4];
+
+// Waits for the common asset list's effect images.
+int itemLightSlots[10], blasterReleaseSmorkSlots[2], hahenSilverSlots[32], particleEX002Slots[1], kamifubukiSlots[16];
+int biribiri01RedSlots[14], biribiri01GreenSlots[14], biribiri01BlueSlots[14], biribiri01YellowSlots[14];
+int biribiri02RedSlots[15], biribiri02GreenSlots[15], biribiri02BlueSlots[15], biribiri02YellowSlots[15];
+int blast30Slots[48], blast31Slots[32], blast34Slots[24], blast39Slots[8], blast42Slots[16];
+int particleBlast01Slots[32], sparkBlastSlots[16], waterBlast02Slots[64], fire01AcSlots[18], myshipBlastSlots[16];

@@ -76,8 +76,12 @@ void BM_RealTimePacing(benchmark::State& state) {
         int startPass = 0;
         std::chrono::steady_clock::time_point startWall;
         double startCpu = 0.0;
-        // Measured from the end of the first pass, after start-up's mode change.
+        // Measured from the second pass on: the first pass's wait starts the
+        // pacing's first block, and from its end the next 600 frames should
+        // take 10.0 s. Each mark is taken at a present, just before that
+        // pass's wait.
         options.afterPresent = [&](int pass) {
+            if (pass == 1) return;
             if (startPass == 0) {
                 startPass = pass;
                 startWall = std::chrono::steady_clock::now();

@@ -2,10 +2,10 @@
 
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
+#include "core/effects.hpp"
 #include "core/layout_draw.hpp"
 #include "core/main_loop.hpp"
 #include "core/mover.hpp"
-#include "core/pending.hpp"
 #include "core/wave_value.hpp"
 #include "platform/draw.hpp"
 #include "player/join_state.hpp"
@@ -161,13 +161,13 @@ void drawPulsingImage(int a, int b, int index, double x, double y, double scale)
     const int v = waveValue(a, b) / 2 + 128;
     setBlendMode(BLEND_ADD, v);
     // The angle is the alpha number taken as radians, as the glow was made.
-    drawImageRotated(glowSlots[index], 1, 0, x, y, scale, v);
+    drawImageRotated(itemLightSlots[index], 1, 0, x, y, scale, v);
     restoreDrawingState();
 }
 
 void drawShipGlow(int counter, double x, double y, double scale) {
     setBlendMode(BLEND_ADD, waveValue(counter, 8) / 2 + 128);
-    drawImageRotated(glowSlots[4], 1, 0, x, y, scale, degreeToRadian(counter % 360 * 8));
+    drawImageRotated(itemLightSlots[4], 1, 0, x, y, scale, degreeToRadian(counter % 360 * 8));
     restoreDrawingState();
 }
 

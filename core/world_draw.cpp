@@ -3,7 +3,7 @@
 #include "core/draw_callbacks.hpp"
 #include "core/frame_rate_stats.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
+#include "core/effects.hpp"
 #include "core/settings.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/draw.hpp"

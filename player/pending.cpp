@@ -50,3 +50,4 @@ void drawShipGaugeOverlay() {}                       // waits for the side panel
 void drawEnemyBulletTrails(World&) {}                // waits for the per-frame player helpers
 void drawBestProgressTable(int) {}                   // waits for the side panels
 void drawInputDisplay(int) {}                        // waits for the side panels
+double panelSlide = 0.0;                             // waits for the side panels

@@ -77,3 +77,7 @@ void drawInputDisplay(int player);
 // The running score at the end of each stage, index min(stage, 5).
 extern int stageScoreLow[6];
 extern int stageScoreHigh[6];
+
+// --- Side panels ---
+// x of the compact break timer in the upright layouts (120..212).
+extern double panelSlide;

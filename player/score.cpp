@@ -52,6 +52,28 @@ int progressDisplayNumber(int code, bool bossReached) {
     return code * 10 + (bossReached ? 1 : 0);
 }
 
+namespace {
+
+constexpr int MAX_CONTINUES = 9;
+
+void countContinue() {
+    if (continueCount < MAX_CONTINUES) continueCount += 1;
+}
+
+}  // namespace
+
+void countJoinInScore() {
+    const int lastDigit = runningResult.score.low % 10;
+    if (lastDigit == 0) resultCopy = runningResult;
+    countContinue();
+    if (lastDigit != 9) addScorePoints(&runningResult, 1);
+}
+
+void restartScoreForContinue() {
+    countContinue();
+    runningResult.score = {continueCount, 0};
+}
+
 bool isNonStandardRules() { return !(settings.ruleWords[2] == 1 && settings.ruleWords[3] == 2); }
 
 bool hasBeatenStoredScore(int kind) {

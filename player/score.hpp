@@ -40,6 +40,15 @@ bool isNonStandardRules();
 // stage-1 score against the best ranking entry (ties do not).
 bool hasBeatenStoredScore(int kind);
 
+// A player joins during play (the fighter select calls this when its task
+// is created): the result copy is taken while the last digit of the running
+// score is 0, the join is counted (at most 9) and the last digit counts it
+// too, unless it is already 9.
+void countJoinInScore();
+// The game-over menu's continue: the count rises (at most 9) and the running
+// score restarts at it, so its last digit still tells the continues used.
+void restartScoreForContinue();
+
 // The units digit lies at x + 96; the high word in green when above 0.
 void drawTwoWordScore(std::int32_t high, std::int32_t low, double x, double y);
 // The units digit lies at x + 162 x scale.

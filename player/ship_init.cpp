@@ -84,6 +84,10 @@ void initPlayerShip(CMyShip* ship, int shipType, InputRecord* input) {
     ship->shipUpdate = runShipFrame;
     ship->shipHit = hitPlayerShip;
     ship->shipDraw = drawPlayerShip;
+    // No caller passes another type; one that did would leave the per-type
+    // constants and callbacks unset and index the per-type tables out of
+    // range, so it flies as TYPE-I.
+    if (shipType < SHIP_TYPE_I || shipType > SHIP_TYPE_Z) shipType = SHIP_TYPE_I;
     ship->shipType = shipType;
     ship->fireAction = noShipOperation;
     ship->input = input;
@@ -124,12 +128,9 @@ void initPlayerShip(CMyShip* ship, int shipType, InputRecord* input) {
     }
     ship->pathIndex = 0;
 
-    // The shot routine is the same for every type; setting it outside the
-    // per-type step keeps an unknown type from leaving it unset.
     ship->fireRoutine = fireMainShots;
     ship->heldFireRoutine = fireMainShots;
-    if (shipType >= SHIP_TYPE_I && shipType <= SHIP_TYPE_Z) applyTypeConstants(ship, shipType);
-    else if (ship->lockReleaseRoutine == nullptr) ship->lockReleaseRoutine = noShipOperation;
+    applyTypeConstants(ship, shipType);
 
     ship->lockHeld = 0;
     breakGaugeLine = BREAK_GAUGE_LINE_START;

@@ -2,6 +2,7 @@
 // phase, gauge gain, score per hit, stars, the BOOST break bonus and level
 // progress. Every random draw here is behaviour (replays depend on it).
 #include "assets/assets.hpp"
+#include "core/effects.hpp"
 #include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/world.hpp"

@@ -11,7 +11,7 @@
 #include "core/draw_callbacks.hpp"
 #include "core/layout_draw.hpp"
 #include "core/main_loop.hpp"
-#include "core/pending.hpp"
+#include "core/effects.hpp"
 #include "core/settings.hpp"
 #include "layout_kit_recorder.hpp"
 #include "platform/draw.hpp"

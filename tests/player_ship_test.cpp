@@ -44,11 +44,19 @@ TEST_F(Ship, InitialisationPlacesTheShipWithItsTypeConstants) {
     EXPECT_EQ(shotTypeOfShip(ship1()), 4);
 }
 
-TEST_F(Ship, AnUnknownTypeStillHasCallbacksAndFiresNothing) {
-    initPlayerShip(ship1(), 9, &inputRecords[0]);
-    for (int i = 0; i < 5; ++i) runFrame(ship1(), SHOT_BUTTON | LOCK_BUTTON);
-    runFrame(ship1(), SHOT_BUTTON);
-    EXPECT_EQ(liveShots(), 0);
+TEST_F(Ship, AnUnknownTypeFliesAsTypeIWithEveryCallbackSet) {
+    for (int type : {9, -1}) {
+        clearAllPools(world, false);
+        initPlayerShip(ship1(), SHIP_TYPE_III, &inputRecords[0]);  // leaves type-III values behind
+        initPlayerShip(ship1(), type, &inputRecords[0]);
+        EXPECT_EQ(world.ship1.shipType, SHIP_TYPE_I) << type;
+        EXPECT_EQ(world.ship1.speeds.normalX, 4.2) << type;
+        EXPECT_EQ(world.ship1.lockReleaseRoutine, fireTypeIVolley) << type;
+        EXPECT_EQ(shotTypeOfShip(ship1()), 0) << type;
+        for (int i = 0; i < 5; ++i) runFrame(ship1(), SHOT_BUTTON | LOCK_BUTTON);
+        runFrame(ship1(), SHOT_BUTTON);
+        EXPECT_GT(liveShots(), 0) << type;
+    }
 }
 
 struct MoveCase {
@@ -371,6 +379,45 @@ TEST_F(Ship, TheBreakButtonNeedsTheGaugeOrTheLine) {
     EXPECT_EQ(world.ship1.shipUpdate, runInvulnerableShipFrame);
 }
 
+TEST_F(Ship, BreakButtonRulesByModeStateAndLineBreak) {
+    struct PressCase {
+        const char* name;
+        int mode;
+        double gauge;
+        int breakState;
+        unsigned char lineBreakRunning;
+        double gaugeAfter;
+        bool invulnerable;
+        int pattern;  // 255 - n of the invulnerability
+    };
+    const PressCase cases[] = {
+        {"BOOST, full gauge: a line break, not a break", 0, BREAK_GAUGE_FULL, BREAK_OFF, 0, BREAK_GAUGE_FULL - 921,
+         true, 255 - 135},
+        {"BOOST during a break: a line break", 0, 2000, BREAK_ON, 0, 2000 - 921, true, 255 - 135},
+        {"a line break already running", 1, 2000, BREAK_OFF, 1, 2000, false, 0},
+        {"break starting", 1, 2000, BREAK_STARTING, 0, 2000, false, 0},
+        {"double break starting", 0, 2000, DOUBLE_BREAK_STARTING, 0, 2000, false, 0},
+        {"exactly at the line", 2, 921, BREAK_OFF, 0, 0, true, 255 - 135},
+        {"TIME ATTACK, full gauge", 3, BREAK_GAUGE_FULL, BREAK_OFF, 0, 0, true, 255 - 145},
+        {"ORIGINAL, full gauge during a break", 1, BREAK_GAUGE_FULL, BREAK_ON, 0, 0, true, 255 - 145},
+    };
+    for (const PressCase& c : cases) {
+        resetPlayState();
+        gameMode = c.mode;
+        breakGauge = c.gauge;
+        lineBreakActive = c.lineBreakRunning;
+        world.ship1.breakState = c.breakState;
+        controlPlayerShip(ship1());  // the button is up: nothing
+        EXPECT_EQ(breakGauge, c.gauge) << c.name;
+        inputRecords[0].current = BREAK_BUTTON;
+        controlPlayerShip(ship1());
+        EXPECT_DOUBLE_EQ(breakGauge, c.gaugeAfter) << c.name;
+        EXPECT_EQ(world.ship1.shipUpdate == runInvulnerableShipFrame, c.invulnerable) << c.name;
+        if (c.invulnerable) EXPECT_EQ(world.ship1.pattern, c.pattern) << c.name;
+    }
+    lineBreakActive = 0;
+}
+
 TEST_F(Ship, BoostSetsTheLevelCounterFromTheGauge) {
     gameMode = 0;
     breakGauge = 2304;  // g = 0.5
@@ -411,6 +458,28 @@ TEST_F(Ship, SpeedsPerTypeAndBreakState) {
     }
 }
 
+TEST_F(Ship, BreakAuraDrawsThreeAndTwoPerOptionOnEvenFrames) {
+    struct AuraCase {
+        int breakState;
+        int ageBefore;  // the frame's age is one more
+        int options;
+        int draws;
+    };
+    const AuraCase cases[] = {
+        {BREAK_ON, 1, 0, 3},           {BREAK_ON, 2, 0, 0},  {DOUBLE_BREAK_STARTING, 1, 0, 3},
+        {DOUBLE_BREAK_ON, 1, 2, 3 + 4}, {BREAK_STARTING, 1, 2, 0}, {BREAK_OFF, 1, 0, 0},
+    };
+    for (const AuraCase& c : cases) {
+        initPlayerShip(ship1(), SHIP_TYPE_II, &inputRecords[0]);
+        world.ship1.breakState = c.breakState;
+        world.ship1.age = c.ageBefore;
+        world.ship1.deployedOptions = c.options;
+        const int before = randomGenerator.index;
+        runFrame(ship1(), 0);
+        EXPECT_EQ(randomGenerator.index - before, c.draws) << "state " << c.breakState << " age " << c.ageBefore;
+    }
+}
+
 TEST_F(Ship, DefaultTypeZOpensInBreakAndClosesAfter) {
     initPlayerShip(ship1(), SHIP_TYPE_Z, &inputRecords[0]);
     world.ship1.breakState = BREAK_ON;
@@ -434,7 +503,7 @@ TEST_F(Ship, DrawShowsTheFrameTheFlamesAndTheMarkerAndRestoresTheBlend) {
     myshipTopSlots[27] = 1027;
     for (int i = 0; i < 5; ++i) engineFlushSlots[i] = 500 + i;
     player1P2PSlots[0] = 900;
-    glowSlots[4] = 444;
+    itemLightSlots[4] = 444;
     {
         KitRecorder recorder;
         drawPlayerShip(ship1());
@@ -467,7 +536,57 @@ TEST_F(Ship, DrawShowsTheFrameTheFlamesAndTheMarkerAndRestoresTheBlend) {
     myshipTopSlots[27] = 0;
     for (int& slot : engineFlushSlots) slot = 0;
     player1P2PSlots[0] = 0;
-    glowSlots[4] = 0;
+    itemLightSlots[4] = 0;
+    settings.screenLayout = savedLayout;
+}
+
+TEST_F(Ship, GaugeMarkersScrollInsideTheirClipOrBlinkAtTheLine) {
+    const int savedLayout = settings.screenLayout;
+    settings.screenLayout = 0;
+    playerStatusSlots[0] = 800;
+    playerStatus2Slots[0] = 810;
+    world.ship1.age = 11;
+    struct MarkerCase {
+        int mode;
+        double gauge;
+        int clips;        // the marker clip and the play-field clip restored
+        int statusDraws;  // "player/status" scrolling twice
+        int lineDraws;    // "consumer/playerStatus2", additive, blinking
+    };
+    const MarkerCase cases[] = {
+        {1, BREAK_GAUGE_FULL, 2, 2, 0},
+        {0, BREAK_GAUGE_FULL, 0, 0, 1},  // BOOST has no full-gauge marker
+        {1, 1000, 0, 0, 1},
+        {1, 900, 0, 0, 0},
+    };
+    for (const MarkerCase& c : cases) {
+        gameMode = c.mode;
+        breakGauge = c.gauge;
+        KitRecorder recorder;
+        drawPlayerShip(ship1());
+        const std::vector<KitCall> clips = KitRecorder::callsOf("setDrawRegion");
+        ASSERT_EQ(clips.size(), static_cast<std::size_t>(c.clips)) << c.mode << " " << c.gauge;
+        std::vector<KitCall> status, line;
+        for (const KitCall& call : KitRecorder::callsOf("drawImageScaledRotatedF")) {
+            if (call.args[4] == 800) status.push_back(call);
+            if (call.args[4] == 810) line.push_back(call);
+        }
+        EXPECT_EQ(status.size(), static_cast<std::size_t>(c.statusDraws)) << c.mode << " " << c.gauge;
+        EXPECT_EQ(line.size(), static_cast<std::size_t>(c.lineDraws)) << c.mode << " " << c.gauge;
+        if (c.clips == 2) {
+            EXPECT_EQ(clips[0].args, (std::vector<double>{320, 430, 400, 462}));
+            EXPECT_EQ(clips[1].args, (std::vector<double>{169, 5, 552, 477}));
+            EXPECT_NEAR(status[0].args[0], 360 + 136 - 11, 0.01);
+            EXPECT_NEAR(status[1].args[0], 360 - 11, 0.01);
+            EXPECT_NEAR(status[0].args[1], 445, 0.01);
+        }
+        if (c.lineDraws == 1) {
+            EXPECT_EQ(line[0].blendMode, BLEND_ADD);
+            EXPECT_EQ(line[0].blendParam, 255);  // odd age: lit
+        }
+    }
+    playerStatusSlots[0] = 0;
+    playerStatus2Slots[0] = 0;
     settings.screenLayout = savedLayout;
 }
 
@@ -569,6 +688,107 @@ TEST_F(Ship, BreakShotDrawsPickTheirFormByPlayerCount) {
     settings.screenLayout = savedLayout;
 }
 
+// One ship alone on a fixed path, firing all the way: 40 frames right into
+// the edge, 70 frames up-left into the corner, 20 frames down with the lock
+// held. Positions, clamps, the history and the volley of frame 61 are checked
+// against values worked out from the speed and shot tables.
+struct PathCase {
+    int type;
+    double speed, heldSpeed;
+    double xAfter40;           // right: into the edge at 546 or short of it
+    double xAfter110, yAfter110;  // diagonal: speed / 1.3 a frame, clamped at 174 and 54
+    double sideDx, sideDy, sideSpeed, centreDy, centreSpeed;  // side dx with the even-frame wobble
+    int sideDamage, centreDamage;
+    bool shotsFollowShip;  // TYPE-III shots move sideways with the ship
+    int lockRadiusAfter20;  // from 40: +16 while at most the base, then +2
+};
+
+void updateShots() {
+    for (CMyShot& shot : world.mainShotPool) {
+        if (shot.state == MOVER_RELEASED) shot.state = MOVER_FREE;
+        else if (shot.state == MOVER_LIVE) shot.shotUpdate(&shot);
+    }
+}
+
+std::vector<CMyShot*> newShots() {
+    std::vector<CMyShot*> shots;
+    for (CMyShot& shot : world.mainShotPool)
+        if (shot.state == MOVER_LIVE && shot.age == 0) shots.push_back(&shot);
+    return shots;
+}
+
+TEST_F(Ship, ScriptedPathPerTypeMatchesTheTables) {
+    const double d = 1.3;
+    const PathCase cases[] = {
+        {SHIP_TYPE_I, 4.2, 3.0, 360 + 40 * 4.2, 360 + 40 * 4.2 - 70 * 4.2 / d, 400 - 70 * 4.2 / d, 14 - 2.8, -5, 24,
+         -15, 22, 28, 30, false, 40 + 19 * 16 + 2},
+        {SHIP_TYPE_II, 5.4, 3.3, 546, 546 - 70 * 5.4 / d, 400 - 70 * 5.4 / d, 28 - 2.8, -8, 24, -15, 22, 31, 34, false, 40 + 17 * 16 + 3 * 2},
+        {SHIP_TYPE_III, 7.0, 3.6, 546, 174, 54, 21, -13, 28, -9, 18, 31, 31, true, 40 + 17 * 16 + 3 * 2},
+        {SHIP_TYPE_Z, 5.8, 3.3, 546, 546 - 70 * 5.8 / d, 400 - 70 * 5.8 / d, 21, -13, 28, -9, 18, 30, 30, false, 40 + 20 * 16},
+    };
+    for (const PathCase& c : cases) {
+        resetPlayState();
+        initPlayerShip(ship1(), c.type, &inputRecords[0]);
+        CMyShip& s = world.ship1;
+        double xBefore61 = 0;
+        double yBefore61 = 0;
+        double yBefore110 = 0;
+        double gapAt110 = 0;
+        for (int f = 1; f <= 130; ++f) {
+            const std::uint32_t path = f <= 40    ? INPUT_RIGHT
+                                       : f <= 110 ? INPUT_UP | INPUT_LEFT
+                                                  : INPUT_DOWN | LOCK_BUTTON;
+            if (f == 61) {
+                xBefore61 = s.x;
+                yBefore61 = s.y;
+            }
+            if (f == 110) yBefore110 = s.y;
+            runFrame(ship1(), path | SHOT_BUTTON);
+            if (f == 40) {
+                EXPECT_NEAR(s.x, c.xAfter40, 1e-9) << "type " << c.type;
+                EXPECT_EQ(s.y, 400) << "type " << c.type;
+                if (c.type != SHIP_TYPE_Z) {
+                    EXPECT_EQ(s.bankH, 5) << "type " << c.type;  // fully banked, also against the edge
+                    EXPECT_EQ(s.frame, 32) << "type " << c.type;
+                }
+            }
+            if (f == 61) {
+                // Frame 61 fires for every type (every 3 or every 2 frames from
+                // frame 1); the ship's age was 60, an even frame.
+                const std::vector<CMyShot*> shots = newShots();
+                ASSERT_EQ(shots.size(), 3u) << "type " << c.type;
+                EXPECT_DOUBLE_EQ(shots[0]->x, xBefore61 + c.sideDx) << "type " << c.type;
+                EXPECT_DOUBLE_EQ(shots[1]->x, xBefore61 - c.sideDx) << "type " << c.type;
+                EXPECT_DOUBLE_EQ(shots[2]->x, xBefore61) << "type " << c.type;
+                EXPECT_DOUBLE_EQ(shots[0]->y, yBefore61 + c.sideDy) << "type " << c.type;
+                EXPECT_DOUBLE_EQ(shots[2]->y, yBefore61 + c.centreDy) << "type " << c.type;
+                EXPECT_DOUBLE_EQ(shots[0]->vy, -c.sideSpeed) << "type " << c.type;
+                EXPECT_DOUBLE_EQ(shots[2]->vy, -c.centreSpeed) << "type " << c.type;
+                EXPECT_EQ(shots[0]->damage, c.sideDamage) << "type " << c.type;
+                EXPECT_EQ(shots[2]->damage, c.centreDamage) << "type " << c.type;
+                const double x0 = shots[0]->x;
+                updateShots();
+                EXPECT_DOUBLE_EQ(shots[0]->x, c.shotsFollowShip ? x0 - c.speed / d : x0) << "type " << c.type;
+                continue;
+            }
+            if (f == 110) {
+                EXPECT_NEAR(s.x, c.xAfter110, 1e-9) << "type " << c.type;
+                EXPECT_NEAR(s.y, c.yAfter110, 1e-9) << "type " << c.type;
+                // Every frame held a direction with the lock up.
+                EXPECT_EQ(s.pathIndex, 110 % SHIP_PATH_LENGTH) << "type " << c.type;
+                EXPECT_EQ(s.pathY[49], yBefore110) << "type " << c.type;
+                gapAt110 = s.y - s.pathY[49];
+            }
+            updateShots();
+        }
+        // Lock held: held speed, the history stands still and moves with the ship.
+        EXPECT_NEAR(s.y, c.yAfter110 + 20 * c.heldSpeed, 1e-9) << "type " << c.type;
+        EXPECT_EQ(s.pathIndex, 110 % SHIP_PATH_LENGTH) << "type " << c.type;
+        EXPECT_NEAR(s.y - s.pathY[49], gapAt110, 1e-9) << "type " << c.type;
+        EXPECT_EQ(s.lockRadius, c.lockRadiusAfter20) << "type " << c.type;
+    }
+}
+
 // Everything a run leaves behind that replays would see.
 std::vector<double> shipDigest() {
     std::vector<double> d;
@@ -601,10 +821,7 @@ std::vector<double> scriptedTwoShipRun(int type1, int type2) {
         const std::uint32_t dir2 = (f / 31) % 3 == 0 ? INPUT_DOWN | INPUT_LEFT : INPUT_UP;
         runFrame(&world.ship1, dir1 | SHOT_BUTTON | ((f / 50) % 4 == 1 ? LOCK_BUTTON : 0));
         runFrame(&world.ship2, dir2 | ((f % 5) ? SHOT_BUTTON : 0));
-        for (CMyShot& shot : world.mainShotPool) {
-            if (shot.state == MOVER_RELEASED) shot.state = MOVER_FREE;
-            else if (shot.state == MOVER_LIVE) shot.shotUpdate(&shot);
-        }
+        updateShots();
     }
     return shipDigest();
 }

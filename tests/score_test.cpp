@@ -120,4 +120,52 @@ TEST_F(Score, ResultCopyComparesAcrossTheHighWord) {
     EXPECT_FALSE(hasBeatenStoredScore(0));
 }
 
+struct JoinCase {
+    const char* name;
+    int low, high;
+    int continues;
+    bool copyTaken;
+    int lowAfter;
+    int continuesAfter;
+};
+
+TEST_F(Score, AJoinDuringPlayCountsInTheLastDigit) {
+    const JoinCase cases[] = {
+        {"first join: the copy is taken first", 123450, 2, 0, true, 123451, 1},
+        {"second join", 123451, 2, 1, false, 123452, 2},
+        {"digit 9 stays, the count still rises", 123459, 0, 8, false, 123459, 9},
+        {"the count stops at 9", 123458, 0, 9, false, 123459, 9},
+        {"just below the boundary, no carry", 99999990, 4, 0, true, 99999991, 1},
+    };
+    for (const JoinCase& c : cases) {
+        runningResult = withScore(c.low, c.high);
+        runningResult.bestLevel = 77;
+        resultCopy = PlayerScoreRecord{};
+        continueCount = c.continues;
+        countJoinInScore();
+        EXPECT_EQ(runningResult.score.low, c.lowAfter) << c.name;
+        EXPECT_EQ(runningResult.score.high, c.high) << c.name;
+        EXPECT_EQ(continueCount, c.continuesAfter) << c.name;
+        EXPECT_EQ(resultCopy.score.low, c.copyTaken ? c.low : 0) << c.name;
+        EXPECT_EQ(resultCopy.bestLevel, c.copyTaken ? 77 : 0) << c.name;
+    }
+}
+
+TEST_F(Score, AContinueRestartsTheScoreAtTheContinueCount) {
+    const int counts[][2] = {{0, 1}, {3, 4}, {9, 9}};
+    for (const auto& c : counts) {
+        runningResult = withScore(45678901, 3);
+        continueCount = c[0];
+        restartScoreForContinue();
+        EXPECT_EQ(continueCount, c[1]);
+        EXPECT_EQ(runningResult.score.low, c[1]);
+        EXPECT_EQ(runningResult.score.high, 0);
+    }
+    // Points earned after the restart keep the count in the last digit.
+    continueCount = 0;
+    restartScoreForContinue();
+    addScorePoints(&runningResult, 150);
+    EXPECT_EQ(runningResult.score.low % 10, 1);
+}
+
 }  // namespace

@@ -38,7 +38,8 @@ Options:
   --input FILE         scripted input, see below
   --screenshot N:PATH  save the picture presented in pass N as PNG (repeatable)
   --game-dir DIR       run in DIR, where the game's data and its "data"
-                       folder are (default: the current folder)
+                       folder are (default: the current folder); a missing
+                       DIR is made, and the game starts on its defaults
   --real-time          real clock and real sleeps instead of the virtual clock
   --no-draw            draw calls keep their effects but rasterise nothing
   --answer-exit ok|cancel
@@ -165,7 +166,13 @@ int main(int argc, char** argv) {
         if (!script.parse(text, error)) return usageError(inputPath + ": " + error);
         options.inputScript = [script](int pass, HeadlessInput& input) { script.fill(pass, input); };
     }
-    if (!gameDir.empty() && !enterFolder(gameDir)) return usageError("cannot enter the game folder " + gameDir);
+    if (!gameDir.empty()) {
+        // A fresh folder is a game run for the first time: defaults, and its
+        // files written there on the way out.
+        std::error_code error;
+        std::filesystem::create_directories(gameDir, error);
+        if (!enterFolder(gameDir)) return usageError("cannot enter the game folder " + gameDir);
+    }
 
     useHeadlessBackend(options);
     runStaticInitialisers();
