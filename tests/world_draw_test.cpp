@@ -9,7 +9,7 @@
 #include "assets/assets.hpp"
 #include "core/draw_callbacks.hpp"
 #include "core/fonts.hpp"
-#include "core/pending.hpp"
+#include "core/main_loop.hpp"
 #include "core/world_draw.hpp"
 #include "layout_kit_recorder.hpp"
 #include "platform/draw.hpp"
@@ -245,6 +245,113 @@ TEST_F(WorldDraw, LockGlowDecaysToTheLockCount) {
         drawVerticalPanels();
         EXPECT_EQ(lockFlash[0], c.after) << c.flash << " " << c.lockCount << " " << c.age;
     }
+    settings.screenLayout = 0;
+    resetLayoutPlacement();
+}
+
+TEST_F(WorldDraw, PanelLightsFollowTheLeadingShipsBreak) {
+    settings.screenLayout = 4;
+    resetLayoutPlacement();
+    panelLightSlots[0] = 601, panelLightSlots[1] = 602;
+    panelLightDoubleBreakSlots[0] = 611, panelLightDoubleBreakSlots[1] = 612;
+    CMover controller;
+    CMover* const savedController = currentBreakController;
+    struct Case {
+        int state, age;
+        bool controllerLive;
+        int hudAlpha;
+        int lights;       // pairs of the mode's lights
+        int lightAlpha;
+        int doubleLights;  // pairs of the double-break lights
+    };
+    const Case cases[] = {
+        {BREAK_STARTING, 10, true, 200, 1, 200, 0},
+        {BREAK_ON, 100, true, 200, 2, 200, 0},
+        {BREAK_ON, 200, true, 200, 1, 200, 0},
+        {DOUBLE_BREAK_STARTING, 20, true, 200, 1, 195, 1},
+        {DOUBLE_BREAK_ON, 100, true, 200, 1, 0, 2},  // 255 - 300 is clamped to 0
+        {DOUBLE_BREAK_ON, 130, true, 200, 1, 0, 1},
+        {BREAK_OFF, 5, true, 200, 1, 200, 1},
+        {BREAK_OFF, 5, false, 200, 1, 200, 0},
+        {BREAK_ON, 100, true, 0, 0, 0, 0},  // no alpha: no lights at all
+    };
+    for (const Case& c : cases) {
+        world.ship1.breakState = c.state;
+        controller.age = c.age;
+        currentBreakController = c.controllerLive ? &controller : nullptr;
+        breakHudAlpha = c.hudAlpha;
+        KitRecorder::calls().clear();
+        drawVerticalPanelLights();
+        int lights = 0, doubles = 0;
+        for (const KitCall& k : KitRecorder::callsOf("drawImageScaledRotatedF")) {
+            if (k.args[4] == 601) {
+                ++lights;
+                EXPECT_EQ(k.blendParam, c.lightAlpha) << &c - cases;
+            }
+            if (k.args[4] == 611) {
+                ++doubles;
+                EXPECT_EQ(k.blendParam, c.hudAlpha);
+            }
+        }
+        EXPECT_EQ(lights, c.lights) << &c - cases;
+        EXPECT_EQ(doubles, c.doubleLights) << &c - cases;
+        int mode = 0, param = 0;
+        getBlendMode(&mode, &param);
+        EXPECT_EQ(mode * 1000 + param, 17255);
+        EXPECT_EQ(getTextureFilter(), 1);
+    }
+    currentBreakController = savedController;
+    breakHudAlpha = 0;
+    for (int* slots : {panelLightSlots, panelLightDoubleBreakSlots}) slots[0] = slots[1] = 0;
+    settings.screenLayout = 0;
+    resetLayoutPlacement();
+}
+
+TEST_F(WorldDraw, IdlePlayerPromptAndScreenCover) {
+    settings.screenLayout = 1;
+    resetLayoutPlacement();
+    for (int k = 0; k < 8; ++k) coinStatusSlots[k] = 700 + k;
+    joinStates[1] = JOIN_OUT;
+    pauseMenuOpen = 1;  // no start can be taken
+    struct Prompt {
+        int replay, scroll;
+        std::vector<int> images;
+    };
+    const Prompt prompts[] = {
+        {REPLAY_PLAYBACK, 10, {707, 707}},  // the scrolling ticker
+        {REPLAY_NONE, 10, {702}},           // "press start" blinking on
+        {REPLAY_NONE, 55, {}},              // and off
+    };
+    for (const Prompt& p : prompts) {
+        replayMode = p.replay;
+        panelScrollCounter = p.scroll;
+        KitRecorder::calls().clear();
+        drawVerticalPanels();
+        std::vector<int> images;
+        for (const KitCall& k : KitRecorder::callsOf("drawImageScaledRotatedF"))
+            if (k.args[4] >= 700 && k.args[4] < 708) images.push_back(static_cast<int>(k.args[4]));
+        EXPECT_EQ(images, p.images) << p.replay << " " << p.scroll;
+    }
+    replayMode = REPLAY_NONE;
+    pauseMenuOpen = 0;
+    struct Cover {
+        int alpha, once, fills;
+    };
+    for (const Cover& c : {Cover{100, 0, 2}, Cover{100, 1, 1}, Cover{0, 0, 0}}) {
+        world.stage.coverAlpha = c.alpha;
+        world.stage.coverOnce = c.once;
+        KitRecorder::calls().clear();
+        drawVerticalPanels();
+        int fills = 0;
+        for (const KitCall& k : KitRecorder::callsOf("drawRectangle"))
+            if (k.args[2] == 1280 && k.args[3] == 768) {
+                ++fills;
+                EXPECT_EQ(k.blendParam, c.alpha);
+            }
+        EXPECT_EQ(fills, c.fills) << c.alpha << " " << c.once;
+    }
+    world.stage.coverAlpha = 0;
+    for (int& slot : coinStatusSlots) slot = 0;
     settings.screenLayout = 0;
     resetLayoutPlacement();
 }
