@@ -2,8 +2,9 @@
 // on a spread of draw layers, drawn by the plain frame callback, both ships
 // in break with all options out. Counts the kit draw calls per frame and
 // times their submission on the GL renderer of the offscreen context.
-// Arg 1 also sends the batches to GL (flush); arg 0 only walks the pools and
-// builds the batches, rasterising nothing.
+// Arg 0: the game side alone (pool walks, layout mapping, kit calls; the
+// renderer drops the draws). Arg 1: the draws batched and sent to GL, which
+// on llvmpipe includes rasterising them on the CPU.
 #include <benchmark/benchmark.h>
 
 #include <vector>
