@@ -142,6 +142,8 @@ void drawAdditiveMoverFrameRotated(CMover* mover) {
 }
 
 void drawMoverOverlayPass(CMover* mover) {
+    // Stored as the record's own draw it would call itself without end.
+    if (mover->onDraw == drawMoverOverlayPass) return;
     setBlendMode(BLEND_MULTIPLY, 32);
     mover->onDraw(mover);
     restoreDrawingState();

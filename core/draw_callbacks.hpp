@@ -36,7 +36,8 @@ void drawDamageFlashWithChild(CMover* mover);
 
 // Additive at the record's second alpha (brightness), at its angle.
 void drawAdditiveMoverFrameRotated(CMover* mover);
-// Blend 11 at 32 and the record's own draw once more.
+// Blend 11 at 32 and the record's own draw once more (a second-pass
+// callback; as the record's own draw it draws nothing).
 void drawMoverOverlayPass(CMover* mover);
 // Tinted red by the second alpha, plain then additive.
 void drawRedTint(CMover* mover);

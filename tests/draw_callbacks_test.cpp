@@ -100,6 +100,8 @@ TEST_F(DrawCallbacks, EachDrawsInItsStateAndLeavesTheNormalStateBehind) {
         {"additive rotated", [](CMover& m) { m.brightness = 77; },
          [](CMover& m) { drawAdditiveMoverFrameRotated(&m); }, {{2, 77, 255, 255, 255}}},
         {"overlay pass", none, [](CMover& m) { drawMoverOverlayPass(&m); }, {{11, 32, 255, 255, 255}}},
+        {"overlay pass as its own draw", [](CMover& m) { m.onDraw = drawMoverOverlayPass; },
+         [](CMover& m) { drawMoverOverlayPass(&m); }, {}},
         {"red tint", [](CMover& m) { m.brightness = 100; }, [](CMover& m) { drawRedTint(&m); },
          {{17, 255, 255, 155, 155}, {2, 100, 255, 155, 155}}},
         {"red tint saturated", [](CMover& m) { m.brightness = 300; }, [](CMover& m) { drawRedTint(&m); },
