@@ -93,7 +93,7 @@ void drawFontString(BitmapFont* font, const char* text, int maximumWidth, int al
                                                               : measureWithoutMarkup(font, text, scaleX);
     const int w = static_cast<int>(measured);
     double f = 1.0;
-    if (w > maximumWidth) {
+    if (w > maximumWidth && w > 0) {  // a zero width would divide by zero
         f = static_cast<double>(maximumWidth) / w;
         scaleX *= f;
     }
