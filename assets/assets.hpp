@@ -136,3 +136,36 @@ extern int biribiri02RedSlots[15], biribiri02GreenSlots[15], biribiri02BlueSlots
 
 // --- Releasing asset groups ---
 void releaseDoubleBreakImages();
+// --- Start-up loads ---
+// Loads every empty sound-effect slot and applies the volume pairs.
+void loadSoundEffects();
+// The common image list; a later call loads only what was freed since.
+void loadCommonImages();
+// The start-up logos (screen group 11); the loading screen draws them.
+extern int circleLogoSlot;   // "screen/circleLogo"
+extern int logoTaviskSlot;   // "screen/logo_tavisk"
+
+// --- Releasers ---
+void releaseStage1Assets();
+void releaseStage2Assets();
+void releaseStage3Assets();
+void releaseStage4Assets();
+void releaseStage5Assets();
+void releaseTimeAttackAssets();
+void releaseGameOverAssets();
+
+// --- Music ---
+constexpr int MUSIC_TRACK_COUNT = 37;
+constexpr int MUSIC_GAME_OVER = 22;
+extern int musicTracks[MUSIC_TRACK_COUNT];
+// The track slot each of the two channels plays, or null (silent).
+extern int* musicChannels[2];
+// 0, or -1 when the channel is silent.
+int stopMusicChannel(int channel);
+int stopAllMusic();
+void applyMusicVolume(int slot, int channel);
+struct World;
+// One step of the world's fade-out on the channel.
+int stepMusicFadeOut(int channel, World& world);
+// One step of a fade-out over n calls.
+int fadeOutMusic(int channel, int frames);

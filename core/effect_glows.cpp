@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/assets.hpp"
+#include "bosses/bosses.hpp"
 #include "core/angles.hpp"
 #include "core/collision.hpp"
 #include "core/draw_callbacks.hpp"

@@ -7,5 +7,6 @@ class CMover;
 // strong: a hit in the shot's first frames; shotFrame 1 picks the single-hit sheets.
 class CMyShot;
 void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y, double vx, double vy, int shotFrame);
-// How far the interface has moved while a boss gauge slides in (0..14).
-extern int gaugeSlideOffset;
+// A screen fade towards a destination (0 title, 1 main menu after play,
+// 2 replay lists after a playback, ...) for a player.
+void spawnScreenFade(unsigned int colour, int duration, int style, int destination, int player);

@@ -4,29 +4,8 @@
 // 22 above the play field), then the ships, the HUD, the upright layouts'
 // panels and the menus. Records draw themselves; this fixes only which are
 // drawn when, and with which blend mode and texture filter in force.
+#include "core/pool_draws.hpp"
 #include "core/world.hpp"
-
-// Records of a pool in index order: live ones, all or of one layer.
-template <class T, int N>
-void drawPool(Pool<T, N>& pool) {
-    for (T& record : pool)
-        if (record.state == MOVER_LIVE) record.onDraw(&record);
-}
-template <class T, int N>
-void drawPoolLayer(Pool<T, N>& pool, int layer) {
-    for (T& record : pool)
-        if (record.state == MOVER_LIVE && record.drawLayer == layer) record.onDraw(&record);
-}
-template <class T, int N>
-void drawPoolExtra(Pool<T, N>& pool) {
-    for (T& record : pool)
-        if (record.state == MOVER_LIVE) record.onExtraDraw(&record);
-}
-template <int N>
-void drawShotPool(Pool<ShotRecord, N>& pool) {
-    for (ShotRecord& shot : pool)
-        if (shot.state == MOVER_LIVE) shot.shotDraw(&shot);
-}
 
 void drawWorld(World& world);
 // The ship that leads: with both playing the one with more stock (ties: the

@@ -35,3 +35,8 @@ void spawnContinueCountdown(int player);
 CMover* spawnGameOverMenu(CMyShip* ship, bool postGame);
 // The record is the post-game menu.
 bool isPostGameMenu(const CMover* record);
+
+// The in-game pause object for the player.
+void spawnPauseMenu(int player);
+// The mode demonstration's sound handle slot; -1 when none.
+extern int demoSoundHandle;

@@ -43,7 +43,6 @@ int stageScoreLow[6] = {};                           // waits for the per-frame 
 int stageScoreHigh[6] = {};                          // waits for the per-frame player helpers
 
 int lockFlash[2] = {0, 0};                           // waits for the HUD
-void drawGameHud() {}                                // waits for the HUD
 int breakLamps[2][8] = {};                           // waits for the per-frame player helpers
 int breakHudAlpha = 0;                               // waits for the per-frame player helpers
 void drawShipGaugeOverlay() {}                       // waits for the side panels
@@ -51,3 +50,10 @@ void drawEnemyBulletTrails(World&) {}                // waits for the per-frame 
 void drawBestProgressTable(int) {}                   // waits for the side panels
 void drawInputDisplay(int) {}                        // waits for the side panels
 double panelSlide = 0.0;                             // waits for the side panels
+void updateBreakLamps() {}                           // waits for the per-frame player helpers
+void updateBreakHudAlpha() {}                        // waits for the per-frame player helpers
+void updatePlayerBreakIndicator(int) {}              // waits for the per-frame player helpers
+void updateBreakWarningCue() {}                      // waits for the per-frame player helpers
+void transferBoostPerFrame() {}                      // waits for the BOOST counter
+void updatePanelSlide() {}                           // waits for the side panels
+void drawGameHud() {}                                // waits for the HUD

@@ -67,7 +67,6 @@ extern int lockFlash[2];
 extern int breakLamps[2][8];
 // The alpha of the break lights of the panels; 0 or below: none.
 extern int breakHudAlpha;
-void drawGameHud();
 void drawShipGaugeOverlay();
 void drawEnemyBulletTrails(World& world);
 void drawBestProgressTable(int player);
@@ -81,3 +80,12 @@ extern int stageScoreHigh[6];
 // --- Side panels ---
 // x of the compact break timer in the upright layouts (120..212).
 extern double panelSlide;
+// --- Per-frame steps of the break mode, BOOST and the panels ---
+void updateBreakLamps();
+void updateBreakHudAlpha();
+void updatePlayerBreakIndicator(int player);
+void updateBreakWarningCue();
+void transferBoostPerFrame();
+void updatePanelSlide();
+// --- HUD ---
+void drawGameHud();

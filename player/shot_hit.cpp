@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int LOCK_SHOT_KILL_CODE = 3;
 constexpr int STRONG_SHOT_DAMAGE = 128;
 constexpr double NO_DAMAGE_SPARK_FRICTION = 0.949999988079071;  // 0.95 in single precision
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "assets/assets.hpp"
+#include "bosses/bosses.hpp"
 #include "core/angles.hpp"
 #include "core/draw_callbacks.hpp"
 #include "core/layout.hpp"
