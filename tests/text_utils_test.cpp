@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,8 +27,8 @@ TEST(WaveValue, EveryDegreeMatchesTheFormulaInRange) {
     // and stay in 0..255; a huge product does not overflow.
     for (int d = -720; d <= 720; ++d) {
         const int v = waveValue(d, 1);
-        const double expected = std::floor((std::sin(d * 3.14159265358979 / 180.0) + 1.0) * 128.0 + 0.5);
-        EXPECT_NEAR(v, std::min(255.0, expected), 1.0) << d;
+        const double expected = std::floor((std::sin(d * 3.141592653589793 / 180.0) + 1.0) * 128.0 + 0.5);
+        EXPECT_EQ(v, std::min(255.0, expected)) << d;
         EXPECT_GE(v, 0);
         EXPECT_LE(v, 255);
     }
