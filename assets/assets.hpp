@@ -44,9 +44,21 @@ void setArchiveExtension(const char* extension);
 // Starts numbered effect n unless it already started `limit` times this frame.
 void playNumberedSoundEffect(int n, int limit);
 void playStartSound();
+void playBreakGaugeLineSound();
+void playBreakGaugeFullSound();
+// Plays a named effect slot from its start, with no per-frame limit.
+void playSoundEffectHandle(int handle);
+// Named effect slots of break mode (files under "Sh/sound/").
+extern int breakBom00Sound;      // "player/break/bom00.wav"
+extern int breakWarp01Sound;     // "player/break/warp01.wav"
+extern int breakNoise16Sound;    // "player/break/noise16.wav"
+extern int zakoTankBom19aSound;  // "blast/enemy/zakoTank02/bom19_a.wav"
+extern int enemyMecha33Sound;    // "enemy/mecha33.wav"
 
 // --- Asset groups ---
 void loadScreenAssetGroup(int group);
+// Frees the break captions' images (screen group 0).
+void releaseBreakModeStartImages();
 
 // --- Image slots of the ship, shot and common player images ---
 // Each array is one divided image, cells row by row; the names follow the
@@ -92,3 +104,23 @@ extern int breakShotShip04Slots[3];
 extern int breakShotDoubleSlots[3];      // "player/shot/breakShot_double"
 extern int scoreDigitSlots[11];          // "font/0123456789_score"
 extern int scoreDigitGreenSlots[11];     // "font/0123456789_score_g"
+extern int myship01OpSlots[2];           // "player/shot/myship01_op"
+extern int myship02OpSlots[2];           // "player/shot/myship02_op"
+// Break mode and option images.
+extern int flushRSlots[1];               // "bullet/flush_R"
+extern int laserRootSlots[3];            // "laser/laserRoot"
+extern int laserRoot2Slots[3];           // "laser/laserRoot2"
+extern int particleEX001Slots[1];        // "player/particleEX001"
+extern int particleEX002Slots[1];        // "player/particleEX002"
+extern int blast30Slots[24];             // "blast/blast30"
+extern int breakModeStartFontSlots[5];   // "screen/breakModeStartFont"
+extern int breakModeStartFontEffect1Slots[5];
+extern int breakModeStartFontEffect2Slots[5];
+extern int option01270degSlots[10];      // "player/option/option01_270deg"
+extern int option01270degShadowSlots[10];
+extern int option02Slots[10];
+extern int option02ShadowSlots[10];
+extern int option03Slots[10];
+extern int option03ShadowSlots[10];
+extern int option04Slots[128];
+extern int option04ShadowSlots[10];

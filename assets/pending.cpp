@@ -6,6 +6,12 @@ void resetMusicHandleSlots() {}            // waits for the music tracks
 void resetSoundEffectHandleSlots() {}      // waits for the sound-effect table
 void playNumberedSoundEffect(int, int) {}  // waits for the sound effects
 void playStartSound() {}                   // waits for the sound effects
+void playBreakGaugeLineSound() {}          // waits for the sound effects
+void playBreakGaugeFullSound() {}          // waits for the sound effects
+void playSoundEffectHandle(int) {}         // waits for the sound effects
+int breakBom00Sound = -1, breakWarp01Sound = -1, breakNoise16Sound = -1;  // waits for the sound-effect table
+int zakoTankBom19aSound = -1, enemyMecha33Sound = -1;                    // waits for the sound-effect table
+void releaseBreakModeStartImages() {}      // waits for the asset releasers
 void loadScreenAssetGroup(int) {}          // waits for the asset groups
 
 // Waits for the ship and common asset lists.
@@ -22,3 +28,8 @@ int myship03OpSlots[2], myshipSecret01OpSlots[2];
 int breakShotShip01Slots[3], breakShotShip02Slots[3], breakShotShip03Slots[3], breakShotShip04Slots[3];
 int breakShotDoubleSlots[3];
 int scoreDigitSlots[11], scoreDigitGreenSlots[11];
+int myship01OpSlots[2], myship02OpSlots[2];
+int flushRSlots[1], laserRootSlots[3], laserRoot2Slots[3], particleEX001Slots[1], particleEX002Slots[1];
+int blast30Slots[24], breakModeStartFontSlots[5], breakModeStartFontEffect1Slots[5], breakModeStartFontEffect2Slots[5];
+int option01270degSlots[10], option01270degShadowSlots[10], option02Slots[10], option02ShadowSlots[10];
+int option03Slots[10], option03ShadowSlots[10], option04Slots[128], option04ShadowSlots[10];

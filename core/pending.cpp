@@ -28,3 +28,15 @@ void spawnShotHitEffect(CMyShot*, unsigned char, double, double, double, double,
 void drawShipGlow(int, double, double, double) {}       // waits for the object draw callbacks
 void drawNumberGrouped(int, const int*, int, int, int, double, double, double) {}  // waits for the number drawing
 ShakeOffset shakeOffset = {0, 0};                        // waits for the screen shake
+void spawnBlastWith(int, int, MoverCallback, double, double, double) {}  // waits for the blasts
+void blastGrowFast(CMover*) {}                                           // waits for the blasts
+void startShakeAndVibration(int, int, int, double) {}                    // waits for the screen shake
+void spawnSparkShower(int, const int*, unsigned char, unsigned char, double, double, double, double, double) {}  // waits for the sparks
+void spawnGlowSprite(const int*, double, double, double, double, double, double, double) {}  // waits for the glows
+void spawnMuzzleFlare(CMover*, const int*, double, double, double, double, double, double, double) {}  // waits for the converging particles
+void spawnBreakEffect(CMyShip*, double, double, double, double) {}       // waits for the electric sparks
+void spawnAlternatingEffect(CMover*, double, double, double, double) {}  // waits for the electric sparks
+void spawnEffectSprite(const int*, int, unsigned char, int, int, double, double, double, double, double, double, int, int) {}  // waits for the effect sprites
+void spawnSpinningFadeSprite(int, int, double, double, double, double, double) {}  // waits for the effect sprites
+void spawnOwnerFollower(CMover*, double) {}                              // waits for the owner followers
+int levelDisplay = 1;                                                     // waits for the world update

@@ -2,3 +2,5 @@
 #include "enemies/enemies.hpp"
 
 CMover* spawnShipShotFlash(int, int, double, double, double, CMyShip*) { return nullptr; }  // waits for the shooter flashes
+void startBulletCancel(CMover*, int, unsigned char, int) {}  // waits for the bullet cancel
+CMover* spawnOptionShotFlash(int, double, double, double, double, CMyShip*) { return nullptr; }  // waits for the shooter flashes

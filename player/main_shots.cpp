@@ -51,15 +51,6 @@ ShotLook sideShotLook(const CMyShip* ship) {
     }
 }
 
-int* breakShotImages(int shipType) {
-    switch (shipType) {
-        case SHIP_TYPE_II: return breakShotShip02Slots;
-        case SHIP_TYPE_III: return breakShotShip03Slots;
-        case SHIP_TYPE_Z: return breakShotShip04Slots;
-        default: return breakShotShip01Slots;
-    }
-}
-
 void setBox(CMyShot* shot, int left, int right, int up, int down) {
     shot->boxLeft = left;
     shot->boxRight = right;
@@ -106,7 +97,7 @@ void applyBreakVariant(CMyShot* shot, CMyShip* ship, bool centre) {
         shot->vx *= 2;
         shot->vy *= 2;
         shot->damage = inBossFight() ? 44 : 42;
-        shot->images = breakShotImages(ship->shipType);
+        shot->images = breakShotImagesOfType(ship->shipType);
         shot->frame = centre ? bigFrameOnThirds(ship) : 0;
         shot->shotDraw = drawBreakShot;
         shot->scale = centre ? 1 : 1.1;
@@ -207,6 +198,15 @@ void spawnMainShot(int angleDegrees, double x, double y, double speed, CMyShip* 
 void spawnSideShot(double x, double y, double speed, int angleDegrees, CMyShip* ship) {
     CMyShot* shot = spawnShot(sideShotLook(ship), x, y, speed, angleDegrees, ship);
     if (shot != nullptr) applyBreakVariant(shot, ship, false);
+}
+
+int* breakShotImagesOfType(int shipType) {
+    switch (shipType) {
+        case SHIP_TYPE_II: return breakShotShip02Slots;
+        case SHIP_TYPE_III: return breakShotShip03Slots;
+        case SHIP_TYPE_Z: return breakShotShip04Slots;
+        default: return breakShotShip01Slots;
+    }
 }
 
 void scaleBreakShotDamage(CMyShot* shot, CMyShip*) {

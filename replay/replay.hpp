@@ -23,3 +23,5 @@ struct RankingEntry {
     std::int64_t score;
 };
 RankingEntry getRankingEntry(int tableKind, int category, int row, int shipIndex);
+// Unlocks the achievement once, outside playback.
+void unlockAchievement(int id);
