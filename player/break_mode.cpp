@@ -19,12 +19,6 @@ constexpr int START_PHASE_END = 75;
 constexpr int COUNT_SHAKE = 80;
 constexpr int COUNT_LAST_FRAMES = 9;
 
-void replaceCurrentController(CMover* controller, CMyShip* ship) {
-    if (currentBreakController != nullptr) currentBreakController->release();
-    currentBreakController = controller;
-    breakStarterShip = ship;
-}
-
 void enterBreak(CMyShip* ship) {
     ship->maxLocks += 4;
     ship->breakState = BREAK_ON;
@@ -105,7 +99,7 @@ void startBreakMode(int length, CMyShip* ship) {
     c->frame = 0;
     c->alpha = 10;
     c->aimShip = ship;
-    replaceCurrentController(c, ship);
+    replaceCurrentBreakController(c, ship);
     playNumberedSoundEffect(39, 2);
     spawnRingBlast(ship->x, ship->y, 0.2);
     startBulletCancel(ship, 1, 1, 1);

@@ -128,3 +128,15 @@ void deployTwoOptions(CMyShip* ship) {
     for (int i = 0; i < 2; ++i)
         if (ship->deployedOptions < SHIP_OPTION_COUNT) spawnShipOption(&ship->options[ship->deployedOptions]);
 }
+
+void replaceCurrentBreakController(CMover* controller, CMyShip* ship) {
+    // The pointer outlives its record until the HUD clears it; a record freed
+    // since then may serve the new controller or a bullet cancel, which must
+    // not be released in its place.
+    CMover* previous = currentBreakController;
+    if (previous != nullptr && previous != controller && previous->state == MOVER_LIVE &&
+        (previous->onUpdate == updateBreakController || previous->onUpdate == updateDoubleBreakController))
+        previous->release();
+    currentBreakController = controller;
+    breakStarterShip = ship;
+}

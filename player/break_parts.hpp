@@ -35,3 +35,5 @@ int stepBreakPhase(CMover* controller, CMyShip* ship, int f, int c);
 void spawnBreakEntryRings(const CMyShip* ship);
 // The ship's next two options come into play.
 void deployTwoOptions(CMyShip* ship);
+// The break started last gives way to the new controller.
+void replaceCurrentBreakController(CMover* controller, CMyShip* ship);

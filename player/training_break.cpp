@@ -15,9 +15,7 @@ CMover* startTrainingController(CMyShip* ship, bool doubleBreak) {
     CMover* c = takeBreakController(0, 0);
     if (c == nullptr) return nullptr;
     c->angle = breakReserve;
-    if (currentBreakController != nullptr) currentBreakController->release();
-    currentBreakController = c;
-    breakStarterShip = ship;
+    replaceCurrentBreakController(c, ship);
     c->frame = 0;
     c->alpha = 10;
     c->aimShip = ship;
