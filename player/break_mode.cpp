@@ -121,11 +121,7 @@ void updateBreakController(CMover* controller) {
         return;
     }
     int c = controller->hp;
-    if (f == 18) playNumberedSoundEffect(40, 2);
-    if (f < 45) {
-        gatherBreakFlares(ship, false);
-        controller->frame = 0;
-    }
+    gatherBreakPower(controller, ship, f, false);
     if (f < 85) slowMotionRequest += 1.0;
     if (f <= START_PHASE_END) {
         // The reserve pours into the gauge over the start phase.

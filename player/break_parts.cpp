@@ -92,7 +92,10 @@ void spawnFlares(CMyShip* ship, bool doubleBreak) {
 
 }  // namespace
 
-void gatherBreakFlares(CMyShip* ship, bool doubleBreak) {
+void gatherBreakPower(CMover* controller, CMyShip* ship, int f, bool doubleBreak) {
+    if (f == 18) playNumberedSoundEffect(40, 2);
+    if (f >= 45) return;
+    controller->frame = 0;
     spawnFlares(ship, doubleBreak);
     ship->brightness = clampToByte(ship->brightness + 5);
     if (!areBothPlayersPlaying()) return;

@@ -25,9 +25,10 @@ void spawnBreakCaption(int line);
 // n + f == 1: the start-phase share of length n for frame f.
 int startPhaseGrowth(int length, int f);
 int clampToByte(int value);
-// Start phase, frames below 45: flares converge on the ship (and on the
-// partner unless it is dying); the ships' second alpha rises.
-void gatherBreakFlares(CMyShip* ship, bool doubleBreak);
+// Start phase: the frame-18 sound; below frame 45 flares converge on the
+// ship (and on the partner unless it is dying) and the ships' second alpha
+// rises.
+void gatherBreakPower(CMover* controller, CMyShip* ship, int f, bool doubleBreak);
 // Break phase, frames after 75: the count falls by 1 (held in a training
 // intro, 5 at stage clear); the glow fades and the start rings widen.
 int stepBreakPhase(CMover* controller, CMyShip* ship, int f, int c);

@@ -129,11 +129,7 @@ void updateDoubleBreakController(CMover* controller) {
         return;
     }
     int c = controller->hp;
-    if (f == 18) playNumberedSoundEffect(40, 2);
-    if (f < 45) {
-        gatherBreakFlares(ship, true);
-        controller->frame = 0;
-    }
+    gatherBreakPower(controller, ship, f, true);
     if (f < START_PHASE_END) c += startPhaseGrowth(controller->timer, f);
     if (f < 85) slowMotionRequest += 1.0;
     if (f == START_PHASE_END) reachDoubleBreak(ship);

@@ -35,25 +35,12 @@ const OptionShotLook OPTION_SHOT_LOOKS[4] = {
     {myshipSecret01OpSlots, 1, 24, true, 50, 175, 10, 10, 30, 30, drawShotFaded},
 };
 
-void setBox(CMyShot* shot, int left, int right, int up, int down) {
-    shot->boxLeft = left;
-    shot->boxRight = right;
-    shot->boxUp = up;
-    shot->boxDown = down;
-}
-
-CMyShot* freeShotRecord() {
-    for (CMyShot& shot : world.mainShotPool)
-        if (shot.state == MOVER_FREE) return &shot;
-    return nullptr;
-}
-
 int bigFrameOnThirds(const CMyShip* ship) { return ship->age % 3 == 0 ? 2 : 1; }
 
 void applyBreakVariant(CMyShot* shot, CMyShip* ship) {
     const bool bossFight = world.stage.phase == PHASE_BOSS;
     if (ship->breakState == BREAK_ON) {
-        setBox(shot, 16, 16, 48, 48);
+        setShotBox(shot, 16, 16, 48, 48);
         shot->vx *= 1.8;
         shot->vy *= 1.8;
         shot->scale = 1;
@@ -66,7 +53,7 @@ void applyBreakVariant(CMyShot* shot, CMyShip* ship) {
         else scaleBreakShotDamage(shot, ship);
     } else if (ship->breakState == DOUBLE_BREAK_ON) {
         shot->scale = 1.6;
-        setBox(shot, 24, 24, 80, 48);
+        setShotBox(shot, 24, 24, 80, 48);
         shot->vx *= 2.8;
         shot->vy *= 2.8;
         shot->damage = bossFight ? 42 : 41;
@@ -112,7 +99,7 @@ void spawnOptionShot(double x, double y, double angleRadians, double speed, CMyS
         shot->alpha = look.alpha;
         shot->brightness = look.brightness;
     }
-    setBox(shot, look.boxLeft, look.boxRight, look.boxUp, look.boxDown);
+    setShotBox(shot, look.boxLeft, look.boxRight, look.boxUp, look.boxDown);
     shot->shotDraw = look.draw;
     shot->angle = angleRadians + QUARTER_TURN_ANGLE;
     shot->frame = ship->age % 5 == 0 ? 1 : 0;
