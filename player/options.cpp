@@ -64,7 +64,7 @@ void setupShipOptions(COption* option, int index, CMyShip* ship) {
     option->optionIndex = index;
     option->aimShip = ship;
     option->optionUpdate = look.update;
-    option->onDraw = drawMoverFrame;
+    option->onDraw = drawMoverFramePlain;
 }
 
 void spawnShipOption(COption* option) {
@@ -87,7 +87,7 @@ void optionFallBack(COption* option) {
     }
     if (option->pattern >= FALL_BACK_RETURN) {
         option->optionUpdate = lookOf(option->aimShip).update;
-        option->onDraw = drawMoverFrame;
+        option->onDraw = drawMoverFramePlain;
         option->pattern = 0;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
+#include "core/pending.hpp"
 #include "player_fixture.hpp"
 
 namespace {
@@ -185,6 +186,7 @@ TEST_F(Options, FallBackHidesTheOptionsInTurnAndBringsThemBack) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(ship->options[i].optionUpdate, formationUpdate);
         EXPECT_EQ(ship->options[i].pattern, 0);
+        EXPECT_EQ(ship->options[i].onDraw, drawMoverFramePlain);
     }
 }
 
