@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include <algorithm>
+
 #include "core/angles.hpp"
+#include "player/break_parts.hpp"
 #include "player_fixture.hpp"
 
 namespace {
@@ -449,6 +452,60 @@ TEST_F(Break, AFullControllerPoolStartsNothing) {
     EXPECT_EQ(ship1()->breakState, BREAK_OFF);
     EXPECT_EQ(breakGauge, 0);  // spent by the press all the same
     EXPECT_EQ(currentBreakController, nullptr);
+}
+
+// How many words a routine drew from the generator: a copy of the state
+// from before is stepped until it matches.
+bool sameGenerator(const RandomGenerator& a, const RandomGenerator& b) {
+    return a.index == b.index && std::equal(a.state, a.state + RANDOM_STATE_WORDS, b.state) &&
+           std::equal(a.output, a.output + RANDOM_STATE_WORDS, b.output);
+}
+
+int drawsMadeBy(void (*routine)()) {
+    const RandomGenerator before = randomGenerator;
+    routine();
+    const RandomGenerator after = randomGenerator;
+    randomGenerator = before;
+    for (int n = 0; n < 5000; ++n) {
+        if (sameGenerator(randomGenerator, after)) return n;
+        nextRandomWord();
+    }
+    return -1;
+}
+
+TEST_F(Break, RandomDrawsComeInTheirNumbers) {
+    struct Case {
+        const char* name;
+        void (*routine)();
+        int draws;
+    };
+    const Case cases[] = {
+        {"glow columns", [] { spawnBreakSparkColumns(); }, 10 * 6 * 2},
+        {"glow columns at level 10000", [] { levelCounter = 10000; spawnBreakSparkColumns(); }, 12 * 6 * 2},
+        {"no glow columns in TIME ATTACK", [] { gameMode = 3; spawnBreakSparkColumns(); }, 0},
+        {"spark band", [] { spawnSparkColumns(300, 200); }, 30 * 8 * 2},
+        {"break caption line 0", [] {
+             spawnBreakCaption(0);
+             for (int i = 0; i < 90; ++i) runPool(world.warningPool);
+         }, 0},
+        // Ages 12-31: one x, then three numbers for each of two sparkles.
+        {"double caption line 3", [] {
+             spawnBreakCaption(3);
+             for (int i = 0; i < 90; ++i) runPool(world.warningPool);
+         }, 20 * 7},
+        // Frames 1-44: three flares of two draws each (frame 3 only cancels);
+        // while the growing count is still below 80, frames 6 and 9 throw
+        // the ending sparks too, four draws each.
+        {"break start phase", [] {
+             breakGauge = BREAK_GAUGE_FULL;
+             stepPlay(BREAK_BUTTON);
+             for (int i = 0; i < 50; ++i) stepPlay();
+         }, 43 * 3 * 2 + 2 * 4},
+    };
+    for (const Case& c : cases) {
+        resetPlayState();
+        EXPECT_EQ(drawsMadeBy(c.routine), c.draws) << c.name;
+    }
 }
 
 // Per-frame digest of a break with a double break, run twice.
