@@ -10,3 +10,5 @@ void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y,
 // A screen fade towards a destination (0 title, 1 main menu after play,
 // 2 replay lists after a playback, ...) for a player.
 void spawnScreenFade(unsigned int colour, int duration, int style, int destination, int player);
+// The drop shadow that follows its owner.
+void spawnOwnerFollower(CMover* owner, double scale);
