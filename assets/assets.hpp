@@ -92,3 +92,12 @@ extern int breakShotShip04Slots[3];
 extern int breakShotDoubleSlots[3];      // "player/shot/breakShot_double"
 extern int scoreDigitSlots[11];          // "font/0123456789_score"
 extern int scoreDigitGreenSlots[11];     // "font/0123456789_score_g"
+// Star, pick-up and rate images of the common list.
+extern int starMSlots[20];               // "item/star_M"
+extern int starShotHitSlots[20];         // "item/star_shotHit"
+extern int bulletBlast01Slots[11];       // "blast/bulletBlast01"
+extern int breakRateFont01Slots[140];    // "font/breakRateFont01": 10 sets of 14
+extern int lockRateBigSlots[52];         // "font/0123456789_lockRateBig": 4 sets of 13
+extern int itemGetDigitSlots[16];        // "font/0123456789_itemGet"
+
+void playExtendSound();

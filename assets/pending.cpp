@@ -22,3 +22,8 @@ int myship03OpSlots[2], myshipSecret01OpSlots[2];
 int breakShotShip01Slots[3], breakShotShip02Slots[3], breakShotShip03Slots[3], breakShotShip04Slots[3];
 int breakShotDoubleSlots[3];
 int scoreDigitSlots[11], scoreDigitGreenSlots[11];
+
+// Waits for the common asset list.
+int starMSlots[20], starShotHitSlots[20], bulletBlast01Slots[11], breakRateFont01Slots[140], lockRateBigSlots[52];
+int itemGetDigitSlots[16];
+void playExtendSound() {}  // waits for the sound effects

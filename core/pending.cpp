@@ -28,3 +28,7 @@ void spawnShotHitEffect(CMyShot*, unsigned char, double, double, double, double,
 void drawShipGlow(int, double, double, double) {}       // waits for the object draw callbacks
 void drawNumberGrouped(int, const int*, int, int, int, double, double, double) {}  // waits for the number drawing
 ShakeOffset shakeOffset = {0, 0};                        // waits for the screen shake
+void drawNumber(int, const int*, double, double, double, double) {}  // waits for the number drawing
+void drawNumberAnimated(int, int, const int*, int, int, int, int, double, double, double) {}  // waits for the number drawing
+void spawnStarTrail(int, double, double) {}              // waits for the trails
+void spawnColourGlow(int, double, double) {}             // waits for the glows

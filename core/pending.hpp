@@ -32,6 +32,17 @@ void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y,
 void drawShipGlow(int counter, double x, double y, double scale);
 // A number with group separators from a digit set (an image table).
 void drawNumberGrouped(int value, const int* set, int spacing, int pad, int upper, double x, double y, double scale);
+// A number right to left from its units digit at x; each digit about its
+// centre through drawImageRotated.
+void drawNumber(int value, const int* set, double x, double y, double scale, double spacing);
+// A number from an animated digit set: frame (counter mod (frames x period))
+// / period picks the block of stride images.
+void drawNumberAnimated(int value, int frames, const int* set, int stride, int period, int counter, int spacing,
+                        double x, double y, double scale);
+// The glint a moving star leaves; frame picks the item-light image.
+void spawnStarTrail(int frame, double x, double y);
+// A glow that rises from (x, y) and fades; frame picks its image.
+void spawnColourGlow(int frame, double x, double y);
 // The two screen-shake offsets in screen pixels; 0 when no shake runs.
 struct ShakeOffset {
     int x;

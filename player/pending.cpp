@@ -3,14 +3,10 @@
 
 void resetForNewGame() {}                            // waits for the play-state resets
 void resetScoringState() {}                          // waits for the play-state resets
-void addKillScore(CMover*) {}         // waits for the kill score
 void spawnMilestonePopup(CMover*) {}  // waits for the BOOST milestone pop-up
 void spawnStarBurstOnHit(CMover*) {}  // waits for the kill drops
 void dropStarsOnDestroy(CMover*) {}   // waits for the kill drops
 
-int levelCounter = 1;                 // waits for the level counter
-double levelFraction = 0.0;           // waits for the level counter
-void addLevelProgress(double) {}      // waits for the level counter
 
 double breakGauge = 0.0;                             // waits for break mode
 double breakReserve = 0.0;                           // waits for break mode
@@ -22,6 +18,8 @@ void updateBreakGauge(CMyShip*, double) {}           // waits for break mode
 void startBreakMode(int, CMyShip*) {}                // waits for break mode
 void startDoubleBreak(int, CMyShip*) {}              // waits for break mode
 void startLineBreak(CMyShip*) {}                     // waits for break mode
+void addBreakReserve(CMyShip*, double) {}            // waits for break mode
+void moveBreakGaugeLine(double) {}                   // waits for break mode
 
 void setupShipOptions(COption*, int, CMyShip*) {}     // waits for the options
 void optionFallBack(COption*) {}                     // waits for the options
@@ -31,11 +29,7 @@ void lockScan(CMyShip*) {}                           // waits for lock-on target
 void fireTypeIVolley(CMyShip*) {}                    // waits for the lock-on volleys
 void fireTypeIIVolley(CMyShip*) {}                   // waits for the lock-on volleys
 void fireTypeIIIVolley(CMyShip*) {}                  // waits for the lock-on volleys
-CMover* lockOnCounterObject = nullptr;               // waits for the lock-on counter
 
-int itemCounters[2] = {0, 0};                        // waits for the star items
-void spawnHitStar(bool, CMyShip*, double, double) {}  // waits for the star items
-CMover* spawnHomingStar(int, CMover*, double, double, double, double) { return nullptr; }  // waits for the star items
 
 void addBreakScoreTick(int) {}                       // waits for the BOOST counter
 

@@ -10,3 +10,4 @@ void readScoreFile() {}          // waits for the local ranking files
 std::uint8_t replayButtonStates[2][16] = {};  // waits for the replay player
 unsigned char rankingScreenShown = 0;          // waits for the ranking screen
 RankingEntry getRankingEntry(int, int, int, int) { return RankingEntry{0}; }  // waits for the ranking tables
+void unlockAchievement(int) {}   // waits for the achievements
