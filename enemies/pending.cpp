@@ -2,3 +2,4 @@
 #include "enemies/enemies.hpp"
 
 CMover* spawnShipShotFlash(int, int, double, double, double, CMyShip*) { return nullptr; }  // waits for the shooter flashes
+void cancelBulletToStars(CMover*, CMover*, int) {}  // waits for the bullet cancel

@@ -4,8 +4,6 @@
 void resetForNewGame() {}                            // waits for the play-state resets
 void resetScoringState() {}                          // waits for the play-state resets
 void spawnMilestonePopup(CMover*) {}  // waits for the BOOST milestone pop-up
-void spawnStarBurstOnHit(CMover*) {}  // waits for the kill drops
-void dropStarsOnDestroy(CMover*) {}   // waits for the kill drops
 
 
 double breakGauge = 0.0;                             // waits for break mode

@@ -1,6 +1,7 @@
 #pragma once
 // Player and scoring: the public names of the subsystem.
 #include "player/join_state.hpp"
+#include "player/kill_drops.hpp"
 #include "player/level_counter.hpp"
 #include "player/lock_on_counter.hpp"
 #include "player/play_record.hpp"
@@ -18,8 +19,6 @@ void resetScoringState();
 extern int killCount;
 
 void spawnMilestonePopup(CMover* mover);
-void spawnStarBurstOnHit(CMover* mover);
-void dropStarsOnDestroy(CMover* mover);
 
 // --- Break mode and gauge ---
 constexpr double BREAK_GAUGE_FULL = 4608.0;
