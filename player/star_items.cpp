@@ -71,6 +71,17 @@ void collectWithTrailingPopup(CMover* star) {
     spawnPickupPopup(star->killScore, star->x + 10, star->y, -star->vx / 5, -star->vy / 5, 1.0);
 }
 
+// A star item or homing star of starItemPool, flying for the source's ship.
+CMover* newSourceStar(const CMover* source, double x, double y, double vx, double vy) {
+    CMover* star = allocateFromPool(false, world, world.starItemPool);
+    if (star == nullptr) return nullptr;
+    initStar(star, starMSlots, x, y, vx, vy, 0.45);
+    star->animSpeed = drawnSpin(true);
+    star->frame = randomUpTo(19);
+    takeSourceShip(star, source);
+    return star;
+}
+
 bool isBreaking(const CMyShip* ship) { return ship->breakState >= BREAK_ON; }
 
 }  // namespace
@@ -136,12 +147,8 @@ void spawnHitStar(bool big, CMyShip* ship, double x, double y) {
 }
 
 CMover* spawnStarItem(CMover* source, double x, double y, double vx, double vy) {
-    CMover* star = allocateFromPool(false, world, world.starItemPool);
+    CMover* star = newSourceStar(source, x, y, vx, vy);
     if (star == nullptr) return nullptr;
-    initStar(star, starMSlots, x, y, vx, vy, 0.45);
-    star->animSpeed = drawnSpin(true);
-    star->frame = randomUpTo(19);
-    takeSourceShip(star, source);
     star->itemKind = STAR_ITEM;
     star->killScore = starValue(source, 100);
     const int level = levelCounter;
@@ -155,12 +162,8 @@ CMover* spawnStarItem(CMover* source, double x, double y, double vx, double vy) 
 }
 
 CMover* spawnHomingStar(int variant, CMover* source, double x, double y, double vx, double vy) {
-    CMover* star = allocateFromPool(false, world, world.starItemPool);
+    CMover* star = newSourceStar(source, x, y, vx, vy);
     if (star == nullptr) return nullptr;
-    initStar(star, starMSlots, x, y, vx, vy, 0.45);
-    star->animSpeed = drawnSpin(true);
-    star->frame = randomUpTo(19);
-    takeSourceShip(star, source);
     star->lastHitKind = variant;
     const CMyShip* target = targetShip();
     const bool boostFullGaugeStar = gameMode == 0 && variant == 2;

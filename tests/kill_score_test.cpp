@@ -7,14 +7,6 @@ namespace {
 using KillScore = ScoringState;
 using LevelProgress = ScoringState;
 
-// A lock-on counter record showing value (lock hits x 4).
-void showCounterValue(int value) {
-    CMover* counter = &world.uiTaskPool.records[15];
-    counter->state = MOVER_LIVE;
-    counter->lockCount1P = value;
-    lockOnCounterObject = counter;
-}
-
 struct KillCase {
     const char* name;
     int mode;

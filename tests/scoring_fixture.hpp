@@ -23,6 +23,14 @@ inline void resetScoringWords() {
     settings.playStatistics.lifetimeStarCount = 0;
 }
 
+// A lock-on counter record showing value (lock hits x 4), set by hand.
+inline void showCounterValue(int value) {
+    CMover* counter = &world.uiTaskPool.records[15];
+    counter->state = MOVER_LIVE;
+    counter->lockCount1P = value;
+    lockOnCounterObject = counter;
+}
+
 class ScoringState : public ::testing::Test {
 protected:
     void SetUp() override { resetScoringWords(); }

@@ -7,14 +7,6 @@ namespace {
 
 using Stars = ScoringState;
 
-// A lock-on counter record showing value (lock hits x 4).
-void showCounterValue(int value) {
-    CMover* counter = &world.uiTaskPool.records[15];
-    counter->state = MOVER_LIVE;
-    counter->lockCount1P = value;
-    lockOnCounterObject = counter;
-}
-
 TEST_F(Stars, ValueTakesTheBetterMultiplierAndIsCappedBeforeConversion) {
     struct Case {
         const char* name;
