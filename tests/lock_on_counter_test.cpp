@@ -71,6 +71,15 @@ TEST_F(LockOnCounter, CountsDownAndReleasesAtZero) {
     EXPECT_EQ(lockOnCounterObject->hp, 100);
 }
 
+TEST_F(LockOnCounter, ATimerSetToZeroStillEnds) {
+    showLockOnCounter(3);
+    CMover* counter = lockOnCounterObject;
+    counter->hp = 0;  // a training record may give the counter no time
+    counter->onUpdate(counter);
+    EXPECT_EQ(counter->state, MOVER_RELEASED);
+    EXPECT_EQ(lockOnCounterObject, nullptr);
+}
+
 TEST_F(LockOnCounter, ATrainingIntroHoldsTheTimer) {
     showLockOnCounter(3);
     CMover* counter = lockOnCounterObject;

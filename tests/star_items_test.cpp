@@ -71,6 +71,8 @@ TEST_F(Stars, SpawnersSetKindPointsScaleBoxAndDraws) {
     const SpawnCase cases[] = {
         {"burst item", 0, 1, 100, BREAK_OFF, false, 0, 1, 10000, 0.455, 21, 5},
         {"burst item of a six-lock kill", 0, 1, 100, BREAK_OFF, false, 6, 1, 24000, 0.455, 21, 5},
+        {"burst item of 64 locks at the top level stops at the cap", 0, 1, 999999, BREAK_OFF, false, 64, 1,
+         2000000000, 0.9, 43, 5},
         {"burst item in UNLIMITED", 0, 2, 3000, BREAK_OFF, false, 0, 1, 300000, 0.55, 26, 5},
         {"burst item, BOOST full gauge", 0, 0, 40, BREAK_OFF, true, 0, 1, 1000, 0.68, 32, 5},
         {"burst item, BOOST", 0, 0, 40, BREAK_OFF, false, 0, 1, 200, 0.45, 21, 5},
@@ -122,6 +124,17 @@ TEST_F(Stars, SpawnersSetKindPointsScaleBoxAndDraws) {
         EXPECT_EQ(star->frameCount, 20) << c.name;
         EXPECT_EQ(star->aimShip, &world.ship1) << c.name;
     }
+}
+
+TEST_F(Stars, BigHitStarPointsStopAtTheCap) {
+    levelCounter = 999999;
+    showCounterValue(400);  // 399,999,600 a star, 2,399,997,600 times six
+    world.ship1.breakState = BREAK_ON;
+    spawnHitStar(true, &world.ship1, 300, 200);
+    EXPECT_EQ(world.hitStarPool.records[0].killScore, STAR_VALUE_CAP);
+    world.ship1.breakState = DOUBLE_BREAK_ON;
+    spawnHitStar(true, &world.ship1, 300, 200);
+    EXPECT_EQ(world.hitStarPool.records[1].killScore, STAR_VALUE_CAP);
 }
 
 TEST_F(Stars, FieldPhasesDimHitStarsAndTheFadeSettingSetsAlpha) {
