@@ -112,14 +112,15 @@ int drawImageAtLayout(int x, int y, int image, int transparent) {
 int drawImageAtLayoutF(float x, float y, int image, int transparent) {
     const int layout = settings.screenLayout;
     if (layout == LAYOUT_HORIZONTAL_SMALL) {
-        layoutDrawKit.drawImageAtF(single(static_cast<double>(x) + layoutPlacement.offsetX0), y, image, transparent);
+        layoutDrawKit.drawImageAtF(x + layoutPlacement.offsetX0, y, image, transparent);
         return 1;
     }
     int w = 0;
     int h = 0;
     layoutDrawKit.getImageSize(image, &w, &h);
-    const double cx = static_cast<double>(x) + w / 2;
-    const double cy = static_cast<double>(y) + h / 2;
+    // The centre is a float sum, rounded as the float arguments round it.
+    const float cx = x + w / 2;
+    const float cy = y + h / 2;
     if (layout != LAYOUT_HORIZONTAL_LARGE) return drawImageRotated(image, transparent, 0, cx, cy, 1.0, 0.0);
     const LayoutPoint m = mapToLayout(cx, cy, 1.0, 0.0);  // layout 3: no snapping
     layoutDrawKit.drawImageScaledRotatedF(single(m.x), single(m.y), m.scale, m.angle, image, transparent, 0);

@@ -62,6 +62,8 @@ void applyDisplayMode(bool usePending, bool apply, int colourBits) {
     int refreshRate = 60;
 
     if (*s.vsync == 0 || *s.vsync == 1) setWaitForVerticalSync(*s.vsync);
+    // Full screen needs a listed mode; without any the choice becomes a window.
+    if (*s.fullScreen == 1 && settings.displayModes.empty()) *s.fullScreen = 0;
 
     // The layout follows the size class between its small and large twins only.
     if (*s.sizeClass == 0 || *s.sizeClass == 2) {

@@ -198,7 +198,8 @@ bool takeConfigImage(const std::uint8_t* image, Settings& s, const SettingsEnvir
     s.musicVolumeLevel = reading.clamped(getInt32(image, CONFIG_MUSIC_VOLUME), 0, 100);
     for (int row = 0; row < 3; ++row)
         for (int stage = 0; stage < 5; ++stage)
-            s.stageMusicChoice[row][stage] = getInt32(image, CONFIG_STAGE_MUSIC + 4 * (5 * row + stage));
+            s.stageMusicChoice[row][stage] =  // 0 standard track, 1 the "UL-" one
+                reading.within(getInt32(image, CONFIG_STAGE_MUSIC + 4 * (5 * row + stage)), 0, 1, row == 2 ? 1 : 0);
     s.language = reading.within(getInt32(image, CONFIG_LANGUAGE), 0, 7, 0);
     s.vibrationOn = image[CONFIG_VIBRATION];
     takeButtonMasks(image, s, reading);

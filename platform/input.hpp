@@ -10,8 +10,9 @@ constexpr int KEY_ESCAPE = 1;
 // untouched and the result is false, so the caller keeps its old state.
 bool readAllKeyStates(unsigned char keys[KEY_CODE_COUNT]);
 
-// Joypads are numbered 1..countJoypads() in a stable order. Number 0, or one
-// with no pad, reads as nothing pressed.
+// Joypads are numbered 1..countJoypads() in a stable order: a pad pulled out
+// keeps its number, and gets it back when it is plugged in again. Number 0,
+// or one with no pad (never there, or pulled out), reads as nothing pressed.
 int countJoypads();
 // Bits 1 down, 2 left, 4 right, 8 up from the first stick (pushed at least
 // half way), and button k (0..23) as bit 16 << k.

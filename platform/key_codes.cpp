@@ -115,7 +115,8 @@ constexpr Key KEYS[] = {
     {SDL_SCANCODE_KP_COMMA, 0x7E, "ABNT_C2"},
     {SDL_SCANCODE_KP_EQUALS, 0x8D, "NUMPADEQUALS"},
     {SDL_SCANCODE_AUDIOPREV, 0x90, "PREVTRACK"},
-    // Japanese-layout keys: under SDL they arrive at their US positions.
+    // Japanese-keyboard codes: the layout keys below give 0x91 and 0x92; the
+    // others have no key under SDL.
     {SDL_SCANCODE_UNKNOWN, 0x91, "AT"},
     {SDL_SCANCODE_UNKNOWN, 0x92, "COLON"},
     {SDL_SCANCODE_UNKNOWN, 0x93, "UNDERLINE"},
@@ -165,6 +166,23 @@ constexpr Key KEYS[] = {
     {SDL_SCANCODE_MEDIASELECT, 0xED, "MEDIASELECT"},
 };
 
+// Keys whose code follows the layout: on a Japanese layout the keys at the US
+// positions "=", "[", "'", "]" and "\\" type "^", "@", ":", "[" and "]", and a
+// Japanese keyboard reports those codes for them.
+struct LayoutKey {
+    SDL_Scancode scancode;
+    int typed;  // the character the Japanese layout gives
+    int code;
+};
+constexpr LayoutKey JAPANESE_LAYOUT_KEYS[] = {
+    {SDL_SCANCODE_EQUALS, '^', 0x90},
+    {SDL_SCANCODE_LEFTBRACKET, '@', 0x91},
+    {SDL_SCANCODE_APOSTROPHE, ':', 0x92},
+    {SDL_SCANCODE_RIGHTBRACKET, '[', 0x1A},
+    {SDL_SCANCODE_BACKSLASH, ']', 0x1B},
+    {SDL_SCANCODE_NONUSHASH, ']', 0x1B},
+};
+
 // Other spellings accepted by name.
 struct Alias {
     const char* name;
@@ -199,6 +217,12 @@ bool sameName(std::string_view a, const char* b) {
 int fromScancode(int scancode) {
     if (scancode <= 0 || scancode >= SDL_NUM_SCANCODES) return 0;
     return scancodeTable()[static_cast<std::size_t>(scancode)];
+}
+
+int fromScancode(int scancode, int layoutKey) {
+    for (const LayoutKey& key : JAPANESE_LAYOUT_KEYS)
+        if (key.scancode == scancode && key.typed == layoutKey) return key.code;
+    return fromScancode(scancode);
 }
 
 int fromName(std::string_view name) {

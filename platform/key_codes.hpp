@@ -8,6 +8,11 @@ namespace key_codes {
 
 // The key code of an SDL scancode; 0 when the key has none (never set).
 int fromScancode(int scancode);
+// As fromScancode, for a key whose active layout gives `layoutKey` (the
+// character it types, SDL's key code): a Japanese layout's "^", "@", ":",
+// "[" and "]" keys report the codes of a Japanese keyboard (144, 145, 146,
+// 26, 27) from their US positions.
+int fromScancode(int scancode, int layoutKey);
 // A key code by its name, as in the input scripts (ESCAPE, Z, UP, RETURN,
 // LSHIFT, NUMPAD8, ...), case-insensitive; 0 when the name is unknown.
 int fromName(std::string_view name);

@@ -3,25 +3,27 @@
 #include <SDL.h>
 
 #include <string>
-#include <vector>
 
 #include "platform/pad_mapping.hpp"
+#include "platform/pad_slots.hpp"
 
 namespace sdl_joypads {
 
 namespace {
 
 struct Pad {
-    SDL_Joystick* joystick;
-    SDL_JoystickID id;
+    SDL_Joystick* joystick;  // null while the pad's number waits for it
     std::string name;
 };
 
-std::vector<Pad> pads;
+pad_slots::Table slots;
+Pad pads[pad_slots::SLOT_LIMIT];
 
-Pad* find(int padNumber) {
-    if (padNumber < 1 || padNumber > static_cast<int>(pads.size())) return nullptr;
-    return &pads[static_cast<std::size_t>(padNumber - 1)];
+// A pad that was pulled out, or never was, reads as nothing pressed.
+SDL_Joystick* find(int padNumber) {
+    if (pad_slots::instanceAt(slots, padNumber) < 0) return nullptr;
+    SDL_Joystick* joystick = pads[padNumber - 1].joystick;
+    return (joystick != nullptr && SDL_JoystickGetAttached(joystick)) ? joystick : nullptr;
 }
 
 // Names go through the game's single-byte text drawing.
@@ -42,35 +44,46 @@ void openAll() {
 }
 
 void closeAll() {
-    for (Pad& pad : pads) SDL_JoystickClose(pad.joystick);
-    pads.clear();
+    for (Pad& pad : pads) {
+        if (pad.joystick != nullptr) SDL_JoystickClose(pad.joystick);
+        pad = Pad{};
+    }
+    pad_slots::clear(slots);
 }
 
 void deviceAdded(int deviceIndex) {
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (id < 0) return;
-    for (const Pad& pad : pads)
-        if (pad.id == id) return;  // opened at start-up, and now announced
+    // Opened at start-up and announced again by the first event pump.
+    for (int n = 1; n <= pad_slots::count(slots); ++n)
+        if (pad_slots::instanceAt(slots, n) == id) return;
     SDL_Joystick* joystick = SDL_JoystickOpen(deviceIndex);
     if (joystick == nullptr) return;
-    pads.push_back({joystick, SDL_JoystickInstanceID(joystick), asciiName(SDL_JoystickName(joystick))});
+    char identity[pad_slots::IDENTITY_LENGTH];
+    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(joystick), identity, sizeof identity);
+    const int number = pad_slots::arrive(slots, SDL_JoystickInstanceID(joystick), identity);
+    if (number == 0) {
+        SDL_JoystickClose(joystick);
+        return;
+    }
+    Pad& pad = pads[number - 1];
+    if (pad.joystick != nullptr) SDL_JoystickClose(pad.joystick);
+    pad = {joystick, asciiName(SDL_JoystickName(joystick))};
 }
 
 void deviceRemoved(int instanceId) {
-    for (auto it = pads.begin(); it != pads.end(); ++it) {
-        if (it->id != instanceId) continue;
-        SDL_JoystickClose(it->joystick);
-        pads.erase(it);
-        return;
-    }
+    const int number = pad_slots::leave(slots, instanceId);
+    if (number == 0) return;
+    Pad& pad = pads[number - 1];
+    if (pad.joystick != nullptr) SDL_JoystickClose(pad.joystick);
+    pad.joystick = nullptr;
 }
 
-int count() { return static_cast<int>(pads.size()); }
+int count() { return pad_slots::count(slots); }
 
 unsigned int readState(int padNumber) {
-    Pad* pad = find(padNumber);
-    if (pad == nullptr) return 0;
-    SDL_Joystick* j = pad->joystick;
+    SDL_Joystick* j = find(padNumber);
+    if (j == nullptr) return 0;
     unsigned int word = 0;
     if (SDL_JoystickNumAxes(j) >= 2)
         word = pad_mapping::directionBits(SDL_JoystickGetAxis(j, 0), SDL_JoystickGetAxis(j, 1));
@@ -81,21 +94,20 @@ unsigned int readState(int padNumber) {
 }
 
 int readHat(int padNumber) {
-    Pad* pad = find(padNumber);
-    if (pad == nullptr || SDL_JoystickNumHats(pad->joystick) < 1) return -1;
-    return pad_mapping::hatHundredths(SDL_JoystickGetHat(pad->joystick, 0));
+    SDL_Joystick* j = find(padNumber);
+    if (j == nullptr || SDL_JoystickNumHats(j) < 1) return -1;
+    return pad_mapping::hatHundredths(SDL_JoystickGetHat(j, 0));
 }
 
 const char* name(int padNumber) {
-    Pad* pad = find(padNumber);
-    return pad ? pad->name.c_str() : "";
+    return find(padNumber) != nullptr ? pads[padNumber - 1].name.c_str() : "";
 }
 
 void rumble(int padNumber, int power0to1000, int milliseconds) {
-    Pad* pad = find(padNumber);
-    if (pad == nullptr || milliseconds <= 0) return;
+    SDL_Joystick* j = find(padNumber);
+    if (j == nullptr || milliseconds <= 0) return;
     const Uint16 strength = static_cast<Uint16>(power0to1000 * 65535 / 1000);
-    SDL_JoystickRumble(pad->joystick, strength, strength, static_cast<Uint32>(milliseconds));
+    SDL_JoystickRumble(j, strength, strength, static_cast<Uint32>(milliseconds));
 }
 
 }  // namespace sdl_joypads

@@ -1,6 +1,8 @@
 #pragma once
-// Inside platform/ only: raw SDL joysticks as the game's pads 1..N, in the
-// order they were opened (the device order at start-up, then arrival).
+// Inside platform/ only: raw SDL joysticks as the game's pads 1..N, numbered
+// in the order they were opened (the device order at start-up, then
+// arrival). A pad pulled out keeps its number for its return
+// (platform/pad_slots.hpp) and reads as released meanwhile.
 
 namespace sdl_joypads {
 

@@ -25,7 +25,8 @@ void read(unsigned char keys[256]) {
     if (count > SDL_NUM_SCANCODES) count = SDL_NUM_SCANCODES;
     for (int scancode = 1; scancode < count; ++scancode) {
         if (!down[scancode] && !tapped[scancode]) continue;
-        const int code = key_codes::fromScancode(scancode);
+        const int code =
+            key_codes::fromScancode(scancode, SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode)));
         if (code != 0) keys[code] = 1;
     }
     forgetTaps();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/collision.hpp"
+#include "core/effects.hpp"
 #include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/steering.hpp"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/world_update.hpp"
 #include "scoring_fixture.hpp"
 
 namespace {
@@ -299,7 +300,8 @@ struct RunResult {
 };
 
 // ORIGINAL, one ship standing at (300, 400); a target above it dies to a
-// six-lock volley; its stars fly to the ship and are collected.
+// six-lock volley; the world update flies its stars to the ship, which
+// collects them.
 RunResult runKillAndCollect() {
     resetScoringWords();
     itemCounters[1] = 99995;
@@ -315,11 +317,9 @@ RunResult runKillAndCollect() {
     r.counterValue = lockOnCounterObject != nullptr ? lockOnCounterObject->lockCount1P : 0;
     r.extendFrame = -1;
     for (int frame = 0; frame < 90; ++frame) {
-        runFrame(&world.ship1, 0);
-        updatePlainPool(world.starPopupPool);
-        updateStarPool(world.starItemPool);
-        updatePlainPool(world.scoreStarPoolA);
-        updatePlainPool(world.uiTaskPool);
+        world.ship1.input->previous = world.ship1.input->current;
+        world.ship1.input->current = 0;
+        updateWorld(world);
         starPickupCount = 0;
         if (r.extendFrame < 0 && nextExtendIndex == 1) r.extendFrame = frame;
         r.digests.push_back(stateDigest());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/key_names.hpp"
 #include "platform/backend.hpp"
 #include "platform/clock.hpp"
 #include "platform/draw.hpp"
@@ -18,7 +19,10 @@
 #include "platform/key_codes.hpp"
 #include "platform/kit.hpp"
 #include "platform/pad_mapping.hpp"
+#include "platform/pad_slots.hpp"
 #include "platform/renderer.hpp"
+#include "platform/sdl_joypads.hpp"
+#include "platform/virtual_pads.hpp"
 #include "platform/steam.hpp"
 #include "platform/steam_standin.hpp"
 
@@ -246,6 +250,98 @@ TEST(PadMapping, HatBitsBecomeHundredthsOfADegree) {
     for (const auto& c : cases) EXPECT_EQ(pad_mapping::hatHundredths(c.bits), c.angle) << c.bits;
 }
 
+TEST(PadSlots, APulledPadKeepsItsNumberAndGetsItBack) {
+    pad_slots::Table t;
+    pad_slots::clear(t);
+    EXPECT_EQ(pad_slots::count(t), 0);
+    EXPECT_EQ(pad_slots::arrive(t, 10, "kind-a"), 1);
+    EXPECT_EQ(pad_slots::arrive(t, 11, "kind-b"), 2);
+    EXPECT_EQ(pad_slots::arrive(t, 10, "kind-a"), 1) << "announced twice, numbered once";
+
+    // Pad 1 goes: pad 2 stays pad 2, and number 1 reads as released.
+    EXPECT_EQ(pad_slots::leave(t, 10), 1);
+    EXPECT_EQ(pad_slots::count(t), 2);
+    EXPECT_EQ(pad_slots::instanceAt(t, 1), -1);
+    EXPECT_EQ(pad_slots::instanceAt(t, 2), 11);
+    // Another kind does not take the number that waits; the same kind does.
+    EXPECT_EQ(pad_slots::arrive(t, 12, "kind-c"), 3);
+    EXPECT_EQ(pad_slots::arrive(t, 13, "kind-a"), 1);
+    EXPECT_EQ(pad_slots::instanceAt(t, 1), 13);
+
+    // Numbers above every connected pad are free for any newcomer.
+    EXPECT_EQ(pad_slots::leave(t, 12), 3);
+    EXPECT_EQ(pad_slots::count(t), 2);
+    EXPECT_EQ(pad_slots::arrive(t, 14, "kind-d"), 3);
+    EXPECT_EQ(pad_slots::leave(t, 99), 0) << "an unknown device";
+    for (int id : {13, 11, 14}) pad_slots::leave(t, id);
+    EXPECT_EQ(pad_slots::count(t), 0);
+    for (int n : {-1, 0, 1, 3, 4, pad_slots::SLOT_LIMIT + 1}) EXPECT_EQ(pad_slots::instanceAt(t, n), -1) << n;
+}
+
+TEST(PadSlots, AFullTableReusesVacantNumbersAndThenRefuses) {
+    pad_slots::Table t;
+    pad_slots::clear(t);
+    for (int i = 0; i < pad_slots::SLOT_LIMIT; ++i) {
+        const std::string kind = "kind-" + std::to_string(i);
+        ASSERT_EQ(pad_slots::arrive(t, 100 + i, kind.c_str()), i + 1);
+    }
+    EXPECT_EQ(pad_slots::arrive(t, 200, "one too many"), 0);
+    pad_slots::leave(t, 104);
+    EXPECT_EQ(pad_slots::arrive(t, 201, "new kind"), 5) << "with no number left, a waiting one is given away";
+    // A kind name longer than the slot keeps its first characters and still matches.
+    const std::string longKind(100, 'x');
+    pad_slots::leave(t, 201);
+    EXPECT_EQ(pad_slots::arrive(t, 202, longKind.c_str()), 5);
+    pad_slots::leave(t, 202);
+    EXPECT_EQ(pad_slots::arrive(t, 203, longKind.c_str()), 5);
+}
+
+// The window backend's pads, on SDL's virtual joysticks: a pad pulled out
+// reads as released and keeps its number, the other pads keep theirs, and
+// the same kind plugged in again is found under its old number.
+TEST(SdlPads, HotPluggedPadsKeepTheirNumbers) {
+    if (!virtual_pads::start()) GTEST_SKIP() << "no joystick support in SDL here";
+    const int base = sdl_joypads::count();  // pads of the machine itself
+    const int a = virtual_pads::plugIn(1);
+    virtual_pads::handleEvents();
+    const int b = virtual_pads::plugIn(2);
+    virtual_pads::handleEvents();
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    ASSERT_EQ(sdl_joypads::count(), base + 2);
+    const int padA = base + 1, padB = base + 2;
+
+    virtual_pads::press(b, 1, true);
+    virtual_pads::setHat(b, 2);  // right
+    virtual_pads::handleEvents();
+    EXPECT_EQ(sdl_joypads::readState(padB), 16u << 1);
+    EXPECT_EQ(sdl_joypads::readHat(padB), 9000);
+    EXPECT_EQ(sdl_joypads::readState(padA), 0u);
+
+    virtual_pads::press(a, 0, true);
+    virtual_pads::handleEvents();
+    ASSERT_EQ(sdl_joypads::readState(padA), 16u);
+    ASSERT_TRUE(virtual_pads::pullOut(a));
+    virtual_pads::handleEvents();
+    EXPECT_EQ(sdl_joypads::count(), base + 2) << "the number waits for its pad";
+    EXPECT_EQ(sdl_joypads::readState(padA), 0u) << "a pad pulled out while held reads as released";
+    EXPECT_EQ(sdl_joypads::readHat(padA), -1);
+    EXPECT_STREQ(sdl_joypads::name(padA), "");
+    EXPECT_EQ(sdl_joypads::readState(padB), 16u << 1) << "the other pad keeps its number";
+
+    const int again = virtual_pads::plugIn(1);
+    virtual_pads::handleEvents();
+    virtual_pads::press(again, 3, true);
+    virtual_pads::handleEvents();
+    EXPECT_EQ(sdl_joypads::readState(padA), 16u << 3) << "the same kind comes back as the same pad";
+    EXPECT_STREQ(sdl_joypads::name(padA), "virtual pad");
+    EXPECT_EQ(sdl_joypads::readState(padB), 16u << 1);
+    EXPECT_EQ(sdl_joypads::readState(base + 3), 0u);
+
+    virtual_pads::stop();
+    EXPECT_EQ(sdl_joypads::count(), 0);
+}
+
 // --- Key codes ---
 
 TEST(KeyCodes, ScancodesMapByKeyPosition) {
@@ -285,6 +381,29 @@ TEST(KeyCodes, NoCodeIsProducedByTwoKeysAndNamesRoundTrip) {
     EXPECT_EQ(key_codes::fromName("ENTER"), 28);
     EXPECT_EQ(key_codes::fromName("NOPE"), 0);
     EXPECT_EQ(key_codes::fromName(""), 0);
+}
+
+// Every code the key-settings page has a name for can be bound: some key
+// yields it, on a US layout or (for the Japanese-keyboard codes) on a
+// Japanese one.
+TEST(KeyCodes, EveryNamedCodeComesFromSomeKey) {
+    const int layoutKeys[] = {0, '^', '@', ':', '[', ']'};
+    for (int code = 1; code < 256; ++code) {
+        if (std::string(keyCodeName(code)) == "???") continue;
+        bool yielded = false;
+        for (int scancode = 1; scancode < 512 && !yielded; ++scancode)
+            for (int layoutKey : layoutKeys) yielded = yielded || key_codes::fromScancode(scancode, layoutKey) == code;
+        EXPECT_TRUE(yielded) << "no key gives code " << code << " (" << keyCodeName(code) << ")";
+    }
+    // The Japanese layout moves the codes of its keys; others keep the US ones.
+    const struct {
+        int scancode, layoutKey, code;
+    } cases[] = {
+        {47, '@', 145}, {47, '[', 26},  {52, ':', 146}, {52, '\'', 40}, {46, '^', 144},
+        {46, '=', 13},  {48, '[', 26},  {48, ']', 27},  {49, ']', 27},   {29, 'z', 44},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(key_codes::fromScancode(c.scancode, c.layoutKey), c.code) << c.scancode << " typing " << c.layoutKey;
 }
 
 // --- Input scripts ---

@@ -156,6 +156,41 @@ TEST_F(Presentation, ThePendingGroupIsAppliedAndTheLayoutBeforeItKept) {
     EXPECT_EQ(previousPresentCallback, presentDirect);
 }
 
+// A screen that offers no usable full-screen mode: the full-screen choice
+// becomes a window of the size class instead of reading past the list.
+TEST_F(Presentation, FullScreenWithoutAnyListedModeOpensAWindow) {
+    settings.displayModes.clear();
+    struct Case {
+        bool usePending;
+        int sizeClass, modeIndex;
+        PresentFunction presenter;
+        int width, height;
+    };
+    const Case cases[] = {
+        {false, 1, 0, presentDirect, 1280, 768},
+        {true, 2, 5, presentSmallRotated, 480, 640},
+    };
+    for (const Case& c : cases) {
+        int* group = c.usePending ? settings.pendingDisplay : nullptr;
+        settings.sizeClass = c.sizeClass;
+        settings.fullScreen = 1;
+        settings.displayModeIndex = c.modeIndex;
+        settings.vsync = 0;
+        if (group != nullptr) {
+            group[PENDING_SIZE_CLASS] = c.sizeClass;
+            group[PENDING_FULL_SCREEN] = 1;
+            group[PENDING_DISPLAY_MODE_INDEX] = c.modeIndex;
+            group[PENDING_VSYNC] = 0;
+        }
+        applyDisplayMode(c.usePending, true, 32);
+        EXPECT_EQ(isWindowed(), 1);
+        EXPECT_EQ(presentCallback, c.presenter);
+        EXPECT_EQ(screenWidth, c.width);
+        EXPECT_EQ(screenHeight, c.height);
+        EXPECT_EQ(c.usePending ? group[PENDING_FULL_SCREEN] : settings.fullScreen, 0);
+    }
+}
+
 TEST_F(Presentation, RotatedPresentersTurnTheTargetIntoTheUprightWindow) {
     struct Case {
         int sizeClass, layout, desktopWidth, desktopHeight, width, height;

@@ -396,6 +396,8 @@ TEST_F(SettingsFilesTest, DamagedConfigValuesAreKeptInRange) {
         EXPECT_GE(trainingSlot, 0);
         EXPECT_LE(trainingSlot, 9);
         EXPECT_TRUE(panelType == 0 || panelType == 1);
+        for (const auto& row : settings.stageMusicChoice)
+            for (int choice : row) EXPECT_TRUE(choice == 0 || choice == 1) << "a music choice picks one of two tracks";
         EXPECT_GE(settings.sizeClass, 0);
         EXPECT_LE(settings.sizeClass, 3);
         EXPECT_LT(settings.displayModeIndex, static_cast<int>(settings.displayModes.size()));
@@ -521,6 +523,8 @@ TEST_F(SettingsFilesTest, HostileValuesGiveDefaultsAndTheRepairedSettingsGoToThe
         {"training slot 12", [](Bytes& b) { setInt32(b, 920, 12); }, [] { return trainingSlot == 0; }, true},
         {"panel type 7", [](Bytes& b) { setInt32(b, 100, 10607); }, [] { return panelType == 0; }, true},
         {"pad 9 of 2", [](Bytes& b) { b[936] = 9; }, [] { return settings.joypadNumber[0] == 1; }, true},
+        {"music choice 2 in the UNLIMITED row", [](Bytes& b) { setInt32(b, 28 + 4 * (5 * 2 + 3), 2); },
+         [] { return settings.stageMusicChoice[2][3] == 1; }, true},
         // Another monitor, not damage: window mode, and the file is rewritten.
         {"mode index past the list", [](Bytes& b) { b[933] = 1; b[934] = 100; },
          [] { return settings.displayModeIndex == 0 && settings.fullScreen == 0; }, false},
