@@ -106,7 +106,7 @@ void rewardCancelledBullet(CMover* item) {
             addLevelProgress(20);
             spawnRatePopup(item, false, true, 0);
             break;
-        case LOCK_ON_HIT_KIND:
+        case LOCK_SHOT_KILL_CODE:
             addLevelProgress(count + 20);
             spawnRatePopup(item, true, true, count);
             updateBreakGauge(ship, count / 10.0);

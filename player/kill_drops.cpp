@@ -56,7 +56,7 @@ void sprayOneStar(CMover* enemy) {
             break;
         }
         case 2: spawnStarBurstItem(enemy, x, y); break;
-        case LOCK_ON_HIT_KIND: {
+        case LOCK_SHOT_KILL_CODE: {
             playLockStarSound();
             const double vy = (randomUpTo(40) - 85) / 10.0;
             const double vx = (randomUpTo(-80) + 40) / 10.0;
@@ -118,7 +118,7 @@ void dropStarsOnDestroy(CMover* enemy) {
     const int timer = lockOnCounterObject != nullptr ? lockOnCounterObject->hp : 0;
     const int h = timerBonus(s, timer);
 
-    const bool lockKill = enemy->lastHitKind == LOCK_ON_HIT_KIND;
+    const bool lockKill = enemy->lastHitKind == LOCK_SHOT_KILL_CODE;
     const int locks = enemy->lastHitValue;
     if (lockKill) {
         showLockOnCounter(locks);

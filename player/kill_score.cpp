@@ -12,7 +12,7 @@ namespace {
 double counterMultiplier() { return lockOnCounterObject->lockCount1P / 10.0; }
 
 double killMultiplier(const CMover* mover) {
-    if (mover->lastHitKind == LOCK_ON_HIT_KIND) {
+    if (mover->lastHitKind == LOCK_SHOT_KILL_CODE) {
         const int k = mover->lastHitValue * scoreMultiplierWord;
         double m = k > 10 ? k / 10.0 : 1.0;
         if (lockOnCounterObject != nullptr && counterMultiplier() > m) m = counterMultiplier();

@@ -12,8 +12,6 @@ extern int stageBestLevels[8];    // best level per stage number, same condition
 extern int scoreMultiplierWord;   // lock hits x this is a lock value; 4 during play
 
 constexpr int LEVEL_COUNTER_MAX = 999999;
-// The kind of damage a lock-on shot deals; its count is the volley's locks.
-constexpr int LOCK_ON_HIT_KIND = 3;
 
 // The mover's kill points, multiplied, to the running score (nothing for 0 points).
 void addKillScore(CMover* mover);

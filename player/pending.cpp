@@ -5,7 +5,6 @@ void resetForNewGame() {}                            // waits for the play-state
 void resetScoringState() {}                          // waits for the play-state resets
 void spawnMilestonePopup(CMover*) {}  // waits for the BOOST milestone pop-up
 
-
 double breakGauge = 0.0;                             // waits for break mode
 double breakReserve = 0.0;                           // waits for break mode
 double breakGaugeLine = BREAK_GAUGE_LINE_START;      // waits for break mode
@@ -27,7 +26,6 @@ void lockScan(CMyShip*) {}                           // waits for lock-on target
 void fireTypeIVolley(CMyShip*) {}                    // waits for the lock-on volleys
 void fireTypeIIVolley(CMyShip*) {}                   // waits for the lock-on volleys
 void fireTypeIIIVolley(CMyShip*) {}                  // waits for the lock-on volleys
-
 
 void addBreakScoreTick(int) {}                       // waits for the BOOST counter
 

@@ -104,7 +104,7 @@ void spawnStarBurstItem(CMover* source, double x, double y) {
     takeSourceShip(star, source);
 
     const int level = levelCounter;
-    const int locks = source != nullptr && source->lastHitKind == LOCK_ON_HIT_KIND ? source->lastHitValue * 4 : 0;
+    const int locks = source != nullptr && source->lastHitKind == LOCK_SHOT_KILL_CODE ? source->lastHitValue * 4 : 0;
     if (gameMode == 0) {
         const bool full = breakGauge == BREAK_GAUGE_FULL;
         star->killScore = full ? 1000 : 200;

@@ -9,7 +9,7 @@
 int starValue(const CMover* source, int base) {
     const int counter = lockOnCounterObject != nullptr ? lockOnCounterObject->lockCount1P : 10;
     const int locks =
-        source != nullptr && source->lastHitKind == LOCK_ON_HIT_KIND ? source->lastHitValue * scoreMultiplierWord : 10;
+        source != nullptr && source->lastHitKind == LOCK_SHOT_KILL_CODE ? source->lastHitValue * scoreMultiplierWord : 10;
     const int b = std::max(counter, locks);
     const double a = gameMode == 0 ? static_cast<int>(base * levelCounter * 0.1) : static_cast<double>(base) * levelCounter;
     // In double until capped: the product easily passes 32 bits.

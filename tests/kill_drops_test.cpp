@@ -50,7 +50,7 @@ TEST_F(KillDrops, SprayCountsStarsByBaseBreakAndRate) {
         {"the lock value beats a smaller counter", 10, BREAK_OFF, 12, 2, 6, 1, 13, 13 * 7},
         {"kind 0: homing stars", 3, BREAK_OFF, 0, 0, 0, STAR_HOMING, 3, 3 * 5},
         {"kind 1: star items", 3, BREAK_OFF, 0, 1, 0, STAR_ITEM, 3, 3 * 6},
-        {"lock-on kill: homing stars that fly at once", 3, BREAK_OFF, 0, LOCK_ON_HIT_KIND, 6, STAR_HOMING, 3, 3 * 6},
+        {"lock-on kill: homing stars that fly at once", 3, BREAK_OFF, 0, LOCK_SHOT_KILL_CODE, 6, STAR_HOMING, 3, 3 * 6},
         {"other kinds: only the places are drawn", 3, BREAK_OFF, 0, 5, 0, 1, 0, 3 * 2},
         {"no base count: nothing", 0, DOUBLE_BREAK_ON, 48, 2, 0, 1, 0, 0},
     };
@@ -70,7 +70,7 @@ TEST_F(KillDrops, SprayCountsStarsByBaseBreakAndRate) {
             if (s.state != MOVER_LIVE) continue;
             EXPECT_GE(s.x, 284) << c.name;  // inside the hit box
             EXPECT_LE(s.x, 316) << c.name;
-            if (c.hitKind == LOCK_ON_HIT_KIND) EXPECT_EQ(s.lastHitKind, 1) << c.name;
+            if (c.hitKind == LOCK_SHOT_KILL_CODE) EXPECT_EQ(s.lastHitKind, 1) << c.name;
         }
     }
 }
@@ -105,7 +105,7 @@ TEST_F(KillDrops, DestructionRewardByBreakStateModeAndTimer) {
         world.ship1.breakState = c.breakState;
         if (c.counter != 0) showCounter(c.counter, c.timer);
         CEnemy* enemy = spawnTarget(300, 200, 0, 1000);
-        enemy->lastHitKind = c.lockHits != 0 ? LOCK_ON_HIT_KIND : 0;
+        enemy->lastHitKind = c.lockHits != 0 ? LOCK_SHOT_KILL_CODE : 0;
         enemy->lastHitValue = c.lockHits;
         dropStarsOnDestroy(enemy);
         EXPECT_EQ(levelCounter, c.level) << c.name;
@@ -144,7 +144,7 @@ TEST_F(KillDrops, ALockOnKillFillsTheReserveOutsideBoostAndBreak) {
         world.ship1.breakState = c.breakState;
         breakReserve = c.before;
         CEnemy* enemy = spawnTarget(300, 200, 0, 1000);
-        enemy->lastHitKind = LOCK_ON_HIT_KIND;
+        enemy->lastHitKind = LOCK_SHOT_KILL_CODE;
         enemy->lastHitValue = 6;
         dropStarsOnDestroy(enemy);
         EXPECT_DOUBLE_EQ(breakReserve, c.after) << c.mode << " " << c.breakState;
@@ -310,7 +310,7 @@ RunResult runKillAndCollect() {
     CEnemy* target = spawnTarget(300, 150, 6, 5000);
     target->hp = 1;
     target->onHit = destroyTarget;
-    damageMover(target, 10, LOCK_ON_HIT_KIND, 6);
+    damageMover(target, 10, LOCK_SHOT_KILL_CODE, 6);
     RunResult r{};
     r.scoreAfterKill = scoreValue(runningResult.score);
     r.starsAfterKill = liveRecords(world.starItemPool);

@@ -33,7 +33,7 @@ TEST_F(Stars, ValueTakesTheBetterMultiplierAndIsCappedBeforeConversion) {
         levelCounter = c.level;
         if (c.counter != 0) showCounterValue(c.counter);
         CMover source;
-        source.lastHitKind = c.sourceLocks != 0 ? LOCK_ON_HIT_KIND : 0;
+        source.lastHitKind = c.sourceLocks != 0 ? LOCK_SHOT_KILL_CODE : 0;
         source.lastHitValue = c.sourceLocks;
         EXPECT_EQ(starValue(&source, c.base), c.value) << c.name;
         if (c.sourceLocks == 0) EXPECT_EQ(starValue(nullptr, c.base), c.value) << c.name;
@@ -105,7 +105,7 @@ TEST_F(Stars, SpawnersSetKindPointsScaleBoxAndDraws) {
         breakGauge = c.fullGauge ? BREAK_GAUGE_FULL : 0;
         CMover source;
         initMoverAt(&source, nullptr, 300, 200, 0, 0);
-        source.lastHitKind = c.sourceLocks != 0 ? LOCK_ON_HIT_KIND : 0;
+        source.lastHitKind = c.sourceLocks != 0 ? LOCK_SHOT_KILL_CODE : 0;
         source.lastHitValue = c.sourceLocks;
         const int before = randomGenerator.index;
         CMover* star = spawnCase(c, &source);
