@@ -1,6 +1,8 @@
 // Stars: the value rule with its cap, each spawner's kind, points, scale,
 // box and random draws, attraction and flight, the pickup with its item
 // counts and extends, the pop-up, and the overlap test of the rate pop-ups.
+#include <cmath>
+
 #include "scoring_fixture.hpp"
 
 namespace {
@@ -217,6 +219,33 @@ TEST_F(Stars, HomingStarsWaitForTheirFallSpeedBeforeFlying) {
     while (star->state == MOVER_LIVE && frames++ < 30) updateStarPool(world.starItemPool);
     EXPECT_EQ(star->state, MOVER_RELEASED);
     EXPECT_EQ(itemCounters[1], 2);
+}
+
+TEST_F(Stars, SmallStarsWaitForTheLockThenHomeAndEveryStarFallsWhileTheShipIsDown) {
+    world.ship1.x = 500;
+    world.ship1.y = 400;
+    world.ship1.lockHeld = 1;
+    CMover source;
+    initMoverAt(&source, nullptr, 300, 100, 0, 0);
+    source.aimShip = &world.ship1;
+    CMover* star = spawnSmallStar(&source, 300, 100, 0, -2, 0, 0.15);
+    for (int i = 0; i < 60; ++i) updateStarPool(world.starItemPool);
+    EXPECT_GT(star->vy, 4);
+    EXPECT_EQ(star->onUpdate, updateSmallStarDrift);  // the held lock keeps it drifting
+    world.ship1.lockHeld = 0;
+    updateStarPool(world.starItemPool);
+    updateStarPool(world.starItemPool);
+    EXPECT_EQ(star->onUpdate, updateSmallStarHoming);
+    updateStarPool(world.starItemPool);
+    EXPECT_GT(star->vx, 0);  // toward the ship at 14
+    EXPECT_NEAR(std::hypot(star->vx, star->vy), 14, 1e-9);
+    world.ship1.shipHit(&world.ship1);
+    ASSERT_TRUE(isShipInDeathSequence(&world.ship1));
+    const double vy = star->vy;
+    const double vx = star->vx;
+    updateStarPool(world.starItemPool);
+    EXPECT_DOUBLE_EQ(star->vy, vy + 0.24);
+    EXPECT_DOUBLE_EQ(star->vx, vx);
 }
 
 TEST_F(Stars, PickupCountsItemsByKindAndGivesExtends) {
