@@ -171,3 +171,12 @@ extern int option03Slots[10];
 extern int option03ShadowSlots[10];
 extern int option04Slots[128];
 extern int option04ShadowSlots[10];
+
+// Star, pick-up and rate images of the common list.
+extern int starMSlots[20];               // "item/star_M"
+extern int starShotHitSlots[20];         // "item/star_shotHit"
+extern int bulletBlast01Slots[11];       // "blast/bulletBlast01"
+extern int breakRateFont01Slots[140];    // "font/breakRateFont01": 10 sets of 14
+extern int lockRateBigSlots[52];         // "font/0123456789_lockRateBig": 4 sets of 13
+extern int itemGetDigitSlots[16];        // "font/0123456789_itemGet"
+

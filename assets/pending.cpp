@@ -48,3 +48,6 @@ int flushRSlots[1], laserRootSlots[3], laserRoot2Slots[3], particleEX001Slots[1]
 int breakModeStartFontSlots[5], breakModeStartFontEffect1Slots[5], breakModeStartFontEffect2Slots[5];
 int option01270degSlots[10], option01270degShadowSlots[10], option02Slots[10], option02ShadowSlots[10];
 int option03Slots[10], option03ShadowSlots[10], option04Slots[128], option04ShadowSlots[10];
+// Waits for the common asset list.
+int starMSlots[20], starShotHitSlots[20], bulletBlast01Slots[11], breakRateFont01Slots[140], lockRateBigSlots[52];
+int itemGetDigitSlots[16];

@@ -63,6 +63,7 @@ void runMainLoop() {
 
     while (pumpWindowMessages() == 0) {
         for (int& count : soundPlayCounts) count = 0;
+        starPickupCount = 0;
         frameCounter += 1;
         advancePanelScrollCounter();
         // The in-game scene reads input itself, once a frame.

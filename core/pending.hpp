@@ -12,3 +12,12 @@ void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y,
 void spawnScreenFade(unsigned int colour, int duration, int style, int destination, int player);
 // The drop shadow that follows its owner.
 void spawnOwnerFollower(CMover* owner, double scale);
+// A number right to left from its units digit at x; each digit about its
+// centre through drawImageRotated.
+void drawNumber(int value, const int* set, double x, double y, double scale, double spacing);
+// A number from an animated digit set: frame (counter mod (frames x period))
+// / period picks the block of stride images.
+void drawNumberAnimated(int value, int frames, const int* set, int stride, int period, int counter, int spacing,
+                        double x, double y, double scale);
+// A glow that rises from (x, y) and fades; frame picks its image.
+void spawnColourGlow(int frame, double x, double y);

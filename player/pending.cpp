@@ -3,25 +3,15 @@
 
 void resetForNewGame() {}                            // waits for the play-state resets
 void resetScoringState() {}                          // waits for the play-state resets
-void addKillScore(CMover*) {}         // waits for the kill score
 void spawnMilestonePopup(CMover*) {}  // waits for the BOOST milestone pop-up
-void spawnStarBurstOnHit(CMover*) {}  // waits for the kill drops
-void dropStarsOnDestroy(CMover*) {}   // waits for the kill drops
 
-int levelCounter = 1;                 // waits for the level counter
-double levelFraction = 0.0;           // waits for the level counter
-void addLevelProgress(double) {}      // waits for the level counter
+
 
 void lockScan(CMyShip*) {}                           // waits for lock-on targeting
 void fireTypeIVolley(CMyShip*) {}                    // waits for the lock-on volleys
 void fireTypeIIVolley(CMyShip*) {}                   // waits for the lock-on volleys
 void fireTypeIIIVolley(CMyShip*) {}                  // waits for the lock-on volleys
-CMover* lockOnCounterObject = nullptr;               // waits for the lock-on counter
 
-int itemCounters[2] = {0, 0};                        // waits for the star items
-int maxBreakStars = 0;                               // waits for the star items
-void spawnHitStar(bool, CMyShip*, double, double) {}  // waits for the star items
-CMover* spawnHomingStar(int, CMover*, double, double, double, double) { return nullptr; }  // waits for the star items
 
 void addBreakScoreTick(int) {}                       // waits for the BOOST counter
 int boostCount = 0;                                  // waits for the BOOST counter

@@ -1,10 +1,14 @@
 #pragma once
 // Player and scoring: the public names of the subsystem.
 #include "player/join_state.hpp"
+#include "player/kill_drops.hpp"
+#include "player/level_counter.hpp"
+#include "player/lock_on_counter.hpp"
 #include "player/play_record.hpp"
 #include "player/score.hpp"
 #include "player/ship.hpp"
 #include "player/shot.hpp"
+#include "player/stars.hpp"
 
 struct InputRecord;
 
@@ -14,15 +18,7 @@ void resetScoringState();
 // Objects destroyed in the stage; raised by destroyMover.
 extern int killCount;
 
-void addKillScore(CMover* mover);
 void spawnMilestonePopup(CMover* mover);
-void spawnStarBurstOnHit(CMover* mover);
-void dropStarsOnDestroy(CMover* mover);
-
-// --- Level counter ---
-extern int levelCounter;       // 1..999,999
-extern double levelFraction;   // hundredths of a level toward the next
-void addLevelProgress(double amount);
 
 // --- Break mode and gauge ---
 constexpr double BREAK_GAUGE_FULL = 4608.0;
@@ -57,6 +53,10 @@ void drawBreakCaption(CMover* caption);
 void spawnBreakSparkColumns();
 // A rising glow band centred on (x, y).
 void spawnSparkColumns(double x, double y);
+// Modes 1-3, below break, while the reserve is not full: reserve += amount, at most 4608.
+void addBreakReserve(CMyShip* ship, double amount);
+// breakGaugeLine += delta, kept in 921..4608.
+void moveBreakGaugeLine(double delta);
 
 // --- Options ---
 void setupShipOptions(COption* option, int index, CMyShip* ship);
@@ -74,8 +74,6 @@ void lockScan(CMyShip* ship);
 void fireTypeIVolley(CMyShip* ship);
 void fireTypeIIVolley(CMyShip* ship);
 void fireTypeIIIVolley(CMyShip* ship);
-// The lock-on counter on screen, or null; its lockCount1P is the value.
-extern CMover* lockOnCounterObject;
 
 // --- Stars ---
 extern int itemCounters[2];  // stars of the stage, of the game

@@ -114,8 +114,5 @@ int playerOfShip(const CMyShip* ship);
 // Picks shot images and hit effects: 4 TYPE-Z variant, 3 TYPE-Z, else the
 // type, + 5 for the alternative skins.
 int shotTypeOfShip(const CMyShip* ship);
-// The level counter, / 4 in double break and / 2 in break of the ship with
-// the more stock (ties: the first).
-int levelCounterForBreak();
 // TYPE-Z with its own 8-frame sprite (not the variant on the banking grid).
 bool isDefaultTypeZ(const CMyShip* ship);

@@ -161,10 +161,3 @@ int shotTypeOfShip(const CMyShip* ship) {
     if (shipSkinChoice == 1 || shipSkinChoice == 2) return ship->shipType + 5;
     return ship->shipType;
 }
-
-int levelCounterForBreak() {
-    const CMyShip* ship = targetShip();
-    if (ship->breakState == DOUBLE_BREAK_ON) return levelCounter / 4;
-    if (ship->breakState == BREAK_ON) return levelCounter / 2;
-    return levelCounter;
-}

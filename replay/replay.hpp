@@ -11,6 +11,17 @@ void constructLeaderboards();
 void destroyLeaderboards();
 void findLeaderboard();
 void setUpAchievements();
+// Achievement ids of the play rules.
+enum AchievementId : int {
+    ACH_DOUBLEBREAK = 10,
+    ACH_LOCKONSHOOT = 11,
+    ACH_BREAKRATE = 12,
+    ACH_BOOSTCOUNT = 13,
+    ACH_BREAKCOUNT = 14,
+    ACH_TOTAL_STAR = 15,
+};
+// Unlocks once, and only outside playback while the service is up.
+void unlockAchievement(int id);
 // Builds the default ranking tables, then reads the newest local ranking file.
 void readScoreFile();
 
@@ -55,5 +66,4 @@ void drawAchievementPopup(AchievementRecord* record);
 bool leaderboardSearchBusy();
 // The name-entry and score-registration screen; kind 0 at the end of play.
 void startNameEntry(int kind);
-// Unlocks the achievement once, outside playback.
-void unlockAchievement(int id);
+

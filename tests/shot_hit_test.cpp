@@ -64,16 +64,17 @@ TEST_F(ShotHit, TableOfCases) {
          MOVER_RELEASED, 0, 0},
         {"kill", PHASE_PLAY, 5, BREAK_OFF, false, 0, 200, 20, -8, 20, MOVER_RELEASED, 0, 1},
         {"exactly to 0 kills", PHASE_PLAY, 5, BREAK_OFF, false, 0, 200, 28, 0, 20, MOVER_RELEASED, 0, 1},
-        {"break: no boss factor, one star draw", PHASE_BOSS, 5, BREAK_ON, false, 0, 200, 1000, 972, 20,
-         MOVER_RELEASED, 1, 0},
+        // Each hit star draws its spin and frame besides the offsets drawn here.
+        {"break: no boss factor, one star", PHASE_BOSS, 5, BREAK_ON, false, 0, 200, 1000, 972, 20,
+         MOVER_RELEASED, 3, 0},
         {"break fresh in the boss fight x 1.25", PHASE_BOSS, 0, BREAK_ON, false, 0, 200, 1000, 965, 40,
-         MOVER_RELEASED, 1, 0},
-        {"double break: three star draws", PHASE_PLAY, 5, DOUBLE_BREAK_ON, false, 0, 200, 1000, 972, 20,
-         MOVER_RELEASED, 3, 0},
-        {"double break: age 2 is not fresh", PHASE_PLAY, 2, DOUBLE_BREAK_ON, false, 0, 200, 1000, 972, 20,
-         MOVER_RELEASED, 3, 0},
-        {"double break fresh: five draws", PHASE_PLAY, 1, DOUBLE_BREAK_ON, false, 0, 200, 1000, 944, 40,
          MOVER_RELEASED, 5, 0},
+        {"double break: two stars", PHASE_PLAY, 5, DOUBLE_BREAK_ON, false, 0, 200, 1000, 972, 20,
+         MOVER_RELEASED, 7, 0},
+        {"double break: age 2 is not fresh", PHASE_PLAY, 2, DOUBLE_BREAK_ON, false, 0, 200, 1000, 972, 20,
+         MOVER_RELEASED, 7, 0},
+        {"double break fresh: three stars", PHASE_PLAY, 1, DOUBLE_BREAK_ON, false, 0, 200, 1000, 944, 40,
+         MOVER_RELEASED, 11, 0},
     };
     for (const HitCase& c : cases) {
         resetPlayState();
@@ -153,7 +154,7 @@ TEST_F(ShotHit, AFreshHitOnAFullBoostGaugeDrawsForTheHomingStar) {
         int draws;
     };
     const StarCase cases[] = {
-        {"BOOST, full, fresh", 0, BREAK_GAUGE_FULL, 0, 2},
+        {"BOOST, full, fresh: two here, two in the spawner", 0, BREAK_GAUGE_FULL, 0, 4},
         {"BOOST, full, not fresh", 0, BREAK_GAUGE_FULL, 5, 0},
         {"BOOST, short of full", 0, BREAK_GAUGE_FULL - 1, 0, 0},
         {"ORIGINAL, full, fresh", 1, BREAK_GAUGE_FULL, 0, 0},
