@@ -2,3 +2,4 @@
 #include "enemies/enemies.hpp"
 
 CMover* spawnShipShotFlash(int, int, double, double, double, CMyShip*) { return nullptr; }  // waits for the shooter flashes
+CMover* spawnAttachedFlash(int, CMover*, double, double, double, double) { return nullptr; }  // waits for the shooter flashes

@@ -1,4 +1,5 @@
 // Services of the player subsystem that are not built yet.
+#include "player/lock_on.hpp"
 #include "player/player.hpp"
 
 void resetForNewGame() {}                            // waits for the play-state resets
@@ -27,10 +28,6 @@ void setupShipOptions(COption*, int, CMyShip*) {}     // waits for the options
 void optionFallBack(COption*) {}                     // waits for the options
 void fireOptionShot(COption*) {}                     // waits for the option shots
 
-void lockScan(CMyShip*) {}                           // waits for lock-on targeting
-void fireTypeIVolley(CMyShip*) {}                    // waits for the lock-on volleys
-void fireTypeIIVolley(CMyShip*) {}                   // waits for the lock-on volleys
-void fireTypeIIIVolley(CMyShip*) {}                  // waits for the lock-on volleys
 CMover* lockOnCounterObject = nullptr;               // waits for the lock-on counter
 
 int itemCounters[2] = {0, 0};                        // waits for the star items
@@ -41,3 +38,8 @@ void addBreakScoreTick(int) {}                       // waits for the BOOST coun
 
 int stageScoreLow[6] = {};                           // waits for the per-frame player helpers
 int stageScoreHigh[6] = {};                          // waits for the per-frame player helpers
+
+int lockFlash[2] = {0, 0};                           // waits for the HUD
+CMyShot* spawnTypeIMissile(CMover*, CMyShip*, double, double, double, double, double, double, double) { return nullptr; }  // waits for the missiles
+CMyShot* spawnTypeIIMissile(double, double, double, double, double, double, CMover*, CMyShip*) { return nullptr; }  // waits for the missiles
+CMyShot* spawnLockOnGun(double, double, double, double, double, double, CMover*, CMyShip*) { return nullptr; }  // waits for the lock-on gun
