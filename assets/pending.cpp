@@ -22,3 +22,17 @@ int myship03OpSlots[2], myshipSecret01OpSlots[2];
 int breakShotShip01Slots[3], breakShotShip02Slots[3], breakShotShip03Slots[3], breakShotShip04Slots[3];
 int breakShotDoubleSlots[3];
 int scoreDigitSlots[11], scoreDigitGreenSlots[11];
+
+void playSoundEffectHandle(int) {}  // waits for the sound effects
+int lockShoot16bSound = -1, myLock00Sound = -1, myLock01Sound = -1;  // waits for the sound-effect table
+// Waits for the ship and common asset lists.
+int lockMarkerSlots[11];
+int blasterReleaseType01Slots[2], blasterReleaseType01BreakSlots[4], blasterReleaseType01DoubleSlots[4];
+int blasterReleaseType01BreakSonicSlots[4], blasterReleaseType01DoubleSonicSlots[4];
+int blasterReleaseType04Slots[2], blasterReleaseType04BreakSlots[4], blasterReleaseType04DoubleSlots[4];
+int blasterReleaseType04BreakSonicSlots[4], blasterReleaseType04DoubleSonicSlots[4];
+int blasterReleaseType02Slots[2], blasterReleaseType02BreakSlots[6];
+int blasterBlast01Slots[1], blasterBlast04Slots[1], breakBlasterBlast01Slots[2], breakBlasterBlast04Slots[2];
+int missileBlastSlots[13];
+int lockShotGunSlots[16], lockShotGunBreakSlots[16];
+int laserWaveSlots[4], laserWave2Slots[4], laserWave3Slots[4];

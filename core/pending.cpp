@@ -1,6 +1,5 @@
 // Services of the game core that are not built yet.
 #include "core/fonts.hpp"
-#include "core/lock_markers.hpp"
 #include "core/mover.hpp"
 #include "core/pending.hpp"
 #include "core/scenes.hpp"
@@ -29,5 +28,3 @@ void spawnShotHitEffect(CMyShot*, unsigned char, double, double, double, double,
 void drawShipGlow(int, double, double, double) {}       // waits for the object draw callbacks
 void drawNumberGrouped(int, const int*, int, int, int, double, double, double) {}  // waits for the number drawing
 ShakeOffset shakeOffset = {0, 0};                        // waits for the screen shake
-void spawnLockMarker(CMyShip*, CMover*) {}               // waits for the lock markers
-bool isMountPoint(const CMover*) { return false; }       // waits for the mount points

@@ -31,8 +31,15 @@ TEST_F(LockTargeting, EachTypeLocksUpToTheLimitAndTheReachStaysAtZero) {
         // Every sixth lock outside break the reach starts again from the ship.
         for (int i = 5; i < 24; i += 6) EXPECT_EQ(radiusAtLock[i], 0) << type << " lock " << i + 1;
         int total = 0;
-        for (const CEnemy& e : world.smallEnemyPool) total += e.lockCount1P;
+        int targets = 0;
+        for (const CEnemy& e : world.smallEnemyPool) {
+            total += e.lockCount1P;
+            targets += e.lockCount1P > 0;
+        }
         EXPECT_EQ(total, 24);
+        // A target's first lock keeps its marker; the markers of further locks faded.
+        EXPECT_EQ(liveIn(world.lockMarkerPool), targets) << type;
+        EXPECT_LT(targets, 24) << type;
     }
 }
 
@@ -109,6 +116,18 @@ TEST_F(LockTargeting, HitPointsCapacityCollisionAndBoundsDecideTheLocks) {
         EXPECT_EQ(world.ship1.lockCount, c.locksTaken) << c.name;
         EXPECT_EQ(e->kind, c.locksTaken > 0 ? 1 : 0) << c.name;
     }
+}
+
+TEST_F(LockTargeting, AMountPointCountsItsParentsHitPoints) {
+    CEnemy* parent = spawnStandInIn(world.largeEnemyPool, 360, 200, 300);
+    parent->noCollision = 1;  // the body itself is out of reach
+    spawnMountPoint(parent, 0, 40, 64, 1, 0, 24, 24);
+    CEnemy* mount = &world.smallEnemyPool.records[0];
+    ASSERT_TRUE(isMountPoint(mount));
+    parent->noCollision = 0;
+    for (int f = 0; f < 60; ++f) runLockWorldFrame(LOCK_BUTTON);
+    // 99999999 hit points of its own, but the parent's 300 allow two locks.
+    EXPECT_EQ(mount->lockCount1P, 2);
 }
 
 TEST_F(LockTargeting, LargeTargetsPullTheReachToTheirDistance) {
