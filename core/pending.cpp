@@ -28,3 +28,12 @@ void spawnShotHitEffect(CMyShot*, unsigned char, double, double, double, double,
 void drawShipGlow(int, double, double, double) {}       // waits for the object draw callbacks
 void drawNumberGrouped(int, const int*, int, int, int, double, double, double) {}  // waits for the number drawing
 ShakeOffset shakeOffset = {0, 0};                        // waits for the screen shake
+void spawnShotSparkA(const int*, double, double, double, double) {}  // waits for the shot-hit effects
+void spawnShotSparkB(const int*, double, double, double, double) {}  // waits for the shot-hit effects
+void spawnEffectSprite(const int*, int, unsigned char, int, int, double, double, double, double, double, double, int,
+                       int) {}                                      // waits for the effect sprites
+void spawnShotTrail(double, double, CMover*) {}                      // waits for the trails
+void spawnSparkShower(int, const int*, unsigned char, unsigned char, double, double, double, double, double) {}  // waits for the sparks
+void spawnRotatingEffect(int, double, double, double, double) {}    // waits for the pooled effect sprites
+void spawnBlastWith(int, int, void (*)(CMover*), double, double, double) {}  // waits for the blasts
+void blastGrowFast(CMover*) {}                                       // waits for the blasts

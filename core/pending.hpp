@@ -38,3 +38,17 @@ struct ShakeOffset {
     int y;
 };
 extern ShakeOffset shakeOffset;
+// Ring sparks of the lock-on hits; B's table holds the spark, then its light.
+void spawnShotSparkA(const int* images, double x, double y, double vx, double vy);
+void spawnShotSparkB(const int* images, double x, double y, double vx, double vy);
+void spawnEffectSprite(const int* images, int animStep, unsigned char mirrored, int glowOffsetX, int glowOffsetY,
+                       double x, double y, double vx, double vy, double scale, double burstScale, int layer,
+                       int frameCount);
+// A smoke puff that fades behind a shot.
+void spawnShotTrail(double x, double y, CMover* shot);
+void spawnSparkShower(int count, const int* images, unsigned char downward, unsigned char rising, double x, double y,
+                      double frictionX, double frictionY, double scale);
+void spawnRotatingEffect(int variant, double x, double y, double scale, double angle);
+void spawnBlastWith(int frame, int layer, void (*update)(CMover*), double x, double y, double scale);
+// The shock-wave growth of spawnBlastWith.
+void blastGrowFast(CMover* blast);

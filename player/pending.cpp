@@ -40,6 +40,4 @@ int stageScoreLow[6] = {};                           // waits for the per-frame 
 int stageScoreHigh[6] = {};                          // waits for the per-frame player helpers
 
 int lockFlash[2] = {0, 0};                           // waits for the HUD
-CMyShot* spawnTypeIMissile(CMover*, CMyShip*, double, double, double, double, double, double, double) { return nullptr; }  // waits for the missiles
-CMyShot* spawnTypeIIMissile(double, double, double, double, double, double, CMover*, CMyShip*) { return nullptr; }  // waits for the missiles
 CMyShot* spawnLockOnGun(double, double, double, double, double, double, CMover*, CMyShip*) { return nullptr; }  // waits for the lock-on gun
