@@ -40,4 +40,3 @@ int stageScoreLow[6] = {};                           // waits for the per-frame 
 int stageScoreHigh[6] = {};                          // waits for the per-frame player helpers
 
 int lockFlash[2] = {0, 0};                           // waits for the HUD
-CMyShot* spawnLockOnGun(double, double, double, double, double, double, CMover*, CMyShip*) { return nullptr; }  // waits for the lock-on gun

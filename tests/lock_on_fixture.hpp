@@ -99,3 +99,12 @@ inline std::vector<CEnemy*> standInGrid(int count, int hp) {
     for (int i = 0; i < count; ++i) out.push_back(spawnStandIn(220 + (i % 8) * 40, 160 + (i / 8) * 40, hp));
     return out;
 }
+
+// A TYPE-III gun of the first ship on the target, counted as in flight.
+inline CMyShot* spawnTypeIIIGunFor(CMover* target) {
+    CMyShot* g = spawnLockOnGun(world.ship1.x, world.ship1.y - 20, 4.5, 14, 1.2, 1.2, target, &world.ship1);
+    if (g == nullptr) return nullptr;
+    lockCountOfShip(target, &world.ship1) += 1;
+    world.ship1.lockShotsInFlight += 1;
+    return g;
+}
