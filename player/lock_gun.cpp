@@ -249,10 +249,7 @@ void gunFadeOut(CMyShot* g) {
 
 void detachGun(CMyShot* g) {
     g->shotUpdate = gunReturn;
-    CMyShip* owner = g->aimShip;
-    if (owner->lockShotsInFlight > 0) owner->lockShotsInFlight -= 1;
-    int& count = lockCountOfShip(g->parent, owner);
-    if (count > 0) count -= 1;
+    giveBackLockShot(g->aimShip, g->parent);
     g->boxLeft = g->boxRight = DETACHED_BOX;
 }
 

@@ -168,18 +168,34 @@ void missileStep(CMyShot* m) {
 
 bool turningAtFullRate(CMyShot* m) { return shortTurn(m->angle, previousAngle(m)) > m->angularSpeed - 0.001; }
 
-void missileMotion(CMyShot* m) {
-    missileStep(m);
-    if (onCourse(m) && m->age > 16) {
-        m->speed = m->speed * 1.4;
+// Speeds of the two missile kinds: faster once on course, braking early,
+// then accelerating and braking again in tight turns.
+struct SpeedSchedule {
+    int onCourseAfter;
+    double onCourseFactor;
+    double brakeFactor;
+    int accelerateAfter;
+};
+
+constexpr SpeedSchedule TYPE_I_SPEEDS = {16, 1.4, 0.7, 15};
+constexpr SpeedSchedule TYPE_II_SPEEDS = {19, 1.55, 0.6, 24};
+
+void applySpeedSchedule(CMyShot* m, const SpeedSchedule& s) {
+    if (onCourse(m) && m->age > s.onCourseAfter) {
+        m->speed = m->speed * s.onCourseFactor;
     } else if (!onCourse(m)) {
         if (m->age >= 10 && m->age <= 15) {
-            m->speed = m->speed * 0.7;
-        } else if (m->age >= 16) {
+            m->speed = m->speed * s.brakeFactor;
+        } else if (m->age > s.accelerateAfter) {
             m->speed += 2;
             if (m->speed > 24 && turningAtFullRate(m)) m->speed = m->speed * 0.76;
         }
     }
+}
+
+void missileMotion(CMyShot* m) {
+    missileStep(m);
+    applySpeedSchedule(m, TYPE_I_SPEEDS);
     if (m->speed > MAX_SPEED) m->speed = MAX_SPEED;
     if (m->age == 16) m->angularSpeed += TURN_BOOST;
     if (m->age < ARMING_AGE) {
@@ -191,16 +207,7 @@ void missileMotion(CMyShot* m) {
 
 void typeIIMissileMotion(CMyShot* m) {
     missileStep(m);
-    if (onCourse(m) && m->age > 19) {
-        m->speed = m->speed * 1.55;
-    } else if (!onCourse(m)) {
-        if (m->age >= 10 && m->age <= 15) {
-            m->speed = m->speed * 0.6;
-        } else if (m->age > 24) {
-            m->speed += 2;
-            if (m->speed > 24 && turningAtFullRate(m)) m->speed = m->speed * 0.76;
-        }
-    }
+    applySpeedSchedule(m, TYPE_II_SPEEDS);
     if (m->speed < 2) m->angularSpeed = TYPE_II_STALL_TURN;
     if (m->speed > MAX_SPEED) m->speed = MAX_SPEED;
     if (m->speed >= 0.6) {
@@ -215,11 +222,7 @@ void typeIIMissileMotion(CMyShot* m) {
 // A missile that ended in its own update gives back its lock and its place
 // among the ship's shots in flight.
 void endOfLife(CMyShot* m) {
-    if (m->state == MOVER_LIVE) return;
-    CMyShip* owner = m->aimShip;
-    int& count = lockCountOfShip(m->parent, owner);
-    if (count > 0) count -= 1;
-    if (owner->lockShotsInFlight > 0) owner->lockShotsInFlight -= 1;
+    if (m->state != MOVER_LIVE) giveBackLockShot(m->aimShip, m->parent);
 }
 
 void addTrail(CMyShot* m, const CMyShip* ship) {

@@ -18,6 +18,9 @@ bool tryLockTarget(CMyShip* ship, CMover* mover);
 void unlockTarget(CMyShip* ship, CMover* mover);
 // The lock count of the ship's player on the mover.
 int& lockCountOfShip(CMover* mover, const CMyShip* ship);
+// A lock-on shot that ended gives back one lock of its target (none when
+// null) and its place among the owner's shots in flight; neither below 0.
+void giveBackLockShot(CMyShip* owner, CMover* target);
 
 // --- Missiles ---
 // Null when lockShotPool is full.

@@ -35,6 +35,13 @@ int& lockCountOfShip(CMover* mover, const CMyShip* ship) {
     return playerOfShip(ship) == 0 ? mover->lockCount1P : mover->lockCount2P;
 }
 
+void giveBackLockShot(CMyShip* owner, CMover* target) {
+    if (owner->lockShotsInFlight > 0) owner->lockShotsInFlight -= 1;
+    if (target == nullptr) return;
+    int& count = lockCountOfShip(target, owner);
+    if (count > 0) count -= 1;
+}
+
 int lockDamageEstimate(const CMyShip* ship) {
     const bool both = areBothPlayersPlaying();
     if (ship->breakState < BREAK_ON) return both ? static_cast<int>(156 * 0.65) : 240;

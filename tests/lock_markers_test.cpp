@@ -127,7 +127,9 @@ TEST_F(LockMarkers, MarkersGoAndCountsAreClearedWhenTheLockIsOver) {
         EXPECT_EQ(m->state == MOVER_LIVE, c.markerLive) << c.name;
         EXPECT_EQ(t->lockCount1P, c.countAfter) << c.name;
         EXPECT_EQ(world.ship1.lockedTargetCount, c.countAfter == 0 ? 0 : 1) << c.name;
-        if (c.both) EXPECT_EQ(t->lockCount2P, 1) << c.name;
+        if (c.both) {
+            EXPECT_EQ(t->lockCount2P, 1) << c.name;
+        }
     }
 }
 
