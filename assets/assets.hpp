@@ -93,6 +93,62 @@ extern int breakShotDoubleSlots[3];      // "player/shot/breakShot_double"
 extern int scoreDigitSlots[11];          // "font/0123456789_score"
 extern int scoreDigitGreenSlots[11];     // "font/0123456789_score_g"
 
+// --- Image slots of the effects ---
+extern int itemLightSlots[10];            // "item/light_W" and the nine singles after it
+extern int blasterReleaseSmorkSlots[2];   // "player/shot/blaster_release_type02Smork"
+extern int hahenSilverSlots[32];          // "blast/hahen/hahen_silver"
+extern int particleEX002Slots[1];         // "player/particleEX002"
+extern int kamifubukiSlots[16];           // "blast/hahen/kamifubuki" (time-attack stage)
+extern int blast30Slots[48];              // "blast/blast30": 24 cells loaded, 24..47 stay empty
+extern int blast31Slots[32];              // "blast/blast31": 16 cells loaded
+extern int blast34Slots[24];              // "blast/blast34" (192 x 192 cells)
+extern int blast39Slots[8];               // "blast/blast39"
+extern int blast42Slots[16];              // "blast/blast42"
+extern int particleBlast01Slots[32];      // "blast/particleBlast01"
+extern int sparkBlastSlots[16];           // "blast/sparkBlast"
+extern int waterBlast02Slots[64];         // "blast/waterBlast02" (stages with water)
+extern int fire01AcSlots[18];             // "blast/fire/fire01_ac"
+extern int myshipBlastSlots[16];          // "blast/myshipBlast"
+// "blast/thunder/biribiri01_<colour>" (14 cells) and "biribiri02_<colour>" (15 cells).
+extern int biribiri01RedSlots[14], biribiri01GreenSlots[14], biribiri01BlueSlots[14], biribiri01YellowSlots[14];
+extern int biribiri02RedSlots[15], biribiri02GreenSlots[15], biribiri02BlueSlots[15], biribiri02YellowSlots[15];
+
+// --- Releasing asset groups ---
+void releaseDoubleBreakImages();
+// --- Start-up loads ---
+// Loads every empty sound-effect slot and applies the volume pairs.
+void loadSoundEffects();
+// The common image list; a later call loads only what was freed since.
+void loadCommonImages();
+// The start-up logos (screen group 11); the loading screen draws them.
+extern int circleLogoSlot;   // "screen/circleLogo"
+extern int logoTaviskSlot;   // "screen/logo_tavisk"
+
+// --- Releasers ---
+void releaseStage1Assets();
+void releaseStage2Assets();
+void releaseStage3Assets();
+void releaseStage4Assets();
+void releaseStage5Assets();
+void releaseTimeAttackAssets();
+void releaseGameOverAssets();
+
+// --- Music ---
+constexpr int MUSIC_TRACK_COUNT = 37;
+constexpr int MUSIC_GAME_OVER = 22;
+extern int musicTracks[MUSIC_TRACK_COUNT];
+// The track slot each of the two channels plays, or null (silent).
+extern int* musicChannels[2];
+// 0, or -1 when the channel is silent.
+int stopMusicChannel(int channel);
+int stopAllMusic();
+void applyMusicVolume(int slot, int channel);
+struct World;
+// One step of the world's fade-out on the channel.
+int stepMusicFadeOut(int channel, World& world);
+// One step of a fade-out over n calls.
+int fadeOutMusic(int channel, int frames);
+
 // --- Lock-on sounds and images ---
 // Plays a sound-effect slot once from its start, with no per-frame limit.
 void playSoundEffectHandle(int slot);

@@ -7,6 +7,7 @@ void resetSoundEffectHandleSlots() {}      // waits for the sound-effect table
 void playNumberedSoundEffect(int, int) {}  // waits for the sound effects
 void playStartSound() {}                   // waits for the sound effects
 void loadScreenAssetGroup(int) {}          // waits for the asset groups
+void releaseDoubleBreakImages() {}         // waits for the asset group releasers
 
 // Waits for the ship and common asset lists.
 int myshipTopSlots[55], myship02Slots[55], myship03Slots[55], myship05Slots[55];
@@ -22,6 +23,31 @@ int myship03OpSlots[2], myshipSecret01OpSlots[2];
 int breakShotShip01Slots[3], breakShotShip02Slots[3], breakShotShip03Slots[3], breakShotShip04Slots[3];
 int breakShotDoubleSlots[3];
 int scoreDigitSlots[11], scoreDigitGreenSlots[11];
+
+// Waits for the common asset list's effect images.
+int itemLightSlots[10], blasterReleaseSmorkSlots[2], hahenSilverSlots[32], particleEX002Slots[1], kamifubukiSlots[16];
+int biribiri01RedSlots[14], biribiri01GreenSlots[14], biribiri01BlueSlots[14], biribiri01YellowSlots[14];
+int biribiri02RedSlots[15], biribiri02GreenSlots[15], biribiri02BlueSlots[15], biribiri02YellowSlots[15];
+int blast30Slots[48], blast31Slots[32], blast34Slots[24], blast39Slots[8], blast42Slots[16];
+int particleBlast01Slots[32], sparkBlastSlots[16], waterBlast02Slots[64], fire01AcSlots[18], myshipBlastSlots[16];
+void loadSoundEffects() {}                 // waits for the sound-effect table
+void loadCommonImages() {}                 // waits for the common asset list
+int circleLogoSlot = -1;                   // waits for the screen asset lists
+int logoTaviskSlot = -1;                   // waits for the screen asset lists
+void releaseStage1Assets() {}              // waits for the stage releasers
+void releaseStage2Assets() {}              // waits for the stage releasers
+void releaseStage3Assets() {}              // waits for the stage releasers
+void releaseStage4Assets() {}              // waits for the stage releasers
+void releaseStage5Assets() {}              // waits for the stage releasers
+void releaseTimeAttackAssets() {}          // waits for the stage releasers
+void releaseGameOverAssets() {}            // waits for the screen releasers
+int musicTracks[MUSIC_TRACK_COUNT] = {};   // waits for the music tracks
+int* musicChannels[2] = {nullptr, nullptr};  // waits for the music channels
+int stopMusicChannel(int) { return -1; }   // waits for the music channels
+int stopAllMusic() { return 0; }           // waits for the music channels
+void applyMusicVolume(int, int) {}         // waits for the music volumes
+int stepMusicFadeOut(int, World&) { return -1; }  // waits for the music fades
+int fadeOutMusic(int, int) { return -1; }  // waits for the music fades
 
 void playSoundEffectHandle(int) {}  // waits for the sound effects
 int lockShoot16bSound = -1, myLock00Sound = -1, myLock01Sound = -1;  // waits for the sound-effect table

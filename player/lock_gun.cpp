@@ -6,6 +6,7 @@
 
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
+#include "core/effects.hpp"
 #include "core/layout_draw.hpp"
 #include "core/pending.hpp"
 #include "core/random.hpp"
@@ -24,7 +25,6 @@ constexpr int FAR_MARGIN = 65536;
 constexpr int GUN_FRAMES = 16;
 constexpr int GUN_BOX = 10;
 constexpr int DETACHED_BOX = 4;
-constexpr int LOCK_SHOT_KILL_CODE = 3;
 constexpr int GUN_KILL_SCORE = 10;
 constexpr int BEAM_START = 100;  // the beam counter while firing: 100 + frames fired
 constexpr int BEAM_FRAMES = 15;

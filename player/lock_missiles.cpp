@@ -6,6 +6,7 @@
 
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
+#include "core/effects.hpp"
 #include "core/collision.hpp"
 #include "core/layout_draw.hpp"
 #include "core/lock_markers.hpp"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr double HALF_PI = 1.570796327;
 constexpr double INIT_ANGULAR_SPEED = 0.034906585;
-constexpr int LOCK_SHOT_KILL_CODE = 3;
 constexpr int MISSILE_KILL_SCORE = 10;
 constexpr int ARMING_AGE = 28;
 constexpr int TIME_OUT_AGE = 100;

@@ -40,3 +40,11 @@ int stageScoreLow[6] = {};                           // waits for the per-frame 
 int stageScoreHigh[6] = {};                          // waits for the per-frame player helpers
 
 int lockFlash[2] = {0, 0};                           // waits for the HUD
+double panelSlide = 0.0;                             // waits for the side panels
+void updateBreakLamps() {}                           // waits for the per-frame player helpers
+void updateBreakHudAlpha() {}                        // waits for the per-frame player helpers
+void updatePlayerBreakIndicator(int) {}              // waits for the per-frame player helpers
+void updateBreakWarningCue() {}                      // waits for the per-frame player helpers
+void transferBoostPerFrame() {}                      // waits for the BOOST counter
+void updatePanelSlide() {}                           // waits for the side panels
+void drawGameHud() {}                                // waits for the HUD

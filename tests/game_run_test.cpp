@@ -17,37 +17,16 @@
 #include "core/settings.hpp"
 #include "core/startup.hpp"
 #include "core/world.hpp"
+#include "headless_run_fixture.hpp"
 #include "platform/backend.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class GameRun : public ::testing::Test {
+class GameRun : public HeadlessRun {
 protected:
-    void SetUp() override {
-        char buffer[4096];
-        ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
-        previousFolder = buffer;
-        folder = fs::temp_directory_path() /
-                 ("vantacore-game-run-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        ASSERT_TRUE(enterFolder(folder.string()));
-        runStaticInitialisers();
-        // The record is zero before the program starts; earlier runs in this
-        // process must not leak into this one.
-        settings = Settings{};
-    }
-    void TearDown() override {
-        enterFolder(previousFolder);
-        fs::remove_all(folder);
-    }
     static std::uintmax_t sizeOf(const fs::path& p) { return fs::exists(p) ? fs::file_size(p) : 0; }
-
-    fs::path folder;
-    std::string previousFolder;
 };
 
 TEST_F(GameRun, RunsItsFramesAndWritesItsFilesOnTheWayOut) {
@@ -138,9 +117,9 @@ TEST_F(GameRun, ThePromptAsksFromAWindowAndCancelGoesBackToFullScreen) {
     EXPECT_EQ(sizeOf(folder / "data" / "config0000.dat"), 960u);
 }
 
-TEST_F(GameRun, DuringPlayTheLoopLeavesTheInputToTheScene) {
-    // With the in-game scene current the loop reads no key, so its Escape
-    // check sees none: the scene reads the input itself, once.
+TEST_F(GameRun, DuringPlayEscapeStillAsksThroughTheScenesOwnRead) {
+    // With the in-game scene current the loop reads no key itself; the scene
+    // reads the input once, and the loop's Escape check sees that read.
     HeadlessOptions options;
     options.frameLimit = 40;
     options.inputScript = [](int pass, HeadlessInput& input) {
@@ -151,8 +130,8 @@ TEST_F(GameRun, DuringPlayTheLoopLeavesTheInputToTheScene) {
     options.answerPrompt = [&](const std::string&, const std::string&) { return ++questions > 0; };
     useHeadlessBackend(options);
     EXPECT_EQ(WinMain(), 0);
-    EXPECT_EQ(questions, 0);
-    EXPECT_EQ(frameCounter, 40);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(frameCounter, 10) << "OK ends the loop in the pass Escape was first down";
 }
 
 TEST_F(GameRun, PanelScrollCounterShowsItsTopValueForOneFrame) {

@@ -121,13 +121,21 @@ TEST_F(LockGun, AnUntouchableTargetTakesNoBeamButTheGunStillFiresAndReturns) {
     CMyShot* g = spawnTypeIIIGunFor(t);
     int maxCounter = 0;
     const RandomGenerator before = randomGenerator;
+    int muzzleShowers = 0;
     for (int f = 0; f < 60 && g->shotUpdate != gunReturn; ++f) {
+        const int before = g->boxLeft;
         updateLockShots();
-        if (g->shotUpdate == gunFire) maxCounter = std::max(maxCounter, g->boxLeft);
+        // A firing frame moves the beam counter on by one (from 100 on the first).
+        const bool fired = g->boxLeft > 100 && g->boxLeft == (before >= 100 ? before + 1 : 101);
+        if (fired) maxCounter = g->boxLeft;
+        if (fired && g->age % 2 == 0) muzzleShowers += 1;
     }
     EXPECT_EQ(t->hp, 100000);
     EXPECT_EQ(maxCounter, 100 + 15);
-    EXPECT_EQ(drawsSince(before), 0);  // the target's sparks draw only under a beam that hits
+    // Only the muzzle's shower (seven draws a spark): the target's sparks
+    // and electric flashes come only with a beam that hits.
+    EXPECT_EQ(drawsSince(before), 7 * muzzleShowers);
+    EXPECT_GT(muzzleShowers, 5);
     EXPECT_EQ(g->shotUpdate, gunReturn);
     for (int f = 0; f < 400 && g->state == MOVER_LIVE; ++f) updateLockShots();
     EXPECT_NE(g->state, MOVER_LIVE);

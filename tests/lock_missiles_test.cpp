@@ -30,7 +30,9 @@ TEST_F(LockMissiles, EveryMissileOfAVolleyReachesItsOwnTarget) {
         EXPECT_EQ(world.ship1.lastVolleySize, 24) << type;
         EXPECT_EQ(liveIn(world.lockShotPool), 24) << type;
         EXPECT_EQ(world.ship1.lockShotsInFlight, 24) << type;
-        EXPECT_EQ(liveIn(world.trailPool), type == SHIP_TYPE_II ? 0 : 24 * 8) << type;
+        int copies = 0;
+        for (const CMover& c : world.trailPool) copies += c.state == MOVER_LIVE && c.onUpdate == missileTrailUpdate;
+        EXPECT_EQ(copies, type == SHIP_TYPE_II ? 0 : 24 * 8) << type;
         for (int f = 0; f < 150 && world.ship1.lockShotsInFlight > 0; ++f) runLockWorldFrame(0);
         EXPECT_EQ(world.ship1.lockShotsInFlight, 0) << type;
         EXPECT_EQ(liveIn(world.lockShotPool), 0) << type;

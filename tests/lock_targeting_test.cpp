@@ -209,3 +209,18 @@ TEST_F(LockTargeting, AListShorterThanTheCountFiresNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LockTargeting, AFullTargetListTakesNoLock) {
+    CEnemy* e = spawnStandIn(360, 300, 100000);
+    world.ship1.lockRadius = 200;
+    world.ship1.lockedTargetCount = SHIP_MAX_LOCKED_TARGETS;
+    world.ship1.maxLocks = 100;
+    EXPECT_FALSE(tryLockTarget(&world.ship1, e));
+    EXPECT_EQ(e->lockCount1P, 0);
+    world.ship1.lockedTargetCount = 0;
+    EXPECT_TRUE(tryLockTarget(&world.ship1, e));
+}
+
+}  // namespace
