@@ -40,10 +40,9 @@ void loadDividedImageSlot(const char* name, int* slots, int count, int columns, 
 void setArchiveKeyString(const char* key);
 void setArchiveExtension(const char* extension);
 
-// --- Sound effects ---
-// Starts numbered effect n unless it already started `limit` times this frame.
-void playNumberedSoundEffect(int n, int limit);
-void playStartSound();
+// --- Sound effects and music ---
+#include "assets/sound_effects.hpp"
+#include "assets/music.hpp"
 
 // --- Asset groups ---
 void loadScreenAssetGroup(int group);
@@ -116,8 +115,6 @@ extern int biribiri02RedSlots[15], biribiri02GreenSlots[15], biribiri02BlueSlots
 // --- Releasing asset groups ---
 void releaseDoubleBreakImages();
 // --- Start-up loads ---
-// Loads every empty sound-effect slot and applies the volume pairs.
-void loadSoundEffects();
 // The common image list; a later call loads only what was freed since.
 void loadCommonImages();
 // The start-up logos (screen group 11); the loading screen draws them.
@@ -133,28 +130,7 @@ void releaseStage5Assets();
 void releaseTimeAttackAssets();
 void releaseGameOverAssets();
 
-// --- Music ---
-constexpr int MUSIC_TRACK_COUNT = 37;
-constexpr int MUSIC_GAME_OVER = 22;
-extern int musicTracks[MUSIC_TRACK_COUNT];
-// The track slot each of the two channels plays, or null (silent).
-extern int* musicChannels[2];
-// 0, or -1 when the channel is silent.
-int stopMusicChannel(int channel);
-int stopAllMusic();
-void applyMusicVolume(int slot, int channel);
-struct World;
-// One step of the world's fade-out on the channel.
-int stepMusicFadeOut(int channel, World& world);
-// One step of a fade-out over n calls.
-int fadeOutMusic(int channel, int frames);
-
-// --- Lock-on sounds and images ---
-// Plays a sound-effect slot once from its start, with no per-frame limit.
-void playSoundEffectHandle(int slot);
-extern int lockShoot16bSound;  // "lock/shoot16_b.wav"
-extern int myLock00Sound;      // "lock/myLock00.wav"
-extern int myLock01Sound;      // "lock/myLock01.wav"
+// --- Lock-on images ---
 // "player/lock/lock_circle_rollA", "_rollB", "_rollA_rev", "_rollB_rev",
 // then the 7 cells of "player/lock/electric".
 extern int lockMarkerSlots[11];

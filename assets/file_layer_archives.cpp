@@ -67,9 +67,15 @@ int openArchiveByName(FileLayerState& state, const std::string& fileName, const 
         ++state.archives[index]->referenceCount;
         return index;
     }
-    for (int i = 0; i < ARCHIVE_TABLE_SIZE; ++i) {
-        if (state.archives[i] != nullptr && state.archives[i]->fileName == fileName) {
-            ++state.archives[i]->referenceCount;
+    // Every path probe asks here for each of its folders, so the scan stops
+    // once it has seen every archive in use rather than walking the whole table.
+    int seen = 0;
+    for (int i = 0; i < ARCHIVE_TABLE_SIZE && seen < state.archivesInUse; ++i) {
+        ArchiveTableEntry* entry = state.archives[i].get();
+        if (entry == nullptr) continue;
+        ++seen;
+        if (entry->fileName == fileName) {
+            ++entry->referenceCount;
             return i;
         }
     }

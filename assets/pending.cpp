@@ -2,10 +2,6 @@
 #include "assets/assets.hpp"
 
 void resetImageHandleSlots() {}            // waits for the asset lists' image slots
-void resetMusicHandleSlots() {}            // waits for the music tracks
-void resetSoundEffectHandleSlots() {}      // waits for the sound-effect table
-void playNumberedSoundEffect(int, int) {}  // waits for the sound effects
-void playStartSound() {}                   // waits for the sound effects
 void loadScreenAssetGroup(int) {}          // waits for the asset groups
 void releaseDoubleBreakImages() {}         // waits for the asset group releasers
 
@@ -30,7 +26,6 @@ int biribiri01RedSlots[14], biribiri01GreenSlots[14], biribiri01BlueSlots[14], b
 int biribiri02RedSlots[15], biribiri02GreenSlots[15], biribiri02BlueSlots[15], biribiri02YellowSlots[15];
 int blast30Slots[48], blast31Slots[32], blast34Slots[24], blast39Slots[8], blast42Slots[16];
 int particleBlast01Slots[32], sparkBlastSlots[16], waterBlast02Slots[64], fire01AcSlots[18], myshipBlastSlots[16];
-void loadSoundEffects() {}                 // waits for the sound-effect table
 void loadCommonImages() {}                 // waits for the common asset list
 int circleLogoSlot = -1;                   // waits for the screen asset lists
 int logoTaviskSlot = -1;                   // waits for the screen asset lists
@@ -41,17 +36,8 @@ void releaseStage4Assets() {}              // waits for the stage releasers
 void releaseStage5Assets() {}              // waits for the stage releasers
 void releaseTimeAttackAssets() {}          // waits for the stage releasers
 void releaseGameOverAssets() {}            // waits for the screen releasers
-int musicTracks[MUSIC_TRACK_COUNT] = {};   // waits for the music tracks
-int* musicChannels[2] = {nullptr, nullptr};  // waits for the music channels
-int stopMusicChannel(int) { return -1; }   // waits for the music channels
-int stopAllMusic() { return 0; }           // waits for the music channels
-void applyMusicVolume(int, int) {}         // waits for the music volumes
-int stepMusicFadeOut(int, World&) { return -1; }  // waits for the music fades
-int fadeOutMusic(int, int) { return -1; }  // waits for the music fades
 
-void playSoundEffectHandle(int) {}  // waits for the sound effects
-int lockShoot16bSound = -1, myLock00Sound = -1, myLock01Sound = -1;  // waits for the sound-effect table
-// Waits for the ship and common asset lists.
+// Waits for the ship and common asset lists: the lock-on images.
 int lockMarkerSlots[11];
 int blasterReleaseType01Slots[2], blasterReleaseType01BreakSlots[4], blasterReleaseType01DoubleSlots[4];
 int blasterReleaseType01BreakSonicSlots[4], blasterReleaseType01DoubleSonicSlots[4];

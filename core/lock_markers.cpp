@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "assets/assets.hpp"
+#include "assets/sound_effects.hpp"
 #include "core/angles.hpp"
 #include "core/layout.hpp"
 #include "core/layout_draw.hpp"
@@ -159,11 +160,11 @@ void spawnLockMarker(CMyShip* ship, CMover* target) {
     framesSinceUnlock(m) = 0;
     m->onUpdate = lockMarkerUpdate;
     m->onDraw = drawLockMarker;
-    playSoundEffectHandle(lockShoot16bSound);
-    playSoundEffectHandle(myLock00Sound);
+    playSoundEffectHandle(soundEffectSlots[SE_LOCK_SHOOT16_B]);
+    playSoundEffectHandle(soundEffectSlots[SE_LOCK_MYLOCK00]);
     if (shipAtFullLock(ship)) {
-        playSoundEffectHandle(myLock01Sound);
-        playSoundEffectHandle(myLock01Sound);
+        playSoundEffectHandle(soundEffectSlots[SE_LOCK_MYLOCK01]);
+        playSoundEffectHandle(soundEffectSlots[SE_LOCK_MYLOCK01]);
     }
 }
 

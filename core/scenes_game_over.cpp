@@ -29,12 +29,12 @@ constexpr int FADE_TO_MAIN_MENU = 1;
 constexpr int FADE_TO_REPLAY_LISTS = 2;
 
 void startGameOverMusic(StageContext& stage) {
-    if (isSoundPlaying(musicTracks[MUSIC_GAME_OVER]) == 1) return;
+    if (isSoundPlaying(musicTracks[GAME_OVER_MUSIC_SLOT]) == 1) return;
     stopMusicChannel(0);
-    musicChannels[0] = &musicTracks[MUSIC_GAME_OVER];
+    musicChannels[0] = &musicTracks[GAME_OVER_MUSIC_SLOT];
     stage.musicFadeOutSpeed = 0;
-    applyMusicVolume(MUSIC_GAME_OVER, 0);
-    playSoundHandle(musicTracks[MUSIC_GAME_OVER], 1, 0);
+    applyMusicVolume(GAME_OVER_MUSIC_SLOT, 0);
+    playSoundHandle(musicTracks[GAME_OVER_MUSIC_SLOT], 1, 0);
 }
 
 void releaseStageAssets() {

@@ -169,5 +169,5 @@ void framedPlayScene(World& w) {
     }
     stage.inGameFrame += 1;
     stage.frame += 1;
-    if (stage.musicChannelLevels[0] != 0) fadeOutMusic(0, 90);
+    if (stage.musicChannelLevels[0].current != 0) fadeOutMusic(0, 90);
 }

@@ -1,5 +1,7 @@
 #include "platform/file_layer_plain.hpp"
 
+#include "platform/folded_paths.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -16,86 +18,10 @@
 
 namespace {
 
-char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsFolded(const char* a, const std::string& b) {
-    std::size_t i = 0;
-    for (; a[i] != '\0' && i < b.size(); ++i)
-        if (foldAscii(a[i]) != foldAscii(b[i])) return false;
-    return a[i] == '\0' && i == b.size();
-}
-
-// Case-folded order, byte order among names that fold alike.
-bool nameOrder(const std::string& a, const std::string& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto fa = static_cast<unsigned char>(foldAscii(a[i]));
-        const auto fb = static_cast<unsigned char>(foldAscii(b[i]));
-        if (fa != fb) return fa < fb;
-    }
-    if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;
-}
-
-std::string joinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    if (folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
-
-bool exists(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
-}
-
-std::string foldedMatch(const std::string& folder, const std::string& component) {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (dir == nullptr) return {};
-    std::string best;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!equalsFolded(entry->d_name, component)) continue;
-        const std::string name = entry->d_name;
-        if (best.empty() || name < best) best = name;
-    }
-    ::closedir(dir);
-    return best;
-}
-
 std::string withSlashes(const char* path) {
     std::string p = path;
     std::replace(p.begin(), p.end(), '\\', '/');
     return p;
-}
-
-// The path on disk: as given when it exists, else found component by
-// component without regard to case. Only the components that are missing
-// in the given spelling cost a folder listing.
-bool resolvePlainPath(const char* path, std::string& resolved) {
-    if (path == nullptr || path[0] == '\0') return false;
-    const std::string p = withSlashes(path);
-    if (exists(p)) {
-        resolved = p;
-        return true;
-    }
-    std::string current = p[0] == '/' ? "/" : "";
-    std::size_t start = 0;
-    while (start <= p.size()) {
-        std::size_t end = p.find('/', start);
-        if (end == std::string::npos) end = p.size();
-        const std::string component = p.substr(start, end - start);
-        start = end + 1;
-        if (component.empty()) continue;
-        const std::string candidate = joinPath(current, component);
-        if (component == "." || component == ".." || exists(candidate)) {
-            current = candidate;
-            continue;
-        }
-        const std::string name = foldedMatch(current, component);
-        if (name.empty()) return false;
-        current = joinPath(current, name);
-    }
-    resolved = current;
-    return !resolved.empty();
 }
 
 void fillTimes(const struct stat& st, FileLayerFindData& data) {
@@ -108,7 +34,7 @@ void fillTimes(const struct stat& st, FileLayerFindData& data) {
 
 int openPlainFile(const char* path) {
     std::string resolved;
-    if (!resolvePlainPath(path, resolved)) return -1;
+    if (!resolveFoldedPath(path, false, resolved)) return -1;
     int file;
     do {
         file = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
@@ -212,7 +138,7 @@ bool getWorkingFolder(char* buffer, std::size_t size) {
 
 bool setWorkingFolder(const char* path) {
     std::string resolved;
-    return resolvePlainPath(path, resolved) && ::chdir(resolved.c_str()) == 0;
+    return resolveFoldedPath(path, false, resolved) && ::chdir(resolved.c_str()) == 0;
 }
 
 struct PlainSearch {
@@ -229,7 +155,7 @@ PlainSearch* startPlainSearch(const char* patternPath) {
     if (pattern.empty()) return nullptr;
     if (pattern == "*.*") pattern.assign(1, '*');  // every name, with or without a dot
     std::string resolved;
-    if (!resolvePlainPath(folder.c_str(), resolved)) return nullptr;
+    if (!resolveFoldedPath(folder.c_str(), false, resolved)) return nullptr;
     DIR* dir = ::opendir(resolved.c_str());
     if (dir == nullptr) return nullptr;
     std::vector<std::string> names;
@@ -242,7 +168,7 @@ PlainSearch* startPlainSearch(const char* patternPath) {
         const int ra = a == "." ? 0 : a == ".." ? 1 : 2;
         const int rb = b == "." ? 0 : b == ".." ? 1 : 2;
         if (ra != rb) return ra < rb;
-        return nameOrder(a, b);
+        return foldedNameOrder(a, b);
     });
     if (names.empty()) return nullptr;
     auto* search = new PlainSearch;

@@ -2,6 +2,8 @@
 // apply it through the chosen backend afterwards.
 #include "platform/kit.hpp"
 
+#include "platform/folded_paths.hpp"
+
 #include <string>
 
 #include "platform/file_layer.hpp"
@@ -10,6 +12,7 @@
 #include "platform/load_queue.hpp"
 #include "platform/kit_state.hpp"
 #include "platform/renderer.hpp"
+#include "platform/sound_output.hpp"
 #include "platform/window_backend.hpp"
 
 namespace {
@@ -78,6 +81,7 @@ int initPlatformLayer() {
         return -1;
     }
     kit::state().ready = true;
+    sound_output::open();
     return 0;
 }
 
@@ -86,6 +90,7 @@ bool isPlatformLayerReady() { return started(); }
 void shutdownPlatformLayer() {
     if (!started()) return;
     load_queue::finishAll();
+    sound_output::close();
     shutdownFileLayer();
     if (windowBackend())
         window_backend::close();
@@ -117,7 +122,9 @@ void selectMultibyteCharset(int shiftJis) { settings().multibyteCharset = shiftJ
 int multibyteCharset() { return settings().multibyteCharset; }
 
 int pumpWindowMessages() {
+    forgetFolderListings();
     image_loads::onPass();
+    sound_output::onPass();
     if (kit::headless()) return headless_backend::pump();
     if (kit::state().ended) return 1;
     if (window_backend::hasWindow() && window_backend::pump() != 0) {

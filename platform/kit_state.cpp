@@ -2,6 +2,7 @@
 
 #include "platform/headless_backend.hpp"
 #include "platform/image_loads.hpp"
+#include "platform/sound_output.hpp"
 #include "platform/steam_standin.hpp"
 
 namespace kit {
@@ -22,6 +23,7 @@ void resetForBackend(Backend backend, const HeadlessOptions& options) {
     }
     headless_backend::reset();
     image_loads::reset();
+    sound_output::reset();
     image_loads::setFinishAtPass(backend == Backend::Headless && !options.realLoadTiming);
     steam_standin::reset();
 }

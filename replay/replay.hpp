@@ -3,6 +3,8 @@
 
 enum ReplayMode : int { REPLAY_NONE = 0, REPLAY_RECORDING = 1, REPLAY_PLAYBACK = 2 };
 extern int replayMode;
+// Set while the viewer skips through a replay in playback: no sound effect starts.
+extern unsigned char replaySkipFlag;
 
 void markReplaySlotsEmpty();
 void constructLeaderboards();

@@ -1,3 +1,4 @@
 #include "replay/replay.hpp"
 
 int replayMode = REPLAY_NONE;
+unsigned char replaySkipFlag = 0;

@@ -11,6 +11,13 @@ enum StagePhase : int {
     PHASE_STAGE_INTRO = 11,
 };
 
+// The fade state of one music channel, in volume units.
+struct MusicChannelLevel {
+    double current;
+    double start;   // the volume last applied to the channel's track
+    double target;  // of the fade-in
+};
+
 struct StageContext {
     int frame;                 // script frame: 1 on the script's first call after a start
     int sectionFrame;          // kept by the script sections that use it
@@ -26,10 +33,8 @@ struct StageContext {
     int coverAlpha;            // whole-screen cover of the upright panels, 0 = none
     int coverColour;
     int coverOnce;             // 0: the cover is drawn twice
-    double musicChannelLevels[2];
-    double musicBaseVolumes[2];
-    double musicFadeInLevels[2];
-    int musicFadeOutSpeed;     // volume units a frame of the music fade-out, 0 = none
+    MusicChannelLevel musicChannelLevels[2];  // per music channel
+    int musicFadeOutSpeed;     // volume units taken from both channels each frame; 0: no fade-out
     int pauseLockFrames;       // the pause menu opens only while this is 0
     // Words of other subsystems kept with the context.
     int sceneFrame;

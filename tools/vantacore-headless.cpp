@@ -26,6 +26,8 @@
 #include "platform/backend.hpp"
 #include "platform/input_script.hpp"
 #include "tools/scripted_play.hpp"
+#include "platform/sound_backend.hpp"
+#include "tools/sound_synth.hpp"
 
 namespace {
 
@@ -34,7 +36,8 @@ constexpr int EXIT_USAGE = 2;
 const char* const USAGE = R"(Usage: vantacore-headless [options]
 
 Runs the game without a window: offscreen drawing, a virtual clock (Sleep
-advances it, nothing waits), scripted input, no sound device.
+advances it, nothing waits), scripted input, sound mixed by the virtual
+clock with no device.
 
 Options:
   --frames N           end after N passes of the main loop (default: run until
@@ -53,6 +56,8 @@ Options:
                        "PASS DIGEST" (16 hex digits) a pass; "-" for stdout
   --scripted-play      once the menus are up, play the built-in scripted
                        two-player scene instead (for determinism checks)
+  --sound PATH         write everything the mixer rendered as a WAV file
+                       (44.1 kHz stereo)
   --help               this text
 
 Input script: one rule a line,
@@ -104,6 +109,7 @@ int main(int argc, char** argv) {
     std::string inputPath;
     std::string digestPath;
     bool scriptedPlay = false;
+    std::string soundPath;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -162,6 +168,9 @@ int main(int argc, char** argv) {
             if (!takeValue(digestPath) || digestPath.empty()) return usageError("--digest needs a file or -");
         } else if (arg == "--scripted-play" && noValue()) {
             scriptedPlay = true;
+        } else if (arg == "--sound") {
+            if (!takeValue(soundPath) || soundPath.empty()) return usageError("--sound needs a file");
+            soundPath = std::filesystem::absolute(soundPath).string();  // --game-dir moves the working folder
         } else if (arg == "--answer-exit") {
             std::string v;
             if (!takeValue(v) || (v != "ok" && v != "cancel")) return usageError("--answer-exit needs ok or cancel");
@@ -210,9 +219,17 @@ int main(int argc, char** argv) {
     }
 
     useHeadlessBackend(options);
+    if (!soundPath.empty()) startSoundCapture();
     runStaticInitialisers();
     const int result = WinMain();
     if (digestFile != nullptr && digestFile != stdout) std::fclose(digestFile);
+    if (!soundPath.empty()) {
+        SynthSound heard;
+        heard.channels = 2;
+        heard.rate = SOUND_OUTPUT_RATE;
+        heard.samples = takeCapturedSound();
+        if (!writeWavFile(soundPath, heard)) std::cerr << "vantacore-headless: cannot write " << soundPath << "\n";
+    }
     std::cerr << "vantacore-headless: " << currentPassIndex() << " passes, the game returned " << result << "\n";
     if (result == 0) return 0;
     if (result < 0 || result > 255) return 1;
