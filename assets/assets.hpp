@@ -91,6 +91,27 @@ extern int breakShotShip04Slots[3];
 extern int breakShotDoubleSlots[3];      // "player/shot/breakShot_double"
 extern int scoreDigitSlots[11];          // "font/0123456789_score"
 extern int scoreDigitGreenSlots[11];     // "font/0123456789_score_g"
+extern int scoreDigitRedSlots[11];       // "font/0123456789_score_r"
+extern int nameEntryDigitSlots[11];      // "screen/name/name_sc_0123456789"
+extern int fontAlphabet01Slots[104];     // "font/font_alphabet01"
+extern int lockRingSlots[5];             // "player/lock/test6"
+extern int gameOverAniSlots[32];         // "screen/gameOverAni"
+
+// --- Image slots of the game panel and the upright layouts' panels ---
+// The game-panel group fills the mode's variant ("_S", "_O", "_U", "_TA").
+extern int mainPanelSlots[6];            // "screen/gamePanel/vertical/mainPanel_" + mode
+extern int panelLightSlots[2];           // "screen/gamePanel/vertical/panelLightV_" + mode
+extern int panelLightDoubleBreakSlots[2];  // "screen/gamePanel/vertical/panelLightV_DB"
+extern int infoPanelSlots[4];            // "consumer/panelInfo_ENG" or "screen/gamePanel/panelInfo"
+extern int lockShutterSlots[2];          // "screen/gamePanel/lockShutter_" + mode
+extern int lockFontLightSlots[2];        // "screen/gamePanel/lockFontLight"
+extern int gameModeInfoSlots[4];         // "screen/gameModeInfo"
+extern int levelInfoSlots[2];            // "consumer/levelInfo"
+extern int breakTimerInfinitySlots[1];   // "screen/breakTimerInfinity"
+extern int shipInfoSlots[8];             // "screen/shipInfo", the alternative skins' icons at 5..7
+extern int coinStatusSlots[8];           // "screen/coinstatus"
+extern int lockDigitSlots[10];           // "font/0123456789_lock"
+extern int breakTimerRotaSlots[4];       // "screen/gamePanel/breakTimer_screenRota1"
 
 // --- Image slots of the effects ---
 extern int itemLightSlots[10];            // "item/light_W" and the nine singles after it

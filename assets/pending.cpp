@@ -19,6 +19,12 @@ int myship03OpSlots[2], myshipSecret01OpSlots[2];
 int breakShotShip01Slots[3], breakShotShip02Slots[3], breakShotShip03Slots[3], breakShotShip04Slots[3];
 int breakShotDoubleSlots[3];
 int scoreDigitSlots[11], scoreDigitGreenSlots[11];
+int lockRingSlots[5];                    // waits for the common asset list
+int scoreDigitRedSlots[11], nameEntryDigitSlots[11], fontAlphabet01Slots[104];  // waits for the common asset list
+// Wait for the game-panel and common asset lists.
+int gameOverAniSlots[32], mainPanelSlots[6], panelLightSlots[2], panelLightDoubleBreakSlots[2], infoPanelSlots[4];
+int lockShutterSlots[2], lockFontLightSlots[2], gameModeInfoSlots[4], levelInfoSlots[2], breakTimerInfinitySlots[1];
+int shipInfoSlots[8], coinStatusSlots[8], lockDigitSlots[10], breakTimerRotaSlots[4];
 
 // Waits for the common asset list's effect images.
 int itemLightSlots[10], blasterReleaseSmorkSlots[2], hahenSilverSlots[32], particleEX002Slots[1], kamifubukiSlots[16];

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/draw_callbacks.hpp"
 #include "core/layout_draw.hpp"
 #include "core/pending.hpp"
 #include "core/random.hpp"

@@ -6,6 +6,7 @@
 #include "bosses/bosses.hpp"
 #include "core/angles.hpp"
 #include "core/collision.hpp"
+#include "core/draw_callbacks.hpp"
 #include "core/effects.hpp"
 #include "core/layout.hpp"
 #include "core/layout_draw.hpp"

@@ -2,6 +2,7 @@
 // tumble while they slow down and fade out.
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
+#include "core/draw_callbacks.hpp"
 #include "core/effects.hpp"
 #include "core/pending.hpp"
 #include "core/random.hpp"

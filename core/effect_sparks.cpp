@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/assets.hpp"
+#include "core/draw_callbacks.hpp"
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
 #include "core/pending.hpp"

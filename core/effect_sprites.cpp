@@ -3,6 +3,7 @@
 // sprite, water splash, flame puff, the player ship's explosion).
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
+#include "core/draw_callbacks.hpp"
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
 #include "core/pending.hpp"

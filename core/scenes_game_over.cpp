@@ -7,6 +7,7 @@
 #include "core/scenes.hpp"
 #include "core/settings.hpp"
 #include "core/world.hpp"
+#include "core/world_draw.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
 #include "replay/replay.hpp"

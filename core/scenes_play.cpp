@@ -12,6 +12,7 @@
 #include "core/settings.hpp"
 #include "core/slow_motion.hpp"
 #include "core/world.hpp"
+#include "core/world_draw.hpp"
 #include "core/world_passes.hpp"
 #include "core/world_update.hpp"
 #include "frontend/frontend.hpp"

@@ -7,6 +7,7 @@
 #include "core/collision.hpp"
 #include "core/effects.hpp"
 #include "core/pending.hpp"
+#include "core/wave_value.hpp"
 #include "core/world.hpp"
 #include "enemies/enemies.hpp"
 #include "frontend/frontend.hpp"

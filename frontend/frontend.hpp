@@ -33,6 +33,8 @@ void spawnFighterSelect(int player);
 void spawnContinueCountdown(int player);
 // Null when the fade pool is full.
 CMover* spawnGameOverMenu(CMyShip* ship, bool postGame);
+// The record is the post-game menu.
+bool isPostGameMenu(const CMover* record);
 
 // The in-game pause object for the player.
 void spawnPauseMenu(int player);

@@ -6,11 +6,13 @@
 
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
+#include "core/draw_callbacks.hpp"
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
 #include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/steering.hpp"
+#include "core/wave_value.hpp"
 #include "core/world.hpp"
 #include "platform/draw.hpp"
 #include "player/lock_on.hpp"

@@ -6,6 +6,7 @@
 
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
+#include "core/draw_callbacks.hpp"
 #include "core/effects.hpp"
 #include "core/collision.hpp"
 #include "core/layout_draw.hpp"

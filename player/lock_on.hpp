@@ -5,9 +5,6 @@
 #include "player/ship.hpp"
 #include "player/shot.hpp"
 
-// Per player, the glow of the lock-count figure; a new lock sets it to 255.
-extern int lockFlash[2];
-
 // The damage one lock is reckoned to deal, by break state, phase and players.
 int lockDamageEstimate(const CMyShip* ship);
 // The record whose hit points a lock counts: the parent of a mount point.

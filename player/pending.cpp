@@ -40,6 +40,12 @@ int stageScoreLow[6] = {};                           // waits for the per-frame 
 int stageScoreHigh[6] = {};                          // waits for the per-frame player helpers
 
 int lockFlash[2] = {0, 0};                           // waits for the HUD
+int breakLamps[2][8] = {};                           // waits for the per-frame player helpers
+int breakHudAlpha = 0;                               // waits for the per-frame player helpers
+void drawShipGaugeOverlay() {}                       // waits for the side panels
+void drawEnemyBulletTrails(World&) {}                // waits for the per-frame player helpers
+void drawBestProgressTable(int) {}                   // waits for the side panels
+void drawInputDisplay(int) {}                        // waits for the side panels
 double panelSlide = 0.0;                             // waits for the side panels
 void updateBreakLamps() {}                           // waits for the per-frame player helpers
 void updateBreakHudAlpha() {}                        // waits for the per-frame player helpers

@@ -59,6 +59,19 @@ CMover* spawnHomingStar(int variant, CMover* source, double x, double y, double 
 // --- BOOST ---
 void addBreakScoreTick(int shipType);
 
+// --- HUD and side panels ---
+struct World;
+// Per player, the additive alpha of the lock-count glow; decays as it is drawn.
+extern int lockFlash[2];
+// Per player, how far each of the eight break lamps is open.
+extern int breakLamps[2][8];
+// The alpha of the break lights of the panels; 0 or below: none.
+extern int breakHudAlpha;
+void drawShipGaugeOverlay();
+void drawEnemyBulletTrails(World& world);
+void drawBestProgressTable(int player);
+void drawInputDisplay(int player);
+
 // --- Per-frame helpers ---
 // The running score at the end of each stage, index min(stage, 5).
 extern int stageScoreLow[6];

@@ -1,7 +1,7 @@
 // Drawing a two-word score: the high word in the green set, then the low
 // word zero-filled to eight digits so the two read as one number.
 #include "assets/assets.hpp"
-#include "core/pending.hpp"
+#include "core/number_draw.hpp"
 #include "player/score.hpp"
 
 void drawTwoWordScore(std::int32_t high, std::int32_t low, double x, double y) {

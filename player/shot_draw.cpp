@@ -1,4 +1,5 @@
 // The four shot draws; the additive one also draws the ship's muzzle flashes.
+#include "core/draw_callbacks.hpp"
 #include "core/layout_draw.hpp"
 #include "core/pending.hpp"
 #include "platform/draw.hpp"

@@ -7,6 +7,7 @@
 #include "assets/assets.hpp"
 #include "bosses/bosses.hpp"
 #include "core/angles.hpp"
+#include "core/draw_callbacks.hpp"
 #include "core/layout.hpp"
 #include "core/pending.hpp"
 #include "core/settings.hpp"

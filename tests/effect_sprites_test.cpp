@@ -249,7 +249,12 @@ TEST_F(EffectSprites, RingOverlayGrowsFadesAndFollowsTheOffset) {
         for (int frame = 0; frame < 16; ++frame) {
             KitRecorder::calls().clear();
             e->onDraw(e);
-            const auto drawn = KitRecorder::callsOf("drawImageScaledRotatedF");
+            // The sprite's own frame, then the ring while it still shows.
+            const auto all = KitRecorder::callsOf("drawImageScaledRotatedF");
+            std::vector<KitCall> drawn;
+            for (const KitCall& c : all)
+                if (c.args[4] == 77) drawn.push_back(c);
+            EXPECT_EQ(all.size(), drawn.size() + 1);
             if (!drawn.empty()) {
                 ++rings;
                 ASSERT_EQ(drawn.size(), 1u);

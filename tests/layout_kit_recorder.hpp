@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/layout_draw.hpp"
+#include "core/settings.hpp"
 #include "platform/draw.hpp"
 
 struct KitCall {
@@ -13,6 +14,7 @@ struct KitCall {
     std::vector<double> args;  // in the kit's argument order; floats widened exactly
     int blendMode;
     int blendParam;
+    int red = 255, green = 255, blue = 255;  // draw brightness at the time
 };
 
 class KitRecorder {
@@ -89,6 +91,28 @@ private:
         int mode = 0;
         int param = 0;
         getBlendMode(&mode, &param);
-        calls().push_back({op, std::move(args), mode, param});
+        int r = 0, g = 0, b = 0;
+        getDrawBrightness(&r, &g, &b);
+        calls().push_back({op, std::move(args), mode, param, r, g, b});
     }
+};
+
+// Layout 0 with its default placement and no pixel snap, so logical
+// positions reach the kit as they are; both put back on exit.
+class PlainLayoutScope {
+public:
+    PlainLayoutScope() : layout_(settings.screenLayout), snap_(pixelSnap) {
+        pixelSnap = 0;
+        settings.screenLayout = 0;
+        resetLayoutPlacement();
+    }
+    ~PlainLayoutScope() {
+        settings.screenLayout = layout_;
+        pixelSnap = snap_;
+        resetLayoutPlacement();
+    }
+
+private:
+    int layout_;
+    unsigned char snap_;
 };

@@ -18,7 +18,7 @@
 #include "platform/backend.hpp"
 #include "platform/draw.hpp"
 #include "platform/kit.hpp"
-#include "picture_helpers.hpp"
+#include "headless_pictures.hpp"
 
 namespace {
 
@@ -66,75 +66,16 @@ void drawPattern(int image) {
     drawImageAboutPivotAtLayout(420, 400, 1.5, 0.3, image, 12, 8);
 }
 
-// Pixels that match neither the reference pixel nor one of its neighbours:
-// filtering may move an edge by a pixel on another GL driver.
-int mismatches(const Picture& got, const Picture& want, std::string& first) {
-    int count = 0;
-    for (int y = 0; y < got.height; ++y)
-        for (int x = 0; x < got.width; ++x) {
-            bool ok = false;
-            for (int dy = -1; dy <= 1 && !ok; ++dy)
-                for (int dx = -1; dx <= 1 && !ok; ++dx) {
-                    const int wx = x + dx, wy = y + dy;
-                    if (wx < 0 || wy < 0 || wx >= want.width || wy >= want.height) continue;
-                    ok = near(got.at(x, y), want.at(wx, wy), 24);
-                }
-            if (!ok && count++ == 0) first = std::to_string(x) + "," + std::to_string(y);
-        }
-    return count;
-}
-
-class LayoutPictures : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        HeadlessOptions options;
-        options.keepPresentedPicture = true;
-        useHeadlessBackend(options);
-        ChangeWindowMode(1);
-        if (initPlatformLayer() != 0) GTEST_SKIP() << "no offscreen GL context";
-        savedDesktop[0] = desktopWidth;
-        savedDesktop[1] = desktopHeight;
-        desktopWidth = 1920;
-        desktopHeight = 1080;
-        savedSettings = settings;
-        savedPresent = presentCallback;
-        offscreenTargetSmall = createRenderTarget(640, 480, 1);
-        offscreenTargetLarge = createRenderTarget(1280, 768, 1);
-    }
-    void TearDown() override {
-        if (!isPlatformLayerReady()) return;
-        shutdownPlatformLayer();
-        settings = savedSettings;
-        presentCallback = savedPresent;
-        layoutPlacement = INITIAL_PLACEMENT;
-        offscreenTargetSmall = offscreenTargetLarge = -1;
-        desktopWidth = savedDesktop[0];
-        desktopHeight = savedDesktop[1];
-    }
-
-    Settings savedSettings;
-    int savedDesktop[2] = {0, 0};
-    PresentFunction savedPresent = nullptr;
-};
+class LayoutPictures : public HeadlessPictures, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LayoutPictures, ThePatternLandsWhereTheLayoutMapsIt) {
     const int layout = GetParam();
-    settings.screenLayout = layout;
-    settings.sizeClass = layout < 3 ? 0 : 1;  // a window that shows the target as it is
-    settings.fullScreen = 0;
-    settings.vsync = 0;
-    layoutPlacement = INITIAL_PLACEMENT;
-    resetLayoutPlacement();
-    applyDisplayMode(false, true, 32);
-    ASSERT_EQ(settings.screenLayout, layout);
-    ASSERT_EQ(presentCallback, presentDirect);
+    useLayout(layout);
 
     const int image = quadrantImage(12, 8);
     clearDrawTarget();
     drawPattern(image);
-    presentCallback();
-    Picture got;
-    ASSERT_TRUE(readPresentedPicture(got.rgba, got.width, got.height));
+    const Picture got = present();
     EXPECT_EQ(got.width, layout < 3 ? 640 : 1280);
     EXPECT_EQ(got.height, layout < 3 ? 480 : 768);
 
@@ -166,20 +107,7 @@ TEST_P(LayoutPictures, ThePatternLandsWhereTheLayoutMapsIt) {
         EXPECT_TRUE(near(got.at(60, 400), BLACK, 0));
     }
 
-    const std::string reference = std::string(VANTACORE_TEST_DATA_DIR) + "/layout" + std::to_string(layout) + ".png";
-    if (std::getenv("VANTACORE_WRITE_REFERENCES") != nullptr) {
-        ASSERT_TRUE(savePicturePng(reference, got.rgba, got.width, got.height));
-        GTEST_SKIP() << "wrote " << reference;
-    }
-    Picture want;
-    ASSERT_TRUE(loadPicturePng(reference, want.rgba, want.width, want.height)) << reference;
-    ASSERT_EQ(got.width, want.width);
-    ASSERT_EQ(got.height, want.height);
-    std::string first;
-    const int bad = mismatches(got, want, first);
-    if (bad > 0) savePicturePng("layout" + std::to_string(layout) + "-actual.png", got.rgba, got.width, got.height);
-    EXPECT_EQ(bad, 0) << "layout " << layout << ": first differing pixel at " << first
-                      << "; the picture is in layout" << layout << "-actual.png";
+    expectLikeReference(got, "layout" + std::to_string(layout));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, LayoutPictures, ::testing::Range(0, 6));

@@ -507,13 +507,14 @@ TEST_F(Ship, DrawShowsTheFrameTheFlamesAndTheMarkerAndRestoresTheBlend) {
     myshipTopSlots[27] = 1027;
     for (int i = 0; i < 5; ++i) engineFlushSlots[i] = 500 + i;
     player1P2PSlots[0] = 900;
+    itemLightSlots[4] = 444;
     {
         KitRecorder recorder;
         drawPlayerShip(ship1());
         std::vector<KitCall> draws;
         for (const KitCall& call : KitRecorder::calls())
             if (call.op == "drawImageScaledRotatedF") draws.push_back(call);
-        ASSERT_EQ(draws.size(), 5u);
+        ASSERT_EQ(draws.size(), 6u);
         EXPECT_EQ(draws[0].args[4], 1027);  // level flight
         EXPECT_EQ(draws[0].blendMode, BLEND_NORMAL);
         EXPECT_EQ(draws[1].args[4], 501);   // age 0: flame frame 1
@@ -524,9 +525,11 @@ TEST_F(Ship, DrawShowsTheFrameTheFlamesAndTheMarkerAndRestoresTheBlend) {
         EXPECT_EQ(draws[2].args[6], 1);     // the second flame mirrored
         EXPECT_EQ(draws[2].blendMode, BLEND_ADD);
         EXPECT_EQ(draws[2].blendParam, 200);
-        EXPECT_EQ(draws[3].args[4], 900);   // "1P" beside the new ship
-        EXPECT_NEAR(draws[3].args[0], 386, 0.01);  // the pixel snap nudges whole numbers
-        EXPECT_EQ(draws[4].blendMode, BLEND_ADD);
+        EXPECT_EQ(draws[3].args[4], 444);   // the pulsing glow under the ship
+        EXPECT_EQ(draws[3].blendMode, BLEND_ADD);
+        EXPECT_EQ(draws[4].args[4], 900);   // "1P" beside the new ship
+        EXPECT_NEAR(draws[4].args[0], 386, 0.01);  // the pixel snap nudges whole numbers
+        EXPECT_EQ(draws[5].blendMode, BLEND_ADD);
     }
     int mode = 0;
     int param = 0;
@@ -537,6 +540,7 @@ TEST_F(Ship, DrawShowsTheFrameTheFlamesAndTheMarkerAndRestoresTheBlend) {
     myshipTopSlots[27] = 0;
     for (int& slot : engineFlushSlots) slot = 0;
     player1P2PSlots[0] = 0;
+    itemLightSlots[4] = 0;
     settings.screenLayout = savedLayout;
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the archive fuzzer with clang in its own build folder and runs it
-# for a bounded time.
+# Builds a fuzzer with clang in its own build folder and runs it for a
+# bounded time.
 #
-#   tests/fuzz/run.sh [seconds]        (default 60)
+#   tests/fuzz/run.sh [seconds] [archive|text_walk]   (default 60, archive)
 #
 # The build folder is build-fuzz at the top of the tree, or $FUZZ_BUILD_DIR.
 # Exits non-zero when the build fails or the fuzzer finds a crash, a leak,
@@ -10,6 +10,7 @@
 set -euo pipefail
 
 seconds="${1:-60}"
+target="${2:-archive}"
 case "$seconds" in
   ''|*[!0-9]*) echo "usage: $0 [seconds]" >&2; exit 2 ;;
 esac
@@ -19,11 +20,22 @@ root="$(cd "$here/../.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-ninja -C "$build" archive_fuzz archive_fuzz_seeds
-
-corpus="$build/corpus"
+corpus="$build/corpus-$target"
 mkdir -p "$corpus"
-"$build/archive_fuzz_seeds" "$corpus"
+case "$target" in
+  archive)
+    ninja -C "$build" archive_fuzz archive_fuzz_seeds
+    "$build/archive_fuzz_seeds" "$corpus" ;;
+  text_walk)
+    ninja -C "$build" text_walk_fuzz
+    # Seeds: plain text, markup, Shift-JIS, and texts cut off inside a character.
+    printf '\001Thanks for playing.' >"$corpus/plain"
+    printf '\002Dzi$e;ki za gr$e;.$q{' >"$corpus/markup"
+    printf '\003\x83\x40\x83\x41\x81\x79\x99\x40\xE2' >"$corpus/two-byte"
+    printf '\004a$e' >"$corpus/cut-markup"
+    printf '\005a\x81' >"$corpus/cut-lead" ;;
+  *) echo "unknown fuzzer: $target" >&2; exit 2 ;;
+esac
 
-"$build/archive_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+"$build/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
   -print_final_stats=1 -artifact_prefix="$build/" "$corpus"
