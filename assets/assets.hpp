@@ -46,6 +46,8 @@ void setArchiveExtension(const char* extension);
 
 // --- Asset groups ---
 void loadScreenAssetGroup(int group);
+// Frees the break captions' images (screen group 0).
+void releaseBreakModeStartImages();
 
 // --- Image slots of the ship, shot and common player images ---
 // Each array is one divided image, cells row by row; the names follow the
@@ -150,6 +152,25 @@ void releaseStage4Assets();
 void releaseStage5Assets();
 void releaseTimeAttackAssets();
 void releaseGameOverAssets();
+
+extern int myship01OpSlots[2];           // "player/shot/myship01_op"
+extern int myship02OpSlots[2];           // "player/shot/myship02_op"
+// Break mode and option images.
+extern int flushRSlots[1];               // "bullet/flush_R"
+extern int laserRootSlots[3];            // "laser/laserRoot"
+extern int laserRoot2Slots[3];           // "laser/laserRoot2"
+extern int particleEX001Slots[1];        // "player/particleEX001"
+extern int breakModeStartFontSlots[5];   // "screen/breakModeStartFont"
+extern int breakModeStartFontEffect1Slots[5];
+extern int breakModeStartFontEffect2Slots[5];
+extern int option01270degSlots[10];      // "player/option/option01_270deg"
+extern int option01270degShadowSlots[10];
+extern int option02Slots[10];
+extern int option02ShadowSlots[10];
+extern int option03Slots[10];
+extern int option03ShadowSlots[10];
+extern int option04Slots[128];
+extern int option04ShadowSlots[10];
 
 // --- Lock-on images ---
 // "player/lock/lock_circle_rollA", "_rollB", "_rollA_rev", "_rollB_rev",

@@ -2,6 +2,7 @@
 #include "assets/assets.hpp"
 
 void resetImageHandleSlots() {}            // waits for the asset lists' image slots
+void releaseBreakModeStartImages() {}      // waits for the asset releasers
 void loadScreenAssetGroup(int) {}          // waits for the asset groups
 void releaseDoubleBreakImages() {}         // waits for the asset group releasers
 
@@ -42,6 +43,11 @@ void releaseStage4Assets() {}              // waits for the stage releasers
 void releaseStage5Assets() {}              // waits for the stage releasers
 void releaseTimeAttackAssets() {}          // waits for the stage releasers
 void releaseGameOverAssets() {}            // waits for the screen releasers
+int myship01OpSlots[2], myship02OpSlots[2];
+int flushRSlots[1], laserRootSlots[3], laserRoot2Slots[3], particleEX001Slots[1];
+int breakModeStartFontSlots[5], breakModeStartFontEffect1Slots[5], breakModeStartFontEffect2Slots[5];
+int option01270degSlots[10], option01270degShadowSlots[10], option02Slots[10], option02ShadowSlots[10];
+int option03Slots[10], option03ShadowSlots[10], option04Slots[128], option04ShadowSlots[10];
 
 // Waits for the ship and common asset lists: the lock-on images.
 int lockMarkerSlots[11];

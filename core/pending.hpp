@@ -10,6 +10,8 @@ void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y,
 // A screen fade towards a destination (0 title, 1 main menu after play,
 // 2 replay lists after a playback, ...) for a player.
 void spawnScreenFade(unsigned int colour, int duration, int style, int destination, int player);
+// The drop shadow that follows its owner.
+void spawnOwnerFollower(CMover* owner, double scale);
 // Ring sparks of the lock-on hits; B's table holds the spark, then its light.
 void spawnShotSparkA(const int* images, double x, double y, double vx, double vy);
 void spawnShotSparkB(const int* images, double x, double y, double vx, double vy);

@@ -17,3 +17,8 @@ void spawnChargeGlow(int lifetime, double dx, double dy, double size, int kind, 
 // Releases a live enemy bullet and turns it into n stars and cancel point
 // items (n below 1: one star).
 void cancelBulletToStars(CMover* bullet, CMover* source, int n);
+// A bullet-cancel controller at the source (breakControllerPool); nothing
+// when the pool is full.
+void startBulletCancel(CMover* source, int lifetime, unsigned char alternateSweep, int strength);
+// The muzzle flash of an option shot; null when the flash pool is full.
+CMover* spawnOptionShotFlash(int frame, double x, double y, double angle, double scale, CMyShip* shooter);

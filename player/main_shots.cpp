@@ -51,29 +51,6 @@ ShotLook sideShotLook(const CMyShip* ship) {
     }
 }
 
-int* breakShotImages(int shipType) {
-    switch (shipType) {
-        case SHIP_TYPE_II: return breakShotShip02Slots;
-        case SHIP_TYPE_III: return breakShotShip03Slots;
-        case SHIP_TYPE_Z: return breakShotShip04Slots;
-        default: return breakShotShip01Slots;
-    }
-}
-
-void setBox(CMyShot* shot, int left, int right, int up, int down) {
-    shot->boxLeft = left;
-    shot->boxRight = right;
-    shot->boxUp = up;
-    shot->boxDown = down;
-}
-
-// The first free record: shot spawners search the pool themselves.
-CMyShot* freeShotRecord() {
-    for (CMyShot& shot : world.mainShotPool)
-        if (shot.state == MOVER_FREE) return &shot;
-    return nullptr;
-}
-
 CMyShot* spawnShot(const ShotLook& look, double x, double y, double speed, int angleDegrees, CMyShip* ship) {
     CMyShot* shot = freeShotRecord();
     if (shot == nullptr) return nullptr;
@@ -93,7 +70,7 @@ CMyShot* spawnShot(const ShotLook& look, double x, double y, double speed, int a
     shot->damage = look.damage;
     shot->alpha = look.alpha;
     shot->brightness = look.brightness;
-    setBox(shot, look.boxLeft, look.boxRight, look.boxUp, look.boxDown);
+    setShotBox(shot, look.boxLeft, look.boxRight, look.boxUp, look.boxDown);
     shot->shotDraw = look.draw;
     return shot;
 }
@@ -102,11 +79,11 @@ int bigFrameOnThirds(const CMyShip* ship) { return ship->age % 3 == 0 ? 2 : 1; }
 
 void applyBreakVariant(CMyShot* shot, CMyShip* ship, bool centre) {
     if (ship->breakState == BREAK_ON) {
-        setBox(shot, 16, 16, 48, 48);
+        setShotBox(shot, 16, 16, 48, 48);
         shot->vx *= 2;
         shot->vy *= 2;
         shot->damage = inBossFight() ? 44 : 42;
-        shot->images = breakShotImages(ship->shipType);
+        shot->images = breakShotImagesOfType(ship->shipType);
         shot->frame = centre ? bigFrameOnThirds(ship) : 0;
         shot->shotDraw = drawBreakShot;
         shot->scale = centre ? 1 : 1.1;
@@ -115,7 +92,7 @@ void applyBreakVariant(CMyShot* shot, CMyShip* ship, bool centre) {
         else scaleBreakShotDamage(shot, ship);
     } else if (ship->breakState == DOUBLE_BREAK_ON) {
         shot->scale = 1.6;
-        setBox(shot, 24, 24, 80, 48);
+        setShotBox(shot, 24, 24, 80, 48);
         const double factor = centre ? 3 : 2.8;
         shot->vx *= factor;
         shot->vy *= factor;
@@ -207,6 +184,28 @@ void spawnMainShot(int angleDegrees, double x, double y, double speed, CMyShip* 
 void spawnSideShot(double x, double y, double speed, int angleDegrees, CMyShip* ship) {
     CMyShot* shot = spawnShot(sideShotLook(ship), x, y, speed, angleDegrees, ship);
     if (shot != nullptr) applyBreakVariant(shot, ship, false);
+}
+
+void setShotBox(CMyShot* shot, int left, int right, int up, int down) {
+    shot->boxLeft = left;
+    shot->boxRight = right;
+    shot->boxUp = up;
+    shot->boxDown = down;
+}
+
+CMyShot* freeShotRecord() {
+    for (CMyShot& shot : world.mainShotPool)
+        if (shot.state == MOVER_FREE) return &shot;
+    return nullptr;
+}
+
+int* breakShotImagesOfType(int shipType) {
+    switch (shipType) {
+        case SHIP_TYPE_II: return breakShotShip02Slots;
+        case SHIP_TYPE_III: return breakShotShip03Slots;
+        case SHIP_TYPE_Z: return breakShotShip04Slots;
+        default: return breakShotShip01Slots;
+    }
 }
 
 void scaleBreakShotDamage(CMyShot* shot, CMyShip*) {

@@ -13,28 +13,18 @@ int levelCounter = 1;                 // waits for the level counter
 double levelFraction = 0.0;           // waits for the level counter
 void addLevelProgress(double) {}      // waits for the level counter
 
-double breakGauge = 0.0;                             // waits for break mode
-double breakReserve = 0.0;                           // waits for break mode
-double breakGaugeLine = BREAK_GAUGE_LINE_START;      // waits for break mode
-unsigned char lineBreakActive = 0;                   // waits for break mode
-int breakRateWord = 100;                             // waits for break mode
-CMover* currentBreakController = nullptr;            // waits for break mode
-void updateBreakGauge(CMyShip*, double) {}           // waits for break mode
-void startBreakMode(int, CMyShip*) {}                // waits for break mode
-void startDoubleBreak(int, CMyShip*) {}              // waits for break mode
-void startLineBreak(CMyShip*) {}                     // waits for break mode
-
-void setupShipOptions(COption*, int, CMyShip*) {}     // waits for the options
-void optionFallBack(COption*) {}                     // waits for the options
-void fireOptionShot(COption*) {}                     // waits for the option shots
-
 CMover* lockOnCounterObject = nullptr;               // waits for the lock-on counter
 
 int itemCounters[2] = {0, 0};                        // waits for the star items
+int maxBreakStars = 0;                               // waits for the star items
 void spawnHitStar(bool, CMyShip*, double, double) {}  // waits for the star items
 CMover* spawnHomingStar(int, CMover*, double, double, double, double) { return nullptr; }  // waits for the star items
 
 void addBreakScoreTick(int) {}                       // waits for the BOOST counter
+int boostCount = 0;                                  // waits for the BOOST counter
+int stageBoostCount = 0;                             // waits for the BOOST counter
+int boostPending = 0;                                // waits for the BOOST counter
+void addBoostCount(int) {}                           // waits for the BOOST counter
 
 int stageScoreLow[6] = {};                           // waits for the per-frame player helpers
 int stageScoreHigh[6] = {};                          // waits for the per-frame player helpers

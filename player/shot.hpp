@@ -30,6 +30,12 @@ void fireMainShots(CMyShip* ship);
 void spawnMainShot(int angleDegrees, double x, double y, double speed, CMyShip* ship);
 // Side shot of every type.
 void spawnSideShot(double x, double y, double speed, int angleDegrees, CMyShip* ship);
+// The first free record of the 96-record shot pool (shot spawners search
+// it themselves), or null.
+CMyShot* freeShotRecord();
+void setShotBox(CMyShot* shot, int left, int right, int up, int down);
+// The break-shot images of the ship type.
+int* breakShotImagesOfType(int shipType);
 // BOOST: a break shot is weaker in boss and mid-boss fights.
 void scaleBreakShotDamage(CMyShot* shot, CMyShip* ship);
 // Stage 6: a shot of a ship in break deals 0.7 of its damage.

@@ -23,3 +23,4 @@ AchievementRecord achievementRecords[ACHIEVEMENT_RECORD_COUNT] = {};  // waits f
 void drawAchievementPopup(AchievementRecord*) {}     // waits for the achievement pop-up
 bool leaderboardSearchBusy() { return false; }       // waits for the leaderboards
 void startNameEntry(int) {}                          // waits for the name entry
+void unlockAchievement(int) {}  // waits for the achievements

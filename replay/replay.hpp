@@ -55,3 +55,5 @@ void drawAchievementPopup(AchievementRecord* record);
 bool leaderboardSearchBusy();
 // The name-entry and score-registration screen; kind 0 at the end of play.
 void startNameEntry(int kind);
+// Unlocks the achievement once, outside playback.
+void unlockAchievement(int id);

@@ -45,6 +45,8 @@ inline void resetPlayState() {
     joinStates[0] = JOIN_PLAYING;
     joinStates[1] = JOIN_OUT;
     playerStock[0] = playerStock[1] = 2;
+    currentBreakController = nullptr;
+    breakStarterShip = nullptr;
     runningResult = resultCopy = hiScoreRecord = PlayerScoreRecord{};
     for (int i = 0; i < 2; ++i) {
         inputRecords[i] = InputRecord{};
