@@ -142,12 +142,7 @@ int gunBeamDamage(int base, int c) {
 
 CMyShot* spawnLockOnGun(double x, double y, double angle, double speed, double frictionX, double frictionY,
                         CMover* target, CMyShip* ship) {
-    CMyShot* g = nullptr;
-    for (CMyShot& s : world.lockShotPool)
-        if (s.state == MOVER_FREE) {
-            g = &s;
-            break;
-        }
+    CMyShot* g = freeLockShotRecord();
     if (g == nullptr) return nullptr;
     const GunLook look = gunLook(ship);
     initMover(g, lockShotGunSlots, x, y, std::cos(angle) * speed * 1.25, std::sin(-angle) * speed * 1.4, GUN_ANGLE,
@@ -169,7 +164,7 @@ CMyShot* spawnLockOnGun(double x, double y, double angle, double speed, double f
     g->gunTargetSerial = target->serial;
     g->workValues[2] = x;
     g->workValues[3] = y;
-    g->boxLeft = g->boxRight = g->boxUp = g->boxDown = GUN_BOX;
+    setShotBox(g, GUN_BOX, GUN_BOX, GUN_BOX, GUN_BOX);
     g->noCollision = 1;
     g->brightness = 255;
     g->shotUpdate = gunOpen;

@@ -63,11 +63,6 @@ double shortTurn(double a, double b) {
     return d > SINGLE_PI ? SINGLE_TWO_PI - d : d;
 }
 
-CMyShot* freeLockShot() {
-    for (CMyShot& s : world.lockShotPool)
-        if (s.state == MOVER_FREE) return &s;
-    return nullptr;
-}
 
 int missileDamage(const CMyShip* ship) {
     if (ship->breakState < BREAK_ON) return 240;
@@ -81,17 +76,10 @@ int killValueOf(const CMyShip* ship) {
     return v;
 }
 
-void setBox(CMover* m, int left, int right, int up, int down) {
-    m->boxLeft = left;
-    m->boxRight = right;
-    m->boxUp = up;
-    m->boxDown = down;
-}
-
 // The fields every missile shares.
 CMyShot* spawnMissile(const int* images, CMover* target, CMyShip* ship, double x, double y, double angle,
                       double speed, double frictionX, double frictionY, double turnRate) {
-    CMyShot* m = freeLockShot();
+    CMyShot* m = freeLockShotRecord();
     if (m == nullptr) return nullptr;
     initMover(m, images, x, y, std::cos(angle) * speed, std::sin(angle) * speed, angle + HALF_PI, turnRate, 1);
     m->speed = speed;
@@ -250,6 +238,12 @@ void drawFrameAt(CMover* m, double x, double y, double angle) {
 
 }  // namespace
 
+CMyShot* freeLockShotRecord() {
+    for (CMyShot& s : world.lockShotPool)
+        if (s.state == MOVER_FREE) return &s;
+    return nullptr;
+}
+
 CMyShot* spawnTypeIMissile(CMover* target, CMyShip* ship, double x, double y, double angle, double speed,
                            double frictionX, double frictionY, double turnRate) {
     const bool z = ship->shipType == SHIP_TYPE_Z;
@@ -264,7 +258,7 @@ CMyShot* spawnTypeIMissile(CMover* target, CMyShip* ship, double x, double y, do
     const bool breaking = state >= BREAK_ON;
     m->frameCount = m->framesPerCycle = breaking ? 4 : 1;
     const int box = breaking ? 20 : 12;
-    setBox(m, box, box, box, box);
+    setShotBox(m, box, box, box, box);
     m->shotUpdate = missileUpdate;
     m->shotDraw = drawMissile;
     m->shotHit = missileHit;
@@ -281,11 +275,11 @@ CMyShot* spawnTypeIIMissile(double x, double y, double angle, double speed, doub
     if (m == nullptr) return nullptr;
     m->frameCount = m->framesPerCycle = breaking ? 6 : 2;
     if (breaking) {
-        setBox(m, 20, 20, 20, 20);
+        setShotBox(m, 20, 20, 20, 20);
         m->scale = state == DOUBLE_BREAK_ON ? 0.6 : 0.5;
         m->frame = state == DOUBLE_BREAK_ON ? 1 : 0;
     } else {
-        setBox(m, 16, 16, 24, 24);
+        setShotBox(m, 16, 16, 24, 24);
     }
     m->shotUpdate = typeIIMissileUpdate;
     m->shotDraw = drawTypeIIMissile;
@@ -373,7 +367,10 @@ CMover* spawnMissileTrail(CMover* leader, CMyShot* missile, int alpha) {
     c->angle = leader->angle;
     c->angularSpeed = leader->angularSpeed;
     c->scale = leader->scale;
-    setBox(c, leader->boxLeft, leader->boxRight, leader->boxUp, leader->boxDown);
+    c->boxLeft = leader->boxLeft;
+    c->boxRight = leader->boxRight;
+    c->boxUp = leader->boxUp;
+    c->boxDown = leader->boxDown;
     c->parent = leader;
     c->link = missile;
     c->brightness = alpha;

@@ -19,6 +19,9 @@ int& lockCountOfShip(CMover* mover, const CMyShip* ship);
 // null) and its place among the owner's shots in flight; neither below 0.
 void giveBackLockShot(CMyShip* owner, CMover* target);
 
+// The first free record of lockShotPool, or null.
+CMyShot* freeLockShotRecord();
+
 // --- Missiles ---
 // Null when lockShotPool is full.
 CMyShot* spawnTypeIMissile(CMover* target, CMyShip* ship, double x, double y, double angle, double speed,
