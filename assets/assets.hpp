@@ -180,3 +180,29 @@ extern int breakRateFont01Slots[140];    // "font/breakRateFont01": 10 sets of 1
 extern int lockRateBigSlots[52];         // "font/0123456789_lockRateBig": 4 sets of 13
 extern int itemGetDigitSlots[16];        // "font/0123456789_itemGet"
 
+// --- Lock-on images ---
+// "player/lock/lock_circle_rollA", "_rollB", "_rollA_rev", "_rollB_rev",
+// then the 7 cells of "player/lock/electric".
+extern int lockMarkerSlots[11];
+extern int blasterReleaseType01Slots[2];          // "player/shot/blaster_release_type01"
+extern int blasterReleaseType01BreakSlots[4];     // "...type01BreakMode"
+extern int blasterReleaseType01DoubleSlots[4];    // "...type01DoubleBreakMode"
+extern int blasterReleaseType01BreakSonicSlots[4];   // "...type01BreakModeSonic"
+extern int blasterReleaseType01DoubleSonicSlots[4];  // "...type01DoubleBreakModeSonic"
+extern int blasterReleaseType04Slots[2];
+extern int blasterReleaseType04BreakSlots[4];
+extern int blasterReleaseType04DoubleSlots[4];
+extern int blasterReleaseType04BreakSonicSlots[4];
+extern int blasterReleaseType04DoubleSonicSlots[4];
+extern int blasterReleaseType02Slots[2];          // "player/shot/blaster_release_type02"
+extern int blasterReleaseType02BreakSlots[6];     // "...type02BreakMode"
+extern int blasterBlast01Slots[1];                // "blast/blasterBlast01"
+extern int blasterBlast04Slots[1];
+extern int breakBlasterBlast01Slots[2];           // "blast/breakBlasterBlast01", "blast/blasterBlastLight01"
+extern int breakBlasterBlast04Slots[2];           // "blast/breakBlasterBlast04", "blast/blasterBlastLight04"
+extern int missileBlastSlots[13];                 // "blast/missileBlast"
+extern int lockShotGunSlots[16];                  // "player/lockShotGun" (and its skins)
+extern int lockShotGunBreakSlots[16];             // "player/lockShotGunBreak"
+extern int laserWaveSlots[4];                     // "player/shot/laserWave"
+extern int laserWave2Slots[4];
+extern int laserWave3Slots[4];

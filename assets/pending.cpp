@@ -51,3 +51,15 @@ int option03Slots[10], option03ShadowSlots[10], option04Slots[128], option04Shad
 // Waits for the common asset list.
 int starMSlots[20], starShotHitSlots[20], bulletBlast01Slots[11], breakRateFont01Slots[140], lockRateBigSlots[52];
 int itemGetDigitSlots[16];
+
+// Waits for the ship and common asset lists: the lock-on images.
+int lockMarkerSlots[11];
+int blasterReleaseType01Slots[2], blasterReleaseType01BreakSlots[4], blasterReleaseType01DoubleSlots[4];
+int blasterReleaseType01BreakSonicSlots[4], blasterReleaseType01DoubleSonicSlots[4];
+int blasterReleaseType04Slots[2], blasterReleaseType04BreakSlots[4], blasterReleaseType04DoubleSlots[4];
+int blasterReleaseType04BreakSonicSlots[4], blasterReleaseType04DoubleSonicSlots[4];
+int blasterReleaseType02Slots[2], blasterReleaseType02BreakSlots[6];
+int blasterBlast01Slots[1], blasterBlast04Slots[1], breakBlasterBlast01Slots[2], breakBlasterBlast04Slots[2];
+int missileBlastSlots[13];
+int lockShotGunSlots[16], lockShotGunBreakSlots[16];
+int laserWaveSlots[4], laserWave2Slots[4], laserWave3Slots[4];

@@ -6,3 +6,5 @@ void spawnShotHitEffect(CMyShot*, unsigned char, double, double, double, double,
 void spawnScreenFade(unsigned int, int, int, int, int) {}  // waits for the screen fade
 void spawnOwnerFollower(CMover*, double) {}  // waits for the owner followers
 void spawnColourGlow(int, double, double) {}             // waits for the glows
+void spawnShotSparkA(const int*, double, double, double, double) {}  // waits for the shot-hit effects
+void spawnShotSparkB(const int*, double, double, double, double) {}  // waits for the shot-hit effects

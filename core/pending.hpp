@@ -21,3 +21,6 @@ void drawNumberAnimated(int value, int frames, const int* set, int stride, int p
                         double x, double y, double scale);
 // A glow that rises from (x, y) and fades; frame picks its image.
 void spawnColourGlow(int frame, double x, double y);
+// Ring sparks of the lock-on hits; B's table holds the spark, then its light.
+void spawnShotSparkA(const int* images, double x, double y, double vx, double vy);
+void spawnShotSparkB(const int* images, double x, double y, double vx, double vy);

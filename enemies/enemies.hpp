@@ -8,6 +8,8 @@ class CMover;
 class CMyShip;
 // A muzzle flash riding with the ship; null when the flash pool is full.
 CMover* spawnShipShotFlash(int angleDegrees, int frame, double x, double y, double scale, CMyShip* ship);
+// A muzzle flash bound to parent; null when the flash pool is full.
+CMover* spawnAttachedFlash(int frame, CMover* parent, double x, double y, double angle, double scale);
 // A flickering additive glow that follows the parent (while it is live with
 // hp above 0) from attachedEffectPool; nothing when the pool is full.
 void spawnChargeGlow(int lifetime, double dx, double dy, double size, int kind, CMover* parent);

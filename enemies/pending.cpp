@@ -2,6 +2,7 @@
 #include "enemies/enemies.hpp"
 
 CMover* spawnShipShotFlash(int, int, double, double, double, CMyShip*) { return nullptr; }  // waits for the shooter flashes
+CMover* spawnAttachedFlash(int, CMover*, double, double, double, double) { return nullptr; }  // waits for the shooter flashes
 void spawnChargeGlow(int, double, double, double, int, CMover*) {}  // waits for the charge glows
 void cancelBulletToStars(CMover*, CMover*, int) {}  // waits for the bullet cancel
 void startBulletCancel(CMover*, int, unsigned char, int) {}  // waits for the bullet cancel

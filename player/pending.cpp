@@ -1,4 +1,5 @@
 // Services of the player subsystem that are not built yet.
+#include "player/lock_on.hpp"
 #include "player/player.hpp"
 
 void resetForNewGame() {}                            // waits for the play-state resets
@@ -7,10 +8,6 @@ void spawnMilestonePopup(CMover*) {}  // waits for the BOOST milestone pop-up
 
 
 
-void lockScan(CMyShip*) {}                           // waits for lock-on targeting
-void fireTypeIVolley(CMyShip*) {}                    // waits for the lock-on volleys
-void fireTypeIIVolley(CMyShip*) {}                   // waits for the lock-on volleys
-void fireTypeIIIVolley(CMyShip*) {}                  // waits for the lock-on volleys
 
 
 void addBreakScoreTick(int) {}                       // waits for the BOOST counter

@@ -8,6 +8,7 @@
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"
 #include "frontend/play_mode_words.hpp"
+#include "player/lock_on.hpp"
 #include "player/player.hpp"
 
 namespace {
@@ -16,15 +17,6 @@ constexpr int STRONG_SHOT_DAMAGE = 128;
 constexpr double NO_DAMAGE_SPARK_FRICTION = 0.949999988079071;  // 0.95 in single precision
 
 int truncated(double v) { return static_cast<int>(v); }
-
-// A lock-on shot gives back its lock on the target it was tied to.
-void releaseLock(CMyShot* shot, CMyShip* owner) {
-    if (owner->lockShotsInFlight > 0) owner->lockShotsInFlight -= 1;
-    CMover* target = shot->parent;
-    if (target == nullptr) return;
-    int& count = owner == &world.ship1 ? target->lockCount1P : target->lockCount2P;
-    if (count > 0) count -= 1;
-}
 
 // Shots vanish on armour with a spark.
 void bounceOffArmour(CMyShot* shot) {
@@ -49,7 +41,7 @@ void hitEnemyWithShot(CMover* enemy, CMyShot* shot) {
     const int phase = world.stage.phase;
     const bool bossFight = phase == PHASE_BOSS;
     const bool midBossFight = phase == PHASE_MIDBOSS;
-    if (shot->killCode == LOCK_SHOT_KILL_CODE) releaseLock(shot, owner);
+    if (shot->killCode == LOCK_SHOT_KILL_CODE) giveBackLockShot(owner, shot->parent);
     if (enemy->noCollision == 2 || enemy->noCollision == 3) {
         bounceOffArmour(shot);
         return;

@@ -140,7 +140,11 @@ TEST_F(Ship, ReleasingTheLockFiresTheVolleyOnlyWithLocks) {
     EXPECT_EQ(liveShots(), 3);
     EXPECT_EQ(world.ship1.lockRadius, 40);
     runFrame(ship1(), LOCK_BUTTON);
+    // A live target inside the lock field keeps its lock through the scan.
     static CMover target;
+    target.state = MOVER_LIVE;
+    target.x = 300;
+    target.y = 200;
     world.ship1.lockedTargets[0] = &target;
     world.ship1.lockedTargetCount = 1;
     runFrame(ship1(), LOCK_BUTTON);
