@@ -44,6 +44,8 @@ void setArchiveExtension(const char* extension);
 // Starts numbered effect n unless it already started `limit` times this frame.
 void playNumberedSoundEffect(int n, int limit);
 void playStartSound();
+// coin06, then pattern03.
+void playRewardSound();
 
 // --- Asset groups ---
 void loadScreenAssetGroup(int group);
@@ -112,6 +114,14 @@ extern int myshipBlastSlots[16];          // "blast/myshipBlast"
 // "blast/thunder/biribiri01_<colour>" (14 cells) and "biribiri02_<colour>" (15 cells).
 extern int biribiri01RedSlots[14], biribiri01GreenSlots[14], biribiri01BlueSlots[14], biribiri01YellowSlots[14];
 extern int biribiri02RedSlots[15], biribiri02GreenSlots[15], biribiri02BlueSlots[15], biribiri02YellowSlots[15];
+
+// --- Image slots of the HUD, the panels and the banners ---
+extern int boostCountBonusSlots[1];        // "font/boostCountBonus"
+extern int boostCountBonusDigitSlots[12];  // "font/0123456789_boostCountBonus"
+extern int ptsBoostCountBonusSlots[1];     // "font/pts_boostCountBonus"
+extern int breakRateFont01Slots[140];      // "font/breakRateFont01": 10 sets of 14
+extern int hitOverSlots[10];               // "font/hitOver"
+extern int bonusSlots[10];                 // "font/bonus"
 
 // --- Releasing asset groups ---
 void releaseDoubleBreakImages();

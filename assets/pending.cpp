@@ -6,6 +6,7 @@ void resetMusicHandleSlots() {}            // waits for the music tracks
 void resetSoundEffectHandleSlots() {}      // waits for the sound-effect table
 void playNumberedSoundEffect(int, int) {}  // waits for the sound effects
 void playStartSound() {}                   // waits for the sound effects
+void playRewardSound() {}                  // waits for the sound effects
 void loadScreenAssetGroup(int) {}          // waits for the asset groups
 void releaseDoubleBreakImages() {}         // waits for the asset group releasers
 
@@ -48,3 +49,7 @@ int stopAllMusic() { return 0; }           // waits for the music channels
 void applyMusicVolume(int, int) {}         // waits for the music volumes
 int stepMusicFadeOut(int, World&) { return -1; }  // waits for the music fades
 int fadeOutMusic(int, int) { return -1; }  // waits for the music fades
+
+// Waits for the screen asset lists' HUD, panel and banner images.
+int boostCountBonusSlots[1], boostCountBonusDigitSlots[12], ptsBoostCountBonusSlots[1], breakRateFont01Slots[140];
+int hitOverSlots[10], bonusSlots[10];

@@ -19,6 +19,12 @@ void drawTextAligned(BitmapFont*, const char*, int, double, double, double, doub
 void spawnShotHitEffect(CMyShot*, unsigned char, double, double, double, double, int) {}  // waits for the shot-hit effects
 void drawShipGlow(int, double, double, double) {}       // waits for the object draw callbacks
 void drawNumberGrouped(int, const int*, int, int, int, double, double, double) {}  // waits for the number drawing
+void drawNumberAnimated(int, int, const int*, int, int, int, int, double, double, double) {}  // waits for the number drawing
+void drawNumber(int, const int*, double, double, double, double) {}     // waits for the number drawing
+void drawNumberF(int, const int*, double, double, double, double) {}    // waits for the number drawing
+void drawNumberAtAngle(int, const int*, int, double, double, double, double) {}  // waits for the number drawing
+void drawGlyphText(const int*, const char*, double, double, double, double, int) {}  // waits for the number drawing
+void drawGaugeSegments(int, int, int, int, int, double, double) {}      // waits for the object draw callbacks
 void drawWorld(World&) {}                                // waits for the world draw
 void drawThanksMessage(int, int, int) {}                 // waits for the world draw
 void drawVerticalPanels() {}                             // waits for the world draw

@@ -24,6 +24,20 @@ void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y,
 void drawShipGlow(int counter, double x, double y, double scale);
 // A number with group separators from a digit set (an image table).
 void drawNumberGrouped(int value, const int* set, int spacing, int pad, int upper, double x, double y, double scale);
+// Frame f = (t mod (frames x period)) / period of an animated digit set;
+// digit k of that frame is set[f x stride + k].
+void drawNumberAnimated(int value, int frames, const int* set, int stride, int period, int t, int spacing, double x,
+                        double y, double scale);
+// Units digit at x; each next digit w x scale - spacing further left.
+void drawNumber(int value, const int* set, double x, double y, double scale, double spacing);
+// As drawNumber with a whole-pixel step and at least two digits.
+void drawNumberF(int value, const int* set, double x, double y, double scale, double spacing);
+void drawNumberAtAngle(int value, const int* set, int spacing, double x, double y, double scale, double angle);
+// Glyph text from a glyph set; centred on x when centre is 1.
+void drawGlyphText(const int* set, const char* text, double x, double y, double scale, double spacing, int centre);
+// A gauge strip m = value x width / maximum wide that scrolls down one row
+// every two frames.
+void drawGaugeSegments(int height, int value, int maximum, int width, int image, double x, double y);
 // The world draw: every pool in its layered order, the HUD and the panels.
 struct World;
 void drawWorld(World& world);

@@ -4,7 +4,6 @@
 void resetForNewGame() {}                            // waits for the play-state resets
 void resetScoringState() {}                          // waits for the play-state resets
 void addKillScore(CMover*) {}         // waits for the kill score
-void spawnMilestonePopup(CMover*) {}  // waits for the BOOST milestone pop-up
 void spawnStarBurstOnHit(CMover*) {}  // waits for the kill drops
 void dropStarsOnDestroy(CMover*) {}   // waits for the kill drops
 
@@ -37,7 +36,6 @@ int itemCounters[2] = {0, 0};                        // waits for the star items
 void spawnHitStar(bool, CMyShip*, double, double) {}  // waits for the star items
 CMover* spawnHomingStar(int, CMover*, double, double, double, double) { return nullptr; }  // waits for the star items
 
-void addBreakScoreTick(int) {}                       // waits for the BOOST counter
 
 int stageScoreLow[6] = {};                           // waits for the per-frame player helpers
 int stageScoreHigh[6] = {};                          // waits for the per-frame player helpers
@@ -47,6 +45,5 @@ void updateBreakLamps() {}                           // waits for the per-frame 
 void updateBreakHudAlpha() {}                        // waits for the per-frame player helpers
 void updatePlayerBreakIndicator(int) {}              // waits for the per-frame player helpers
 void updateBreakWarningCue() {}                      // waits for the per-frame player helpers
-void transferBoostPerFrame() {}                      // waits for the BOOST counter
 void updatePanelSlide() {}                           // waits for the side panels
 void drawGameHud() {}                                // waits for the HUD

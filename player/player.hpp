@@ -57,7 +57,20 @@ void spawnHitStar(bool big, CMyShip* ship, double x, double y);
 CMover* spawnHomingStar(int variant, CMover* source, double x, double y, double vx, double vy);
 
 // --- BOOST ---
+extern int boostCount;              // the game's BOOST counter, 0 or more
+extern int stageBoostCount;         // gained in the current break run
+extern int boostPending;            // banked: positive flows in, negative drains
+extern int gameBestBoostCount;
+extern int stageBestBoostCounts[8];  // per stage number
+constexpr int BOOST_MILESTONE = 1800;
+void addBoostCount(int n);
+void transferBoostPerFrame();
+void addBreakPartBonus(int n);
 void addBreakScoreTick(int shipType);
+void awardBoostMilestoneBonus();
+void updateMilestoneBanner(CMover* banner);
+void drawBoostMilestoneBanner(CMover* banner);
+void drawKillMilestoneBanner(CMover* banner);
 
 // --- Per-frame helpers ---
 // The running score at the end of each stage, index min(stage, 5).

@@ -21,5 +21,6 @@ void drawInputDisplayFirstStyle() {}                 // waits for the input over
 void drawInputDisplaySecondStyle() {}                // waits for the input overlay
 AchievementRecord achievementRecords[ACHIEVEMENT_RECORD_COUNT] = {};  // waits for the achievements
 void drawAchievementPopup(AchievementRecord*) {}     // waits for the achievement pop-up
+void unlockAchievement(int) {}                       // waits for the achievements
 bool leaderboardSearchBusy() { return false; }       // waits for the leaderboards
 void startNameEntry(int) {}                          // waits for the name entry

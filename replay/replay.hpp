@@ -48,6 +48,10 @@ struct AchievementRecord {
     unsigned char visible;  // its pop-up is showing
 };
 extern AchievementRecord achievementRecords[ACHIEVEMENT_RECORD_COUNT];
+constexpr int ACH_BOOSTCOUNT = 13;
+constexpr int ACH_BREAKCOUNT = 14;
+// Unlocks the achievement once, outside playback and when Steam is there.
+void unlockAchievement(int id);
 void drawAchievementPopup(AchievementRecord* record);
 // The leaderboard object's busy flag: a search is in progress.
 bool leaderboardSearchBusy();
