@@ -22,6 +22,8 @@ extern int shipSkinChoice;
 extern unsigned char typeZVariantFlag;
 // 1 while a run started from the training menu is in progress.
 extern unsigned char trainingFlag;
+// The player who trains: 0 first, 1 second.
+extern int trainingPlayer;
 // A player joined during play through the fighter select.
 extern unsigned char midGameJoinFlag;
 // Above 0 while the title's press-start prompt runs.

@@ -8,8 +8,21 @@
 
 struct InputRecord;
 
-void resetForNewGame();
+// --- Play-state resets and the training start ---
 void resetScoringState();
+void resetForNewGame();
+void resetForTrainingStart();
+void startTrainingGame();
+void restoreStageStart();
+void resetAtStageEnd();
+// No record of middleEnemyPool or bossPool is live.
+bool isNoBossAlive();
+// The extend list of the game mode and rules into extendThresholds.
+void applyModeTables();
+extern unsigned char stageRetriedFlag;  // 1 after a stage restart outside training
+extern int resultItemTotal;             // the item total kept for the name entry
+extern int stageItemTotals[8];          // items collected per stage number
+extern unsigned char noMissFlag;        // 1 until the ship is hit in the stage
 
 // Objects destroyed in the stage; raised by destroyMover.
 extern int killCount;
@@ -23,6 +36,9 @@ void dropStarsOnDestroy(CMover* mover);
 extern int levelCounter;       // 1..999,999
 extern double levelFraction;   // hundredths of a level toward the next
 void addLevelProgress(double amount);
+extern int gameBestLevel;       // highest level of the game without continues
+extern int stageBestLevels[8];  // the same per stage number
+extern int scoreMultiplierWord;  // 4 whenever play runs
 
 // --- Break mode and gauge ---
 constexpr double BREAK_GAUGE_FULL = 4608.0;
@@ -32,7 +48,15 @@ extern double breakReserve;     // gain kept while the gauge is full
 extern double breakGaugeLine;   // 921..4608
 extern unsigned char lineBreakActive;  // 1 from a line break's start to its end
 extern int breakRateWord;       // 0..100
-extern CMover* currentBreakController;
+extern CMover* currentBreakController;  // age, maxHp the length, hp the count left
+extern CMyShip* breakStarterShip;       // the ship that started the latest break
+// The break word the shot damage scaling reads.
+extern int breakDamageWord;
+void spawnModeBreakControllerA(CMyShip* ship);
+void spawnModeBreakControllerB(CMyShip* ship, int count);
+void spawnModeBreakControllerC(CMyShip* ship, int count);
+// The per-stage break statistics back to zero.
+void clearStageBreakStatistics();
 void updateBreakGauge(CMyShip* ship, double amount);
 void startBreakMode(int length, CMyShip* ship);
 void startDoubleBreak(int extraLength, CMyShip* ship);
@@ -50,9 +74,16 @@ void fireTypeIIVolley(CMyShip* ship);
 void fireTypeIIIVolley(CMyShip* ship);
 // The lock-on counter on screen, or null; its lockCount1P is the value.
 extern CMover* lockOnCounterObject;
+void showLockOnCounter(int hits);
+void drawLockOnCounter();
 
 // --- Stars ---
 extern int itemCounters[2];  // stars of the stage, of the game
+constexpr int EXTEND_THRESHOLD_COUNT = 9;
+constexpr int NO_MORE_EXTENDS = 999999999;
+extern int extendThresholds[EXTEND_THRESHOLD_COUNT];  // total item counts of the extends
+extern int nextExtendIndex;
+extern int maxBreakStars;  // BOOST stars taken in break with a full gauge
 void spawnHitStar(bool big, CMyShip* ship, double x, double y);
 CMover* spawnHomingStar(int variant, CMover* source, double x, double y, double vx, double vy);
 
@@ -73,6 +104,7 @@ void drawBoostMilestoneBanner(CMover* banner);
 void drawKillMilestoneBanner(CMover* banner);
 
 // --- Per-frame helpers ---
+void setPlayerStock(int player, int stock);
 // The running score at the end of each stage, index min(stage, 5).
 extern int stageScoreLow[6];
 extern int stageScoreHigh[6];
@@ -80,6 +112,8 @@ extern int stageScoreHigh[6];
 // --- Side panels ---
 // x of the compact break timer in the upright layouts (120..212).
 extern double panelSlide;
+// 512 when only the second player is in the game: the info panel moves to that side.
+extern int infoPanelOffset;
 // --- Per-frame steps of the break mode, BOOST and the panels ---
 void updateBreakLamps();
 void updateBreakHudAlpha();
@@ -89,3 +123,5 @@ void transferBoostPerFrame();
 void updatePanelSlide();
 // --- HUD ---
 void drawGameHud();
+// A HUD word the new game sets to 3.
+extern int hudModeWord;
