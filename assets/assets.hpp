@@ -122,6 +122,8 @@ extern int ptsBoostCountBonusSlots[1];     // "font/pts_boostCountBonus"
 extern int breakRateFont01Slots[140];      // "font/breakRateFont01": 10 sets of 14
 extern int hitOverSlots[10];               // "font/hitOver"
 extern int bonusSlots[10];                 // "font/bonus"
+extern int afterImageSlots[1];             // "bullet/afterImage"
+extern int particleYellowShotHitSlots[2];  // "blast/particle/particleYellow_shotHit"
 
 // --- Releasing asset groups ---
 void releaseDoubleBreakImages();

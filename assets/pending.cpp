@@ -52,4 +52,4 @@ int fadeOutMusic(int, int) { return -1; }  // waits for the music fades
 
 // Waits for the screen asset lists' HUD, panel and banner images.
 int boostCountBonusSlots[1], boostCountBonusDigitSlots[12], ptsBoostCountBonusSlots[1], breakRateFont01Slots[140];
-int hitOverSlots[10], bonusSlots[10];
+int hitOverSlots[10], bonusSlots[10], afterImageSlots[1], particleYellowShotHitSlots[2];

@@ -49,15 +49,9 @@ void spawnHitStar(bool, CMyShip*, double, double) {}  // waits for the star item
 CMover* spawnHomingStar(int, CMover*, double, double, double, double) { return nullptr; }  // waits for the star items
 
 
-int stageScoreLow[6] = {};                           // waits for the per-frame player helpers
-int stageScoreHigh[6] = {};                          // waits for the per-frame player helpers
 
 double panelSlide = 0.0;                             // waits for the side panels
 int infoPanelOffset = 0;                             // waits for the side panels
 int hudModeWord = 3;                                 // waits for the HUD
-void updateBreakLamps() {}                           // waits for the per-frame player helpers
-void updateBreakHudAlpha() {}                        // waits for the per-frame player helpers
-void updatePlayerBreakIndicator(int) {}              // waits for the per-frame player helpers
-void updateBreakWarningCue() {}                      // waits for the per-frame player helpers
 void updatePanelSlide() {}                           // waits for the side panels
 void drawGameHud() {}                                // waits for the HUD

@@ -104,10 +104,25 @@ void drawBoostMilestoneBanner(CMover* banner);
 void drawKillMilestoneBanner(CMover* banner);
 
 // --- Per-frame helpers ---
-void setPlayerStock(int player, int stock);
 // The running score at the end of each stage, index min(stage, 5).
 extern int stageScoreLow[6];
 extern int stageScoreHigh[6];
+extern double breakLamps[2][8];  // per player, each lamp's level 0..8
+extern int breakHudAlpha;        // alpha of the break lights and the BOOST time
+extern double breakIndicator[2];  // per player 0..75: how far the shutters stand open
+extern double breakWarningCue;   // 0..30: the warning lamps and the cover slide
+struct World;
+// After-images of enemy bullets while the shown ship is in break.
+void drawEnemyBulletTrails(World& world);
+// An extend may still be given.
+bool canGainLife();
+// A better best progress per playing player, with a spark ring and a sound.
+void recordBestProgress(int progressCode, int bossFlag);
+// The score to beat and the play records at the start of a game; k is the
+// ship type, or 4 for a two-player start.
+void copyPlayerStats(int k);
+void setPlayerStock(int player, int stock);
+void recordStageScore(PlayerScoreRecord record);
 
 // --- Side panels ---
 // x of the compact break timer in the upright layouts (120..212).

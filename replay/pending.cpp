@@ -1,4 +1,5 @@
 // Services of the replays and rankings subsystem that are not built yet.
+#include "player/score.hpp"
 #include "replay/replay.hpp"
 
 void markReplaySlotsEmpty() {}   // waits for the replay slot file
@@ -24,3 +25,5 @@ void drawAchievementPopup(AchievementRecord*) {}     // waits for the achievemen
 void unlockAchievement(int) {}                       // waits for the achievements
 bool leaderboardSearchBusy() { return false; }       // waits for the leaderboards
 void startNameEntry(int) {}                          // waits for the name entry
+RankingEntry topRankingEntry(int, int) { return RankingEntry{0}; }  // waits for the ranking tables
+PlayerScoreRecord makeRankingRow(RankingEntry) { return PlayerScoreRecord{}; }  // waits for the ranking tables
