@@ -241,10 +241,10 @@ TEST_F(FrameHelpers, BulletTrailsDrawUpToTwentyImagesFromTheOldestPosition) {
     drawEnemyBulletTrails(world);
     const auto draws = KitRecorder::callsOf("drawImageScaledRotatedF");
     ASSERT_EQ(draws.size(), 20u);
-    EXPECT_EQ(draws.front().args[0], 260);  // faintest at the old position
+    EXPECT_NEAR(draws.front().args[0], 260, 1e-3);  // faintest at the old position
     EXPECT_EQ(draws.front().blendParam, 0);
     EXPECT_EQ(draws.back().blendParam, 19);
-    EXPECT_EQ(draws.back().args[0], 298);
+    EXPECT_NEAR(draws.back().args[0], 298, 1e-3);
     setStates(BREAK_OFF);
     KitRecorder::calls().clear();
     drawEnemyBulletTrails(world);
