@@ -124,6 +124,30 @@ extern int hitOverSlots[10];               // "font/hitOver"
 extern int bonusSlots[10];                 // "font/bonus"
 extern int afterImageSlots[1];             // "bullet/afterImage"
 extern int particleYellowShotHitSlots[2];  // "blast/particle/particleYellow_shotHit"
+extern int scoreHeaderSlots[3];            // "consumer/scoreHeader"
+extern int itemInfoWorldSlots[1];          // "screen/gamePanel/itemInfo_world"
+extern int itemInfoTASlots[1];             // "screen/gamePanel/itemInfo_TA"
+extern int starMSlots[20];                 // "item/star_M"
+extern int itemGetDigitSlots[11];          // "font/0123456789_itemGet"
+extern int fontAlphabet01Slots[104];       // "font/font_alphabet01"
+extern int breakRateSlots[8];              // "screen/gamePanel/breakRate"
+extern int breakCountSlots[8];             // "screen/gamePanel/breakCount"
+extern int breakGaugeFrameSimpleSlots[1];  // "screen/gamePanel/breakGaugeFrame_simple"
+extern int breakGaugeFrameSlots[1];        // "screen/gamePanel/breakGaugeFrame"
+extern int breakGaugeSlots[4];             // "screen/gamePanel/breakGauge"
+extern int bombReadySlots[1];              // "screen/gamePanel/bomb_ready"
+extern int bombOkArrowSlots[4];            // "screen/gamePanel/bomb_ok_arrow"
+extern int doubleBreakStandbySlots[2];     // "screen/gamePanel/doubleBreakStandby"
+extern int standbySlots[2];                // "screen/gamePanel/standby"
+extern int nowBreakingSlots[2];            // "screen/gamePanel/nowBreaking"
+// "screen/gamePanel/lockInfoPanelAC_S", "_O", "_U", "_TA" for modes 0-3.
+extern int lockInfoPanelACSSlots[1], lockInfoPanelACOSlots[1], lockInfoPanelACUSlots[1], lockInfoPanelACTASlots[1];
+// "screen/gamePanel/lockShutter_S", "_O", "_U", "_TA".
+extern int lockShutterSSlots[2], lockShutterOSlots[2], lockShutterUSlots[2], lockShutterTASlots[2];
+extern int lockDigitSlots[11];             // "font/0123456789_lock"
+extern int breakTimerScreenRota1Slots[3];  // "screen/gamePanel/breakTimer_screenRota1"
+extern int lockFontLightSlots[2];          // "screen/gamePanel/lockFontLight"
+extern int coinstatusSlots[8];             // "screen/coinstatus"
 
 // --- Releasing asset groups ---
 void releaseDoubleBreakImages();

@@ -53,3 +53,10 @@ int fadeOutMusic(int, int) { return -1; }  // waits for the music fades
 // Waits for the screen asset lists' HUD, panel and banner images.
 int boostCountBonusSlots[1], boostCountBonusDigitSlots[12], ptsBoostCountBonusSlots[1], breakRateFont01Slots[140];
 int hitOverSlots[10], bonusSlots[10], afterImageSlots[1], particleYellowShotHitSlots[2];
+int scoreHeaderSlots[3], itemInfoWorldSlots[1], itemInfoTASlots[1], starMSlots[20], itemGetDigitSlots[11];
+int fontAlphabet01Slots[104], breakRateSlots[8], breakCountSlots[8], breakGaugeFrameSimpleSlots[1];
+int breakGaugeFrameSlots[1], breakGaugeSlots[4], bombReadySlots[1], bombOkArrowSlots[4], doubleBreakStandbySlots[2];
+int standbySlots[2], nowBreakingSlots[2];
+int lockInfoPanelACSSlots[1], lockInfoPanelACOSlots[1], lockInfoPanelACUSlots[1], lockInfoPanelACTASlots[1];
+int lockShutterSSlots[2], lockShutterOSlots[2], lockShutterUSlots[2], lockShutterTASlots[2];
+int lockDigitSlots[11], breakTimerScreenRota1Slots[3], lockFontLightSlots[2], coinstatusSlots[8];

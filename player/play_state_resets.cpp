@@ -10,6 +10,7 @@
 #include "enemies/enemies.hpp"
 #include "frontend/frontend.hpp"
 #include "frontend/play_mode_words.hpp"
+#include "player/hud.hpp"
 #include "player/player.hpp"
 #include "player/reset_steps.hpp"
 #include "stages/stage_words.hpp"
@@ -59,6 +60,7 @@ void applyModeTables() {
     if (gameMode == 0 || gameMode == 1) list = noviceFlag ? EXTENDS_NOVICE : EXTENDS_ARCADE;
     else if (gameMode == 2) list = EXTENDS_ARCADE;
     std::copy(list, list + EXTEND_THRESHOLD_COUNT, extendThresholds);
+    setHudModeTables();
 }
 
 void resetScoringState() {

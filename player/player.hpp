@@ -140,3 +140,6 @@ void updatePanelSlide();
 void drawGameHud();
 // A HUD word the new game sets to 3.
 extern int hudModeWord;
+// Per player, the additive alpha of the lock-count glow; the lock scan sets
+// it to 255 when a lock is taken and the HUD lets it decay.
+extern int lockFlash[2];
