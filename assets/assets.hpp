@@ -148,6 +148,40 @@ extern int lockDigitSlots[11];             // "font/0123456789_lock"
 extern int breakTimerScreenRota1Slots[3];  // "screen/gamePanel/breakTimer_screenRota1"
 extern int lockFontLightSlots[2];          // "screen/gamePanel/lockFontLight"
 extern int coinstatusSlots[8];             // "screen/coinstatus"
+// Side panels; the "_" images are the ones loaded for the current game mode.
+extern int doujinVerMainPanelSlots[4];         // "screen/gamePanel/doujinVer/mainPanel_"
+extern int doujinVerMainPanelOutsideSlots[2];  // "screen/gamePanel/doujinVer/mainPanelOutside_"
+extern int sideShutterLeftSlots[2];            // the mode's left side-shutter halves
+extern int sideShutterRightSlots[2];           // the mode's right side-shutter halves
+extern int mainShutterSlots[2];                // the mode's main-shutter halves
+extern int doubleBreakModeAnnounceSlots[3];    // "screen/gamePanel/doujinVer/doubleBreakModeAnnounce"
+extern int breakModeAnnounceSlots[3];          // "screen/gamePanel/doujinVer/breakModeAnnounce"
+extern int breakTimerFontSlots[12];            // "screen/gamePanel/breakTimerFont": 10 point, 11 per cent
+extern int breakTimerFont2Slots[12];           // "screen/gamePanel/breakTimerFont2"
+extern int breakTimerInfoBgSlots[2];           // "screen/gamePanel/breakTimerInfoBg"
+// "screen/breakTimerInfo_type01", "_type02", "_type03", "_type05".
+extern int breakTimerInfoType01Slots[3], breakTimerInfoType02Slots[3], breakTimerInfoType03Slots[3];
+extern int breakTimerInfoType05Slots[3];
+extern int electricSlots[7];                   // "player/lock/electric"
+extern int breakTimerLinkedSlots[1];           // "screen/gamePanel/breakTimerLinked"
+extern int noiseSlots[1];                      // "screen/noise"
+extern int verticalUnderSheetSlots[1];         // "screen/verticalUnderSheet"
+extern int breakTimerScreenRotaBaseSlots[1];   // "screen/gamePanel/breakTimer_screenRotaBase"
+extern int infoPanelSlots[3];                  // the info panel of the layout and panel type
+extern int gameModeInfoSlots[4];               // "screen/gameModeInfo"
+extern int levelInfoSlots[2];                  // "consumer/levelInfo"
+extern int breakTimerInfinitySlots[1];         // "screen/breakTimerInfinity"
+extern int shipInfoSlots[9];                   // "screen/shipInfo"
+extern int mainPanelSlots[6];                  // "screen/gamePanel/mainPanel_"
+extern int panelLockMaskSlots[1];              // "screen/gamePanel/panel_lockMask_"
+extern int outCoverSlots[1];                   // "screen/gamePanel/outCover_"
+extern int panelLightSlots[2];                 // "screen/gamePanel/panelLight_" (or "vertical/panelLightV_")
+extern int panelLightDBSlots[2];               // "screen/gamePanel/panelLight_DB"
+extern int medalsSlots[10];                    // "screen/medals"
+extern int confirmWindowBackSlots[1];          // "consumer/confirmWindowBack"
+extern int keyLogStickNSlots[1];               // "consumer/keyLog_StickN"
+extern int keyLogStick8DSlots[8];              // "consumer/keyLog_Stick8D"
+extern int keyLogButtonSlots[2];               // "consumer/keyLog_Button"
 
 // --- Releasing asset groups ---
 void releaseDoubleBreakImages();

@@ -36,6 +36,10 @@ void spawnContinueCountdown(int player);
 // Null when the fade pool is full.
 CMover* spawnGameOverMenu(CMyShip* ship, bool postGame);
 
+// The window frame of the "consumer/confirmWindowEdge" pieces centred at
+// (x, y); corners at the scale, edges stretched by the two factors.
+void drawWindowFrame(double x, double y, double width, double height, double scale, double edgeFactorA,
+                     double edgeFactorB);
 // The in-game pause object for the player.
 void spawnPauseMenu(int player);
 // The mode demonstration's sound handle slot; -1 when none.

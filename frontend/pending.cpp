@@ -15,4 +15,5 @@ void spawnFighterSelect(int) {}          // waits for the fighter select
 void spawnContinueCountdown(int) {}      // waits for the continue countdown
 CMover* spawnGameOverMenu(CMyShip*, bool) { return nullptr; }  // waits for the game-over menu
 void spawnPauseMenu(int) {}              // waits for the pause menu
+void drawWindowFrame(double, double, double, double, double, double, double) {}  // waits for the menu windows
 int demoSoundHandle = -1;                // waits for the mode demonstration

@@ -1,6 +1,5 @@
 // Services of the player subsystem that are not built yet.
 #include "player/player.hpp"
-#include "player/side_panels.hpp"
 
 void addKillScore(CMover*) {}         // waits for the kill score
 void spawnStarBurstOnHit(CMover*) {}  // waits for the kill drops
@@ -51,10 +50,3 @@ CMover* spawnHomingStar(int, CMover*, double, double, double, double) { return n
 
 
 
-double panelSlide = 0.0;                             // waits for the side panels
-int infoPanelOffset = 0;                             // waits for the side panels
-void updatePanelSlide() {}                           // waits for the side panels
-void drawLayoutSidePanels() {}                       // waits for the side panels
-void drawInfoPanelType0() {}                         // waits for the side panels
-void drawInfoPanelType1() {}                         // waits for the side panels
-void drawPlayerPanels() {}                           // waits for the side panels

@@ -26,3 +26,32 @@ struct BadgePlace {
 };
 // Where the badge of a ship type and mode sits in the current layout.
 BadgePlace bestProgressBadgePlace(int player, int shipType, int mode);
+
+// The break timer's gauge images of a ship type, and the clip of its fill:
+// the top rises a x count / length from b.
+const int* breakGaugeImagesOf(int shipType);
+struct GaugeFillClip {
+    int a, b;
+};
+GaugeFillClip gaugeFillClipOf(int shipType);
+
+// The BOOST time of boostCount: minutes, seconds and hundredths.
+struct BoostTime {
+    int minutes, seconds, hundredths;
+};
+BoostTime boostTimeOf(int boostCount);
+// Where one BOOST time draw puts its three figures and colon dots.
+struct BoostTimeLayout {
+    double scale, spacing;
+    double digitX[3];   // minutes, seconds, hundredths, from the anchor
+    double colonX[2];
+    double colonY[2];
+};
+void drawBoostTime(const BoostTimeLayout& layout, double x, double y);
+// The lock-on electric arc: frame ((a + 7) / 2) mod 7, mirrored while
+// a mod 42 < 21, additive 255.
+void drawLockElectric(int a, double x, double y, double scale);
+// The share of the break left, capped at 1 in break and 2 in double break.
+double breakShareLeft(const CMover* controller, const CMyShip* shown);
+// The stage phases in which the BOOST time flashes.
+bool boostTimeFlashPhase();
