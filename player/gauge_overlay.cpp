@@ -11,6 +11,7 @@
 #include "core/settings.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
+#include "player/hud.hpp"
 #include "player/player.hpp"
 #include "player/side_panels.hpp"
 
@@ -27,9 +28,6 @@ BoostTimeLayout overlayBoostTime(double shift) {
     return {0.4875, 5.85, {-14.3 + shift, 9.1 + shift, 32.5 + shift}, {20.15 + shift, -3.25 + shift}, {-5.85, -0.65}};
 }
 
-void drawAt(const int* images, int frame, double x, double y, double scale) {
-    drawImageRotated(images[frame], 1, 0, x, y, scale, 0);
-}
 }  // namespace
 
 void updatePanelSlide() {
@@ -67,7 +65,7 @@ void drawShipGaugeOverlay() {
         drawImageRotatedXY(X + 3, Y - 22 - 0.02 * (v - 16), 96, 96, 0.52, 0.082 + 0.006 * (v - 16), 0,
                            verticalUnderSheetSlots[0], 0);
     else
-        drawAt(verticalUnderSheetSlots, 0, X + 3, Y - 22, 0.52);
+        drawImageCell(verticalUnderSheetSlots, 0, X + 3, Y - 22, 0.52);
 
     const CMover* controller = currentBreakController;
     if (gameMode == 0 && controller == nullptr) {
@@ -95,13 +93,13 @@ void drawShipGaugeOverlay() {
     }
     if (type == SHIP_TYPE_III) e = 5;
     const double ayFill = ay + 0.65 * e;
-    drawAt(gauge, 0, ax, ayFill, GAUGE_SCALE);
+    drawImageCell(gauge, 0, ax, ayFill, GAUGE_SCALE);
 
     if (age % 3 != 0) {
         if (age % 3 == 1) setBlendMode(BLEND_ADD, 255);
         int f = b->breakState == DOUBLE_BREAK_ON ? 2 : 1;
         if (c > n) {
-            drawAt(gauge, 2, ax, ayFill, GAUGE_SCALE);
+            drawImageCell(gauge, 2, ax, ayFill, GAUGE_SCALE);
             f = 1;
             c -= n;
         }
@@ -111,7 +109,7 @@ void drawShipGaugeOverlay() {
             setClipAtLayout(static_cast<int>(ax - 65), static_cast<int>(ayFill - 0.65 * (rise - g.b)),
                             static_cast<int>(ax + 65), static_cast<int>(ayFill + 0.65 * g.b));
         }
-        drawAt(gauge, f, ax, ayFill, GAUGE_SCALE);
+        drawImageCell(gauge, f, ax, ayFill, GAUGE_SCALE);
     }
     resetClip();
 
@@ -130,9 +128,9 @@ void drawShipGaugeOverlay() {
         drawLockElectric(frameCounter, X + 1.95, Y + 17.3, ELECTRIC_SCALE);
         setBlendMode(BLEND_NORMAL, 255);
         drawNumber(static_cast<int>(100 * r), font, X - 7.8 + xo, Y + 16, 0.65, 7.8);
-        drawAt(font, 10, X + 7.15 + xo, Y + 16, 0.65);
+        drawImageCell(font, 10, X + 7.15 + xo, Y + 16, 0.65);
         drawNumber(static_cast<int>(1000 * r) % 10, font, X + 11.7 + xo, Y + 16, 0.65, 0);
-        drawAt(font, 11, X + 26.65 + xo, Y + 16, 0.65);
+        drawImageCell(font, 11, X + 26.65 + xo, Y + 16, 0.65);
     }
     setBlendMode(BLEND_NORMAL, 255);
     setDrawRegion(savedRegion[0], savedRegion[1], savedRegion[2], savedRegion[3]);

@@ -28,9 +28,6 @@ constexpr int RATE_STRIDE = 14;
 constexpr int RATE_POINT = 10;
 constexpr int RATE_SIGN = 12;
 
-void drawImage(const int* images, int frame, double x, double y, double scale) {
-    drawImageRotated(images[frame], 1, 0, x, y, scale, 0);
-}
 
 int rateImage(int set, int cell) { return breakRateFont01Slots[set * RATE_STRIDE + cell]; }
 
@@ -102,10 +99,10 @@ void drawModeLevelPass(const CMyShip* t, double dx, double dy) {
 
 void drawReadyMarker(int X, int Y, double k) {
     const double pulse = 0.9 + 0.025 * std::sin(world.stage.inGameFrame * 0.08);
-    drawImage(bombReadySlots, 0, k + X + 3, Y + 57, pulse * 0.625);
+    drawImageCell(bombReadySlots, 0, k + X + 3, Y + 57, pulse * 0.625);
 }
 
-void drawLineArrow(double k) { drawImage(bombOkArrowSlots, frameCounter / 8 % 4, k + 434, 114, 0.625); }
+void drawLineArrow(double k) { drawImageCell(bombOkArrowSlots, frameCounter / 8 % 4, k + 434, 114, 0.625); }
 
 void drawFullGaugeStrip(int x, int y, int height, int frame, int fade) {
     drawGaugeSegments(height, 4608, 4608, GAUGE_BAR_LENGTH, breakGaugeSlots[frame], x, y);
@@ -135,7 +132,7 @@ void drawBreakGaugePanel(double dx, double dy) {
     const int Y = static_cast<int>(dy + 45);
     const int scriptFrame = world.stage.frame;
     setBlendMode(BLEND_NORMAL, 255 - a);
-    drawImage(gameMode == 3 ? breakCountSlots : breakRateSlots, frameCounter / 4 % 8, X + 60, Y + 10, 0.5);
+    drawImageCell(gameMode == 3 ? breakCountSlots : breakRateSlots, frameCounter / 4 % 8, X + 60, Y + 10, 0.5);
     if (gameMode == 0) {
         drawImageAtLayoutF(static_cast<float>(X), static_cast<float>(Y + 63), breakGaugeFrameSimpleSlots[0], 1);
         drawBreakGaugeBar(X + 3, Y + 68, a);
@@ -182,8 +179,8 @@ void drawBreakGaugePanel(double dx, double dy) {
         drawLineArrow(k);
     } else if (breakGauge == BREAK_GAUGE_FULL) {
         drawLineArrow(k);
-        if (t->breakState == BREAK_ON) drawImage(doubleBreakStandbySlots, scriptFrame % 2, X + 10, Y + 50, 0.625);
-        else drawImage(standbySlots, scriptFrame % 2, X + 10, Y + 47, 0.625);
+        if (t->breakState == BREAK_ON) drawImageCell(doubleBreakStandbySlots, scriptFrame % 2, X + 10, Y + 50, 0.625);
+        else drawImageCell(standbySlots, scriptFrame % 2, X + 10, Y + 47, 0.625);
     } else if (breakGauge >= breakGaugeLine) {
         drawReadyMarker(X, Y, k);
         drawLineArrow(k);
@@ -194,7 +191,7 @@ void drawBreakGaugePanel(double dx, double dy) {
     if (t->breakState == DOUBLE_BREAK_STARTING || t->breakState == DOUBLE_BREAK_ON) {
         drawLineAtLayout(X - 2, Y + 70, X + 120, Y + 70, red, 1);
         drawLineAtLayout(X - 2, Y + 77, X + 120, Y + 77, red, 1);
-        drawImage(nowBreakingSlots, scriptFrame % 2, X - 5, Y + 49, 0.625);
+        drawImageCell(nowBreakingSlots, scriptFrame % 2, X - 5, Y + 49, 0.625);
     }
     setBlendMode(BLEND_NORMAL, 255);
 }

@@ -33,9 +33,6 @@ bool isHorizontalLayout() {
     return settings.screenLayout == LAYOUT_HORIZONTAL_SMALL || settings.screenLayout == LAYOUT_HORIZONTAL_LARGE;
 }
 
-void drawImage(const int* images, int frame, double x, double y, double scale) {
-    drawImageRotated(images[frame], 1, 0, x, y, scale, 0);
-}
 
 bool scoreIsTinted() {
     return continueCount > 0 || midGameJoinFlag == 1 || settings.ruleWords[3] != 2 || settings.ruleWords[2] != 1 ||
@@ -44,6 +41,10 @@ bool scoreIsTinted() {
 
 void drawRunningScore(double x, double y) { drawTwoWordScore(runningResult.score.high, runningResult.score.low, x, y); }
 }  // namespace
+
+void drawImageCell(const int* images, int frame, double x, double y, double scale, int flip) {
+    drawImageRotated(images[frame], 1, flip, x, y, scale, 0);
+}
 
 int hudPulse(int degrees) {
     const double v = std::floor((degreeTable[((degrees % 360) + 360) % 360].sine + 1) * 128 + 0.5);
@@ -94,13 +95,13 @@ void drawPlayerScoreHud() {
 
 void drawStarCounterHud() {
     if (gameMode == 3) {
-        drawImage(hudItemInfoImages, 0, 519, 27, 0.625);
-        drawImage(starMSlots, panelScrollCounter / 2 % 20, 499, 27, 0.17);
+        drawImageCell(hudItemInfoImages, 0, 519, 27, 0.625);
+        drawImageCell(starMSlots, panelScrollCounter / 2 % 20, 499, 27, 0.17);
         drawNumberAtAngle(itemCounters[1], itemGetDigitSlots, 3, 539, 26.5, 0.4, 0);
         return;
     }
-    drawImage(hudItemInfoImages, 0, 479, 27, 0.625);
-    drawImage(starMSlots, frameCounter / 2 % 20, 417, 27, 0.17);
+    drawImageCell(hudItemInfoImages, 0, 479, 27, 0.625);
+    drawImageCell(starMSlots, frameCounter / 2 % 20, 417, 27, 0.17);
     if (canGainLife())
         drawNumberAtAngle(extendThresholds[std::clamp(nextExtendIndex, 0, EXTEND_THRESHOLD_COUNT - 1)],
                           itemGetDigitSlots, 3, 542, 26.5, 0.4, 0);

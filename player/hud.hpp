@@ -22,3 +22,5 @@ extern const int* hudLockLampImages;
 void setHudModeTables();
 // min(255, floor((sin(d degrees) + 1) x 128 + 0.5)) for a whole degree d.
 int hudPulse(int degrees);
+// Cell `frame` of an image table, centred at (x, y), transparent, angle 0.
+void drawImageCell(const int* images, int frame, double x, double y, double scale, int flip = 0);

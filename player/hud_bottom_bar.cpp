@@ -15,9 +15,6 @@
 namespace {
 constexpr int PLAYER_COLUMN_X[2] = {251, 470};
 
-void drawImage(const int* images, int frame, double x, double y, double scale) {
-    drawImageRotated(images[frame], 1, 0, x, y, scale, 0);
-}
 
 struct LockColumn {
     double numberX;
@@ -32,18 +29,18 @@ void drawLockCount(int player, const CMyShip& ship, const LockColumn& c) {
     for (int i = 0; i < icons; ++i) {
         const bool inFlight = i < ship.lockShotsInFlight;
         if (inFlight) setDrawBrightness(255, 0, 0);
-        drawImage(breakTimerScreenRota1Slots, 0, (inFlight ? c.redIconX : c.iconX) + c.iconStep * i, c.iconY, 0.75);
+        drawImageCell(breakTimerScreenRota1Slots, 0, (inFlight ? c.redIconX : c.iconX) + c.iconStep * i, c.iconY, 0.75);
         if (inFlight) setDrawBrightness(255, 255, 255);
     }
     int& flash = lockFlash[player];
     setBlendMode(BLEND_ADD, flash);
-    drawImage(lockFontLightSlots, 0, c.glowX, 457, 0.625);
+    drawImageCell(lockFontLightSlots, 0, c.glowX, 457, 0.625);
     flash -= 10;
     const int rest = (ship.age % 3 == 0 ? 5 : 10) * ship.lockCount;
     if (flash < rest) flash = rest;
     if (ship.lockShotsInFlight > 0) {
         setBlendMode(BLEND_ADD, 10 * ship.lockShotsInFlight);
-        drawImage(lockFontLightSlots, 1, c.glowX, 457, 0.625);
+        drawImageCell(lockFontLightSlots, 1, c.glowX, 457, 0.625);
     }
     setBlendMode(BLEND_NORMAL, 255);
 }
@@ -55,8 +52,8 @@ void drawBreakLampRow(int player) {
     clipToColumn(x);
     for (int k = 0; k < 8; ++k) {
         const double lampX = player == 0 ? 304.5 + 5 * k : 416.5 - 5 * k;
-        drawImage(hudLockLampImages, 1, lampX, 474 + breakLamps[player][k], 0.625);
-        drawImage(hudLockLampImages, 0, lampX, 470 - breakLamps[player][k], 0.625);
+        drawImageCell(hudLockLampImages, 1, lampX, 474 + breakLamps[player][k], 0.625);
+        drawImageCell(hudLockLampImages, 0, lampX, 470 - breakLamps[player][k], 0.625);
     }
 }
 
@@ -65,27 +62,27 @@ void drawEmptySlot(int player) {
     clipToColumn(x);
     setDrawBrightness(64, 64, 64);
     for (int k = 0; k < 36; ++k) {
-        drawImage(hudLockLampImages, 1, x - 87 + 5 * k, 474, 0.625);
-        drawImage(hudLockLampImages, 0, x - 87 + 5 * k, 470, 0.625);
+        drawImageCell(hudLockLampImages, 1, x - 87 + 5 * k, 474, 0.625);
+        drawImageCell(hudLockLampImages, 0, x - 87 + 5 * k, 470, 0.625);
     }
     setDrawBrightness(255, 255, 255);
     if (replayMode == REPLAY_PLAYBACK) {
-        drawImage(coinstatusSlots, 7, x + 210 - (panelScrollCounter % 1280) * 0.3, 472, 0.625);
-        drawImage(coinstatusSlots, 7, x + 210 - ((panelScrollCounter + 640) % 1280) * 0.3, 472, 0.625);
+        drawImageCell(coinstatusSlots, 7, x + 210 - (panelScrollCounter % 1280) * 0.3, 472, 0.625);
+        drawImageCell(coinstatusSlots, 7, x + 210 - ((panelScrollCounter + 640) % 1280) * 0.3, 472, 0.625);
     } else if (canPlayerStart(player)) {
-        drawImage(coinstatusSlots, 4 + player, x, 472, 0.625);
+        drawImageCell(coinstatusSlots, 4 + player, x, 472, 0.625);
         setBlendMode(BLEND_ADD, hudPulse(4 * frameCounter % 360) / 3);
-        drawImage(coinstatusSlots, 4 + player, x, 472, 0.625);
+        drawImageCell(coinstatusSlots, 4 + player, x, 472, 0.625);
         setBlendMode(BLEND_NORMAL, 255);
     } else if (panelScrollCounter % 60 < 50) {
-        drawImage(coinstatusSlots, 2, x, 472, 0.625);
+        drawImageCell(coinstatusSlots, 2, x, 472, 0.625);
     }
     resetClip();
 }
 }  // namespace
 
 void drawHudBottomBar() {
-    drawImage(hudLockPanelImages, 0, 360, 471, 0.625);
+    drawImageCell(hudLockPanelImages, 0, 360, 471, 0.625);
     drawLockCount(0, world.ship1, {174, 185, 185, 5, 471.5, 111});
     drawLockCount(1, world.ship2, {554, 537, 538, -5, 471, panelType == 1 ? 611.0 : 610.0});
     setTextureFilter(0);

@@ -11,6 +11,7 @@
 #include "frontend/frontend.hpp"
 #include "frontend/play_mode_words.hpp"
 #include "platform/draw.hpp"
+#include "player/hud.hpp"
 #include "player/player.hpp"
 #include "player/side_panels.hpp"
 #include "replay/replay.hpp"
@@ -18,28 +19,25 @@
 int infoPanelOffset = 0;
 
 namespace {
-void drawAt(const int* images, int frame, double x, double y, double scale) {
-    drawImageRotated(images[frame], 1, 0, x, y, scale, 0);
-}
 
 bool isInGame(int player) { return joinStates[player] != 0 && joinStates[player] != 1; }
 
 void drawInfoPanel(int type) {
     const double X = 67 + infoPanelOffset + shakeOffset.x;
     const double shy = shakeOffset.y;
-    drawAt(infoPanelSlots, 0, X + (type == 1 ? 38 : 36), 38 + shy, 0.625);
-    drawAt(gameModeInfoSlots, std::clamp(gameMode, 0, 3), X + (type == 1 ? 40 : 38), 37 + shy, 0.45);
-    if (type == 0 || world.screen != demoStageScript) drawAt(levelInfoSlots, noviceFlag ? 0 : 1, X + 85, 21 + shy, 0.625);
+    drawImageCell(infoPanelSlots, 0, X + (type == 1 ? 38 : 36), 38 + shy, 0.625);
+    drawImageCell(gameModeInfoSlots, std::clamp(gameMode, 0, 3), X + (type == 1 ? 40 : 38), 37 + shy, 0.45);
+    if (type == 0 || world.screen != demoStageScript) drawImageCell(levelInfoSlots, noviceFlag ? 0 : 1, X + 85, 21 + shy, 0.625);
     for (int i = 0; i < 2; ++i) {
         if (!isInGame(i)) continue;
-        if (type == 1) drawAt(infoPanelSlots, 2, 105 + 512 * i + shakeOffset.x, 312 + shy, 0.625);
-        else drawAt(infoPanelSlots, 2, 103 + 512 * i + shakeOffset.x, 311 + shy, 0.625);
+        if (type == 1) drawImageCell(infoPanelSlots, 2, 105 + 512 * i + shakeOffset.x, 312 + shy, 0.625);
+        else drawImageCell(infoPanelSlots, 2, 103 + 512 * i + shakeOffset.x, 311 + shy, 0.625);
         if (gameMode == 3) {
-            drawAt(breakTimerInfinitySlots, 0, X + 40, 313 + shy, 1.0);
+            drawImageCell(breakTimerInfinitySlots, 0, X + 40, 313 + shy, 1.0);
         } else {
             const int frame = std::clamp(shotTypeOfShip(shipOfPlayer(i)), 0, 8);
             for (int k = 0; k < playerStock[i]; ++k)
-                drawAt(shipInfoSlots, frame, 62 + 512 * i + 12 * k + shakeOffset.x, 312 + shy, 0.7);
+                drawImageCell(shipInfoSlots, frame, 62 + 512 * i + 12 * k + shakeOffset.x, 312 + shy, 0.7);
         }
         drawBestProgressTable(i);
         drawInputDisplay(i);
@@ -61,31 +59,31 @@ void drawInfoPanelType1() { drawInfoPanel(1); }
 
 void drawProgressBadge(int code, int x, int y, int c, double s) {
     if (world.screen == demoStageScript) return;
-    drawAt(medalsSlots, 9, x, y + 2, s);
+    drawImageCell(medalsSlots, 9, x, y + 2, s);
     if (code == 0) return;
-    drawAt(medalsSlots, 5 + std::clamp(c, 0, 3), x, y + 2, s);
+    drawImageCell(medalsSlots, 5 + std::clamp(c, 0, 3), x, y + 2, s);
     switch (code) {
     case 20:
-    case 21: drawAt(medalsSlots, 0, x, y + 2, s); break;
+    case 21: drawImageCell(medalsSlots, 0, x, y + 2, s); break;
     case 30:
-    case 31: drawAt(medalsSlots, 1, x, y + 2, s); break;
+    case 31: drawImageCell(medalsSlots, 1, x, y + 2, s); break;
     case 40:
-    case 41: drawAt(medalsSlots, 2, x + 0.65, y + 2, s); break;
+    case 41: drawImageCell(medalsSlots, 2, x + 0.65, y + 2, s); break;
     case 50:
     case 51:
-        drawAt(medalsSlots, 1, x + 2, y + 4, s);
-        drawAt(medalsSlots, 2, x - 2, y + 0.5, s);
+        drawImageCell(medalsSlots, 1, x + 2, y + 4, s);
+        drawImageCell(medalsSlots, 2, x - 2, y + 0.5, s);
         break;
     case 61:
     case 62:
-        drawAt(medalsSlots, 2, x + 3, y + 4, s);
-        drawAt(medalsSlots, 2, x - 2, y, s);
+        drawImageCell(medalsSlots, 2, x + 3, y + 4, s);
+        drawImageCell(medalsSlots, 2, x - 2, y, s);
         break;
-    case 99: drawAt(medalsSlots, 4, x, y + 2, s); break;
+    case 99: drawImageCell(medalsSlots, 4, x, y + 2, s); break;
     default: break;  // the plate alone
     }
     if (code == 21 || code == 31 || code == 41 || code == 51 || code == 62)
-        drawAt(medalsSlots, 3, x + (code == 51 ? 9.6 : 8) * s, y - 4.8 * s, s);
+        drawImageCell(medalsSlots, 3, x + (code == 51 ? 9.6 : 8) * s, y - 4.8 * s, s);
 }
 
 void drawBestProgressTable(int p) {
@@ -117,10 +115,10 @@ void drawInputDisplay(int p) {
     drawImageRotatedXY(X + 28, Y, 64, 4, 0.441, 8.333333333333332, 0, confirmWindowBackSlots[0], 1);
     drawWindowFrame(X, Y, 105, 50, 0.625, 3.5, 1.6666666666666665);
     setTextureFilter(1);
-    if (direction == 0) drawAt(keyLogStickNSlots, 0, X - 35, Y, 0.625);
-    else drawAt(keyLogStick8DSlots, direction - 1, X - 35, Y, 0.625);
+    if (direction == 0) drawImageCell(keyLogStickNSlots, 0, X - 35, Y, 0.625);
+    else drawImageCell(keyLogStick8DSlots, direction - 1, X - 35, Y, 0.625);
     const double buttonX[3] = {X - 4, X + 17, X + 39};
     const double buttonY[3] = {Y + 8, Y + 3, Y + 4};
     for (int b = 0; b < 3; ++b)
-        drawAt(keyLogButtonSlots, replayButtonStates[second][6 + b] == 1 ? 1 : 0, buttonX[b], buttonY[b], 0.625);
+        drawImageCell(keyLogButtonSlots, replayButtonStates[second][6 + b] == 1 ? 1 : 0, buttonX[b], buttonY[b], 0.625);
 }

@@ -15,6 +15,7 @@
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
+#include "player/hud.hpp"
 #include "player/player.hpp"
 #include "player/side_panels.hpp"
 
@@ -22,9 +23,6 @@ namespace {
 constexpr double ELECTRIC_ANGLE = 1.5707963705062866;
 constexpr BoostTimeLayout PANEL_BOOST_TIME = {0.75, 9, {-22, 14, 50}, {31, -5}, {-9, -1}};
 
-void drawAt(const int* images, int frame, double x, double y, double scale, int flip = 0) {
-    drawImageRotated(images[frame], 1, flip, x, y, scale, 0);
-}
 
 int dotFrameOf(const CMyShip* ship) {
     if (ship->shipType == SHIP_TYPE_II) return 1;
@@ -52,7 +50,7 @@ void drawBoostTime(const BoostTimeLayout& l, double x, double y) {
     for (int i = 0; i < 3; ++i)
         if (values[i] >= 0) drawNumberF(values[i], breakTimerFontSlots, x + l.digitX[i], y, l.scale, l.spacing);
     for (double cx : l.colonX)
-        for (double cy : l.colonY) drawAt(breakTimerFontSlots, 10, x + cx, y + cy, l.scale);
+        for (double cy : l.colonY) drawImageCell(breakTimerFontSlots, 10, x + cx, y + cy, l.scale);
 }
 
 void drawLockElectric(int a, double x, double y, double scale) {
@@ -79,7 +77,7 @@ void drawBoostTimerDial(int age, int x, int y, int r, const CMyShip* ship, doubl
     setTextureFilter(1);
     const int b = boostCount % BOOST_MILESTONE;
     setBlendMode(BLEND_NORMAL, 160);
-    drawAt(breakTimerScreenRotaBaseSlots, 0, x, y, 0.0179 * r);
+    drawImageCell(breakTimerScreenRotaBaseSlots, 0, x, y, 0.0179 * r);
     const int frame = dotFrameOf(ship);
     // One dot per 10 frames of BOOST, 2 degrees apart from the top; a part
     // of a step still lights the next dot.
@@ -116,13 +114,13 @@ void drawPlayerPanelBody(int p) {
         const int age = controller->age;
         if (t->breakState == DOUBLE_BREAK_ON) {
             setBlendMode(BLEND_ADD, waveValue(age, 6) / 3 + 128);
-            drawAt(breakTimerInfoBgSlots, 1, 69 + off + shx, 200 + shy, 0.625);
+            drawImageCell(breakTimerInfoBgSlots, 1, 69 + off + shx, 200 + shy, 0.625);
         } else if (t->breakState == BREAK_ON || t->breakState == DOUBLE_BREAK_STARTING) {
             setBlendMode(BLEND_ADD, waveValue(age, 1) / 2 + 128);
-            drawAt(breakTimerInfoBgSlots, 0, 69 + off + shx, 200 + shy, 0.625);
+            drawImageCell(breakTimerInfoBgSlots, 0, 69 + off + shx, 200 + shy, 0.625);
             if (t->breakState == DOUBLE_BREAK_STARTING) {
                 setBlendMode(BLEND_ADD, 2 * age);
-                drawAt(breakTimerInfoBgSlots, 1, 69 + off + shx, 200 + shy, 0.625);
+                drawImageCell(breakTimerInfoBgSlots, 1, 69 + off + shx, 200 + shy, 0.625);
             }
         }
         setBlendMode(BLEND_NORMAL, 255);
@@ -145,14 +143,14 @@ void drawPlayerPanelBody(int p) {
             drawBoostTimerDial(age, static_cast<int>(68 + off + shx), static_cast<int>(206 + shy), 50, s, 0.7);
         }
         if (type == SHIP_TYPE_III) e = 5;
-        drawAt(gauge, 0, anchorX + shx, 220 + shy + e, 0.625);
+        drawImageCell(gauge, 0, anchorX + shx, 220 + shy + e, 0.625);
 
         if (age % 3 != 0) {
             if (age % 3 == 1) setBlendMode(BLEND_ADD, 255);
             else setBlendMode(BLEND_NORMAL, 255);
             int f = s->breakState == DOUBLE_BREAK_ON ? 2 : 1;
             if (c > n) {  // the double break's extra count
-                drawAt(gauge, 2, anchorX + shx, 220 + shy + e, 0.625);
+                drawImageCell(gauge, 2, anchorX + shx, 220 + shy + e, 0.625);
                 f = 1;
                 c -= n;
             }
@@ -161,7 +159,7 @@ void drawPlayerPanelBody(int p) {
             const double rise = n != 0 ? static_cast<double>(g.a) * c / n : 0.0;
             setClipAtLayout(static_cast<int>(anchorX + shx - 100), static_cast<int>(y - (rise - g.b)),
                             static_cast<int>(anchorX + shx + 100), static_cast<int>(y + g.b));
-            drawAt(gauge, f, anchorX + shx, y, 0.625);
+            drawImageCell(gauge, f, anchorX + shx, y, 0.625);
             resetClip();
         }
 
@@ -181,19 +179,19 @@ void drawPlayerPanelBody(int p) {
                 drawLockElectric(age, 69 + off + shx, 262 + shy, 0.62);
                 setBlendMode(BLEND_NORMAL, 255);
                 drawNumber(static_cast<int>(100 * r), font, x0 + 50 + shx, 260 + shy, 1.0, 12);
-                drawAt(font, 10, x0 + 73 + shx, 260 + shy, 1.0);
+                drawImageCell(font, 10, x0 + 73 + shx, 260 + shy, 1.0);
                 drawNumber(static_cast<int>(1000 * r) % 10, font, x0 + 80 + shx, 260 + shy, 1.0, 0);
-                drawAt(font, 11, x0 + 103 + shx, 260 + shy, 1.0);
+                drawImageCell(font, 11, x0 + 103 + shx, 260 + shy, 1.0);
             } else {  // the partner's panel
                 drawLockElectric(frameCounter, 68 + off + shx, 262 + shy, 0.62);
                 setBlendMode(BLEND_NORMAL, 255);
-                drawAt(breakTimerLinkedSlots, 0, 70 + off + shx, 260 + shy, 1.0);
+                drawImageCell(breakTimerLinkedSlots, 0, 70 + off + shx, 260 + shy, 1.0);
             }
             if (s->breakState == BREAK_OFF) {
                 const int flip = world.stage.inGameFrame % 2 != 0 ? 1 : 0;
                 for (int j = 0; j < 3; ++j) {
-                    drawAt(noiseSlots, 0, off + 38 + shx, 162 + 63 * j + shy, 1.0, flip);
-                    drawAt(noiseSlots, 0, off + 96 + shx, 162 + 63 * j + shy, 1.0, flip);
+                    drawImageCell(noiseSlots, 0, off + 38 + shx, 162 + 63 * j + shy, 1.0, flip);
+                    drawImageCell(noiseSlots, 0, off + 96 + shx, 162 + 63 * j + shy, 1.0, flip);
                 }
             }
         }
@@ -203,7 +201,7 @@ void drawPlayerPanelBody(int p) {
     setTextureFilter(0);
     const double v = breakIndicator[p == 1 ? 1 : 0];
     const int flip = flipped ? 1 : 0;
-    drawAt(mainShutterSlots, 0, 67 + off + dx + shx, 168 - v + shy, 0.625, flip);
-    drawAt(mainShutterSlots, 1, 67 + off + dx + shx, (panelType == 0 ? 245 : 244) + v + shy, 0.625, flip);
+    drawImageCell(mainShutterSlots, 0, 67 + off + dx + shx, 168 - v + shy, 0.625, flip);
+    drawImageCell(mainShutterSlots, 1, 67 + off + dx + shx, (panelType == 0 ? 245 : 244) + v + shy, 0.625, flip);
     setTextureFilter(1);
 }
