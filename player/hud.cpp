@@ -106,7 +106,7 @@ void drawStarCounterHud() {
         drawNumberAtAngle(extendThresholds[std::clamp(nextExtendIndex, 0, EXTEND_THRESHOLD_COUNT - 1)],
                           itemGetDigitSlots, 3, 542, 26.5, 0.4, 0);
     else
-        drawGlyphText(fontAlphabet01Slots, "-----", 511, 27, 0.6, -4.0, 1);
+        drawGlyphText(fontAlphabet01Slots, "-----", 511, 27, 0.6, -4.0, 0);
     drawNumberAtAngle(itemCounters[1], itemGetDigitSlots, 3, 462, 26.5, 0.4, 0);
 }
 
