@@ -36,8 +36,8 @@ void drawLockCount(int player, const CMyShip& ship, const LockColumn& c) {
     setBlendMode(BLEND_ADD, flash);
     drawImageCell(lockFontLightSlots, 0, c.glowX, 457, 0.625);
     flash -= 10;
-    const int rest = (ship.age % 3 == 0 ? 5 : 10) * ship.lockCount;
-    if (flash < rest) flash = rest;
+    // Below ten per lock it rests there, or at five on every third frame.
+    if (flash < 10 * ship.lockCount) flash = (ship.age % 3 == 0 ? 5 : 10) * ship.lockCount;
     if (ship.lockShotsInFlight > 0) {
         setBlendMode(BLEND_ADD, 10 * ship.lockShotsInFlight);
         drawImageCell(lockFontLightSlots, 1, c.glowX, 457, 0.625);
