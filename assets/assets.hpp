@@ -142,12 +142,12 @@ extern int standbySlots[2];                // "screen/gamePanel/standby"
 extern int nowBreakingSlots[2];            // "screen/gamePanel/nowBreaking"
 // "screen/gamePanel/lockInfoPanelAC_S", "_O", "_U", "_TA" for modes 0-3.
 extern int lockInfoPanelACSSlots[1], lockInfoPanelACOSlots[1], lockInfoPanelACUSlots[1], lockInfoPanelACTASlots[1];
-// "screen/gamePanel/lockShutter_S", "_O", "_U", "_TA".
-extern int lockShutterSSlots[2], lockShutterOSlots[2], lockShutterUSlots[2], lockShutterTASlots[2];
-extern int lockDigitSlots[11];             // "font/0123456789_lock"
-extern int breakTimerScreenRota1Slots[3];  // "screen/gamePanel/breakTimer_screenRota1"
+// The game-panel group fills the mode's variant ("_S", "_O", "_U", "_TA").
+extern int lockShutterSlots[2];            // "screen/gamePanel/lockShutter_" + mode
+extern int lockDigitSlots[10];             // "font/0123456789_lock"
+extern int breakTimerRotaSlots[4];         // "screen/gamePanel/breakTimer_screenRota1"
 extern int lockFontLightSlots[2];          // "screen/gamePanel/lockFontLight"
-extern int coinstatusSlots[8];             // "screen/coinstatus"
+extern int coinStatusSlots[8];             // "screen/coinstatus"
 // Side panels; the "_" images are the ones loaded for the current game mode.
 extern int doujinVerMainPanelSlots[4];         // "screen/gamePanel/doujinVer/mainPanel_"
 extern int doujinVerMainPanelOutsideSlots[2];  // "screen/gamePanel/doujinVer/mainPanelOutside_"
@@ -167,16 +167,16 @@ extern int breakTimerLinkedSlots[1];           // "screen/gamePanel/breakTimerLi
 extern int noiseSlots[1];                      // "screen/noise"
 extern int verticalUnderSheetSlots[1];         // "screen/verticalUnderSheet"
 extern int breakTimerScreenRotaBaseSlots[1];   // "screen/gamePanel/breakTimer_screenRotaBase"
-extern int infoPanelSlots[3];                  // the info panel of the layout and panel type
+extern int infoPanelSlots[4];                  // "consumer/panelInfo_ENG" or "screen/gamePanel/panelInfo"
 extern int gameModeInfoSlots[4];               // "screen/gameModeInfo"
 extern int levelInfoSlots[2];                  // "consumer/levelInfo"
 extern int breakTimerInfinitySlots[1];         // "screen/breakTimerInfinity"
-extern int shipInfoSlots[9];                   // "screen/shipInfo"
-extern int mainPanelSlots[6];                  // "screen/gamePanel/mainPanel_"
+extern int shipInfoSlots[8];                   // "screen/shipInfo", the alternative skins' icons at 5..7
+extern int mainPanelSlots[6];                  // "screen/gamePanel/mainPanel_" + mode
 extern int panelLockMaskSlots[1];              // "screen/gamePanel/panel_lockMask_"
 extern int outCoverSlots[1];                   // "screen/gamePanel/outCover_"
-extern int panelLightSlots[2];                 // "screen/gamePanel/panelLight_" (or "vertical/panelLightV_")
-extern int panelLightDBSlots[2];               // "screen/gamePanel/panelLight_DB"
+extern int panelLightSlots[2];                 // "screen/gamePanel/panelLight_" + mode (or "vertical/panelLightV_")
+extern int panelLightDoubleBreakSlots[2];               // "screen/gamePanel/panelLight_DB"
 extern int medalsSlots[10];                    // "screen/medals"
 extern int confirmWindowBackSlots[1];          // "consumer/confirmWindowBack"
 extern int keyLogStickNSlots[1];               // "consumer/keyLog_StickN"

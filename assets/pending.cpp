@@ -58,13 +58,13 @@ int fontAlphabet01Slots[104], breakRateSlots[8], breakCountSlots[8], breakGaugeF
 int breakGaugeFrameSlots[1], breakGaugeSlots[4], bombReadySlots[1], bombOkArrowSlots[4], doubleBreakStandbySlots[2];
 int standbySlots[2], nowBreakingSlots[2];
 int lockInfoPanelACSSlots[1], lockInfoPanelACOSlots[1], lockInfoPanelACUSlots[1], lockInfoPanelACTASlots[1];
-int lockShutterSSlots[2], lockShutterOSlots[2], lockShutterUSlots[2], lockShutterTASlots[2];
-int lockDigitSlots[11], breakTimerScreenRota1Slots[3], lockFontLightSlots[2], coinstatusSlots[8];
+int lockShutterSlots[2];
+int lockDigitSlots[10], breakTimerRotaSlots[4], lockFontLightSlots[2], coinStatusSlots[8];
 int doujinVerMainPanelSlots[4], doujinVerMainPanelOutsideSlots[2], sideShutterLeftSlots[2], sideShutterRightSlots[2];
 int mainShutterSlots[2], doubleBreakModeAnnounceSlots[3], breakModeAnnounceSlots[3], breakTimerFontSlots[12];
 int breakTimerFont2Slots[12], breakTimerInfoBgSlots[2], breakTimerInfoType01Slots[3], breakTimerInfoType02Slots[3];
 int breakTimerInfoType03Slots[3], breakTimerInfoType05Slots[3], electricSlots[7], breakTimerLinkedSlots[1];
-int noiseSlots[1], verticalUnderSheetSlots[1], breakTimerScreenRotaBaseSlots[1], infoPanelSlots[3];
-int gameModeInfoSlots[4], levelInfoSlots[2], breakTimerInfinitySlots[1], shipInfoSlots[9], mainPanelSlots[6];
-int panelLockMaskSlots[1], outCoverSlots[1], panelLightSlots[2], panelLightDBSlots[2], medalsSlots[10];
+int noiseSlots[1], verticalUnderSheetSlots[1], breakTimerScreenRotaBaseSlots[1], infoPanelSlots[4];
+int gameModeInfoSlots[4], levelInfoSlots[2], breakTimerInfinitySlots[1], shipInfoSlots[8], mainPanelSlots[6];
+int panelLockMaskSlots[1], outCoverSlots[1], panelLightSlots[2], panelLightDoubleBreakSlots[2], medalsSlots[10];
 int confirmWindowBackSlots[1], keyLogStickNSlots[1], keyLogStick8DSlots[8], keyLogButtonSlots[2];

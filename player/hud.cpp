@@ -25,7 +25,6 @@ int lockFlash[2] = {};
 
 const int* hudItemInfoImages = itemInfoWorldSlots;
 const int* hudLockPanelImages = lockInfoPanelACSSlots;
-const int* hudLockLampImages = lockShutterSSlots;
 
 namespace {
 
@@ -130,10 +129,7 @@ void drawHiScoreHud() {
 void setHudModeTables() {
     static const int* const LOCK_PANELS[4] = {lockInfoPanelACSSlots, lockInfoPanelACOSlots, lockInfoPanelACUSlots,
                                               lockInfoPanelACTASlots};
-    static const int* const LOCK_LAMPS[4] = {lockShutterSSlots, lockShutterOSlots, lockShutterUSlots,
-                                             lockShutterTASlots};
     const int mode = std::clamp(gameMode, 0, 3);
     hudItemInfoImages = mode == 3 ? itemInfoTASlots : itemInfoWorldSlots;
     hudLockPanelImages = LOCK_PANELS[mode];
-    hudLockLampImages = LOCK_LAMPS[mode];
 }

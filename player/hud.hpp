@@ -14,11 +14,11 @@ void drawBreakGaugeBar(int x, int y, int fade);
 void drawBreakReserveBar(int x, int y, int fade);
 // Lock counts, lock icons, break lamps and start prompts of both players.
 void drawHudBottomBar();
-// The per-mode images of the HUD: star counter, lock panel and lamps; set
-// for the mode by the game starts.
+// The per-mode images of the HUD: the star counter's and the lock panel's;
+// set for the mode by the game starts. (The lamps come in the mode's variant
+// from their asset group.)
 extern const int* hudItemInfoImages;
 extern const int* hudLockPanelImages;
-extern const int* hudLockLampImages;
 void setHudModeTables();
 // min(255, floor((sin(d degrees) + 1) x 128 + 0.5)) for a whole degree d.
 int hudPulse(int degrees);

@@ -35,7 +35,7 @@ void drawInfoPanel(int type) {
         if (gameMode == 3) {
             drawImageCell(breakTimerInfinitySlots, 0, X + 40, 313 + shy, 1.0);
         } else {
-            const int frame = std::clamp(shotTypeOfShip(shipOfPlayer(i)), 0, 8);
+            const int frame = std::clamp(shotTypeOfShip(shipOfPlayer(i)), 0, 7);
             for (int k = 0; k < playerStock[i]; ++k)
                 drawImageCell(shipInfoSlots, frame, 62 + 512 * i + 12 * k + shakeOffset.x, 312 + shy, 0.7);
         }

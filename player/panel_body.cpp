@@ -86,7 +86,7 @@ void drawBoostTimerDial(int age, int x, int y, int r, const CMyShip* ship, doubl
         if (age % 3 == 0) setBlendMode(BLEND_ADD, 196);
         else setBlendMode(BLEND_NORMAL, 255);
         const int filter = getTextureFilter();
-        drawImageRotated(breakTimerScreenRota1Slots[frame], 1, 0, x + r * std::cos(a), y + r * std::sin(a), s,
+        drawImageRotated(breakTimerRotaSlots[frame], 1, 0, x + r * std::cos(a), y + r * std::sin(a), s,
                          a + degreeToRadian(90));
         setTextureFilter(filter);
     }

@@ -95,8 +95,8 @@ void drawPanelLight(unsigned char active, unsigned char flip) {
         const int n = state == DOUBLE_BREAK_ON && age < 120 ? 2 : 1;
         setBlendMode(BLEND_ADD, breakHudAlpha);
         for (int i = 0; i < n; ++i) {
-            if (active) drawPanelPiece(panelLightDBSlots, 0, flip ? 633 : 88, 240, 0);
-            else drawPanelPiece(panelLightDBSlots, 1, flip ? 87 : 632, 240, 0);
+            if (active) drawPanelPiece(panelLightDoubleBreakSlots, 0, flip ? 633 : 88, 240, 0);
+            else drawPanelPiece(panelLightDoubleBreakSlots, 1, flip ? 87 : 632, 240, 0);
         }
     }
     setBlendMode(BLEND_NORMAL, 255);
