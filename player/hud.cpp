@@ -6,6 +6,7 @@
 
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
+#include "core/effects.hpp"
 #include "core/layout_draw.hpp"
 #include "core/main_loop.hpp"
 #include "core/pending.hpp"
@@ -43,6 +44,10 @@ void drawRunningScore(double x, double y) { drawTwoWordScore(runningResult.score
 
 void drawImageCell(const int* images, int frame, double x, double y, double scale, int flip) {
     drawImageRotated(images[frame], 1, flip, x, y, scale, 0);
+}
+
+void drawImageCellShaken(const int* images, int frame, double x, double y, double scale, int flip) {
+    drawImageCell(images, frame, x + shakeOffset.x, y + shakeOffset.y, scale, flip);
 }
 
 int hudPulse(int degrees) {

@@ -24,3 +24,5 @@ void setHudModeTables();
 int hudPulse(int degrees);
 // Cell `frame` of an image table, centred at (x, y), transparent, angle 0.
 void drawImageCell(const int* images, int frame, double x, double y, double scale, int flip = 0);
+// The same moved by the screen shake.
+void drawImageCellShaken(const int* images, int frame, double x, double y, double scale, int flip = 0);

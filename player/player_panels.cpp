@@ -8,6 +8,7 @@
 #include "core/settings.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
+#include "player/hud.hpp"
 #include "player/player.hpp"
 #include "player/side_panels.hpp"
 
@@ -16,10 +17,6 @@ constexpr double WARNING_LAMP_SCALE = 0.4000000059604645;
 constexpr double LEFT_LAMP_X[7] = {-18, -18, 10, 10, -18, -18, -18};
 constexpr double RIGHT_LAMP_X[7] = {739, 739, 712, 712, 739, 739, 739};
 constexpr double LAMP_Y[7] = {38, 88, 188, 239, 339, 389, 444};
-
-void drawPanelPiece(const int* images, int frame, double x, double y, int flip) {
-    drawImageRotated(images[frame], 1, flip, x + shakeOffset.x, y + shakeOffset.y, 0.625, 0);
-}
 
 void drawWarningLamps() {
     const int filter = getTextureFilter();
@@ -49,25 +46,25 @@ void drawPlayerPanels() {
     const int u = settings.screenLayout == LAYOUT_HORIZONTAL_SMALL ? 1 : 0;
     if (joinStates[0] == JOIN_PLAYING) {
         drawPlayerPanelBody(0);
-        for (int k = u; k <= 2; ++k) drawPanelPiece(mainPanelSlots, k, 80 * k, 240, 0);
+        for (int k = u; k <= 2; ++k) drawImageCellShaken(mainPanelSlots, k, 80 * k, 240, 0.625, 0);
         drawPanelLight(1, 0);
     } else {
-        for (int k = u; k <= 2; ++k) drawPanelPiece(mainPanelSlots, 5 - k, 80 * k, 240, 1);
-        drawPanelPiece(panelLockMaskSlots, 0, 111, 456.5, 0);
+        for (int k = u; k <= 2; ++k) drawImageCellShaken(mainPanelSlots, 5 - k, 80 * k, 240, 0.625, 1);
+        drawImageCellShaken(panelLockMaskSlots, 0, 111, 456.5, 0.625, 0);
         drawPanelLight(0, 1);
     }
     if (joinStates[1] == JOIN_PLAYING) {
         drawPlayerPanelBody(1);
-        for (int k = u; k <= 2; ++k) drawPanelPiece(mainPanelSlots, k, 722 - 80 * k, 240, 1);
-        drawPanelPiece(panelLockMaskSlots, 0, 611, 456.5, 0);
+        for (int k = u; k <= 2; ++k) drawImageCellShaken(mainPanelSlots, k, 722 - 80 * k, 240, 0.625, 1);
+        drawImageCellShaken(panelLockMaskSlots, 0, 611, 456.5, 0.625, 0);
         drawPanelLight(1, 1);
     } else {
-        for (int k = u; k <= 2; ++k) drawPanelPiece(mainPanelSlots, 5 - k, 722 - 80 * k, 240, 0);
+        for (int k = u; k <= 2; ++k) drawImageCellShaken(mainPanelSlots, 5 - k, 722 - 80 * k, 240, 0.625, 0);
         drawPanelLight(0, 0);
     }
     if (breakWarningCue > 0) drawWarningLamps();
-    drawPanelPiece(outCoverSlots, 0, -breakWarningCue, 240, 0);
-    drawPanelPiece(outCoverSlots, 0, 722 + breakWarningCue, 240, 0);
+    drawImageCellShaken(outCoverSlots, 0, -breakWarningCue, 240, 0.625, 0);
+    drawImageCellShaken(outCoverSlots, 0, 722 + breakWarningCue, 240, 0.625, 0);
 }
 
 void drawPanelLight(unsigned char active, unsigned char flip) {
@@ -87,16 +84,16 @@ void drawPanelLight(unsigned char active, unsigned char flip) {
         // Past its age 85 a double break's parameter turns negative: the
         // platform clamps it to transparent.
         setBlendMode(BLEND_ADD, state > BREAK_ON ? (85 - age) * 3 : breakHudAlpha);
-        if (active) drawPanelPiece(panelLightSlots, 0, flip ? 634 : 88, 240, flip);
-        else drawPanelPiece(panelLightSlots, 1, flip ? 89 : 632, 240, flip);
+        if (active) drawImageCellShaken(panelLightSlots, 0, flip ? 634 : 88, 240, 0.625, flip);
+        else drawImageCellShaken(panelLightSlots, 1, flip ? 89 : 632, 240, 0.625, flip);
     }
     if (state == BREAK_OFF || state == DOUBLE_BREAK_STARTING || state == DOUBLE_BREAK_ON) {
         if (controller != nullptr) clipRisingLight(age);
         const int n = state == DOUBLE_BREAK_ON && age < 120 ? 2 : 1;
         setBlendMode(BLEND_ADD, breakHudAlpha);
         for (int i = 0; i < n; ++i) {
-            if (active) drawPanelPiece(panelLightDoubleBreakSlots, 0, flip ? 633 : 88, 240, 0);
-            else drawPanelPiece(panelLightDoubleBreakSlots, 1, flip ? 87 : 632, 240, 0);
+            if (active) drawImageCellShaken(panelLightDoubleBreakSlots, 0, flip ? 633 : 88, 240, 0.625, 0);
+            else drawImageCellShaken(panelLightDoubleBreakSlots, 1, flip ? 87 : 632, 240, 0.625, 0);
         }
     }
     setBlendMode(BLEND_NORMAL, 255);

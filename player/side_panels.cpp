@@ -9,37 +9,34 @@
 #include "core/settings.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
+#include "player/hud.hpp"
 #include "player/player.hpp"
 #include "player/side_panels.hpp"
 
 namespace {
 bool isInGame(int player) { return joinStates[player] != 0 && joinStates[player] != 1; }
-
-void drawPanelFrame(const int* images, int frame, double x) {
-    drawImageRotated(images[frame], 1, 0, x + shakeOffset.x, 240 + shakeOffset.y, 0.625, 0);
-}
 }  // namespace
 
 void drawLayoutSidePanels() {
     if (settings.screenLayout == LAYOUT_HORIZONTAL_LARGE) {
         drawSideShutter(0, 1, 10, 6);
         drawSideShutter(1, 0, 675.5, 6);
-        drawPanelFrame(doujinVerMainPanelOutsideSlots, 0, 0);
-        drawPanelFrame(doujinVerMainPanelOutsideSlots, 1, 720);
+        drawImageCellShaken(doujinVerMainPanelOutsideSlots, 0, 0, 240, 0.625);
+        drawImageCellShaken(doujinVerMainPanelOutsideSlots, 1, 720, 240, 0.625);
     }
     if (isInGame(0)) {
         drawPlayerPanelBody(0);
-        drawPanelFrame(doujinVerMainPanelSlots, 0, 120);
+        drawImageCellShaken(doujinVerMainPanelSlots, 0, 120, 240, 0.625);
     } else {
         drawSideShutter(1, 1, 135, 6);  // an empty slot follows the other player
-        drawPanelFrame(doujinVerMainPanelSlots, 2, 120);
+        drawImageCellShaken(doujinVerMainPanelSlots, 2, 120, 240, 0.625);
     }
     if (isInGame(1)) {
         drawPlayerPanelBody(1);
-        drawPanelFrame(doujinVerMainPanelSlots, 3, 600);
+        drawImageCellShaken(doujinVerMainPanelSlots, 3, 600, 240, 0.625);
     } else {
         drawSideShutter(0, 0, 548.5, 6);
-        drawPanelFrame(doujinVerMainPanelSlots, 1, 602);
+        drawImageCellShaken(doujinVerMainPanelSlots, 1, 602, 240, 0.625);
     }
 }
 
