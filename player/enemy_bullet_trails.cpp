@@ -19,7 +19,8 @@ void drawPoolTrails(Pool<CEnemyBullet, N>& pool, int& liveMet) {
     for (int b = 0; b < TRAIL_POOL_SPAN && b < N; ++b) {
         const CEnemyBullet& bullet = pool.records[b];
         if (bullet.state != MOVER_LIVE) continue;
-        const int n = std::min(MAX_TRAIL_IMAGES, static_cast<int>(bullet.speed) * (liveMet >= BUSY_BULLET_COUNT ? 2 : 3));
+        const int perSpeed = liveMet >= BUSY_BULLET_COUNT ? 2 : 3;
+        const int n = std::min(MAX_TRAIL_IMAGES, static_cast<int>(bullet.speed) * perSpeed);
         liveMet += 1;
         const double hx = bullet.historyX[MOVER_HISTORY - 1];
         const double hy = bullet.historyY[MOVER_HISTORY - 1];

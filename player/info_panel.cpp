@@ -27,7 +27,8 @@ void drawInfoPanel(int type) {
     const double shy = shakeOffset.y;
     drawImageCell(infoPanelSlots, 0, X + (type == 1 ? 38 : 36), 38 + shy, 0.625);
     drawImageCell(gameModeInfoSlots, std::clamp(gameMode, 0, 3), X + (type == 1 ? 40 : 38), 37 + shy, 0.45);
-    if (type == 0 || world.screen != demoStageScript) drawImageCell(levelInfoSlots, noviceFlag ? 0 : 1, X + 85, 21 + shy, 0.625);
+    if (type == 0 || world.screen != demoStageScript)
+        drawImageCell(levelInfoSlots, noviceFlag ? 0 : 1, X + 85, 21 + shy, 0.625);
     for (int i = 0; i < 2; ++i) {
         if (!isInGame(i)) continue;
         if (type == 1) drawImageCell(infoPanelSlots, 2, 105 + 512 * i + shakeOffset.x, 312 + shy, 0.625);

@@ -82,7 +82,8 @@ TEST_F(Hud, GaugePanelFadesWhileAShipRestsUnderIt) {
 TEST_F(Hud, LockGlowDecaysToARestSetByTheLockCount) {
     const struct {
         int flash, locks, age, after;
-    } cases[] = {{255, 0, 1, 245}, {255, 30, 1, 300}, {100, 12, 1, 120}, {100, 12, 3, 60}, {110, 10, 3, 100}, {5, 0, 1, 0}};
+    } cases[] = {{255, 0, 1, 245}, {255, 30, 1, 300}, {100, 12, 1, 120},
+                 {100, 12, 3, 60},  {110, 10, 3, 100}, {5, 0, 1, 0}};
     for (const auto& c : cases) {
         lockFlash[0] = c.flash;
         world.ship1.lockCount = c.locks;
