@@ -43,6 +43,12 @@ void setArchiveExtension(const char* extension);
 // --- Sound effects and music ---
 #include "assets/sound_effects.hpp"
 #include "assets/music.hpp"
+// --- Sound effects ---
+// Starts numbered effect n unless it already started `limit` times this frame.
+void playNumberedSoundEffect(int n, int limit);
+void playStartSound();
+// coin06, then pattern03.
+void playRewardSound();
 
 // --- Asset groups ---
 void loadScreenAssetGroup(int group);
@@ -135,6 +141,60 @@ extern int myshipBlastSlots[16];          // "blast/myshipBlast"
 extern int biribiri01RedSlots[14], biribiri01GreenSlots[14], biribiri01BlueSlots[14], biribiri01YellowSlots[14];
 extern int biribiri02RedSlots[15], biribiri02GreenSlots[15], biribiri02BlueSlots[15], biribiri02YellowSlots[15];
 
+// --- Image slots of the HUD, the panels and the banners ---
+extern int boostCountBonusSlots[1];        // "font/boostCountBonus"
+extern int boostCountBonusDigitSlots[12];  // "font/0123456789_boostCountBonus"
+extern int ptsBoostCountBonusSlots[1];     // "font/pts_boostCountBonus"
+extern int breakRateFont01Slots[140];      // "font/breakRateFont01": 10 sets of 14
+extern int hitOverSlots[10];               // "font/hitOver"
+extern int bonusSlots[10];                 // "font/bonus"
+extern int afterImageSlots[1];             // "bullet/afterImage"
+extern int particleYellowShotHitSlots[2];  // "blast/particle/particleYellow_shotHit"
+extern int scoreHeaderSlots[3];            // "consumer/scoreHeader"
+extern int itemInfoWorldSlots[1];          // "screen/gamePanel/itemInfo_world"
+extern int itemInfoTASlots[1];             // "screen/gamePanel/itemInfo_TA"
+extern int starMSlots[20];                 // "item/star_M"
+extern int itemGetDigitSlots[16];          // "font/0123456789_itemGet"
+extern int breakRateSlots[8];              // "screen/gamePanel/breakRate"
+extern int breakCountSlots[8];             // "screen/gamePanel/breakCount"
+extern int breakGaugeFrameSimpleSlots[1];  // "screen/gamePanel/breakGaugeFrame_simple"
+extern int breakGaugeFrameSlots[1];        // "screen/gamePanel/breakGaugeFrame"
+extern int breakGaugeSlots[4];             // "screen/gamePanel/breakGauge"
+extern int bombReadySlots[1];              // "screen/gamePanel/bomb_ready"
+extern int bombOkArrowSlots[4];            // "screen/gamePanel/bomb_ok_arrow"
+extern int doubleBreakStandbySlots[2];     // "screen/gamePanel/doubleBreakStandby"
+extern int standbySlots[2];                // "screen/gamePanel/standby"
+extern int nowBreakingSlots[2];            // "screen/gamePanel/nowBreaking"
+// "screen/gamePanel/lockInfoPanelAC_S", "_O", "_U", "_TA" for modes 0-3.
+extern int lockInfoPanelACSSlots[1], lockInfoPanelACOSlots[1], lockInfoPanelACUSlots[1], lockInfoPanelACTASlots[1];
+// The game-panel group fills the mode's variant ("_S", "_O", "_U", "_TA").
+// Side panels; the "_" images are the ones loaded for the current game mode.
+extern int doujinVerMainPanelSlots[4];         // "screen/gamePanel/doujinVer/mainPanel_"
+extern int doujinVerMainPanelOutsideSlots[2];  // "screen/gamePanel/doujinVer/mainPanelOutside_"
+extern int sideShutterLeftSlots[2];            // the mode's left side-shutter halves
+extern int sideShutterRightSlots[2];           // the mode's right side-shutter halves
+extern int mainShutterSlots[2];                // the mode's main-shutter halves
+extern int doubleBreakModeAnnounceSlots[3];    // "screen/gamePanel/doujinVer/doubleBreakModeAnnounce"
+extern int breakModeAnnounceSlots[3];          // "screen/gamePanel/doujinVer/breakModeAnnounce"
+extern int breakTimerFontSlots[12];            // "screen/gamePanel/breakTimerFont": 10 point, 11 per cent
+extern int breakTimerFont2Slots[12];           // "screen/gamePanel/breakTimerFont2"
+extern int breakTimerInfoBgSlots[2];           // "screen/gamePanel/breakTimerInfoBg"
+// "screen/breakTimerInfo_type01", "_type02", "_type03", "_type05".
+extern int breakTimerInfoType01Slots[3], breakTimerInfoType02Slots[3], breakTimerInfoType03Slots[3];
+extern int breakTimerInfoType05Slots[3];
+extern int electricSlots[7];                   // "player/lock/electric"
+extern int breakTimerLinkedSlots[1];           // "screen/gamePanel/breakTimerLinked"
+extern int noiseSlots[1];                      // "screen/noise"
+extern int verticalUnderSheetSlots[1];         // "screen/verticalUnderSheet"
+extern int breakTimerScreenRotaBaseSlots[1];   // "screen/gamePanel/breakTimer_screenRotaBase"
+extern int panelLockMaskSlots[1];              // "screen/gamePanel/panel_lockMask_"
+extern int outCoverSlots[1];                   // "screen/gamePanel/outCover_"
+extern int medalsSlots[10];                    // "screen/medals"
+extern int confirmWindowBackSlots[1];          // "consumer/confirmWindowBack"
+extern int keyLogStickNSlots[1];               // "consumer/keyLog_StickN"
+extern int keyLogStick8DSlots[8];              // "consumer/keyLog_Stick8D"
+extern int keyLogButtonSlots[2];               // "consumer/keyLog_Button"
+
 // --- Releasing asset groups ---
 void releaseDoubleBreakImages();
 // --- Start-up loads ---
@@ -173,12 +233,9 @@ extern int option04Slots[128];
 extern int option04ShadowSlots[10];
 
 // Star, pick-up and rate images of the common list.
-extern int starMSlots[20];               // "item/star_M"
 extern int starShotHitSlots[20];         // "item/star_shotHit"
 extern int bulletBlast01Slots[11];       // "blast/bulletBlast01"
-extern int breakRateFont01Slots[140];    // "font/breakRateFont01": 10 sets of 14
 extern int lockRateBigSlots[52];         // "font/0123456789_lockRateBig": 4 sets of 13
-extern int itemGetDigitSlots[16];        // "font/0123456789_itemGet"
 
 // --- Lock-on images ---
 // "player/lock/lock_circle_rollA", "_rollB", "_rollA_rev", "_rollB_rev",

@@ -63,3 +63,19 @@ int blasterBlast01Slots[1], blasterBlast04Slots[1], breakBlasterBlast01Slots[2],
 int missileBlastSlots[13];
 int lockShotGunSlots[16], lockShotGunBreakSlots[16];
 int laserWaveSlots[4], laserWave2Slots[4], laserWave3Slots[4];
+
+// Waits for the screen asset lists' HUD, panel and banner images.
+int boostCountBonusSlots[1], boostCountBonusDigitSlots[12], ptsBoostCountBonusSlots[1];
+int hitOverSlots[10], bonusSlots[10], afterImageSlots[1], particleYellowShotHitSlots[2];
+int scoreHeaderSlots[3], itemInfoWorldSlots[1], itemInfoTASlots[1];
+int breakRateSlots[8], breakCountSlots[8], breakGaugeFrameSimpleSlots[1];
+int breakGaugeFrameSlots[1], breakGaugeSlots[4], bombReadySlots[1], bombOkArrowSlots[4], doubleBreakStandbySlots[2];
+int standbySlots[2], nowBreakingSlots[2];
+int lockInfoPanelACSSlots[1], lockInfoPanelACOSlots[1], lockInfoPanelACUSlots[1], lockInfoPanelACTASlots[1];
+int doujinVerMainPanelSlots[4], doujinVerMainPanelOutsideSlots[2], sideShutterLeftSlots[2], sideShutterRightSlots[2];
+int mainShutterSlots[2], doubleBreakModeAnnounceSlots[3], breakModeAnnounceSlots[3], breakTimerFontSlots[12];
+int breakTimerFont2Slots[12], breakTimerInfoBgSlots[2], breakTimerInfoType01Slots[3], breakTimerInfoType02Slots[3];
+int breakTimerInfoType03Slots[3], breakTimerInfoType05Slots[3], electricSlots[7], breakTimerLinkedSlots[1];
+int noiseSlots[1], verticalUnderSheetSlots[1], breakTimerScreenRotaBaseSlots[1];
+int panelLockMaskSlots[1], outCoverSlots[1], medalsSlots[10];
+int confirmWindowBackSlots[1], keyLogStickNSlots[1], keyLogStick8DSlots[8], keyLogButtonSlots[2];

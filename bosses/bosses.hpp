@@ -3,3 +3,8 @@
 
 // How far the interface has moved while a boss gauge slides in, 0..14.
 extern int gaugeSlideOffset;
+// 0 none, 1 the extra boss follows the stage-5 boss, 2 its second form reached.
+extern int extraBossWord;
+// The boss routines' phase word and wreck word.
+extern int bossPhaseWord;
+extern int bossWreckWord;

@@ -2,3 +2,6 @@
 #include "bosses/bosses.hpp"
 
 int gaugeSlideOffset = 0;  // waits for the boss gauge
+int extraBossWord = 0;     // waits for the extra boss
+int bossPhaseWord = 0;     // waits for the boss routines
+int bossWreckWord = 0;     // waits for the boss wrecks

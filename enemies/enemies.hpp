@@ -3,6 +3,12 @@
 
 // While 1, no enemy fires.
 extern unsigned char holdEnemyFire;
+// The largest strength of the bullet cancels running; 0 when none runs.
+extern int bulletCancelMax;
+class CMover;
+// The record that started the last bullet cancel.
+extern CMover* bulletCancelSource;
+extern int spawnedEnemyCount;
 
 class CMover;
 class CMyShip;

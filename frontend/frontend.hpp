@@ -22,6 +22,8 @@ extern int shipSkinChoice;
 extern unsigned char typeZVariantFlag;
 // 1 while a run started from the training menu is in progress.
 extern unsigned char trainingFlag;
+// The player who trains: 0 first, 1 second.
+extern int trainingPlayer;
 // A player joined during play through the fighter select.
 extern unsigned char midGameJoinFlag;
 // Above 0 while the title's press-start prompt runs.
@@ -36,6 +38,10 @@ CMover* spawnGameOverMenu(CMyShip* ship, bool postGame);
 // The record is the post-game menu.
 bool isPostGameMenu(const CMover* record);
 
+// The window frame of the "consumer/confirmWindowEdge" pieces centred at
+// (x, y); corners at the scale, edges stretched by the two factors.
+void drawWindowFrame(double x, double y, double width, double height, double scale, double edgeFactorA,
+                     double edgeFactorB);
 // The in-game pause object for the player.
 void spawnPauseMenu(int player);
 // The mode demonstration's sound handle slot; -1 when none.

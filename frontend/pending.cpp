@@ -8,6 +8,7 @@ void demoStageScript(StageContext&) {}  // waits for the mode demonstration
 int shipSkinChoice = 0;                  // waits for the ship select
 unsigned char typeZVariantFlag = 0;      // waits for the ship select
 unsigned char trainingFlag = 0;          // waits for the training menu
+int trainingPlayer = 0;                  // waits for the training menu
 unsigned char midGameJoinFlag = 0;       // waits for the fighter select
 int pressStartPromptWord = -1;           // waits for the title
 void spawnFighterSelect(int) {}          // waits for the fighter select
@@ -15,4 +16,5 @@ void spawnContinueCountdown(int) {}      // waits for the continue countdown
 CMover* spawnGameOverMenu(CMyShip*, bool) { return nullptr; }  // waits for the game-over menu
 bool isPostGameMenu(const CMover*) { return false; }  // waits for the game-over menu
 void spawnPauseMenu(int) {}              // waits for the pause menu
+void drawWindowFrame(double, double, double, double, double, double, double) {}  // waits for the menu windows
 int demoSoundHandle = -1;                // waits for the mode demonstration

@@ -12,13 +12,36 @@
 
 struct InputRecord;
 
-void resetForNewGame();
+// --- Play-state resets and the training start ---
 void resetScoringState();
+void resetForNewGame();
+void resetForTrainingStart();
+void startTrainingGame();
+void restoreStageStart();
+void resetAtStageEnd();
+// No record of middleEnemyPool or bossPool is live.
+bool isNoBossAlive();
+// The extend list of the game mode and rules into extendThresholds.
+void applyModeTables();
+extern unsigned char stageRetriedFlag;  // 1 after a stage restart outside training
+extern int resultItemTotal;             // the item total kept for the name entry
+extern int stageItemTotals[8];          // items collected per stage number
+extern unsigned char noMissFlag;        // 1 until the ship is hit in the stage
 
 // Objects destroyed in the stage; raised by destroyMover.
 extern int killCount;
 
 void spawnMilestonePopup(CMover* mover);
+void spawnStarBurstOnHit(CMover* mover);
+void dropStarsOnDestroy(CMover* mover);
+
+// --- Level counter ---
+extern int levelCounter;       // 1..999,999
+extern double levelFraction;   // hundredths of a level toward the next
+void addLevelProgress(double amount);
+extern int gameBestLevel;       // highest level of the game without continues
+extern int stageBestLevels[8];  // the same per stage number
+extern int scoreMultiplierWord;  // 4 whenever play runs
 
 // --- Break mode and gauge ---
 constexpr double BREAK_GAUGE_FULL = 4608.0;
@@ -32,6 +55,15 @@ extern int breakRateWord;       // 0..100
 extern CMover* currentBreakController;
 // The ship that started the latest break.
 extern CMyShip* breakStarterShip;
+extern CMover* currentBreakController;  // age, maxHp the length, hp the count left
+extern CMyShip* breakStarterShip;       // the ship that started the latest break
+// The break word the shot damage scaling reads.
+extern int breakDamageWord;
+void spawnModeBreakControllerA(CMyShip* ship);
+void spawnModeBreakControllerB(CMyShip* ship, int count);
+void spawnModeBreakControllerC(CMyShip* ship, int count);
+// The per-stage break statistics back to zero.
+void clearStageBreakStatistics();
 void updateBreakGauge(CMyShip* ship, double amount);
 void addBreakReserve(CMyShip* ship, double amount);
 void moveBreakGaugeLine(double delta);
@@ -78,10 +110,27 @@ void fireTypeIIIVolley(CMyShip* ship);
 // --- Stars ---
 extern int itemCounters[2];  // stars of the stage, of the game
 extern int maxBreakStars;    // BOOST stars taken in break with a full gauge
+// The lock-on counter on screen, or null; its lockCount1P is the value.
+extern CMover* lockOnCounterObject;
+void showLockOnCounter(int hits);
+void drawLockOnCounter();
+
+// --- Stars ---
+extern int itemCounters[2];  // stars of the stage, of the game
+extern int maxBreakStars;  // BOOST stars taken in break with a full gauge
 void spawnHitStar(bool big, CMyShip* ship, double x, double y);
 CMover* spawnHomingStar(int variant, CMover* source, double x, double y, double vx, double vy);
 
 // --- BOOST ---
+extern int boostCount;              // the game's BOOST counter, 0 or more
+extern int stageBoostCount;         // gained in the current break run
+extern int boostPending;            // banked: positive flows in, negative drains
+extern int gameBestBoostCount;
+extern int stageBestBoostCounts[8];  // per stage number
+constexpr int BOOST_MILESTONE = 1800;
+void addBoostCount(int n);
+void transferBoostPerFrame();
+void addBreakPartBonus(int n);
 void addBreakScoreTick(int shipType);
 extern int boostCount;       // the BOOST counter of the game
 extern int stageBoostCount;  // BOOST gained in the current break run
@@ -93,22 +142,43 @@ struct World;
 // Per player, the additive alpha of the lock-count glow; decays as it is drawn.
 extern int lockFlash[2];
 // Per player, how far each of the eight break lamps is open.
-extern int breakLamps[2][8];
 // The alpha of the break lights of the panels; 0 or below: none.
 extern int breakHudAlpha;
 void drawShipGaugeOverlay();
 void drawEnemyBulletTrails(World& world);
 void drawBestProgressTable(int player);
 void drawInputDisplay(int player);
+void awardBoostMilestoneBonus();
+void updateMilestoneBanner(CMover* banner);
+void drawBoostMilestoneBanner(CMover* banner);
+void drawKillMilestoneBanner(CMover* banner);
 
 // --- Per-frame helpers ---
 // The running score at the end of each stage, index min(stage, 5).
 extern int stageScoreLow[6];
 extern int stageScoreHigh[6];
+extern double breakLamps[2][8];  // per player, each lamp's level 0..8
+extern int breakHudAlpha;        // alpha of the break lights and the BOOST time
+extern double breakIndicator[2];  // per player 0..75: how far the shutters stand open
+extern double breakWarningCue;   // 0..30: the warning lamps and the cover slide
+struct World;
+// After-images of enemy bullets while the shown ship is in break.
+void drawEnemyBulletTrails(World& world);
+// An extend may still be given.
+bool canGainLife();
+// A better best progress per playing player, with a spark ring and a sound.
+void recordBestProgress(int progressCode, int bossFlag);
+// The score to beat and the play records at the start of a game; k is the
+// ship type, or 4 for a two-player start.
+void copyPlayerStats(int k);
+void setPlayerStock(int player, int stock);
+void recordStageScore(PlayerScoreRecord record);
 
 // --- Side panels ---
 // x of the compact break timer in the upright layouts (120..212).
 extern double panelSlide;
+// 512 when only the second player is in the game: the info panel moves to that side.
+extern int infoPanelOffset;
 // --- Per-frame steps of the break mode, BOOST and the panels ---
 void updateBreakLamps();
 void updateBreakHudAlpha();
@@ -118,3 +188,8 @@ void transferBoostPerFrame();
 void updatePanelSlide();
 // --- HUD ---
 void drawGameHud();
+// A HUD word the new game sets to 3.
+extern int hudModeWord;
+// Per player, the additive alpha of the lock-count glow; the lock scan sets
+// it to 255 when a lock is taken and the HUD lets it decay.
+extern int lockFlash[2];

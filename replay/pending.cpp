@@ -1,4 +1,5 @@
 // Services of the replays and rankings subsystem that are not built yet.
+#include "player/score.hpp"
 #include "replay/replay.hpp"
 
 void markReplaySlotsEmpty() {}   // waits for the replay slot file
@@ -21,6 +22,8 @@ void drawInputDisplayFirstStyle() {}                 // waits for the input over
 void drawInputDisplaySecondStyle() {}                // waits for the input overlay
 AchievementRecord achievementRecords[ACHIEVEMENT_RECORD_COUNT] = {};  // waits for the achievements
 void drawAchievementPopup(AchievementRecord*) {}     // waits for the achievement pop-up
+void unlockAchievement(int) {}                       // waits for the achievements
 bool leaderboardSearchBusy() { return false; }       // waits for the leaderboards
 void startNameEntry(int) {}                          // waits for the name entry
-void unlockAchievement(int) {}  // waits for the achievements
+RankingEntry topRankingEntry(int, int) { return RankingEntry{0}; }  // waits for the ranking tables
+PlayerScoreRecord makeRankingRow(RankingEntry) { return PlayerScoreRecord{}; }  // waits for the ranking tables

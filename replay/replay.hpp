@@ -36,6 +36,12 @@ struct RankingEntry {
     std::int64_t score;
 };
 RankingEntry getRankingEntry(int tableKind, int category, int row, int shipIndex);
+// The top entry of a local ranking list: block 0 holds one list per game mode
+// and ship type (ship + 4 x mode), block 2 one two-player list per mode.
+RankingEntry topRankingEntry(int block, int list);
+struct PlayerScoreRecord;
+// A ranking entry as a score record: high = score / 10^8, low the rest.
+PlayerScoreRecord makeRankingRow(RankingEntry entry);
 
 // --- Replay recorder and player ---
 // The replay frame counter; advanced by the world update while recording or
@@ -61,6 +67,8 @@ struct AchievementRecord {
     unsigned char visible;  // its pop-up is showing
 };
 extern AchievementRecord achievementRecords[ACHIEVEMENT_RECORD_COUNT];
+// Unlocks the achievement once, outside playback and when Steam is there.
+void unlockAchievement(int id);
 void drawAchievementPopup(AchievementRecord* record);
 // The leaderboard object's busy flag: a search is in progress.
 bool leaderboardSearchBusy();

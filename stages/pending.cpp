@@ -1,4 +1,9 @@
 // Services of the stages subsystem that are not built yet.
+#include "stages/stage_words.hpp"
 #include "stages/stages.hpp"
 
 void drawShutterPiece(CMover*) {}  // waits for the stage transition
+int stageEntryPoint = 0;           // waits for the stage start
+double stageScriptWord = 0.0;      // waits for the stage scripts
+void restoreStageSnapshot() {}     // waits for the stage-start snapshot
+void clearTimeAttackTallies() {}   // waits for the time-attack controllers

@@ -7,3 +7,11 @@ extern int stageStartCode;
 extern int stageProgressByMode[3];
 // The stage being played, 1 to 5, and 6 while the last boss is fought.
 extern int stageNumber;
+// 0 stage start, 1 boss, 2 extra boss (other values in stage 3).
+extern int stageEntryPoint;
+// A stage-script word the new game clears.
+extern double stageScriptWord;
+// The stage-start snapshot of the play globals, for restarts.
+void restoreStageSnapshot();
+// The per-game tallies of the time-attack controllers and the name entry.
+void clearTimeAttackTallies();

@@ -52,7 +52,7 @@ protected:
         for (int& slot : lockDigitSlots) slot = 0;
         coinStatusSlots[2] = 0;
         for (auto& lamps : breakLamps)
-            for (int& v : lamps) v = 0;
+            for (double& v : lamps) v = 0;
         resetPlayState();
         HeadlessPictures::TearDown();
     }
