@@ -113,5 +113,17 @@ extern int myshipBlastSlots[16];          // "blast/myshipBlast"
 extern int biribiri01RedSlots[14], biribiri01GreenSlots[14], biribiri01BlueSlots[14], biribiri01YellowSlots[14];
 extern int biribiri02RedSlots[15], biribiri02GreenSlots[15], biribiri02BlueSlots[15], biribiri02YellowSlots[15];
 
+// Shot hits: "blast/shotHitBlast01" .. 04, the break sheets
+// "blast/shotHitBlast_Break01" .. 04 with their "_singleHit" twins, the
+// double-break sheets and the "blast/particle/particle<Colour>_shotHit" sheets.
+extern int shotHitBlast01Slots[4], shotHitBlast02Slots[6], shotHitBlast03Slots[4], shotHitBlast04Slots[4];
+extern int shotHitBlastBreak01Slots[6], shotHitBlastBreak02Slots[6], shotHitBlastBreak03Slots[6];
+extern int shotHitBlastBreak04Slots[6];
+extern int shotHitBlastBreak01SingleHitSlots[6], shotHitBlastBreak02SingleHitSlots[6];
+extern int shotHitBlastBreak03SingleHitSlots[6], shotHitBlastBreak04SingleHitSlots[6];
+extern int shotHitBlastDBSlots[6], shotHitBlastDBSingleHitSlots[6];
+extern int particleRedShotHitSlots[2], particleBlueShotHitSlots[2], particleYellowShotHitSlots[2];
+extern int particlePurpleShotHitSlots[2], particleGreenShotHitSlots[2], particleOrangeShotHitSlots[2];
+
 // --- Releasing asset groups ---
 void releaseDoubleBreakImages();

@@ -160,3 +160,21 @@ void drawFlamePuff(CMover* puff);
 // The player ship's explosion.
 void spawnLightFlash(double x, double y);
 void drawLightFlash(CMover* flash);
+
+// --- Shot-hit effects ---
+// The small explosion where a player shot hits, by the firing ship's type
+// and break state. strong: a hit in the shot's first frames; shotFrame 1
+// picks the single-hit sheets. A full shotHitPool skips everything, draws
+// included.
+class CMyShot;
+void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y, double vx, double vy, int shotFrame);
+void updateShotHit(CMover* hit);
+void drawShotHit(CMover* hit);
+void drawShotHitPlain(CMover* hit);
+// Ring sparks of the lock-on weapons (shotSparkPool): images[0] the spark,
+// for B images[1] its light.
+void spawnShotSparkA(const int* images, double x, double y, double vx, double vy);
+void spawnShotSparkB(const int* images, double x, double y, double vx, double vy);
+void updateShotSpark(CMover* spark);
+void drawShotSparkA(CMover* spark);
+void drawShotSparkB(CMover* spark);

@@ -20,7 +20,6 @@ void drawMoverFrameRotated(CMover*) {}                    // waits for the objec
 void drawAdditiveMoverFrameRotated(CMover*) {}            // waits for the object draw callbacks
 void drawMoverFrameShaken(CMover*, int) {}                // waits for the object draw callbacks
 void drawTextAligned(BitmapFont*, const char*, int, double, double, double, double) {}  // waits for the bitmap fonts
-void spawnShotHitEffect(CMyShot*, unsigned char, double, double, double, double, int) {}  // waits for the shot-hit effects
 void drawShipGlow(int, double, double, double) {}       // waits for the object draw callbacks
 void drawNumberGrouped(int, const int*, int, int, int, double, double, double) {}  // waits for the number drawing
 int gaugeSlideOffset = 0;                                // waits for the boss gauge

@@ -17,9 +17,6 @@ void drawAdditiveMoverFrameRotated(CMover* mover);
 // Bitmap-font text; alignment 1 centre, 2 right, else left.
 void drawTextAligned(BitmapFont* font, const char* text, int alignment, double x, double y, double scaleX,
                      double scaleY);
-// strong: a hit in the shot's first frames; shotFrame 1 picks the single-hit sheets.
-class CMyShot;
-void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y, double vx, double vy, int shotFrame);
 // The pulsing glow under a ship.
 void drawShipGlow(int counter, double x, double y, double scale);
 // A number with group separators from a digit set (an image table).
