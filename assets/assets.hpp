@@ -45,6 +45,13 @@ void setArchiveExtension(const char* extension);
 void playNumberedSoundEffect(int n, int limit);
 void playStartSound();
 
+// Plays an effect slot from its beginning, without the per-frame limit.
+void playSoundEffectHandle(int handle);
+// Named effect slots, after their files under "Sh/sound/".
+extern int laserGun06Sound, laserJya00Sound, laserGas02Sound;
+extern int middleBoss01Jya00Sound, middleBoss01Mecha31Sound, mapCannon01Mecha32Sound;
+extern int directBom09Sound, directBom35Sound, directGoro03Sound;
+
 // --- Asset groups ---
 void loadScreenAssetGroup(int group);
 
@@ -124,6 +131,13 @@ extern int shotHitBlastBreak03SingleHitSlots[6], shotHitBlastBreak04SingleHitSlo
 extern int shotHitBlastDBSlots[6], shotHitBlastDBSingleHitSlots[6];
 extern int particleRedShotHitSlots[2], particleBlueShotHitSlots[2], particleYellowShotHitSlots[2];
 extern int particlePurpleShotHitSlots[2], particleGreenShotHitSlots[2], particleOrangeShotHitSlots[2];
+
+// Direction sprites: "player/directFont", "direct/thunder", "direct/targetMark"
+// (one cell per pixel row), "direct/blastLine", "direct/tireTrace",
+// "direct/searchLightLine" with "direct/searchLight" after it, and the
+// stage-4 cloud smoke "bg/stage04/cloudSmork".
+extern int directFontSlots[6], thunderSlots[1], targetMarkSlots[88], blastLineSlots[1], tireTraceSlots[1];
+extern int searchLightLineSlots[2], cloudSmorkSlots[1];
 
 // --- Releasing asset groups ---
 void releaseDoubleBreakImages();

@@ -6,6 +6,10 @@ void resetMusicHandleSlots() {}            // waits for the music tracks
 void resetSoundEffectHandleSlots() {}      // waits for the sound-effect table
 void playNumberedSoundEffect(int, int) {}  // waits for the sound effects
 void playStartSound() {}                   // waits for the sound effects
+void playSoundEffectHandle(int) {}        // waits for the sound effects
+int laserGun06Sound = -1, laserJya00Sound = -1, laserGas02Sound = -1;                            // waits for the sound effects
+int middleBoss01Jya00Sound = -1, middleBoss01Mecha31Sound = -1, mapCannon01Mecha32Sound = -1;  // waits for the sound effects
+int directBom09Sound = -1, directBom35Sound = -1, directGoro03Sound = -1;                      // waits for the sound effects
 void loadScreenAssetGroup(int) {}          // waits for the asset groups
 void releaseDoubleBreakImages() {}         // waits for the asset group releasers
 
@@ -39,3 +43,7 @@ int shotHitBlastBreak03SingleHitSlots[6], shotHitBlastBreak04SingleHitSlots[6];
 int shotHitBlastDBSlots[6], shotHitBlastDBSingleHitSlots[6];
 int particleRedShotHitSlots[2], particleBlueShotHitSlots[2], particleYellowShotHitSlots[2];
 int particlePurpleShotHitSlots[2], particleGreenShotHitSlots[2], particleOrangeShotHitSlots[2];
+
+// Waits for the asset lists' direction images.
+int directFontSlots[6], thunderSlots[1], targetMarkSlots[88], blastLineSlots[1], tireTraceSlots[1];
+int searchLightLineSlots[2], cloudSmorkSlots[1];

@@ -178,3 +178,43 @@ void spawnShotSparkB(const int* images, double x, double y, double vx, double vy
 void updateShotSpark(CMover* spark);
 void drawShotSparkA(CMover* spark);
 void drawShotSparkB(CMover* spark);
+
+// --- Glows, flashes, followers and links ---
+// A colour-cycling glyph of "player/directFont" drifting up and right, with a
+// light shake (glowPool).
+void spawnColourGlow(int frame, double x, double y);
+void updateColourGlow(CMover* glow);
+void drawColourGlow(CMover* glow);
+// A thunder flash over the whole screen (screenFlashPool); two draws: the
+// flip, then which of two sounds.
+void spawnScreenFlash(int layer, double x, double y, double scale);
+void updateScreenFlash(CMover* flash);
+void drawScreenFlash(CMover* flash);
+// A fading sprite of a stage script (screenFlashPool, else stageSpritePool);
+// one draw for the flip. Tinted and at half alpha on stage 5.
+void spawnStageSprite(const int* images, int alpha, int layer, int frame, double x, double y, double vx, double vy,
+                      double scale);
+void updateStageSprite(CMover* sprite);
+void drawStageSprite(CMover* sprite);
+void drawStageSpriteTinted(CMover* sprite);
+// A flickering target marker that follows its parent (glowPool).
+void spawnFollowerSprite(CMover* parent, double offsetX, double offsetY);
+void updateFollowerSprite(CMover* marker);
+void drawFollowerSprite(CMover* marker);
+// A blast ray fixed to a parent, throwing blue electric sparks (smallEnemyPool).
+void spawnDebrisParticle(CMover* parent, int layer, double offsetX, double offsetY, double angle, double scale);
+void updateDebrisParticle(CMover* ray);
+void drawDebrisParticle(CMover* ray);
+// Called every frame by a dying boss or wreck: two rays every 25 frames
+// (every 20 in a mid-boss fight).
+void emitWreckDebris(CMover* wreck, double offsetY, int minimumRadius);
+// A tyre trace that stays on the ground (screenFlashPool, else largeEnemyPool).
+void spawnTranslucentSprite(int alpha, double x, double y);
+void updateTranslucentSprite(CMover* trace);
+// A search-light beam from parent A turning toward B (scoreStarPoolA).
+void spawnLinkSprite(CMover* parentA, CMover* parentB, double offsetX, double offsetY, double angle, double turnStep);
+void updateLinkSprite(CMover* link);
+void drawLinkSprite(CMover* link);
+// An invisible anchor that lives for the given frames (scoreStarPoolB).
+CMover* spawnHelperMarker(int lifetime, CMover* parent, double x, double y);
+void updateHelperMarker(CMover* marker);
