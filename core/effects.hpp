@@ -218,3 +218,25 @@ void drawLinkSprite(CMover* link);
 // An invisible anchor that lives for the given frames (scoreStarPoolB).
 CMover* spawnHelperMarker(int lifetime, CMover* parent, double x, double y);
 void updateHelperMarker(CMover* marker);
+
+// --- Colour fades, shadows and owner followers (shadowPool) ---
+// A full-screen colour that fades by speed a frame from the start level
+// (0 fully coloured .. 255 clear); with slowMotion set it forces the strong
+// slow motion while it lives.
+void spawnColourFade(unsigned int colour, int startLevel, int layer, int duration, unsigned char slowMotion,
+                     double speed);
+void updateColourFade(CMover* fade);
+void drawColourFade(CMover* fade);
+// The drop shadow of a flying object, as far below-right as it is high.
+// Layer 0 marks a ship's shadow (drawn at layer 17, hidden while the ship
+// dies); mirrorFrames draws frames above 16 as 32 - frame flipped.
+void spawnShadow(CMover* parent, int layer, unsigned char mirrorFrames, double scale);
+void updateShadow(CMover* shadow);
+void drawShadowPlain(CMover* shadow);
+void drawShadowMirrored(CMover* shadow);
+void drawShadowLight(CMover* shadow);
+void drawShipShadow(CMover* shadow);
+// The shadow of an object flying with a ship, beside the ship's shadow at
+// the object's offset times scale; nothing while the owner has a live one.
+void spawnOwnerFollower(CMover* owner, double scale);
+void updateOwnerFollower(CMover* follower);
