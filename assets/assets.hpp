@@ -139,5 +139,11 @@ extern int particlePurpleShotHitSlots[2], particleGreenShotHitSlots[2], particle
 extern int directFontSlots[6], thunderSlots[1], targetMarkSlots[88], blastLineSlots[1], tireTraceSlots[1];
 extern int searchLightLineSlots[2], cloudSmorkSlots[1];
 
+// Lasers: heads "laser/laserHead_B", "_R", "_O", "_BR", bodies "laser/laser_B"
+// .. "_BR" (cell k a beam of about 32 (k + 1) pixels) and "laser/laserRoot".
+extern int laserHeadBSlots[4], laserHeadRSlots[4], laserHeadOSlots[4], laserHeadBRSlots[4];
+extern int laserBSlots[16], laserRSlots[16], laserOSlots[16], laserBRSlots[16];
+extern int laserRootSlots[3];
+
 // --- Releasing asset groups ---
 void releaseDoubleBreakImages();

@@ -47,3 +47,8 @@ int particlePurpleShotHitSlots[2], particleGreenShotHitSlots[2], particleOrangeS
 // Waits for the asset lists' direction images.
 int directFontSlots[6], thunderSlots[1], targetMarkSlots[88], blastLineSlots[1], tireTraceSlots[1];
 int searchLightLineSlots[2], cloudSmorkSlots[1];
+
+// Waits for the common and stage asset lists' laser images.
+int laserHeadBSlots[4], laserHeadRSlots[4], laserHeadOSlots[4], laserHeadBRSlots[4];
+int laserBSlots[16], laserRSlots[16], laserOSlots[16], laserBRSlots[16];
+int laserRootSlots[3];

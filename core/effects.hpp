@@ -240,3 +240,32 @@ void drawShipShadow(CMover* shadow);
 // the object's offset times scale; nothing while the owner has a live one.
 void spawnOwnerFollower(CMover* owner, double scale);
 void updateOwnerFollower(CMover* follower);
+
+// --- Laser beams ---
+// A root (attachedEffectPool) at the muzzle that follows its shooter and a
+// head (bigBlastPool) that runs out along the beam; the head's box reaches
+// back along the whole beam (rotatedBoxesOverlap against the ships). A root
+// spawner that finds no record spawns no head.
+// The root turns with the shooter: direction pi - the shooter's angle + angleAdd. Colours 0..2.
+void spawnAttachedEffect(CMover* shooter, int colour, int ox, int oy, int lifetime, double angleOffset,
+                         double headSpeed, double scale, double angleAdd, double factor);
+// A root at a fixed offset and direction. Colours 0..3 (3: the orange-blue head).
+void spawnAttachedEffectSimple(CMover* shooter, int colour, int ox, int oy, int lifetime, double angle,
+                               double headSpeed, double scale);
+// A laser at the screen point (ox, oy), with an invisible shooter that outlives it by 60 frames.
+void spawnEffectEmitter(int lifetime, int ox, int oy, int colour, double angle, double headSpeed, double scale);
+void spawnLaserHead(CMover* root, int lifetime, double x, double y, double speed, double scale,
+                    const int* headSheet);
+void updateLaserHead(CMover* head);
+void drawLaserBeam(CMover* head);
+void updateLaserRoot(CMover* root);
+void updateLaserRootFixed(CMover* root);
+void drawLaserRoot(CMover* root);
+void updateLaserEmitter(CMover* emitter);
+// The stars a beam breaks into: count of them from the head back toward the
+// root, one step apart (whole pixels). No stars below a length of 24 / scale.
+struct LaserStarLine {
+    int count;
+    int stepX, stepY;
+};
+LaserStarLine laserStarLine(const CMover* head);

@@ -11,3 +11,11 @@ CMover* spawnShipShotFlash(int angleDegrees, int frame, double x, double y, doub
 // A flickering additive glow that follows the parent (while it is live with
 // hp above 0) from attachedEffectPool; nothing when the pool is full.
 void spawnChargeGlow(int lifetime, double dx, double dy, double size, int kind, CMover* parent);
+// The strongest bullet cancel now running; 0 when none runs.
+extern int bulletCancelMax;
+// The record that started the last bullet cancel.
+extern CMover* bulletCancelSource;
+// The speed factor of enemy bullets for the current play.
+double bulletRankSpeedFactor(double speed);
+// The ground-cannon hatch that plays its appear animation before the cannon.
+void spawnMapCannon01(double x, double y, int pattern);

@@ -37,6 +37,7 @@ int itemCounters[2] = {0, 0};                        // waits for the star items
 void spawnHitStar(bool, CMyShip*, double, double) {}  // waits for the star items
 CMover* spawnHomingStar(int, CMover*, double, double, double, double) { return nullptr; }  // waits for the star items
 
+CMover* spawnStarFromCancelledBullet(double, double, double, double, CMover*, bool) { return nullptr; }  // waits for the kill drops
 void addBreakScoreTick(int) {}                       // waits for the BOOST counter
 
 int stageScoreLow[6] = {};                           // waits for the per-frame player helpers

@@ -56,6 +56,9 @@ extern int itemCounters[2];  // stars of the stage, of the game
 void spawnHitStar(bool big, CMyShip* ship, double x, double y);
 CMover* spawnHomingStar(int variant, CMover* source, double x, double y, double vx, double vy);
 
+// A cancel point item where a bullet (or a laser piece) was cancelled;
+// waits: the item holds still until the cancel sweep ends.
+CMover* spawnStarFromCancelledBullet(double x, double y, double vx, double vy, CMover* source, bool waits);
 // --- BOOST ---
 void addBreakScoreTick(int shipType);
 
