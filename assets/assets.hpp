@@ -145,5 +145,15 @@ extern int laserHeadBSlots[4], laserHeadRSlots[4], laserHeadOSlots[4], laserHead
 extern int laserBSlots[16], laserRSlots[16], laserOSlots[16], laserBRSlots[16];
 extern int laserRootSlots[3];
 
+// Ground marks and set pieces: "blast/breakMark/breakMark_st01_S01" with
+// "breakMark_st01_S02" after it, the other "blast/breakMark/" marks,
+// "enemy/stage03/utubokazura", "blast/fire/groundFire", the stage-1 and
+// stage-2 set pieces under "bg/", and the ground-cannon cover
+// "enemy/stage01/mapCannonCover/cover" (the last cell open).
+extern int breakMarkSt01S01Slots[2], breakMarkSt01LSlots[1], breakMarkSt02L2Slots[1], breakMarkSt05LSlots[1];
+extern int breakMarkSt05S01Slots[1], breakMarkTrain02Slots[1], utubokazuraSlots[6], groundFireSlots[18];
+extern int gradationScreen01Slots[1], bgBuilding2BossHatchShutterSlots[2], bgBuilding2BossCarrierSlots[1];
+extern int waterLine01Slots[3], streetlampSlots[1], coverSlots[9];
+
 // --- Releasing asset groups ---
 void releaseDoubleBreakImages();

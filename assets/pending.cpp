@@ -52,3 +52,9 @@ int searchLightLineSlots[2], cloudSmorkSlots[1];
 int laserHeadBSlots[4], laserHeadRSlots[4], laserHeadOSlots[4], laserHeadBRSlots[4];
 int laserBSlots[16], laserRSlots[16], laserOSlots[16], laserBRSlots[16];
 int laserRootSlots[3];
+
+// Waits for the stage and common asset lists' ground marks and set pieces.
+int breakMarkSt01S01Slots[2], breakMarkSt01LSlots[1], breakMarkSt02L2Slots[1], breakMarkSt05LSlots[1];
+int breakMarkSt05S01Slots[1], breakMarkTrain02Slots[1], utubokazuraSlots[6], groundFireSlots[18];
+int gradationScreen01Slots[1], bgBuilding2BossHatchShutterSlots[2], bgBuilding2BossCarrierSlots[1];
+int waterLine01Slots[3], streetlampSlots[1], coverSlots[9];

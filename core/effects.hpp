@@ -269,3 +269,33 @@ struct LaserStarLine {
     int stepX, stepY;
 };
 LaserStarLine laserStarLine(const CMover* head);
+
+// --- Ground marks and stage set pieces ---
+// They scroll with the ground. Marks and cannon covers in screenFlashPool,
+// set pieces in backgroundPool; only the cover draws a number.
+// A burning mark; a mark of the same table overlapping a live one is released at once.
+void spawnMarkDecal(const int* images, int frame, int layer, double x, double y, double scale);
+// A mark riding on a moving ground object (attachedPartPool).
+void spawnAttachedPart(int layer, CMover* parent, double x, double y);
+// A mark drawn by its parent's own draw through children[slot] (enemyPartPool);
+// a slot outside the children table is refused.
+void spawnChildOverlay(CMover* parent, int layer, int slot, double dx, double dy);
+// The stage-2 colour gradient, fading in to three quarters.
+void spawnStage2Sprite(double x, double y);
+void spawnScrollSprite(const int* images, int frame, int layer, double x, double y, double vy);
+// A set piece at the parent plus (dx, dy); water lines fade in and hand over to the next.
+void spawnBackgroundObject(CMover* parent, double dx, double dy, const int* images, int frame, int layer);
+// The cover of a ground cannon: opens after a random delay and places the cannon.
+void spawnStageFlash(CMover* parent, double dx, double dy);
+void updateGroundMark(CMover* mark);
+void drawMoverFrameNearest(CMover* mark);
+void drawMoverTintedFade(CMover* mark);
+void updateAttachedMark(CMover* mark);
+void updateChildMark(CMover* mark);
+void updateStage2Sprite(CMover* gradient);
+void drawStage2Sprite(CMover* gradient);
+void updateHatchShutter(CMover* shutter);
+void updateBossCarrier(CMover* carrier);
+void updateBackgroundObject(CMover* object);
+void updateCannonCover(CMover* cover);
+void updateCoverOpening(CMover* cover);
