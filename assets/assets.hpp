@@ -157,3 +157,23 @@ extern int waterLine01Slots[3], streetlampSlots[1], coverSlots[9];
 
 // --- Releasing asset groups ---
 void releaseDoubleBreakImages();
+void releaseTitleAssets();
+void releaseSelectScreenAssets();
+void releaseTutorialImages();
+void releaseRankingViewImages();
+void releaseGameOverAssets();
+
+// --- Music ---
+constexpr int MUSIC_TRACK_COUNT = 37;
+constexpr int GAME_OVER_TRACK = 22;
+extern int musicTracks[MUSIC_TRACK_COUNT];
+// The slot each of the two channels plays, or null (silent).
+extern int* musicChannels[2];
+int stopMusicChannel(int channel);
+void applyMusicVolume(int slot, int channel);
+// One step of a fade-out over n frames; called once a frame by its user.
+int fadeOutMusic(int channel, int frames);
+// The track of the slot is sounding.
+bool isMusicTrackPlaying(int slot);
+// Starts the slot's track once from its current position (no loop).
+void playMusicTrackOnce(int slot);

@@ -12,6 +12,18 @@ int middleBoss01Jya00Sound = -1, middleBoss01Mecha31Sound = -1, mapCannon01Mecha
 int directBom09Sound = -1, directBom35Sound = -1, directGoro03Sound = -1;                      // waits for the sound effects
 void loadScreenAssetGroup(int) {}          // waits for the asset groups
 void releaseDoubleBreakImages() {}         // waits for the asset group releasers
+void releaseTitleAssets() {}               // waits for the asset group releasers
+void releaseSelectScreenAssets() {}        // waits for the asset group releasers
+void releaseTutorialImages() {}            // waits for the asset group releasers
+void releaseRankingViewImages() {}         // waits for the asset group releasers
+void releaseGameOverAssets() {}            // waits for the asset group releasers
+int musicTracks[MUSIC_TRACK_COUNT];        // waits for the music tracks
+int* musicChannels[2] = {};                // waits for the music tracks
+int stopMusicChannel(int) { return -1; }   // waits for the music tracks
+void applyMusicVolume(int, int) {}         // waits for the music tracks
+int fadeOutMusic(int, int) { return -1; }  // waits for the music tracks
+bool isMusicTrackPlaying(int) { return false; }  // waits for the music tracks
+void playMusicTrackOnce(int) {}            // waits for the music tracks
 
 // Waits for the ship and common asset lists.
 int myshipTopSlots[55], myship02Slots[55], myship03Slots[55], myship05Slots[55];

@@ -7,6 +7,9 @@
 void startupScene(World&) {}  // waits for the scenes
 void menuScene(World&) {}     // waits for the scenes
 void inGameScene(World&) {}   // waits for the scenes
+void framedPlayScene(World&) {}  // waits for the scenes
+unsigned char menuOverPlay = 0;  // waits for the scenes
+void drawThanksMessage(int, int, int) {}  // waits for the world draw
 BitmapFont* fontRecord(int) { return nullptr; }           // waits for the bitmap fonts
 void clearFontGlyphTables() {}                            // waits for the bitmap fonts
 void loadFontMetrics(BitmapFont*, int) {}                 // waits for the bitmap fonts

@@ -44,3 +44,4 @@ int stageScoreLow[6] = {};                           // waits for the per-frame 
 int stageScoreHigh[6] = {};                          // waits for the per-frame player helpers
 
 double panelSlide = 0.0;                             // waits for the side panels
+void resetPlayPanelValues() {}                       // waits for the HUD and side panels

@@ -67,6 +67,8 @@ void addBreakScoreTick(int shipType);
 extern int stageScoreLow[6];
 extern int stageScoreHigh[6];
 
-// --- Side panels ---
+// --- HUD and side panels ---
+// The per-play panel values := 0 (two of them 16 in BOOST).
+void resetPlayPanelValues();
 // x of the compact break timer in the upright layouts (120..212).
 extern double panelSlide;

@@ -10,3 +10,8 @@ void readScoreFile() {}          // waits for the local ranking files
 std::uint8_t replayButtonStates[2][16] = {};  // waits for the replay player
 unsigned char rankingScreenShown = 0;          // waits for the ranking screen
 RankingEntry getRankingEntry(int, int, int, int) { return RankingEntry{0}; }  // waits for the ranking tables
+int replayFrame = 0;            // waits for the replay recorder
+void spawnRankingScreen(int) {}  // waits for the ranking screen
+int rankingCategory = 0;         // waits for the ranking screen
+int rankingShip = 0;             // waits for the ranking screen
+int rankingView = 0;             // waits for the ranking screen

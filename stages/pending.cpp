@@ -2,3 +2,7 @@
 #include "stages/stages.hpp"
 
 void drawShutterPiece(CMover*) {}  // waits for the stage transition
+void beginStageTransition(int) {}              // waits for the stage transition
+void returnToMenus(bool, bool) {}              // waits for the returns to the menus
+void returnToMainMenuAfterPlay(int) {}         // waits for the returns to the menus
+void returnToReplayListAfterPlayback(int) {}   // waits for the returns to the menus
