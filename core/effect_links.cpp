@@ -27,8 +27,6 @@ constexpr int BLUE_SPARK = 3;
 constexpr int LINK_PIVOT_X = 26;
 constexpr int LINK_PIVOT_Y = 32;
 
-int clampByte(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
-
 bool isLive(const CMover* m) { return m != nullptr && m->state == MOVER_LIVE; }
 
 void followParent(CMover* m) {
@@ -72,13 +70,13 @@ void updateFollowerSprite(CMover* m) {
     followParent(m);
     m->stepMotion(FAR_MARGIN, FAR_MARGIN, FAR_MARGIN, false, true);
     if (m->pattern == 0) {
-        m->alpha = clampByte(m->alpha - 4);
+        m->alpha = std::clamp(m->alpha - 4, 0, 255);
         if (m->alpha == 0) m->pattern = 1;
         return;
     }
     m->pattern += 1;
     if (m->pattern > MARKER_HOLD_FRAMES) {
-        m->alpha = clampByte(m->alpha + 5);
+        m->alpha = std::clamp(m->alpha + 5, 0, 255);
         if (m->alpha == 255) m->release();
     }
 }
@@ -130,7 +128,7 @@ void spawnDebrisParticle(CMover* parent, int layer, double offsetX, double offse
 void updateDebrisParticle(CMover* r) {
     followParent(r);
     r->stepMotion(FAR_MARGIN, FAR_MARGIN, FAR_MARGIN, false, true);
-    r->brightness = clampByte(r->brightness + (r->brightness < 200 ? 8 : 1));
+    r->brightness = std::clamp(r->brightness + (r->brightness < 200 ? 8 : 1), 0, 255);
     r->scale = r->scale * 1.0003;
     if (!isLive(r->parent)) r->release();
     if (r->age % 4 == 0) {

@@ -69,7 +69,5 @@ void updateGameOverScreen(CMover* s) {
 }
 
 void drawGameOverScreen(CMover* s) {
-    const int layout = settings.screenLayout;
-    const bool wide = layout == LAYOUT_HORIZONTAL_SMALL || layout == LAYOUT_HORIZONTAL_LARGE;
-    drawThanksMessage(s->alpha, s->age, wide ? WIDE_LAYOUT_OFFSET : 0);
+    drawThanksMessage(s->alpha, s->age, isUprightLayout(settings.screenLayout) ? 0 : WIDE_LAYOUT_OFFSET);
 }

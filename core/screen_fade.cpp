@@ -32,11 +32,6 @@ int durationOf(const CMover* f) { return f->maxHp; }
 unsigned int colourOf(const CMover* f) { return static_cast<unsigned int>(f->vx); }
 int playerOf(const CMover* f) { return f->aimShip == &world.ship2 ? 1 : 0; }
 
-bool isUprightLayout(int layout) {
-    return layout == LAYOUT_VERTICAL_SMALL_A || layout == LAYOUT_VERTICAL_SMALL_B ||
-           layout == LAYOUT_VERTICAL_LARGE_A || layout == LAYOUT_VERTICAL_LARGE_B;
-}
-
 void silenceShip(CMyShip* ship) {
     ship->onUpdate = ship->onDraw = ship->onHit = noOperationCallback;
     ship->shipUpdate = ship->shipHit = ship->shipDraw = noShipOperation;

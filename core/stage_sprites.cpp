@@ -1,5 +1,7 @@
 // Decorations that stage scripts place: the colour glow of a glyph, the
 // thunder flash, fading stage sprites and tyre traces.
+#include <algorithm>
+
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
 #include "core/effects.hpp"
@@ -17,8 +19,6 @@ constexpr int TIME_ATTACK_MODE = 3;
 constexpr int TINTED_STAGE = 5;
 constexpr double MAX_DRAWN_SCALE = 6.0;
 constexpr int CLOUD_SOUND_PERIOD = 80;
-
-int clampByte(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 
 // The colour-wash rectangle of the thunder and colour fades: the whole back
 // buffer, unmapped, so it covers every layout.
@@ -70,7 +70,7 @@ void spawnScreenFlash(int layer, double x, double y, double scale) {
 }
 
 void updateScreenFlash(CMover* f) {
-    f->brightness = clampByte(f->brightness - 5);
+    f->brightness = std::clamp(f->brightness - 5, 0, 255);
     if (f->brightness == 0) f->release();
 }
 
@@ -104,7 +104,7 @@ void spawnStageSprite(const int* images, int alpha, int layer, int frame, double
 void updateStageSprite(CMover* s) {
     s->stepMotion(128, 256, 512, false, true);
     if (s->images == cloudSmorkSlots) {
-        s->alpha = clampByte(s->alpha + 5);
+        s->alpha = std::clamp(s->alpha + 5, 0, 255);
         if (s->alpha == 255) s->release();
     }
     if (gameMode == TIME_ATTACK_MODE) {
