@@ -25,8 +25,9 @@ bool rotatedBoxesOverlap(const MoverRecord* a, const MoverRecord* b) {
     double t = std::atan2(dy, dx);
     if (t < 0) t += SINGLE_TWO_PI;
     const double c = t + 1.570796327 - a->angle;
-    MoverRecord placed = *b;
-    placed.x = a->x + r * std::cos(c);
-    placed.y = a->y + r * std::sin(c);
-    return boxesOverlap(a, &placed);
+    // b's box placed where b lies in a's turned frame.
+    const double px = a->x + r * std::cos(c);
+    const double py = a->y + r * std::sin(c);
+    return a->x + a->boxRight >= px - b->boxLeft && a->x - a->boxLeft <= px + b->boxRight &&
+           a->y + a->boxDown >= py - b->boxUp && a->y - a->boxUp <= py + b->boxDown;
 }

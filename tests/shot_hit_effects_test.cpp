@@ -9,6 +9,7 @@
 #include "assets/assets.hpp"
 #include "core/settings.hpp"
 #include "effects_fixture.hpp"
+#include "layout_kit_recorder.hpp"
 #include "player/ship.hpp"
 #include "player/shot.hpp"
 
@@ -124,6 +125,17 @@ TEST_F(ShotHitEffects, AHitPlaysOutItsSheetWithoutShowingTheLastFrame) {
     spawnShotHitEffect(shotOf(SHIP_TYPE_I, BREAK_OFF), 0, 300, 200, 0, 0, 0);
     CMover* h = &world.shotHitPool.records[0];
     EXPECT_DOUBLE_EQ(h->y, 168);
+    {
+        // The world draw comes before the first update: frame -1 shows nothing
+        // (it would read the slot before the sheet).
+        KitRecorder recorder;
+        h->onDraw(h);
+        EXPECT_TRUE(KitRecorder::callsOf("drawImageScaledRotatedF").empty());
+        h->frame = 0;
+        h->onDraw(h);
+        EXPECT_EQ(KitRecorder::callsOf("drawImageScaledRotatedF").size(), 1u);
+        h->frame = -1;
+    }
     int n = 0;
     while (h->state == MOVER_LIVE && n < 10) {
         h->onUpdate(h);
