@@ -23,7 +23,7 @@
 #include "core/settings.hpp"
 #include "core/startup_words.hpp"
 #include "frontend/frontend.hpp"
-#include "picture_helpers.hpp"
+#include "headless_picture_fixture.hpp"
 #include "platform/backend.hpp"
 #include "platform/draw.hpp"
 #include "platform/kit.hpp"
@@ -66,19 +66,7 @@ int beamImage(int h) {
 class EffectPictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        HeadlessOptions options;
-        options.keepPresentedPicture = true;
-        useHeadlessBackend(options);
-        ChangeWindowMode(1);
-        if (initPlatformLayer() != 0) GTEST_SKIP() << "no offscreen GL context";
-        savedDesktop[0] = desktopWidth;
-        savedDesktop[1] = desktopHeight;
-        desktopWidth = 1920;
-        desktopHeight = 1080;
-        savedSettings = settings;
-        savedPresent = presentCallback;
-        offscreenTargetSmall = createRenderTarget(640, 480, 1);
-        offscreenTargetLarge = createRenderTarget(1280, 768, 1);
+        if (!session.open()) GTEST_SKIP() << "no offscreen GL context";
         constructWorldObjects();
         clearAllPools(world, false);
         world.stage = StageContext{};
@@ -90,19 +78,10 @@ protected:
         for (int& s : laserBSlots) s = 0;
         for (int& s : laserHeadBSlots) s = 0;
         for (int& s : shotHitBlast01Slots) s = 0;
-        if (!isPlatformLayerReady()) return;
-        shutdownPlatformLayer();
-        settings = savedSettings;
-        presentCallback = savedPresent;
-        layoutPlacement = INITIAL_PLACEMENT;
-        offscreenTargetSmall = offscreenTargetLarge = -1;
-        desktopWidth = savedDesktop[0];
-        desktopHeight = savedDesktop[1];
+        session.close();
     }
 
-    Settings savedSettings;
-    int savedDesktop[2] = {0, 0};
-    PresentFunction savedPresent = nullptr;
+    HeadlessPictureSession session;
 };
 
 TEST_F(EffectPictures, LaserShotHitAndCurtain) {

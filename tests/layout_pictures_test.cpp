@@ -18,7 +18,7 @@
 #include "platform/backend.hpp"
 #include "platform/draw.hpp"
 #include "platform/kit.hpp"
-#include "picture_helpers.hpp"
+#include "headless_picture_fixture.hpp"
 
 namespace {
 
@@ -87,34 +87,11 @@ int mismatches(const Picture& got, const Picture& want, std::string& first) {
 class LayoutPictures : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        HeadlessOptions options;
-        options.keepPresentedPicture = true;
-        useHeadlessBackend(options);
-        ChangeWindowMode(1);
-        if (initPlatformLayer() != 0) GTEST_SKIP() << "no offscreen GL context";
-        savedDesktop[0] = desktopWidth;
-        savedDesktop[1] = desktopHeight;
-        desktopWidth = 1920;
-        desktopHeight = 1080;
-        savedSettings = settings;
-        savedPresent = presentCallback;
-        offscreenTargetSmall = createRenderTarget(640, 480, 1);
-        offscreenTargetLarge = createRenderTarget(1280, 768, 1);
+        if (!session.open()) GTEST_SKIP() << "no offscreen GL context";
     }
-    void TearDown() override {
-        if (!isPlatformLayerReady()) return;
-        shutdownPlatformLayer();
-        settings = savedSettings;
-        presentCallback = savedPresent;
-        layoutPlacement = INITIAL_PLACEMENT;
-        offscreenTargetSmall = offscreenTargetLarge = -1;
-        desktopWidth = savedDesktop[0];
-        desktopHeight = savedDesktop[1];
-    }
+    void TearDown() override { session.close(); }
 
-    Settings savedSettings;
-    int savedDesktop[2] = {0, 0};
-    PresentFunction savedPresent = nullptr;
+    HeadlessPictureSession session;
 };
 
 TEST_P(LayoutPictures, ThePatternLandsWhereTheLayoutMapsIt) {
