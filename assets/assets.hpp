@@ -50,6 +50,13 @@ void playStartSound();
 // coin06, then pattern03.
 void playRewardSound();
 
+// Plays an effect slot from its beginning, without the per-frame limit.
+void playSoundEffectHandle(int handle);
+// Named effect slots, after their files under "Sh/sound/".
+extern int laserGun06Sound, laserJya00Sound, laserGas02Sound;
+extern int middleBoss01Jya00Sound, middleBoss01Mecha31Sound, mapCannon01Mecha32Sound;
+extern int directBom09Sound, directBom35Sound, directGoro03Sound;
+
 // --- Asset groups ---
 void loadScreenAssetGroup(int group);
 // Frees the break captions' images (screen group 0).
@@ -263,3 +270,45 @@ extern int lockShotGunBreakSlots[16];             // "player/lockShotGunBreak"
 extern int laserWaveSlots[4];                     // "player/shot/laserWave"
 extern int laserWave2Slots[4];
 extern int laserWave3Slots[4];
+// Shot hits: "blast/shotHitBlast01" .. 04, the break sheets
+// "blast/shotHitBlast_Break01" .. 04 with their "_singleHit" twins, the
+// double-break sheets and the "blast/particle/particle<Colour>_shotHit" sheets.
+extern int shotHitBlast01Slots[4], shotHitBlast02Slots[6], shotHitBlast03Slots[4], shotHitBlast04Slots[4];
+extern int shotHitBlastBreak01Slots[6], shotHitBlastBreak02Slots[6], shotHitBlastBreak03Slots[6];
+extern int shotHitBlastBreak04Slots[6];
+extern int shotHitBlastBreak01SingleHitSlots[6], shotHitBlastBreak02SingleHitSlots[6];
+extern int shotHitBlastBreak03SingleHitSlots[6], shotHitBlastBreak04SingleHitSlots[6];
+extern int shotHitBlastDBSlots[6], shotHitBlastDBSingleHitSlots[6];
+extern int particleRedShotHitSlots[2], particleBlueShotHitSlots[2];
+extern int particlePurpleShotHitSlots[2], particleGreenShotHitSlots[2], particleOrangeShotHitSlots[2];
+
+// Direction sprites: "player/directFont", "direct/thunder", "direct/targetMark"
+// (one cell per pixel row), "direct/blastLine", "direct/tireTrace",
+// "direct/searchLightLine" with "direct/searchLight" after it, and the
+// stage-4 cloud smoke "bg/stage04/cloudSmork".
+extern int directFontSlots[6], thunderSlots[1], targetMarkSlots[88], blastLineSlots[1], tireTraceSlots[1];
+extern int searchLightLineSlots[2], cloudSmorkSlots[1];
+
+// Lasers: heads "laser/laserHead_B", "_R", "_O", "_BR", bodies "laser/laser_B"
+// .. "_BR" (cell k a beam of about 32 (k + 1) pixels) and "laser/laserRoot".
+extern int laserHeadBSlots[4], laserHeadRSlots[4], laserHeadOSlots[4], laserHeadBRSlots[4];
+extern int laserBSlots[16], laserRSlots[16], laserOSlots[16], laserBRSlots[16];
+
+// Ground marks and set pieces: "blast/breakMark/breakMark_st01_S01" with
+// "breakMark_st01_S02" after it, the other "blast/breakMark/" marks,
+// "enemy/stage03/utubokazura", "blast/fire/groundFire", the stage-1 and
+// stage-2 set pieces under "bg/", and the ground-cannon cover
+// "enemy/stage01/mapCannonCover/cover" (the last cell open).
+extern int breakMarkSt01S01Slots[2], breakMarkSt01LSlots[1], breakMarkSt02L2Slots[1], breakMarkSt05LSlots[1];
+extern int breakMarkSt05S01Slots[1], breakMarkTrain02Slots[1], utubokazuraSlots[6], groundFireSlots[18];
+extern int gradationScreen01Slots[1], bgBuilding2BossHatchShutterSlots[2], bgBuilding2BossCarrierSlots[1];
+extern int waterLine01Slots[3], streetlampSlots[1], coverSlots[9];
+
+// --- Releasing asset groups ---
+void releaseDoubleBreakImages();
+void releaseTitleAssets();
+void releaseSelectScreenAssets();
+void releaseTutorialImages();
+void releaseRankingViewImages();
+void releaseGameOverAssets();
+

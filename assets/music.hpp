@@ -49,6 +49,10 @@ int playMusicTrack(int channel, int n, World& world);
 int stopMusicChannel(int channel);
 int stopAllMusic();
 int musicTrackBaseVolume(int n);
+// Slot n's track is sounding.
+bool isMusicTrackPlaying(int n);
+// Starts slot n's track once from its kept position (no loop).
+void playMusicTrackOnce(int n);
 // The volume of slot n at the music level of the settings.
 int musicTrackVolumeForLevel(int n);
 void applyMusicVolume(int n, int channel);

@@ -59,6 +59,14 @@ int stopMusicChannel(int channel) {
     return 0;
 }
 
+bool isMusicTrackPlaying(int n) {
+    return n >= 0 && n < MUSIC_TRACK_COUNT && isSoundPlaying(musicTracks[n]) == 1;
+}
+
+void playMusicTrackOnce(int n) {
+    if (n >= 0 && n < MUSIC_TRACK_COUNT) playSoundHandle(musicTracks[n], SOUND_PLAY_ONCE, 0);
+}
+
 int stopAllMusic() {
     stopMusicChannel(0);
     stopMusicChannel(1);

@@ -3,8 +3,16 @@
 
 void resetImageHandleSlots() {}            // waits for the asset lists' image slots
 void releaseBreakModeStartImages() {}      // waits for the asset releasers
+int laserGun06Sound = -1, laserJya00Sound = -1, laserGas02Sound = -1;                            // waits for the sound effects
+int middleBoss01Jya00Sound = -1, middleBoss01Mecha31Sound = -1, mapCannon01Mecha32Sound = -1;  // waits for the sound effects
+int directBom09Sound = -1, directBom35Sound = -1, directGoro03Sound = -1;                      // waits for the sound effects
 void loadScreenAssetGroup(int) {}          // waits for the asset groups
 void releaseDoubleBreakImages() {}         // waits for the asset group releasers
+void releaseTitleAssets() {}               // waits for the asset group releasers
+void releaseSelectScreenAssets() {}        // waits for the asset group releasers
+void releaseTutorialImages() {}            // waits for the asset group releasers
+void releaseRankingViewImages() {}         // waits for the asset group releasers
+void releaseGameOverAssets() {}            // waits for the asset group releasers
 
 // Waits for the ship and common asset lists.
 int myshipTopSlots[55], myship02Slots[55], myship03Slots[55], myship05Slots[55];
@@ -42,7 +50,6 @@ void releaseStage3Assets() {}              // waits for the stage releasers
 void releaseStage4Assets() {}              // waits for the stage releasers
 void releaseStage5Assets() {}              // waits for the stage releasers
 void releaseTimeAttackAssets() {}          // waits for the stage releasers
-void releaseGameOverAssets() {}            // waits for the screen releasers
 int myship01OpSlots[2], myship02OpSlots[2];
 int flushRSlots[1], laserRootSlots[3], laserRoot2Slots[3], particleEX001Slots[1];
 int breakModeStartFontSlots[5], breakModeStartFontEffect1Slots[5], breakModeStartFontEffect2Slots[5];
@@ -79,3 +86,26 @@ int breakTimerInfoType03Slots[3], breakTimerInfoType05Slots[3], electricSlots[7]
 int noiseSlots[1], verticalUnderSheetSlots[1], breakTimerScreenRotaBaseSlots[1];
 int panelLockMaskSlots[1], outCoverSlots[1], medalsSlots[10];
 int confirmWindowBackSlots[1], keyLogStickNSlots[1], keyLogStick8DSlots[8], keyLogButtonSlots[2];
+
+// Waits for the ship-type and common asset lists' shot-hit images.
+int shotHitBlast01Slots[4], shotHitBlast02Slots[6], shotHitBlast03Slots[4], shotHitBlast04Slots[4];
+int shotHitBlastBreak01Slots[6], shotHitBlastBreak02Slots[6], shotHitBlastBreak03Slots[6], shotHitBlastBreak04Slots[6];
+int shotHitBlastBreak01SingleHitSlots[6], shotHitBlastBreak02SingleHitSlots[6];
+int shotHitBlastBreak03SingleHitSlots[6], shotHitBlastBreak04SingleHitSlots[6];
+int shotHitBlastDBSlots[6], shotHitBlastDBSingleHitSlots[6];
+int particleRedShotHitSlots[2], particleBlueShotHitSlots[2];
+int particlePurpleShotHitSlots[2], particleGreenShotHitSlots[2], particleOrangeShotHitSlots[2];
+
+// Waits for the asset lists' direction images.
+int directFontSlots[6], thunderSlots[1], targetMarkSlots[88], blastLineSlots[1], tireTraceSlots[1];
+int searchLightLineSlots[2], cloudSmorkSlots[1];
+
+// Waits for the common and stage asset lists' laser images.
+int laserHeadBSlots[4], laserHeadRSlots[4], laserHeadOSlots[4], laserHeadBRSlots[4];
+int laserBSlots[16], laserRSlots[16], laserOSlots[16], laserBRSlots[16];
+
+// Waits for the stage and common asset lists' ground marks and set pieces.
+int breakMarkSt01S01Slots[2], breakMarkSt01LSlots[1], breakMarkSt02L2Slots[1], breakMarkSt05LSlots[1];
+int breakMarkSt05S01Slots[1], breakMarkTrain02Slots[1], utubokazuraSlots[6], groundFireSlots[18];
+int gradationScreen01Slots[1], bgBuilding2BossHatchShutterSlots[2], bgBuilding2BossCarrierSlots[1];
+int waterLine01Slots[3], streetlampSlots[1], coverSlots[9];

@@ -8,3 +8,6 @@ extern int extraBossWord;
 // The boss routines' phase word and wreck word.
 extern int bossPhaseWord;
 extern int bossWreckWord;
+class CMover;
+// The stage-2 boss's update in its third phase.
+void stage2BossPhase3Update(CMover* boss);

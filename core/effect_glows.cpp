@@ -26,11 +26,6 @@ constexpr float FLARE_MIN_SCALE = 0.2f;
 constexpr int FLARE_ARRIVAL_RADIUS = 2;
 constexpr int BOOST_MODE = 0;
 
-bool isUprightLayout(int layout) {
-    return layout == LAYOUT_VERTICAL_SMALL_A || layout == LAYOUT_VERTICAL_SMALL_B ||
-           layout == LAYOUT_VERTICAL_LARGE_A || layout == LAYOUT_VERTICAL_LARGE_B;
-}
-
 // 72 glows on a circle of the given radius; five draws each, in this order.
 void glowRing(int cx, int cy, int firstDegree, int degreeStep, double radius, double divisor) {
     for (int i = 0; i < 72; ++i) {

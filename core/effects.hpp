@@ -160,3 +160,142 @@ void drawFlamePuff(CMover* puff);
 // The player ship's explosion.
 void spawnLightFlash(double x, double y);
 void drawLightFlash(CMover* flash);
+
+// --- Shot-hit effects ---
+// The small explosion where a player shot hits, by the firing ship's type
+// and break state. strong: a hit in the shot's first frames; shotFrame 1
+// picks the single-hit sheets. A full shotHitPool skips everything, draws
+// included.
+class CMyShot;
+void spawnShotHitEffect(CMyShot* shot, unsigned char strong, double x, double y, double vx, double vy, int shotFrame);
+void updateShotHit(CMover* hit);
+void drawShotHit(CMover* hit);
+void drawShotHitPlain(CMover* hit);
+// Ring sparks of the lock-on weapons (shotSparkPool): images[0] the spark,
+// for B images[1] its light.
+void spawnShotSparkA(const int* images, double x, double y, double vx, double vy);
+void spawnShotSparkB(const int* images, double x, double y, double vx, double vy);
+void updateShotSpark(CMover* spark);
+void drawShotSparkA(CMover* spark);
+void drawShotSparkB(CMover* spark);
+
+// --- Glows, flashes, followers and links ---
+// A colour-cycling glyph of "player/directFont" drifting up and right, with a
+// light shake (glowPool).
+void spawnColourGlow(int frame, double x, double y);
+void updateColourGlow(CMover* glow);
+void drawColourGlow(CMover* glow);
+// A thunder flash over the whole screen (screenFlashPool); two draws: the
+// flip, then which of two sounds.
+void spawnScreenFlash(int layer, double x, double y, double scale);
+void updateScreenFlash(CMover* flash);
+void drawScreenFlash(CMover* flash);
+// A fading sprite of a stage script (screenFlashPool, else stageSpritePool);
+// one draw for the flip. Tinted and at half alpha on stage 5.
+void spawnStageSprite(const int* images, int alpha, int layer, int frame, double x, double y, double vx, double vy,
+                      double scale);
+void updateStageSprite(CMover* sprite);
+void drawStageSprite(CMover* sprite);
+void drawStageSpriteTinted(CMover* sprite);
+// A flickering target marker that follows its parent (glowPool).
+void spawnFollowerSprite(CMover* parent, double offsetX, double offsetY);
+void updateFollowerSprite(CMover* marker);
+void drawFollowerSprite(CMover* marker);
+// A blast ray fixed to a parent, throwing blue electric sparks (smallEnemyPool).
+void spawnDebrisParticle(CMover* parent, int layer, double offsetX, double offsetY, double angle, double scale);
+void updateDebrisParticle(CMover* ray);
+void drawDebrisParticle(CMover* ray);
+// Called every frame by a dying boss or wreck: two rays every 25 frames
+// (every 20 in a mid-boss fight).
+void emitWreckDebris(CMover* wreck, double offsetY, int minimumRadius);
+// A tyre trace that stays on the ground (screenFlashPool, else largeEnemyPool).
+void spawnTranslucentSprite(int alpha, double x, double y);
+void updateTranslucentSprite(CMover* trace);
+// A search-light beam from parent A turning toward B (scoreStarPoolA).
+void spawnLinkSprite(CMover* parentA, CMover* parentB, double offsetX, double offsetY, double angle, double turnStep);
+void updateLinkSprite(CMover* link);
+void drawLinkSprite(CMover* link);
+// An invisible anchor that lives for the given frames (scoreStarPoolB).
+CMover* spawnHelperMarker(int lifetime, CMover* parent, double x, double y);
+void updateHelperMarker(CMover* marker);
+
+// --- Colour fades, shadows and owner followers (shadowPool) ---
+// A full-screen colour that fades by speed a frame from the start level
+// (0 fully coloured .. 255 clear); with slowMotion set it forces the strong
+// slow motion while it lives.
+void spawnColourFade(unsigned int colour, int startLevel, int layer, int duration, unsigned char slowMotion,
+                     double speed);
+void updateColourFade(CMover* fade);
+void drawColourFade(CMover* fade);
+// The drop shadow of a flying object, as far below-right as it is high.
+// Layer 0 marks a ship's shadow (drawn at layer 17, hidden while the ship
+// dies); mirrorFrames draws frames above 16 as 32 - frame flipped.
+void spawnShadow(CMover* parent, int layer, unsigned char mirrorFrames, double scale);
+void updateShadow(CMover* shadow);
+void drawShadowPlain(CMover* shadow);
+void drawShadowMirrored(CMover* shadow);
+void drawShadowLight(CMover* shadow);
+void drawShipShadow(CMover* shadow);
+// The shadow of an object flying with a ship, beside the ship's shadow at
+// the object's offset times scale; nothing while the owner has a live one.
+void spawnOwnerFollower(CMover* owner, double scale);
+void updateOwnerFollower(CMover* follower);
+
+// --- Laser beams ---
+// A root (attachedEffectPool) at the muzzle that follows its shooter and a
+// head (bigBlastPool) that runs out along the beam; the head's box reaches
+// back along the whole beam (rotatedBoxesOverlap against the ships). A root
+// spawner that finds no record spawns no head.
+// The root turns with the shooter: direction pi - the shooter's angle + angleAdd. Colours 0..2.
+void spawnAttachedEffect(CMover* shooter, int colour, int ox, int oy, int lifetime, double angleOffset,
+                         double headSpeed, double scale, double angleAdd, double factor);
+// A root at a fixed offset and direction. Colours 0..3 (3: the orange-blue head).
+void spawnAttachedEffectSimple(CMover* shooter, int colour, int ox, int oy, int lifetime, double angle,
+                               double headSpeed, double scale);
+// A laser at the screen point (ox, oy), with an invisible shooter that outlives it by 60 frames.
+void spawnEffectEmitter(int lifetime, int ox, int oy, int colour, double angle, double headSpeed, double scale);
+void spawnLaserHead(CMover* root, int lifetime, double x, double y, double speed, double scale,
+                    const int* headSheet);
+void updateLaserHead(CMover* head);
+void drawLaserBeam(CMover* head);
+void updateLaserRoot(CMover* root);
+void updateLaserRootFixed(CMover* root);
+void drawLaserRoot(CMover* root);
+void updateLaserEmitter(CMover* emitter);
+// The stars a beam breaks into: count of them from the head back toward the
+// root, one step apart (whole pixels). No stars below a length of 24 / scale.
+struct LaserStarLine {
+    int count;
+    int stepX, stepY;
+};
+LaserStarLine laserStarLine(const CMover* head);
+
+// --- Ground marks and stage set pieces ---
+// They scroll with the ground. Marks and cannon covers in screenFlashPool,
+// set pieces in backgroundPool; only the cover draws a number.
+// A burning mark; a mark of the same table overlapping a live one is released at once.
+void spawnMarkDecal(const int* images, int frame, int layer, double x, double y, double scale);
+// A mark riding on a moving ground object (attachedPartPool).
+void spawnAttachedPart(int layer, CMover* parent, double x, double y);
+// A mark drawn by its parent's own draw through children[slot] (enemyPartPool);
+// a slot outside the children table is refused.
+void spawnChildOverlay(CMover* parent, int layer, int slot, double dx, double dy);
+// The stage-2 colour gradient, fading in to three quarters.
+void spawnStage2Sprite(double x, double y);
+void spawnScrollSprite(const int* images, int frame, int layer, double x, double y, double vy);
+// A set piece at the parent plus (dx, dy); water lines fade in and hand over to the next.
+void spawnBackgroundObject(CMover* parent, double dx, double dy, const int* images, int frame, int layer);
+// The cover of a ground cannon: opens after a random delay and places the cannon.
+void spawnStageFlash(CMover* parent, double dx, double dy);
+void updateGroundMark(CMover* mark);
+void drawMoverFrameNearest(CMover* mark);
+void drawMoverTintedFade(CMover* mark);
+void updateAttachedMark(CMover* mark);
+void updateChildMark(CMover* mark);
+void updateStage2Sprite(CMover* gradient);
+void drawStage2Sprite(CMover* gradient);
+void updateHatchShutter(CMover* shutter);
+void updateBossCarrier(CMover* carrier);
+void updateBackgroundObject(CMover* object);
+void updateCannonCover(CMover* cover);
+void updateCoverOpening(CMover* cover);

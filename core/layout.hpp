@@ -12,6 +12,12 @@ enum ScreenLayout : int {
     LAYOUT_VERTICAL_LARGE_B = 5,
 };
 
+// Layouts 1, 2, 4 and 5 turn the screen upright, with panels above and below the field.
+constexpr bool isUprightLayout(int layout) {
+    return layout == LAYOUT_VERTICAL_SMALL_A || layout == LAYOUT_VERTICAL_SMALL_B ||
+           layout == LAYOUT_VERTICAL_LARGE_A || layout == LAYOUT_VERTICAL_LARGE_B;
+}
+
 struct LayoutPlacement {
     int offsetX0;        // layout 0: added to x
     int offsetX3;        // layout 3: added to the scaled x

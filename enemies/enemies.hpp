@@ -28,3 +28,11 @@ void cancelBulletToStars(CMover* bullet, CMover* source, int n);
 void startBulletCancel(CMover* source, int lifetime, unsigned char alternateSweep, int strength);
 // The muzzle flash of an option shot; null when the flash pool is full.
 CMover* spawnOptionShotFlash(int frame, double x, double y, double angle, double scale, CMyShip* shooter);
+// The strongest bullet cancel now running; 0 when none runs.
+extern int bulletCancelMax;
+// The record that started the last bullet cancel.
+extern CMover* bulletCancelSource;
+// The speed factor of enemy bullets for the current play.
+double bulletRankSpeedFactor(double speed);
+// The ground-cannon hatch that plays its appear animation before the cannon.
+void spawnMapCannon01(double x, double y, int pattern);

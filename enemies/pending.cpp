@@ -11,3 +11,5 @@ void spawnChargeGlow(int, double, double, double, int, CMover*) {}  // waits for
 void cancelBulletToStars(CMover*, CMover*, int) {}  // waits for the bullet cancel
 void startBulletCancel(CMover*, int, unsigned char, int) {}  // waits for the bullet cancel
 CMover* spawnOptionShotFlash(int, double, double, double, double, CMyShip*) { return nullptr; }  // waits for the shooter flashes
+double bulletRankSpeedFactor(double) { return 1.0; }  // waits for the bullet rank
+void spawnMapCannon01(double, double, int) {}      // waits for the ground cannons

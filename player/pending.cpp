@@ -15,3 +15,4 @@ void clearStageBreakStatistics() {}                  // waits for break mode
 
 
 
+void resetPlayPanelValues() {}                       // waits for the HUD and side panels

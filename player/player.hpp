@@ -121,6 +121,9 @@ extern int maxBreakStars;  // BOOST stars taken in break with a full gauge
 void spawnHitStar(bool big, CMyShip* ship, double x, double y);
 CMover* spawnHomingStar(int variant, CMover* source, double x, double y, double vx, double vy);
 
+// A cancel point item where a bullet (or a laser piece) was cancelled;
+// waits: the item holds still until the cancel sweep ends.
+CMover* spawnStarFromCancelledBullet(double x, double y, double vx, double vy, CMover* source, bool waits);
 // --- BOOST ---
 extern int boostCount;              // the game's BOOST counter, 0 or more
 extern int stageBoostCount;         // gained in the current break run
@@ -174,7 +177,9 @@ void copyPlayerStats(int k);
 void setPlayerStock(int player, int stock);
 void recordStageScore(PlayerScoreRecord record);
 
-// --- Side panels ---
+// --- HUD and side panels ---
+// The per-play panel values := 0 (two of them 16 in BOOST).
+void resetPlayPanelValues();
 // x of the compact break timer in the upright layouts (120..212).
 extern double panelSlide;
 // 512 when only the second player is in the game: the info panel moves to that side.

@@ -27,3 +27,7 @@ bool leaderboardSearchBusy() { return false; }       // waits for the leaderboar
 void startNameEntry(int) {}                          // waits for the name entry
 RankingEntry topRankingEntry(int, int) { return RankingEntry{0}; }  // waits for the ranking tables
 PlayerScoreRecord makeRankingRow(RankingEntry) { return PlayerScoreRecord{}; }  // waits for the ranking tables
+void spawnRankingScreen(int) {}  // waits for the ranking screen
+int rankingCategory = 0;         // waits for the ranking screen
+int rankingShip = 0;             // waits for the ranking screen
+int rankingView = 0;             // waits for the ranking screen

@@ -75,3 +75,12 @@ bool leaderboardSearchBusy();
 // The name-entry and score-registration screen; kind 0 at the end of play.
 void startNameEntry(int kind);
 
+// The replay frame counter.
+extern int replayFrame;
+// The ranking screen: 0 the local tables, 1 the online board.
+void spawnRankingScreen(int online);
+// The page the ranking screen opens on: game mode x 2 (+ 1 stage 1 only),
+// ShipType 0..3 or 4 for two players, 0 local or 1 online.
+extern int rankingCategory;
+extern int rankingShip;
+extern int rankingView;

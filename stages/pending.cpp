@@ -7,3 +7,7 @@ int stageEntryPoint = 0;           // waits for the stage start
 double stageScriptWord = 0.0;      // waits for the stage scripts
 void restoreStageSnapshot() {}     // waits for the stage-start snapshot
 void clearTimeAttackTallies() {}   // waits for the time-attack controllers
+void beginStageTransition(int) {}              // waits for the stage transition
+void returnToMenus(bool, bool) {}              // waits for the returns to the menus
+void returnToMainMenuAfterPlay(int) {}         // waits for the returns to the menus
+void returnToReplayListAfterPlayback(int) {}   // waits for the returns to the menus

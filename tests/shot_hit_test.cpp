@@ -20,7 +20,14 @@ CEnemy* spawnEnemy(double y, int hp) {
 }
 
 // A TYPE-I side shot of the first ship (damage 28, 20 points a hit).
+// The hit effect has its own tests; with its pool full it draws nothing, so
+// the counts below are the hit rule's own.
+void fillShotHitPool() {
+    for (CMover& r : world.shotHitPool) r.state = MOVER_LIVE;
+}
+
 CMyShot* spawnTestShot(int age) {
+    fillShotHitPool();
     spawnSideShot(300, 200, 24, 270, &world.ship1);
     CMyShot* shot = &world.mainShotPool.records[0];
     shot->age = age;
