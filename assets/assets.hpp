@@ -43,20 +43,6 @@ void setArchiveExtension(const char* extension);
 // --- Sound effects and music ---
 #include "assets/sound_effects.hpp"
 #include "assets/music.hpp"
-// --- Sound effects ---
-// Starts numbered effect n unless it already started `limit` times this frame.
-void playNumberedSoundEffect(int n, int limit);
-void playStartSound();
-// coin06, then pattern03.
-void playRewardSound();
-
-// Plays an effect slot from its beginning, without the per-frame limit.
-void playSoundEffectHandle(int handle);
-// Named effect slots, after their files under "Sh/sound/".
-extern int laserGun06Sound, laserJya00Sound, laserGas02Sound;
-extern int middleBoss01Jya00Sound, middleBoss01Mecha31Sound, mapCannon01Mecha32Sound;
-extern int directBom09Sound, directBom35Sound, directGoro03Sound;
-
 // --- Asset groups ---
 void loadScreenAssetGroup(int group);
 // Frees the break captions' images (screen group 0).

@@ -3,9 +3,6 @@
 
 void resetImageHandleSlots() {}            // waits for the asset lists' image slots
 void releaseBreakModeStartImages() {}      // waits for the asset releasers
-int laserGun06Sound = -1, laserJya00Sound = -1, laserGas02Sound = -1;                            // waits for the sound effects
-int middleBoss01Jya00Sound = -1, middleBoss01Mecha31Sound = -1, mapCannon01Mecha32Sound = -1;  // waits for the sound effects
-int directBom09Sound = -1, directBom35Sound = -1, directGoro03Sound = -1;                      // waits for the sound effects
 void loadScreenAssetGroup(int) {}          // waits for the asset groups
 void releaseDoubleBreakImages() {}         // waits for the asset group releasers
 void releaseTitleAssets() {}               // waits for the asset group releasers

@@ -171,8 +171,8 @@ void spawnLaserHead(CMover* root, int lifetime, double x, double y, double speed
     head->onDraw = drawLaserBeam;
     head->brightness = 255;
     for (int i = 0; i < 2; ++i) {
-        playSoundEffectHandle(laserGun06Sound);
-        playSoundEffectHandle(laserJya00Sound);
+        playSoundEffectHandle(soundEffectSlots[SE_LASER_GUN06]);
+        playSoundEffectHandle(soundEffectSlots[SE_LASER_JYA00]);
     }
     spawnBlast(5, 19, x, y, 0.5);
     spawnBlastWith(4, 19, blastGrowFast, x, y, 0.4);
@@ -190,8 +190,8 @@ void updateLaserHead(CMover* head) {
     head->x = root->x + head->frictionX * std::cos(head->angle);
     head->y = root->y + head->frictionX * std::sin(head->angle);
     if (!head->isOffscreenWithMargins(50, 50, 50)) head->frictionX += head->speed;
-    if (head->age % 10 == 0) playSoundEffectHandle(laserGas02Sound);
-    if (head->age < head->pattern + 20 && head->age % 2 == 0) playSoundEffectHandle(laserJya00Sound);
+    if (head->age % 10 == 0) playSoundEffectHandle(soundEffectSlots[SE_LASER_GAS02]);
+    if (head->age < head->pattern + 20 && head->age % 2 == 0) playSoundEffectHandle(soundEffectSlots[SE_LASER_JYA00]);
     head->boxUp = static_cast<int>(head->frictionX + 15);
     head->boxDown = static_cast<int>(head->scale * 36);
     if (head->age == head->pattern) {

@@ -93,7 +93,7 @@ void updateHatchShutter(CMover* s) {
     stepWithGround(s);
     if (s->y <= 35) return;
     s->pattern += 1;
-    if (s->pattern < SHUTTER_SOUND_FRAMES && s->age % 4 == 0) playSoundEffectHandle(middleBoss01Jya00Sound);
+    if (s->pattern < SHUTTER_SOUND_FRAMES && s->age % 4 == 0) playSoundEffectHandle(soundEffectSlots[SE_ENEMY_MIDDLEBOSS01_JYA00]);
     s->vx = s->frame == 0 ? -0.5 : 0.5;
 }
 
@@ -110,7 +110,7 @@ void updateBossCarrier(CMover* c) {
         startShakeAndVibration(700, 1, 1, 1.5);
     }
     if (c->pattern > CARRIER_RISE_END) c->vy = 0;
-    if (c->pattern == CARRIER_RISE_END) playSoundEffectHandle(middleBoss01Mecha31Sound);
+    if (c->pattern == CARRIER_RISE_END) playSoundEffectHandle(soundEffectSlots[SE_ENEMY_MIDDLEBOSS01_MECHA31]);
 }
 
 void spawnBackgroundObject(CMover* parent, double dx, double dy, const int* images, int frame, int layer) {
@@ -175,7 +175,7 @@ void updateCannonCover(CMover* c) {
     c->animSpeed = 1.0;
     c->animCounter = 0;
     c->framesPerCycle = c->frameCount = COVER_FRAMES;
-    playSoundEffectHandle(mapCannon01Mecha32Sound);
+    playSoundEffectHandle(soundEffectSlots[SE_ENEMY_MAPCANNON01_MECHA32]);
     c->onUpdate = updateCoverOpening;
 }
 

@@ -68,7 +68,7 @@ void spawnScreenFlash(int layer, double x, double y, double scale) {
     f->alpha = f->brightness = 255;
     f->onUpdate = updateScreenFlash;
     f->onDraw = drawScreenFlash;
-    playSoundEffectHandle(randomUpTo(1) == 0 ? directBom09Sound : directBom35Sound);
+    playSoundEffectHandle(randomUpTo(1) == 0 ? soundEffectSlots[SE_DIRECT_BOM09] : soundEffectSlots[SE_DIRECT_BOM35]);
 }
 
 void updateScreenFlash(CMover* f) {
@@ -100,7 +100,7 @@ void spawnStageSprite(const int* images, int alpha, int layer, int frame, double
         s->alpha = alpha / 2;
     }
     if (images == cloudSmorkSlots && world.stage.frame % CLOUD_SOUND_PERIOD == 0)
-        playSoundEffectHandle(directGoro03Sound);
+        playSoundEffectHandle(soundEffectSlots[SE_DIRECT_GORO03]);
 }
 
 void updateStageSprite(CMover* s) {
