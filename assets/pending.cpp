@@ -1,24 +1,32 @@
 // Services of the assets subsystem that are not built yet.
 #include "assets/assets.hpp"
+#include "assets/pending.hpp"
 
-void resetImageHandleSlots() {}            // waits for the asset lists' image slots
 void resetMusicHandleSlots() {}            // waits for the music tracks
 void resetSoundEffectHandleSlots() {}      // waits for the sound-effect table
 void playNumberedSoundEffect(int, int) {}  // waits for the sound effects
 void playStartSound() {}                   // waits for the sound effects
-void loadScreenAssetGroup(int) {}          // waits for the asset groups
 
-// Waits for the ship and common asset lists.
-int myshipTopSlots[55], myship02Slots[55], myship03Slots[55], myship05Slots[55];
-int myshipZSlots[8], myshipZCloseSlots[8], myshipZOpenSlots[10];
-int myship01AuraSlots[55], myship02AuraSlots[55], myship03AuraSlots[55], myship05AuraSlots[55], myshipZAuraSlots[8];
-int myship01ShadowSlots[11], myship02ShadowSlots[11], myship03ShadowSlots[11], myship05ShadowSlots[11];
-int myshipZShadowSlots[8], myshipZCloseShadowSlots[8];
-int engineFlushSlots[5], playerStatusSlots[2], playerStatus2Slots[1], barrier8Slots[8], player1P2PSlots[2];
-int particleRedSlots[2], particleBlueSlots[2], particleYellowSlots[2], particlePurpleSlots[2];
-int particleNoDamageSlots[2];
-int myship01Level00MainSlots[1], myship01Level01MainSlots[1], myship02Level00MainSlots[1], myship02Level01MainSlots[1];
-int myship03OpSlots[2], myshipSecret01OpSlots[2];
-int breakShotShip01Slots[3], breakShotShip02Slots[3], breakShotShip03Slots[3], breakShotShip04Slots[3];
-int breakShotDoubleSlots[3];
-int scoreDigitSlots[11], scoreDigitGreenSlots[11];
+
+// Wait for the music tracks.
+int musicTracks[MUSIC_TRACK_COUNT];
+void loadTitleMusic() {}
+void loadModeSelectMusic() {}
+void loadStage1Music() {}
+void loadStage1BossMusic() {}
+void loadStage2Music() {}
+void loadStage2BossMusic() {}
+void loadStage3Music() {}
+void loadStage3BossMusic() {}
+void loadStage4Music() {}
+void loadStage4BossMusic() {}
+void loadStage5FirstMusic() {}
+void loadStage5SecondMusic() {}
+void loadStage5BossMusic() {}
+void loadLastBossMusic() {}
+void loadTimeAttackMusic() {}
+void loadStageClearMusic() {}
+void loadGameOverMusic(int) {}
+void loadNameEntryMusic() {}
+void loadEndingMusic() {}
+void loadMusicTrack(int) {}

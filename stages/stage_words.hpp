@@ -7,3 +7,5 @@ extern int stageStartCode;
 extern int stageProgressByMode[3];
 // The stage being played, 1 to 5, and 6 while the last boss is fought.
 extern int stageNumber;
+// The entry point of the stage being started: 0 stage start, 1 boss, 2 extra boss.
+extern int stageEntryPoint;
