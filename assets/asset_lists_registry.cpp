@@ -997,6 +997,10 @@ const ImageSlotArray allImageSlotArrays[] = {
     {"blasterBlastLight04", blasterBlastLight04Slots, 1},
     {"option04", option04Slots, 128},
     {"option04Shadow", option04ShadowSlots, 10},
+    {"ranSLb", ranSLbSlots, 1},
+    {"ranSLc", ranSLcSlots, 1},
+    {"ranSOb", ranSObSlots, 1},
+    {"ranSOc", ranSOcSlots, 1},
 };
 const int allImageSlotArrayCount = int(std::size(allImageSlotArrays));
 

@@ -64,7 +64,7 @@ void forEachListSlotArray(const AssetList& list, void (*visit)(int*, int, void*)
 
 void runReleaser(const Releaser& releaser) {
     for (int n : releaser.music) releaseHandleSlot(&musicTracks[n]);
-    for (void (*call)() : releaser.calls) call();
+    for (const Releaser* called : releaser.calls) runReleaser(*called);
     ReleaseContext context{};
     if (isCarryOverState()) context.kept = releaser.keptInCarryOver;
     const bool timeAttack = gameMode == 3;

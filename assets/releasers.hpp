@@ -17,10 +17,11 @@ struct ReleaseEntry {
     const AssetList* list;
 };
 
+struct Releaser;
 struct Releaser {
     const char* name;
     std::span<const int> music;
-    std::span<void (*const)()> calls;
+    std::span<const Releaser* const> calls;  // run first, in order
     std::span<const ReleaseEntry> frees;
     std::span<const SlotArrayRef> keptInCarryOver;
     std::span<const SlotArrayRef> keptInTimeAttack;

@@ -9,7 +9,7 @@ int ranSLbSlots[1]; int ranSLcSlots[1]; int ranSObSlots[1]; int ranSOcSlots[1];
 
 namespace {
 const int stage1AssetsReleaserMusic[] = {2, 3, 24};
-void (*const stage1AssetsReleaserCalls[])() = {releaseStage1BackgroundImages, releaseStage1EnemyImages, releaseStage1BossAreaImages};
+const Releaser* const stage1AssetsReleaserCalls[] = {&stage1BackgroundImagesReleaser, &stage1EnemyImagesReleaser, &stage1BossAreaImagesReleaser};
 const ReleaseEntry stage1AssetsReleaserFrees[] = {
     {stage01BgBossSlots, 100},
     {zakoFly01Slots, 32},
@@ -102,7 +102,7 @@ void releaseStage1BossAreaImages() { runReleaser(stage1BossAreaImagesReleaser); 
 
 namespace {
 const int stage2AssetsReleaserMusic[] = {4, 6, 25};
-void (*const stage2AssetsReleaserCalls[])() = {releaseStage2EarlyEnemyImages, releaseStage2MidBossImages, releaseStage2EnemyImages, releaseStage2BossAreaImages, releaseStage2BossImages};
+const Releaser* const stage2AssetsReleaserCalls[] = {&stage2EarlyEnemyImagesReleaser, &stage2MidBossImagesReleaser, &stage2EnemyImagesReleaser, &stage2BossAreaImagesReleaser, &stage2BossImagesReleaser};
 const ReleaseEntry stage2AssetsReleaserFrees[] = {
     {bossLoopBgSlots, 4},
     {darkSmorkSlots, 128},
@@ -218,7 +218,7 @@ void releaseStage2BossImages() { runReleaser(stage2BossImagesReleaser); }
 
 namespace {
 const int stage3AssetsReleaserMusic[] = {7, 26};
-void (*const stage3AssetsReleaserCalls[])() = {releaseMiddleEnemy05Images, releaseStage3MidBossImages, releaseStage3EnemyImages, releaseStage3BossImages};
+const Releaser* const stage3AssetsReleaserCalls[] = {&middleEnemy05ImagesReleaser, &stage3MidBossImagesReleaser, &stage3EnemyImagesReleaser, &stage3BossImagesReleaser};
 const ReleaseEntry stage3AssetsReleaserFrees[] = {
     {bossLoopBG01Slots, 10},
     {bossLoopBG0201Slots, 12},
@@ -295,7 +295,7 @@ void releaseStage3BossImages() { runReleaser(stage3BossImagesReleaser); }
 
 namespace {
 const int stage4AssetsReleaserMusic[] = {10, 27};
-void (*const stage4AssetsReleaserCalls[])() = {releaseStage4FirstHalfViewImages, releaseStage4ViewImages, releaseStage4MidBossImages, releaseStage4EnemyImages, releaseStage4BossImages};
+const Releaser* const stage4AssetsReleaserCalls[] = {&stage4FirstHalfViewImagesReleaser, &stage4ViewImagesReleaser, &stage4MidBossImagesReleaser, &stage4EnemyImagesReleaser, &stage4BossImagesReleaser};
 const ReleaseEntry stage4AssetsReleaserFrees[] = {
     {viewBGCitySlots, 16},
     {rainDropSlots, 2},
@@ -405,7 +405,7 @@ void releaseStage4BossImages() { runReleaser(stage4BossImagesReleaser); }
 
 namespace {
 const int stage5AssetsReleaserMusic[] = {15, 16, 17, 18, 19, 28, 29};
-void (*const stage5AssetsReleaserCalls[])() = {releaseStage5EarlyEnemyImages, releaseStage5EarlyBackgroundImages, releaseStage5SecondEnemyImages, releaseStage5MidBossImages, releaseStage5MidBossAreaImages, releaseStage5EnemyImages, releaseStage5CoreImages, releaseStage5BossImages};
+const Releaser* const stage5AssetsReleaserCalls[] = {&stage5EarlyEnemyImagesReleaser, &stage5EarlyBackgroundImagesReleaser, &stage5SecondEnemyImagesReleaser, &stage5MidBossImagesReleaser, &stage5MidBossAreaImagesReleaser, &stage5EnemyImagesReleaser, &stage5CoreImagesReleaser, &stage5BossImagesReleaser};
 const ReleaseEntry stage5AssetsReleaserFrees[] = {
     {nullptr, 0, &finalStageBackgroundImagesList},
     {nullptr, 0, &finalBossImagesList},
@@ -616,7 +616,7 @@ void releaseStage5BossImages() { runReleaser(stage5BossImagesReleaser); }
 
 namespace {
 const int timeAttackAssetsReleaserMusic[] = {33, 34, 36};
-void (*const timeAttackAssetsReleaserCalls[])() = {releaseTimeAttackEnemyImages, releaseTimeAttackStageImages, releaseTimeAttackBossImages};
+const Releaser* const timeAttackAssetsReleaserCalls[] = {&timeAttackEnemyImagesReleaser, &timeAttackStageImagesReleaser, &timeAttackBossImagesReleaser};
 }  // namespace
 const Releaser timeAttackAssetsReleaser = {.name = "releaseTimeAttackAssets", .music = timeAttackAssetsReleaserMusic, .calls = timeAttackAssetsReleaserCalls};
 void releaseTimeAttackAssets() { runReleaser(timeAttackAssetsReleaser); }
@@ -864,7 +864,7 @@ const Releaser titleAssetsReleaser = {.name = "releaseTitleAssets", .music = tit
 void releaseTitleAssets() { runReleaser(titleAssetsReleaser); }
 
 namespace {
-void (*const selectScreenAssetsReleaserCalls[])() = {releaseModeSelectImages, releaseShipSelectImages, releaseShipSelectDetailImages};
+const Releaser* const selectScreenAssetsReleaserCalls[] = {&modeSelectImagesReleaser, &shipSelectImagesReleaser, &shipSelectDetailImagesReleaser};
 const ReleaseEntry selectScreenAssetsReleaserFrees[] = {
     {timeAttackDigitSlots, 11},
     {csBgBsSlots, 1},
