@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -108,17 +109,21 @@ bool packFolder(const fs::path& folder, const fs::path& archive) {
 std::map<std::string, std::uintmax_t> markedArchives(const fs::path& folder) {
     std::map<std::string, std::uintmax_t> marked;
     std::ifstream in(folder / MARKER);
-    std::string name;
-    std::uintmax_t size = 0;
     std::string line;
     std::getline(in, line);  // the heading
-    while (in >> name >> size) marked[lowered(name)] = size;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name;
+        std::uintmax_t size = 0;
+        if (line.rfind("inputs ", 0) != 0 && words >> name >> size) marked[lowered(name)] = size;
+    }
     return marked;
 }
 
-void writeMarker(const fs::path& folder, std::size_t images) {
+void writeMarker(const fs::path& folder, std::size_t images, const std::string& hash) {
     std::ofstream marker(folder / MARKER);
     marker << "Stand-in data set of " << images << " images; the build replaces the archives listed here.\n";
+    marker << "inputs " << hash << "\n";
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() == ".jojo") marker << entry.path().filename().string() << " " << entry.file_size() << "\n";
     }
@@ -143,6 +148,38 @@ bool installInto(const fs::path& from, const fs::path& gameFolder) {
         }
     }
     return true;
+}
+
+// Changes whenever the pictures would: the list of names and grids, the
+// drawing code's version and the contributing tools. A data set already made
+// from the same inputs is not drawn again.
+constexpr int PICTURE_VERSION = 1;
+
+std::uint64_t inputHash(const std::map<std::string, Picture>& pictures, const std::vector<std::string>& contributors) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](const std::string& text) {
+        for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xff) * 1099511628211ull;
+    };
+    mix(std::to_string(PICTURE_VERSION));
+    for (const auto& [key, p] : pictures) {
+        mix(p.name + " " + std::to_string(p.columns) + " " + std::to_string(p.rows) + " " + std::to_string(p.cellWidth) +
+            " " + std::to_string(p.cellHeight));
+    }
+    for (const std::string& program : contributors) {
+        std::error_code error;
+        mix(program + " " + std::to_string(fs::file_size(program, error)) + " " +
+            std::to_string(fs::last_write_time(program, error).time_since_epoch().count()));
+    }
+    return h;
+}
+
+std::string markedHash(const fs::path& folder) {
+    std::ifstream in(folder / MARKER);
+    std::string heading, word, hash;
+    std::getline(in, heading);
+    in >> word >> hash;
+    return word == "inputs" ? hash : std::string();
 }
 
 int usage() {
@@ -181,6 +218,12 @@ int main(int argc, char** argv) {
     const fs::path root = out;
     const fs::path staging = root / "staging";
     std::error_code ignored;
+    const std::string hash = std::to_string(inputHash(pictures, contributors));
+    if (!loose && markedHash(root) == hash && fs::exists(root / "Sh.jojo")) {
+        if (!gameFolder.empty() && !installInto(root, gameFolder)) return 1;
+        std::printf("standin-data: %s is up to date\n", root.c_str());
+        return 0;
+    }
     fs::remove_all(staging, ignored);
     for (const auto& [key, p] : pictures) {
         int cellWidth = p.cellWidth, cellHeight = p.cellHeight;
@@ -205,7 +248,7 @@ int main(int argc, char** argv) {
         if (!entry.is_directory()) continue;
         if (!packFolder(entry.path(), root / (entry.path().filename().string() + ".jojo"))) return 1;
     }
-    writeMarker(root, pictures.size());
+    writeMarker(root, pictures.size(), hash);
     if (!loose) fs::remove_all(staging, ignored);
     if (!gameFolder.empty() && !installInto(root, gameFolder)) return 1;
     std::printf("standin-data: %zu images into %s\n", pictures.size(), root.c_str());
