@@ -2,7 +2,9 @@
 // Image handle slots: one array per image (a single image has one element),
 // named after the image's last name part; where two images share that part
 // the folder goes first (tank01BaseSlots). Arrays of images that replace
-// each other (skins, languages, layouts, modes) carry the shared name.
+// each other (skins, languages, layouts, modes) carry the shared name. A
+// name part that starts with a digit takes its folder too
+// (stage023DBuilding01Slots); the digit sheets "font/0123456789_x" are xDigit.
 
 extern int achievementBaseSlots[2];
 extern int achievementIconSlots[35];

@@ -344,6 +344,94 @@ TEST_F(AssetGroups, EveryLoaderFillsExactlyTheSlotsOfItsListAtTheListedSizes) {
     }
 }
 
+struct ChoiceCase {
+    const char* name;
+    void (*setup)();
+    void (*run)();
+    std::vector<const int*> loaded, empty;
+};
+
+TEST_F(AssetGroups, ModeLayoutPanelPlayerAndSkinChoicesPickTheirOwnImages) {
+    const auto stage4Views = [] { loadStageAssetGroup(204); };
+    const auto panel = [] { loadScreenAssetGroup(7); };
+    const auto ending = [] { loadStageAssetGroup(7); };
+    const ChoiceCase cases[] = {
+        {"stage 1", none, [] { loadStageAssetGroup(1); }, {bgSeaChip01Slots, bgSea01FlearSlots},
+         {bgSeaChip03Slots, bgSea02FlearSlots}},
+        {"stage 1 UNLIMITED", [] { gameMode = 2; }, [] { loadStageAssetGroup(1); },
+         {bgSeaChip03Slots, bgSea02FlearSlots}, {bgSeaChip01Slots, bgSea01FlearSlots}},
+        {"stage 4 views", none, stage4Views, {viewBGMoonSlots}, {viewBGMoonULSlots}},
+        {"stage 4 views UNLIMITED", [] { gameMode = 2; }, stage4Views, {viewBGMoonULSlots}, {viewBGMoonSlots}},
+        {"stage-2 boss in stage 2", [] { stageNumber = 2; }, [] { loadStageAssetGroup(205); },
+         {searchLightSlots, searchLightLineSlots}, {}},
+        {"stage-2 boss in stage 5", [] { stageNumber = 5; }, [] { loadStageAssetGroup(205); }, {},
+         {searchLightSlots, searchLightLineSlots}},
+        {"ending TYPE-I and TYPE-Z",
+         [] {
+             setPlayers(JOIN_PLAYING, JOIN_PLAYING);
+             world.ship2.shipType = SHIP_TYPE_Z;
+         },
+         ending, {endingMyship011PSlots, endingMyship042PSlots + 7}, {endingMyship012PSlots, endingMyship041PSlots}},
+        {"ending, 2P alone",
+         [] {
+             setPlayers(JOIN_GAME_OVER, JOIN_PLAYING);
+             world.ship2.shipType = SHIP_TYPE_II;
+         },
+         ending, {endingMyship021PSlots}, {endingMyship022PSlots, endingMyship011PSlots}},
+        {"panel BOOST", none, panel, {breakRateSlots, boostCountBonusSlots, breakGaugeFrameSimpleSlots},
+         {bonusSlots, breakGaugeFrameSlots}},
+        {"panel TIME ATTACK", [] { gameMode = 3; }, panel, {breakRateSlots, bonusSlots, breakGaugeFrameSlots},
+         {boostCountBonusSlots, breakGaugeFrameSimpleSlots}},
+        {"panel horizontal, type 0", none, panel, {panelInfoDoujinVerSlots, mainPanelSlots + 3, mainShutterEasySlots},
+         {panelInfoSlots, mainShutterHDSlots, mainPanelSlots + 4}},
+        {"panel horizontal, type 1", [] { panelType = 1; }, panel, {panelInfoSlots, mainPanelSlots + 5, mainShutterHDSlots},
+         {panelInfoDoujinVerSlots, mainShutterEasySlots}},
+        {"panel vertical, type 0", [] { settings.screenLayout = 1; }, panel, {panelInfoSlots, mainPanelSlots + 1},
+         {mainPanelSlots + 2, mainShutterHDSlots, panelInfoDoujinVerSlots}},
+        {"panel vertical, type 1",
+         [] {
+             settings.screenLayout = 1;
+             panelType = 1;
+         },
+         panel, {panelInfoSlots, mainPanelSlots + 1}, {mainPanelSlots + 2, mainShutterHDSlots, panelInfoDoujinVerSlots}},
+        {"break start, panel 1, BOOST", [] { panelType = 1; }, [] { loadScreenAssetGroup(0); }, {}, {panelLightDBSlots}},
+        {"break start, panel 1, ORIGINAL",
+         [] {
+             panelType = 1;
+             gameMode = 1;
+         },
+         [] { loadScreenAssetGroup(0); }, {panelLightDBSlots}, {}},
+        {"TYPE-Z", none, [] { loadShipImages(SHIP_TYPE_Z); }, {myshipZSlots, myshipZOpenSlots}, {myship05Slots}},
+        {"TYPE-Z variant", [] { typeZVariantFlag = 1; }, [] { loadShipImages(SHIP_TYPE_Z); }, {myship05Slots},
+         {myshipZSlots, myshipZOpenSlots}},
+        {"TYPE-I skin 1", [] { shipSkinChoice = 1; }, [] { loadShipImages(SHIP_TYPE_I); },
+         {myshipTopSlots, shipInfoAlterSlots}, {myship02Slots}},
+        {"TYPE-I standard", none, [] { loadShipImages(SHIP_TYPE_I); }, {myshipTopSlots}, {shipInfoAlterSlots}},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        setDefaults();
+        c.setup();
+        c.run();
+        for (const int* slot : c.loaded) EXPECT_FALSE(isHandleSlotEmpty(*slot));
+        for (const int* slot : c.empty) EXPECT_EQ(*slot, HANDLE_NOT_LOADED);
+        deleteAllImages();
+        resetImageHandleSlots();
+    }
+
+    // A changed skin takes effect only after the ship's release.
+    shipSkinChoice = 1;
+    loadShipImages(SHIP_TYPE_I);
+    const int alternative = myshipTopSlots[0];
+    shipSkinChoice = 0;
+    loadShipImages(SHIP_TYPE_I);
+    EXPECT_EQ(myshipTopSlots[0], alternative);
+    EXPECT_EQ(shipInfoAlterSlots[0], HANDLE_NOT_LOADED);  // freed by every ship load
+    releaseShipImages(SHIP_TYPE_I);
+    loadShipImages(SHIP_TYPE_I);
+    EXPECT_NE(myshipTopSlots[0], alternative);
+}
+
 TEST_F(AssetGroups, AchievementImagesLoadTheIconOfTheirIndexOnly) {
     loadAchievementImages(3);
     Cells cells;
