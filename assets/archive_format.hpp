@@ -68,8 +68,9 @@ constexpr std::size_t archiveNameEntryBytes(std::size_t packCount) {
     return ARCHIVE_NAME_ENTRY_HEADER_BYTES + 8 * packCount;
 }
 
-// LZ block: 0 u32 decoded size, 4 u32 block size (these 9 bytes included),
-// 8 u8 escape byte, then the token stream.
+// ArchiveLzBlock, the stored bytes of a compressed file: 0 u32 decoded
+// size, 4 u32 block size (these 9 bytes included), 8 u8 escape byte, then
+// the token stream (assets/archive_lz.hpp).
 
 std::uint16_t readLe16(const std::uint8_t* bytes);
 std::uint32_t readLe32(const std::uint8_t* bytes);

@@ -59,17 +59,14 @@ void applyArchiveKey(std::uint8_t* bytes, std::size_t size, const ArchiveKey& ke
         bytes[i] ^= key[k];
         k = k + 1 == ARCHIVE_KEY_BYTES ? 0 : k + 1;
     }
-    // ... then whole 12-byte groups as three 32-bit XORs ...
-    std::uint32_t words[3];
-    std::memcpy(words, key.data(), sizeof(words));
-    for (; size - i >= ARCHIVE_KEY_BYTES; i += ARCHIVE_KEY_BYTES) {
-        std::uint32_t group[3];
-        std::memcpy(group, bytes + i, sizeof(group));
-        group[0] ^= words[0];
-        group[1] ^= words[1];
-        group[2] ^= words[2];
-        std::memcpy(bytes + i, group, sizeof(group));
-    }
+    // ... then whole groups of four key periods: 48 bytes are a whole
+    // number of vector lanes, so the compiler turns this into wide XORs
+    // (the result is the byte rule's all the same) ...
+    constexpr std::size_t GROUP = 4 * ARCHIVE_KEY_BYTES;
+    std::uint8_t pattern[GROUP];
+    for (std::size_t j = 0; j < GROUP; ++j) pattern[j] = key[j % ARCHIVE_KEY_BYTES];
+    for (; size - i >= GROUP; i += GROUP)
+        for (std::size_t j = 0; j < GROUP; ++j) bytes[i + j] ^= pattern[j];
     // ... and a byte-wise tail.
-    for (std::size_t j = 0; i < size; ++i, ++j) bytes[i] ^= key[j];
+    for (std::size_t j = 0; i < size; ++i, ++j) bytes[i] ^= pattern[j];
 }

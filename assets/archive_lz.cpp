@@ -9,11 +9,19 @@ namespace {
 constexpr std::uint64_t LONGEST_MATCH = 31 + (255u << 5) + 4;  // 8195
 
 // Copies `count` bytes from `back` bytes behind `dst`, as a byte-wise forward
-// copy would: a distance shorter than the count repeats the last bytes. The
-// repeated part is copied in chunks that double (distance, then twice that),
-// each chunk reading only bytes already written.
-void copyMatch(std::uint8_t* dst, std::size_t back, std::size_t count) {
+// copy would: a distance shorter than the count repeats the last bytes.
+// `room` is the output left from dst on. With a distance of at least 8 and
+// 8 bytes to spare past the match, whole 8-byte words are copied, each
+// reading only bytes already written; the few bytes written past the match
+// are written again by the tokens that follow (a block that does not fill
+// its output is refused anyway). Otherwise a run is copied in chunks that
+// double (distance, then twice that), each reading only bytes written.
+void copyMatch(std::uint8_t* dst, std::size_t back, std::size_t count, std::size_t room) {
     const std::uint8_t* src = dst - back;
+    if (back >= 8 && room - count >= 8) {
+        for (std::size_t k = 0; k < count; k += 8) std::memcpy(dst + k, src + k, 8);
+        return;
+    }
     if (back >= count) {
         std::memcpy(dst, src, count);
         return;
@@ -25,6 +33,13 @@ void copyMatch(std::uint8_t* dst, std::size_t back, std::size_t count) {
         std::memcpy(dst + done, src, chunk);
         done += chunk;
     }
+}
+
+// Whether any of the eight bytes of `word` equals the byte repeated in
+// `pattern` (the classic zero-byte test on their XOR; exact for "any").
+bool hasByte(std::uint64_t word, std::uint64_t pattern) {
+    const std::uint64_t x = word ^ pattern;
+    return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
 }
 
 }  // namespace
@@ -52,16 +67,28 @@ bool decodeArchiveLz(const std::uint8_t* block, std::size_t blockBytes, std::uin
     const std::uint8_t* const end = block + blockSize;
     std::size_t pos = 0;
     std::uint64_t previousDistance = 0;
+    const std::uint64_t escapeWord = 0x0101010101010101ull * escape;
     while (in < end) {
         if (*in != escape) {
-            // A run of literals up to the next escape byte.
-            const void* found = std::memchr(in, escape, static_cast<std::size_t>(end - in));
-            const std::uint8_t* runEnd = found != nullptr ? static_cast<const std::uint8_t*>(found) : end;
-            const std::size_t run = static_cast<std::size_t>(runEnd - in);
-            if (run > outSize - pos) return false;
-            std::memcpy(out + pos, in, run);
-            pos += run;
-            in = runEnd;
+            // Literals, eight at a time while no escape byte is among them
+            // (most runs are short, so a call per run would cost more).
+            while (end - in >= 8 && outSize - pos >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, in, 8);
+                if (hasByte(word, escapeWord)) break;
+                std::memcpy(out + pos, in, 8);
+                pos += 8;
+                in += 8;
+            }
+            if (end - in >= 8 && outSize - pos >= 8) {
+                // An escape byte is among the next eight: copy up to it.
+                while (*in != escape) out[pos++] = *in++;
+                continue;
+            }
+            while (in < end && *in != escape) {
+                if (pos == outSize) return false;
+                out[pos++] = *in++;
+            }
             continue;
         }
         ++in;
@@ -92,7 +119,7 @@ bool decodeArchiveLz(const std::uint8_t* block, std::size_t blockBytes, std::uin
         const std::uint64_t count = length + 4;
         const std::uint64_t back = distance + 1;
         if (back > pos || count > outSize - pos) return false;
-        copyMatch(out + pos, static_cast<std::size_t>(back), static_cast<std::size_t>(count));
+        copyMatch(out + pos, static_cast<std::size_t>(back), static_cast<std::size_t>(count), outSize - pos);
         pos += static_cast<std::size_t>(count);
     }
     return pos == outSize;

@@ -20,18 +20,18 @@ bool decodeStoredBlock(ArchiveStream& stream) {
         record.storedSize > std::numeric_limits<std::size_t>::max() ||
         record.dataSize > std::numeric_limits<std::size_t>::max())
         return false;
-    std::vector<std::uint8_t> block;
-    try {
-        block.resize(static_cast<std::size_t>(record.storedSize));
-        stream.decoded.resize(static_cast<std::size_t>(record.dataSize));
-    } catch (const std::bad_alloc&) {
+    const auto blockSize = static_cast<std::size_t>(record.storedSize);
+    const auto dataSize = static_cast<std::size_t>(record.dataSize);
+    // Neither buffer is zeroed first: the read fills the block and the
+    // decoder every byte of the output, or the file is refused.
+    std::unique_ptr<std::uint8_t[]> block(new (std::nothrow) std::uint8_t[blockSize]);
+    stream.decoded.reset(new (std::nothrow) std::uint8_t[dataSize == 0 ? 1 : dataSize]);
+    if (block == nullptr || stream.decoded == nullptr) return false;
+    if (archive.source->readAt(archiveFileDataStart(archive, record), block.get(), blockSize) !=
+        static_cast<long long>(blockSize))
         return false;
-    }
-    if (archive.source->readAt(archiveFileDataStart(archive, record), block.data(), block.size()) !=
-        static_cast<long long>(block.size()))
-        return false;
-    applyArchiveKey(block.data(), block.size(), archive.key, archiveFileKeyIndex(archive, record, 0));
-    return decodeArchiveLz(block.data(), block.size(), stream.decoded.data(), stream.decoded.size());
+    applyArchiveKey(block.get(), blockSize, archive.key, archiveFileKeyIndex(archive, record, 0));
+    return decodeArchiveLz(block.get(), blockSize, stream.decoded.get(), dataSize);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ long long readArchiveStream(ArchiveStream& stream, void* buffer, std::size_t siz
     const std::size_t n = size < left ? size : static_cast<std::size_t>(left);
     if (n == 0) return 0;
     if (stream.compressed) {
-        std::memcpy(buffer, stream.decoded.data() + stream.position, n);
+        std::memcpy(buffer, stream.decoded.get() + stream.position, n);
         stream.position += n;
         stream.atEnd = false;
         return static_cast<long long>(n);

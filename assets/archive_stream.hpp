@@ -18,7 +18,9 @@ struct ArchiveStream {
     std::shared_ptr<OpenArchive> archive;  // keeps the archive alive while the stream is
     ArchiveFileRecord record;
     bool compressed = false;
-    std::vector<std::uint8_t> decoded;  // the whole file, when compressed
+    // The whole file, when compressed; data size bytes, left unset until
+    // the decoder fills them (it fails unless it fills every one).
+    std::unique_ptr<std::uint8_t[]> decoded;
     std::uint64_t position = 0;         // 0..data size
     bool atEnd = false;                 // a read found the position at the end
     bool asynchronous = false;

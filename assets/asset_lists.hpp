@@ -65,6 +65,14 @@ constexpr AssetRow image(const char* name, int (&slots)[N], int count, int colum
     r.cellHeight = cellHeight;
     return r;
 }
+// A single image in a slot of its own.
+constexpr AssetRow image(const char* name, int& slot) {
+    AssetRow r;
+    r.name = name;
+    r.slots = &slot;
+    r.slotCount = 1;
+    return r;
+}
 // Element index of an array of single images (one image per element).
 template <int N>
 constexpr AssetRow imageAt(const char* name, int (&slots)[N], int index) {

@@ -4,6 +4,7 @@
 #include "assets/image_slots.hpp"
 #include "assets/pending.hpp"
 
+int circleLogoSlot = -1; int logoTaviskSlot = -1;
 int loadingImageSlots[1]; int fontAlphabet01Slots[104]; int breakRateFont01Slots[140]; int lockRateBigDigitSlots[52];
 int lockDigitSlots[10]; int scoreDigitSlots[11]; int scoreDigitGreenSlots[11]; int scoreDigitRedSlots[11];
 int itemGetDigitSlots[16]; int myshipSelectMiniSlots[5]; int engineFlushSlots[5]; int playerStatusSlots[2];
@@ -12,51 +13,48 @@ int lockCircleRollBRevSlots[1]; int electricSlots[7]; int test6Slots[5]; int dir
 int scoreHeaderSlots[3]; int titleScreen04VSlots[1]; int titleScreen04Slots[1]; int pushStartSlots[2];
 int titlecopyright2014Slots[1]; int coinstatusSlots[8]; int gameModeInfoSlots[4]; int shipInfoSlots[5];
 int cursorSlots[4]; int shutterScreenChip1Slots[1]; int shutterScreenChip2Slots[1]; int starMSlots[20];
-int starShotHitSlots[20]; int lightWSlots[1]; int lightYSlots[1]; int lightPSlots[1];
-int lightRSlots[1]; int lightStar128Slots[1]; int lightBSlots[1]; int lightStar64Slots[1];
-int lightStar32Slots[1]; int lightPUSlots[1]; int lightDarkSlots[1]; int breakGaugeSlots[4];
-int standbySlots[2]; int doubleBreakStandbySlots[2]; int bombReadySlots[1]; int bombOkArrowSlots[4];
-int nowBreakingSlots[2]; int breakTimerScreenRota1Slots[4]; int breakTimerInfoBgSlots[2]; int breakTimerFontSlots[12];
-int breakTimerFont2Slots[12]; int breakTimerScreenRotaBaseSlots[1]; int bullet09RSlots[6]; int bullet10RSlots[4];
-int bullet09BSlots[6]; int bullet10BSlots[4]; int bullet09GSlots[6]; int bullet11RSlots[4];
-int bullet11YSlots[4]; int bullet11BSlots[4]; int bullet13RSlots[4]; int bullet15Slots[4];
-int bullet16Slots[4]; int bullet17Slots[4]; int bullet18Slots[4]; int bullet09RBSlots[6];
-int bullet19Slots[6]; int bullet09RRSlots[6]; int bullet20Slots[6]; int bullet29Slots[6];
-int bullet30Slots[6]; int bullet31Slots[4]; int bullet32Slots[4]; int bullet33Slots[4];
-int bullet34Slots[4]; int bullet35Slots[6]; int bullet36Slots[4]; int bullet37Slots[6];
-int bullet38Slots[4]; int bullet39Slots[4]; int bullet40Slots[6]; int bullet41Slots[6];
-int bullet42Slots[6]; int bullet43Slots[4]; int bullet44Slots[4]; int bullet45Slots[4];
-int bullet46Slots[4]; int bullet47Slots[4]; int bullet48Slots[4]; int bullet49Slots[4];
-int bullet50Slots[6]; int bullet51Slots[6]; int bullet52Slots[6]; int bullet53Slots[6];
-int bullet54Slots[4]; int bullet55Slots[4]; int bullet56Slots[4]; int bullet57Slots[6];
-int bullet58Slots[4]; int bullet59Slots[4]; int bullet60Slots[4]; int bullet18BSlots[4];
-int bullet62Slots[4]; int bullet63Slots[4]; int bullet09GRSlots[6]; int bullet65Slots[4];
-int bullet66Slots[4]; int bullet67Slots[4]; int bullet68Slots[4]; int bullet69Slots[4];
-int bullet70Slots[4]; int bullet71Slots[4]; int bullet72Slots[4]; int bullet73Slots[4];
-int bullet74Slots[6]; int bullet75Slots[4]; int bullet76Slots[4]; int bullet77Slots[4];
-int afterImageSlots[2]; int flushRSlots[1]; int flushBSlots[1]; int flushGSlots[1];
-int laserBSlots[16]; int laserRSlots[16]; int laserOSlots[16]; int laserHeadBSlots[4];
-int laserHeadRSlots[4]; int laserHeadOSlots[4]; int laserRootSlots[3]; int laserRoot2Slots[3];
-int particleBlast01Slots[32]; int bulletBlast01Slots[11]; int blast30Slots[24]; int blast31Slots[16];
-int blast33Slots[16]; int blast34Slots[24]; int blast38Slots[9]; int blast39Slots[8];
-int blast40Slots[16]; int blast42Slots[16]; int redRingSlots[1]; int blueRingSlots[1];
-int goldRingSlots[1]; int blastLight128Slots[1]; int shockWaveSlots[1]; int breakMarkSt01S01Slots[1];
-int breakMarkSt01S02Slots[1]; int hahenSilverSlots[32]; int hahenRedSlots[32]; int hahenGreenSlots[32];
-int hahenBlueSlots[32]; int hahenBrownSlots[32]; int hahenCopperSlots[32]; int legRootSlots[32];
-int hahenParts01Slots[32]; int particleRedSlots[2]; int particleBlueSlots[2]; int particleYellowSlots[2];
-int particlePurpleSlots[2]; int particleGreenSlots[2]; int particleRedShotHitSlots[2]; int particleBlueShotHitSlots[2];
-int particleYellowShotHitSlots[2]; int particlePurpleShotHitSlots[2]; int particleGreenShotHitSlots[2]; int particleOrangeShotHitSlots[2];
-int particleNoDamageSlots[2]; int barrier8Slots[8]; int fire01AcSlots[18]; int groundFireSlots[18];
-int player1P2PSlots[2]; int myshipBlastSlots[16]; int particleEX001Slots[1]; int particleEX002Slots[1];
-int biribiri01BlueSlots[14]; int biribiri01YellowSlots[14]; int biribiri01RedSlots[14]; int biribiri02BlueSlots[15];
-int biribiri02YellowSlots[15]; int biribiri02RedSlots[15]; int noiseSlots[1]; int breakTimerInfinitySlots[1];
-int breakTimerLinkedSlots[1]; int rateUpSpeedSlots[1]; int rateUpSpeedCursorSlots[1]; int breakShotDoubleSlots[3];
-int medalsSlots[10]; int whiteBoxSlots[1]; int creditBarSlots[1]; int menuSideBarSlots[1];
-int menuEdgeSlots[1]; int menuBackSlots[1]; int repBadgeSlots[1]; int menu1P2PdecoSlots[2];
-int confirmWindowEdgeSlots[8]; int confirmWindowEdgePartsSlots[2]; int confirmWindowBackSlots[1]; int replayGuideSlots[4];
-int replayGuide2Slots[2]; int levelInfoSlots[2]; int keyLogStickNSlots[1]; int keyLogStick8DSlots[8];
-int keyLogButtonSlots[2]; int msCursorSlots[2]; int menuHelpFrameSlots[1]; int titleShipSlots[1];
-int circleLogoSlots[1]; int logoTaviskSlots[1];
+int starShotHitSlots[20]; int itemLightSlots[10]; int breakGaugeSlots[4]; int standbySlots[2];
+int doubleBreakStandbySlots[2]; int bombReadySlots[1]; int bombOkArrowSlots[4]; int nowBreakingSlots[2];
+int breakTimerScreenRota1Slots[4]; int breakTimerInfoBgSlots[2]; int breakTimerFontSlots[12]; int breakTimerFont2Slots[12];
+int breakTimerScreenRotaBaseSlots[1]; int bullet09RSlots[6]; int bullet10RSlots[4]; int bullet09BSlots[6];
+int bullet10BSlots[4]; int bullet09GSlots[6]; int bullet11RSlots[4]; int bullet11YSlots[4];
+int bullet11BSlots[4]; int bullet13RSlots[4]; int bullet15Slots[4]; int bullet16Slots[4];
+int bullet17Slots[4]; int bullet18Slots[4]; int bullet09RBSlots[6]; int bullet19Slots[6];
+int bullet09RRSlots[6]; int bullet20Slots[6]; int bullet29Slots[6]; int bullet30Slots[6];
+int bullet31Slots[4]; int bullet32Slots[4]; int bullet33Slots[4]; int bullet34Slots[4];
+int bullet35Slots[6]; int bullet36Slots[4]; int bullet37Slots[6]; int bullet38Slots[4];
+int bullet39Slots[4]; int bullet40Slots[6]; int bullet41Slots[6]; int bullet42Slots[6];
+int bullet43Slots[4]; int bullet44Slots[4]; int bullet45Slots[4]; int bullet46Slots[4];
+int bullet47Slots[4]; int bullet48Slots[4]; int bullet49Slots[4]; int bullet50Slots[6];
+int bullet51Slots[6]; int bullet52Slots[6]; int bullet53Slots[6]; int bullet54Slots[4];
+int bullet55Slots[4]; int bullet56Slots[4]; int bullet57Slots[6]; int bullet58Slots[4];
+int bullet59Slots[4]; int bullet60Slots[4]; int bullet18BSlots[4]; int bullet62Slots[4];
+int bullet63Slots[4]; int bullet09GRSlots[6]; int bullet65Slots[4]; int bullet66Slots[4];
+int bullet67Slots[4]; int bullet68Slots[4]; int bullet69Slots[4]; int bullet70Slots[4];
+int bullet71Slots[4]; int bullet72Slots[4]; int bullet73Slots[4]; int bullet74Slots[6];
+int bullet75Slots[4]; int bullet76Slots[4]; int bullet77Slots[4]; int afterImageSlots[2];
+int flushRSlots[1]; int flushBSlots[1]; int flushGSlots[1]; int laserBSlots[16];
+int laserRSlots[16]; int laserOSlots[16]; int laserHeadBSlots[4]; int laserHeadRSlots[4];
+int laserHeadOSlots[4]; int laserRootSlots[3]; int laserRoot2Slots[3]; int particleBlast01Slots[32];
+int bulletBlast01Slots[11]; int blast30Slots[48]; int blast31Slots[32]; int blast33Slots[16];
+int blast34Slots[24]; int blast38Slots[9]; int blast39Slots[8]; int blast40Slots[16];
+int blast42Slots[16]; int redRingSlots[1]; int blueRingSlots[1]; int goldRingSlots[1];
+int blastLight128Slots[1]; int shockWaveSlots[1]; int breakMarkSt01S01Slots[1]; int breakMarkSt01S02Slots[1];
+int hahenSilverSlots[32]; int hahenRedSlots[32]; int hahenGreenSlots[32]; int hahenBlueSlots[32];
+int hahenBrownSlots[32]; int hahenCopperSlots[32]; int legRootSlots[32]; int hahenParts01Slots[32];
+int particleRedSlots[2]; int particleBlueSlots[2]; int particleYellowSlots[2]; int particlePurpleSlots[2];
+int particleGreenSlots[2]; int particleRedShotHitSlots[2]; int particleBlueShotHitSlots[2]; int particleYellowShotHitSlots[2];
+int particlePurpleShotHitSlots[2]; int particleGreenShotHitSlots[2]; int particleOrangeShotHitSlots[2]; int particleNoDamageSlots[2];
+int barrier8Slots[8]; int fire01AcSlots[18]; int groundFireSlots[18]; int player1P2PSlots[2];
+int myshipBlastSlots[16]; int particleEX001Slots[1]; int particleEX002Slots[1]; int biribiri01BlueSlots[14];
+int biribiri01YellowSlots[14]; int biribiri01RedSlots[14]; int biribiri02BlueSlots[15]; int biribiri02YellowSlots[15];
+int biribiri02RedSlots[15]; int noiseSlots[1]; int breakTimerInfinitySlots[1]; int breakTimerLinkedSlots[1];
+int rateUpSpeedSlots[1]; int rateUpSpeedCursorSlots[1]; int breakShotDoubleSlots[3]; int medalsSlots[10];
+int whiteBoxSlots[1]; int creditBarSlots[1]; int menuSideBarSlots[1]; int menuEdgeSlots[1];
+int menuBackSlots[1]; int repBadgeSlots[1]; int menu1P2PdecoSlots[2]; int confirmWindowEdgeSlots[8];
+int confirmWindowEdgePartsSlots[2]; int confirmWindowBackSlots[1]; int replayGuideSlots[4]; int replayGuide2Slots[2];
+int levelInfoSlots[2]; int keyLogStickNSlots[1]; int keyLogStick8DSlots[8]; int keyLogButtonSlots[2];
+int msCursorSlots[2]; int menuHelpFrameSlots[1]; int titleShipSlots[1];
 
 namespace {
 const AssetRow commonImagesListRows[] = {
@@ -96,16 +94,16 @@ const AssetRow commonImagesListRows[] = {
     image("item/star_M", starMSlots, 20, 20, 1, 96, 96),
     image("item/star_shotHit", starShotHitSlots, 20, 20, 1, 96, 96),
     greenKey(),
-    image("item/light_W", lightWSlots),
-    image("item/light_Y", lightYSlots),
-    image("item/light_P", lightPSlots),
-    image("item/light_R", lightRSlots),
-    image("item/light_star128", lightStar128Slots),
-    image("item/light_B", lightBSlots),
-    image("item/light_star64", lightStar64Slots),
-    image("item/light_star32", lightStar32Slots),
-    image("item/light_PU", lightPUSlots),
-    image("item/light_dark", lightDarkSlots),
+    imageAt("item/light_W", itemLightSlots, 0),
+    imageAt("item/light_Y", itemLightSlots, 1),
+    imageAt("item/light_P", itemLightSlots, 2),
+    imageAt("item/light_R", itemLightSlots, 3),
+    imageAt("item/light_star128", itemLightSlots, 4),
+    imageAt("item/light_B", itemLightSlots, 5),
+    imageAt("item/light_star64", itemLightSlots, 6),
+    imageAt("item/light_star32", itemLightSlots, 7),
+    imageAt("item/light_PU", itemLightSlots, 8),
+    imageAt("item/light_dark", itemLightSlots, 9),
     blackKey(),
     image("screen/gamePanel/breakGauge", breakGaugeSlots, 4, 1, 4, 128, 6),
     image("screen/gamePanel/standby", standbySlots, 2, 1, 2, 100, 42),
@@ -295,8 +293,8 @@ const AssetList titleShipPicturesList = {"titleShipPictures", titleShipPicturesL
 
 namespace {
 const AssetRow logoImagesListRows[] = {
-    image("screen/circleLogo", circleLogoSlots),
-    image("screen/logo_tavisk", logoTaviskSlots),
+    image("screen/circleLogo", circleLogoSlot),
+    image("screen/logo_tavisk", logoTaviskSlot),
 };
 }  // namespace
 const AssetList logoImagesList = {"loadLogoImages", logoImagesListRows, int(std::size(logoImagesListRows))};

@@ -4,6 +4,7 @@
 #include "assets/image_slots.hpp"
 #include "assets/pending.hpp"
 
+
 int notAllScreen01Slots[1]; int notAllScreen02Slots[1]; int notAllMessageSlots[2]; int titleLogoKXSlots[1];
 int seaLoop01Slots[20]; int seaLoop02Slots[20]; int seaLoop03Slots[20]; int seaLoop04Slots[10];
 int bgSlots[1]; int staffRollDivKxSlots[28]; int staffRollEndKxSlots[3]; int staffRollDivKxCommonSlots[34];

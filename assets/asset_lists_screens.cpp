@@ -4,6 +4,7 @@
 #include "assets/image_slots.hpp"
 #include "assets/pending.hpp"
 
+
 int timeAttackDigitSlots[11]; int l01SSlots[1]; int l01Slots[1]; int l02Slots[1];
 int r01SSlots[1]; int r01Slots[1]; int r02Slots[1]; int csBgBsSlots[1];
 int csBgSlots[1]; int csBgUnSlots[1]; int csBgTaSlots[1]; int csLineSlots[1];

@@ -4,6 +4,7 @@
 #include "assets/image_slots.hpp"
 #include "assets/pending.hpp"
 
+
 int shipInfoAlterSlots[3]; int myshipTopSlots[55]; int option01270degSlots[10]; int myship01AuraSlots[55];
 int myship01ShadowSlots[11]; int breakTimerInfoType01Slots[3]; int option01270degShadowSlots[10]; int shotHitBlastBreak01Slots[6];
 int shotHitBlastBreak01SingleHitSlots[6]; int myship01Level00MainSlots[1]; int myship01Level01MainSlots[1]; int myship01OpSlots[2];
@@ -13,7 +14,7 @@ int breakBlasterBlast01Slots[1]; int blasterBlastLight01Slots[1]; int myship02Sl
 int myship02AuraSlots[55]; int myship02ShadowSlots[11]; int breakTimerInfoType02Slots[3]; int missileBlastSlots[13];
 int option02ShadowSlots[10]; int shotHitBlastBreak02Slots[6]; int shotHitBlastBreak02SingleHitSlots[6]; int myship02Level00MainSlots[1];
 int myship02Level01MainSlots[1]; int myship02OpSlots[2]; int blasterReleaseType02Slots[2]; int blasterReleaseType02BreakModeSlots[6];
-int blasterReleaseType02SmorkSlots[2]; int breakShotShip02Slots[3]; int shotHitBlast02Slots[6]; int myship03Slots[55];
+int blasterReleaseSmorkSlots[2]; int breakShotShip02Slots[3]; int shotHitBlast02Slots[6]; int myship03Slots[55];
 int option03Slots[10]; int lockShotGunSlots[16]; int lockShotGunBreakSlots[16]; int myship03AuraSlots[55];
 int myship03ShadowSlots[11]; int breakTimerInfoType03Slots[3]; int option03ShadowSlots[10]; int shotHitBlastBreak03Slots[6];
 int shotHitBlastBreak03SingleHitSlots[6]; int myship03OpSlots[2]; int blasterType03Slots[4]; int blasterType03DelSlots[4];
@@ -85,7 +86,7 @@ const AssetRow shipImagesTypeIIListRows[] = {
     image("player/shot/myship02_op", myship02OpSlots, 2, 2, 1, 32, 96),
     image("player/shot/blaster_release_type02", blasterReleaseType02Slots, 2, 2, 1, 16, 128),
     image("player/shot/blaster_release_type02BreakMode", blasterReleaseType02BreakModeSlots, 6, 6, 1, 64, 160),
-    image("player/shot/blaster_release_type02Smork", blasterReleaseType02SmorkSlots, 2, 2, 1, 32, 32),
+    image("player/shot/blaster_release_type02Smork", blasterReleaseSmorkSlots, 2, 2, 1, 32, 32),
     image("player/shot/breakShot_ship02", breakShotShip02Slots, 3, 3, 1, 48, 104),
     image("blast/shotHitBlast02", shotHitBlast02Slots, 6, 6, 1, 72, 72),
 };

@@ -4,6 +4,7 @@
 #include "assets/image_slots.hpp"
 #include "assets/pending.hpp"
 
+
 int zakoFly01Slots[32]; int zakoFly01ShadowSlots[17]; int tank01BaseSlots[160]; int tank01CannonSlots[32];
 int tank01ShadowSlots[32]; int tank02BaseSlots[96]; int tank02CannonSlots[32]; int tank02ShadowSlots[32];
 int missileSlots[2]; int middleEnemy05AppearSlots[7]; int cannonLOpenSlots[20]; int cannonROpenSlots[20];

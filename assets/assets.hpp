@@ -48,3 +48,23 @@ void playStartSound();
 // --- Asset groups and image slots ---
 #include "assets/asset_groups.hpp"
 #include "assets/image_slots.hpp"
+
+// --- Start-up loads ---
+// Loads every empty sound-effect slot and applies the volume pairs.
+void loadSoundEffects();
+
+// --- Music ---
+constexpr int MUSIC_TRACK_COUNT = 37;
+constexpr int MUSIC_GAME_OVER = 22;
+extern int musicTracks[MUSIC_TRACK_COUNT];
+// The track slot each of the two channels plays, or null (silent).
+extern int* musicChannels[2];
+// 0, or -1 when the channel is silent.
+int stopMusicChannel(int channel);
+int stopAllMusic();
+void applyMusicVolume(int slot, int channel);
+struct World;
+// One step of the world's fade-out on the channel.
+int stepMusicFadeOut(int channel, World& world);
+// One step of a fade-out over n calls.
+int fadeOutMusic(int channel, int frames);

@@ -6,10 +6,16 @@ void resetMusicHandleSlots() {}            // waits for the music tracks
 void resetSoundEffectHandleSlots() {}      // waits for the sound-effect table
 void playNumberedSoundEffect(int, int) {}  // waits for the sound effects
 void playStartSound() {}                   // waits for the sound effects
-
+void loadSoundEffects() {}                 // waits for the sound-effect table
+int musicTracks[MUSIC_TRACK_COUNT] = {};   // waits for the music tracks
+int* musicChannels[2] = {nullptr, nullptr};  // waits for the music channels
+int stopMusicChannel(int) { return -1; }   // waits for the music channels
+int stopAllMusic() { return 0; }           // waits for the music channels
+void applyMusicVolume(int, int) {}         // waits for the music volumes
+int stepMusicFadeOut(int, World&) { return -1; }  // waits for the music fades
+int fadeOutMusic(int, int) { return -1; }  // waits for the music fades
 
 // Wait for the music tracks.
-int musicTracks[MUSIC_TRACK_COUNT];
 void loadTitleMusic() {}
 void loadModeSelectMusic() {}
 void loadStage1Music() {}

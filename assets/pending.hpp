@@ -2,9 +2,7 @@
 // Asset services that asset code already calls but whose own header does
 // not exist yet; the bodies are in assets/pending.cpp.
 
-// Music tracks: the 37 slots and the loaders of their files.
-constexpr int MUSIC_TRACK_COUNT = 37;
-extern int musicTracks[MUSIC_TRACK_COUNT];
+// Music tracks: the loaders of their files (the slots are in assets.hpp).
 void loadTitleMusic();
 void loadModeSelectMusic();
 void loadStage1Music();

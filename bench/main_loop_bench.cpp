@@ -10,21 +10,9 @@
 #include <new>
 #include <string>
 
+#include "allocation_counter.hpp"
 #include "core/startup.hpp"
 #include "platform/backend.hpp"
-
-namespace {
-std::atomic<long> allocationCount{0};
-}
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// Paired with the counting operator new above, which takes its memory from malloc.
-void operator delete(void* p) noexcept { std::free(p); }  // NOLINT
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -52,8 +40,8 @@ void BM_AllocationsPerPass(benchmark::State& state) {
         HeadlessOptions options;
         options.frameLimit = passes;
         options.afterPresent = [&](int pass) {
-            if (pass == settledFrom) atSettled = allocationCount.load();
-            if (pass == passes) atEnd = allocationCount.load();
+            if (pass == settledFrom) atSettled = allocationsSoFar();
+            if (pass == passes) atEnd = allocationsSoFar();
         };
         useHeadlessBackend(options);
         enterFolder(makeScratchFolder("vantacore-bench-alloc"));
@@ -76,8 +64,12 @@ void BM_RealTimePacing(benchmark::State& state) {
         int startPass = 0;
         std::chrono::steady_clock::time_point startWall;
         double startCpu = 0.0;
-        // Measured from the end of the first pass, after start-up's mode change.
+        // Measured from the second pass on: the first pass's wait starts the
+        // pacing's first block, and from its end the next 600 frames should
+        // take 10.0 s. Each mark is taken at a present, just before that
+        // pass's wait.
         options.afterPresent = [&](int pass) {
+            if (pass == 1) return;
             if (startPass == 0) {
                 startPass = pass;
                 startWall = std::chrono::steady_clock::now();

@@ -10,7 +10,7 @@
 #include "assets/asset_lists.hpp"
 #include "assets/assets.hpp"
 #include "assets/file_layer.hpp"
-#include "core/archive_key.hpp"
+#include "core/archive_key_setting.hpp"
 #include "platform/draw.hpp"
 #include "platform/loading.hpp"
 #include "platform/renderer.hpp"

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "core/main_loop.hpp"
 #include "platform/clock.hpp"
 
@@ -9,6 +11,14 @@ double averageFrameTime = 0.0;
 double framesPerSecond = 0.0;
 
 static constexpr double FRAME_MS = 16.666666666666668;
+
+// later - earlier on the millisecond counter, taken modulo 2^32: the counter
+// passes the largest int after 24.8 days and wraps to 0 after 49.7, and there
+// the plain int subtraction would overflow. Elsewhere it is the plain
+// difference, so the pacing is unchanged.
+static int counterDifference(long long later, int earlier) {
+    return static_cast<int>(static_cast<std::uint32_t>(later) - static_cast<std::uint32_t>(earlier));
+}
 
 void resetFramePacing() {
     frameSlot = 0;
@@ -25,20 +35,23 @@ void resetFramePacing() {
 void waitNextFrame() {
     int wait = 0;
     if (frameSlot != 0) {
-        wait = static_cast<int>(frameSlot * FRAME_MS + blockStartTime) - getMillisecondCounter();
+        // The target is formed in floating point and truncated toward zero.
+        const long long target = static_cast<long long>(frameSlot * FRAME_MS + blockStartTime);
+        wait = counterDifference(target, getMillisecondCounter());
     } else if (previousFrameTime != 0) {
-        wait = blockStartTime + 1000 - getMillisecondCounter();
+        wait = counterDifference(static_cast<long long>(blockStartTime) + 1000, getMillisecondCounter());
     }
     if (wait > 0) Sleep(wait);
 
     const int now = getMillisecondCounter();
     if (frameSlot == 0) blockStartTime = now;
-    frameTimes[frameSlot] = now - previousFrameTime;
+    frameTimes[frameSlot] = counterDifference(now, previousFrameTime);
     previousFrameTime = now;
     if (frameSlot >= FRAMES_PER_BLOCK - 1) {
-        int sum = 0;
+        // 64 bits: the very first frame is measured from 0 and may be huge.
+        long long sum = 0;
         for (int t : frameTimes) sum += t;
-        averageFrameTime = sum / 60.0;
+        averageFrameTime = static_cast<double>(sum) / 60.0;
         framesPerSecond = 1000.0 / averageFrameTime;
     }
     frameSlot = (frameSlot + 1) % FRAMES_PER_BLOCK;

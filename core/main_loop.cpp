@@ -155,7 +155,7 @@ void drawFpsCounter() {
     if (layout >= 0 && layout <= 5) {
         placeFpsTransform(layout);
         const FpsPlacement& at = FPS_PLACEMENT[layout];
-        BitmapFont* font = fontOfKind(fontKindWords[1]);
+        BitmapFont* font = fontRecord(FONT_GENERAL);
         const double scale = at.scale;
         auto draw = layout == 0 ? drawTextShadowed : drawFontString;
         draw(font, "FPS", 1024, 0, at.labelX, at.labelY, scale, scale);

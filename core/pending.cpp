@@ -2,11 +2,7 @@
 #include "core/fonts.hpp"
 #include "core/mover.hpp"
 #include "core/pending.hpp"
-#include "core/scenes.hpp"
 
-void startupScene(World&) {}  // waits for the scenes
-void menuScene(World&) {}     // waits for the scenes
-void inGameScene(World&) {}   // waits for the scenes
 BitmapFont* fontRecord(int) { return nullptr; }           // waits for the bitmap fonts
 void clearFontGlyphTables() {}                            // waits for the bitmap fonts
 void loadFontMetrics(BitmapFont*, int) {}                 // waits for the bitmap fonts
@@ -17,14 +13,13 @@ void drawTextShadowed(BitmapFont*, const char*, int, int, double, double, double
 int waveValue(int, int) { return 128; }                   // waits for the wave value
 void drawMoverFramePlain(CMover*) {}                      // waits for the object draw callbacks
 void drawMoverFrameRotated(CMover*) {}                    // waits for the object draw callbacks
-void spawnExplosionSpriteSmall(double, double, double, double, double, int) {}  // waits for the effect sprites
-void spawnBlast(int, int, double, double, double) {}                            // waits for the blasts
-void spawnExplosionPiecesUniform(int, const int*, double, double, double, double, double, double) {}  // waits for the pieces
+void drawAdditiveMoverFrameRotated(CMover*) {}            // waits for the object draw callbacks
+void drawMoverFrameShaken(CMover*, int) {}                // waits for the object draw callbacks
 void drawTextAligned(BitmapFont*, const char*, int, double, double, double, double) {}  // waits for the bitmap fonts
-void spawnSparkSprite(const int*, unsigned char, double, double, double, double, double, double, double) {}  // waits for the sparks
-void spawnSparkBurst(int, const int*, double, double, double, double, double) {}  // waits for the sparks
-void spawnLightFlash(double, double) {}                  // waits for the effect sprites
 void spawnShotHitEffect(CMyShot*, unsigned char, double, double, double, double, int) {}  // waits for the shot-hit effects
 void drawShipGlow(int, double, double, double) {}       // waits for the object draw callbacks
 void drawNumberGrouped(int, const int*, int, int, int, double, double, double) {}  // waits for the number drawing
-ShakeOffset shakeOffset = {0, 0};                        // waits for the screen shake
+void drawWorld(World&) {}                                // waits for the world draw
+void drawThanksMessage(int, int, int) {}                 // waits for the world draw
+void drawVerticalPanels() {}                             // waits for the world draw
+void spawnScreenFade(unsigned int, int, int, int, int) {}  // waits for the screen fade

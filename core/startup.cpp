@@ -4,7 +4,7 @@
 
 #include "assets/assets.hpp"
 #include "assets/file_layer.hpp"
-#include "core/archive_key.hpp"
+#include "core/archive_key_setting.hpp"
 #include "core/fonts.hpp"
 #include "core/main_loop.hpp"
 #include "core/presentation.hpp"

@@ -5,6 +5,7 @@
 
 #include "core/angles.hpp"
 #include "core/collision.hpp"
+#include "core/effects.hpp"
 #include "core/pending.hpp"
 #include "core/world.hpp"
 #include "enemies/enemies.hpp"

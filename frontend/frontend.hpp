@@ -33,3 +33,8 @@ void spawnFighterSelect(int player);
 void spawnContinueCountdown(int player);
 // Null when the fade pool is full.
 CMover* spawnGameOverMenu(CMyShip* ship, bool postGame);
+
+// The in-game pause object for the player.
+void spawnPauseMenu(int player);
+// The mode demonstration's sound handle slot; -1 when none.
+extern int demoSoundHandle;

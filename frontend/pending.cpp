@@ -13,3 +13,5 @@ int pressStartPromptWord = -1;           // waits for the title
 void spawnFighterSelect(int) {}          // waits for the fighter select
 void spawnContinueCountdown(int) {}      // waits for the continue countdown
 CMover* spawnGameOverMenu(CMyShip*, bool) { return nullptr; }  // waits for the game-over menu
+void spawnPauseMenu(int) {}              // waits for the pause menu
+int demoSoundHandle = -1;                // waits for the mode demonstration

@@ -53,6 +53,9 @@ struct HeadlessOptions {
     bool realLoadTiming = false;
     // What getLocalDateTime reports, so runs are reproducible.
     LocalDateTime localDateTime = {2001, 1, 1, 0, 0, 0};
+    // Where the virtual millisecond counter starts (as an unsigned count; it
+    // wraps like the real one).
+    unsigned int virtualClockStart = 0;
 };
 
 void useWindowBackend();

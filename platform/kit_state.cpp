@@ -16,7 +16,10 @@ void resetForBackend(Backend backend, const HeadlessOptions& options) {
     State& s = state();
     s = State{};
     s.backend = backend;
-    if (backend == Backend::Headless) s.headless = options;
+    if (backend == Backend::Headless) {
+        s.headless = options;
+        s.virtualMilliseconds = options.virtualClockStart;
+    }
     headless_backend::reset();
     image_loads::reset();
     image_loads::setFinishAtPass(backend == Backend::Headless && !options.realLoadTiming);

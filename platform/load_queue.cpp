@@ -84,13 +84,15 @@ int pending() { return queue().pending.load(); }
 
 void finishDone(bool wait) {
     Queue& q = queue();
+    std::unique_lock<std::mutex> hold(q.lock);
+    if (wait) q.workDone.wait(hold, [&] { return q.waiting.empty() && q.working == 0; });
+    if (!q.threadRunning) join(q);
+    // Most passes have nothing to finish; an empty deque still allocates, so
+    // none is made for them.
+    if (q.done.empty()) return;
     std::deque<Load> ready;
-    {
-        std::unique_lock<std::mutex> hold(q.lock);
-        if (wait) q.workDone.wait(hold, [&] { return q.waiting.empty() && q.working == 0; });
-        ready.swap(q.done);
-        if (!q.threadRunning) join(q);
-    }
+    ready.swap(q.done);
+    hold.unlock();
     // Outside the lock: a finish may queue a new load.
     for (Load& load : ready) {
         if (load.finish) load.finish();

@@ -8,5 +8,6 @@
 bool SteamAPI_Init();
 // Delivers queued results in request order; once per main-loop pass.
 void SteamAPI_RunCallbacks();
-// Persists the stand-in's data. Later calls of any service are safe no-ops.
+// Ends the service: queued results are dropped, and later calls of any
+// service (the exit clean-up of the leaderboard object too) are safe no-ops.
 void SteamAPI_Shutdown();

@@ -41,3 +41,12 @@ void addBreakScoreTick(int) {}                       // waits for the BOOST coun
 
 int stageScoreLow[6] = {};                           // waits for the per-frame player helpers
 int stageScoreHigh[6] = {};                          // waits for the per-frame player helpers
+
+double panelSlide = 0.0;                             // waits for the side panels
+void updateBreakLamps() {}                           // waits for the per-frame player helpers
+void updateBreakHudAlpha() {}                        // waits for the per-frame player helpers
+void updatePlayerBreakIndicator(int) {}              // waits for the per-frame player helpers
+void updateBreakWarningCue() {}                      // waits for the per-frame player helpers
+void transferBoostPerFrame() {}                      // waits for the BOOST counter
+void updatePanelSlide() {}                           // waits for the side panels
+void drawGameHud() {}                                // waits for the HUD

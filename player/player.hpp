@@ -63,3 +63,16 @@ void addBreakScoreTick(int shipType);
 // The running score at the end of each stage, index min(stage, 5).
 extern int stageScoreLow[6];
 extern int stageScoreHigh[6];
+
+// --- Side panels ---
+// x of the compact break timer in the upright layouts (120..212).
+extern double panelSlide;
+// --- Per-frame steps of the break mode, BOOST and the panels ---
+void updateBreakLamps();
+void updateBreakHudAlpha();
+void updatePlayerBreakIndicator(int player);
+void updateBreakWarningCue();
+void transferBoostPerFrame();
+void updatePanelSlide();
+// --- HUD ---
+void drawGameHud();

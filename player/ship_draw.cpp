@@ -4,6 +4,7 @@
 
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
+#include "core/effects.hpp"
 #include "core/layout_draw.hpp"
 #include "core/pending.hpp"
 #include "core/world.hpp"

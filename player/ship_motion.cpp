@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/assets.hpp"
+#include "core/effects.hpp"
 #include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/world.hpp"

@@ -17,6 +17,10 @@ public:
     int killValue = 0;                // becomes the enemy's lastHitValue
 };
 
+// The kill code of a lock-on shot tied to a locked target: it hits that
+// target only.
+constexpr int LOCK_SHOT_KILL_CODE = 3;
+
 // The record kind of the shot pools.
 using ShotRecord = CMyShot;
 

@@ -2,6 +2,7 @@
 // phase, gauge gain, score per hit, stars, the BOOST break bonus and level
 // progress. Every random draw here is behaviour (replays depend on it).
 #include "assets/assets.hpp"
+#include "core/effects.hpp"
 #include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/world.hpp"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int LOCK_SHOT_KILL_CODE = 3;
 constexpr int STRONG_SHOT_DAMAGE = 128;
 constexpr double NO_DAMAGE_SPARK_FRICTION = 0.949999988079071;  // 0.95 in single precision
 

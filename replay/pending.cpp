@@ -10,3 +10,16 @@ void readScoreFile() {}          // waits for the local ranking files
 std::uint8_t replayButtonStates[2][16] = {};  // waits for the replay player
 unsigned char rankingScreenShown = 0;          // waits for the ranking screen
 RankingEntry getRankingEntry(int, int, int, int) { return RankingEntry{0}; }  // waits for the ranking tables
+int replayFrame = 0;                                 // waits for the replay player
+int replayFileLoaded = 0;                            // waits for the replay files
+unsigned char superPlayReplay = 0;                   // waits for the replay files
+int replayPlayer = 0;                                // waits for the replay player
+void recordReplayFrame(std::uint32_t, int) {}        // waits for the replay recorder
+void playReplayFrame(int) {}                         // waits for the replay player
+int readReplayViewerControls() { return 1; }         // waits for the replay viewer
+void drawInputDisplayFirstStyle() {}                 // waits for the input overlay
+void drawInputDisplaySecondStyle() {}                // waits for the input overlay
+AchievementRecord achievementRecords[ACHIEVEMENT_RECORD_COUNT] = {};  // waits for the achievements
+void drawAchievementPopup(AchievementRecord*) {}     // waits for the achievement pop-up
+bool leaderboardSearchBusy() { return false; }       // waits for the leaderboards
+void startNameEntry(int) {}                          // waits for the name entry

@@ -23,13 +23,13 @@ struct StageContext {
     int phase;                 // StagePhase
     unsigned char panFollowsShips;  // 1: panSpeedB follows the ships
     int inGameFrame;           // frames since the stage or screen began
-    int overlayAlpha;          // full-screen colour overlay, 0 = none
-    int overlayColour;
-    int overlayOnce;           // 0: the overlay is drawn twice
+    int coverAlpha;            // whole-screen cover of the upright panels, 0 = none
+    int coverColour;
+    int coverOnce;             // 0: the cover is drawn twice
     double musicChannelLevels[2];
     double musicBaseVolumes[2];
     double musicFadeInLevels[2];
-    int musicFadeStep;         // level taken from the fading channel each frame
+    int musicFadeOutSpeed;     // volume units a frame of the music fade-out, 0 = none
     int pauseLockFrames;       // the pause menu opens only while this is 0
     // Words of other subsystems kept with the context.
     int sceneFrame;

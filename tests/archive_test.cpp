@@ -126,7 +126,7 @@ TEST(ArchiveKey, GroupedMaskingEqualsTheByteRule) {
     const struct {
         std::uint64_t index;
         std::size_t size;
-    } runs[] = {{0, 0}, {0, 1}, {0, 12}, {5, 30}, {11, 13}, {7, 100}, {12, 24}, {(1ull << 40) + 3, 77}};
+    } runs[] = {{0, 0}, {0, 1}, {0, 12}, {5, 30}, {11, 13}, {7, 100}, {12, 24}, {(1ull << 40) + 3, 77}, {3, 1001}};
     for (const auto& run : runs) {
         const Bytes plain = noise(run.size, static_cast<std::uint32_t>(run.size));
         Bytes masked = plain;
@@ -489,14 +489,18 @@ TEST(ArchiveReader, MaskingStartsWhereEachVersionSays) {
 // Archives laid out by hand from the field tables, independent of the
 // builder, so a layout mistake shared by builder and reader still shows.
 // Root "" and two files: a.txt = "hello" stored, b.bin = "abcabcabc" as an
-// LZ block (version 6 only; escape 0xFF, "abc" then 6 bytes from 3 back).
-Bytes handAssembledArchive(bool wide, const ArchiveKey& key) {
-    const std::size_t header = wide ? 48 : 24;
-    const std::size_t record = wide ? 64 : 44;
+// LZ block (versions 2 and up; escape 0xFF, "abc" then 6 bytes from 3 back)
+// or stored (version 1, whose records have no stored-size field and so lie
+// 40 bytes apart).
+Bytes handAssembledArchive(int version, const ArchiveKey& key) {
+    const bool wide = version >= 6;
+    const bool compressed = version >= 2;
+    const std::size_t header = wide ? 48 : version >= 4 ? 28 : 24;
+    const std::size_t record = wide ? 64 : version >= 2 ? 44 : 40;
     const std::size_t directory = wide ? 32 : 16;
     const Bytes lz = {9, 0, 0, 0, 15, 0, 0, 0, 0xFF, 'a', 'b', 'c', 0xFF, 0x10, 0x02};
-    Bytes data = bytesOf("hello");
-    if (wide) data.insert(data.end(), lz.begin(), lz.end());
+    Bytes data = bytesOf(compressed ? "hello" : "helloabcabcabc");
+    if (compressed) data.insert(data.end(), lz.begin(), lz.end());
 
     Bytes block(400, 0);
     auto put = [&](std::size_t at, std::uint64_t value, int size) {
@@ -514,27 +518,27 @@ Bytes handAssembledArchive(bool wide, const ArchiveKey& key) {
     std::memcpy(&block[36], "B.BIN", 5);
     std::memcpy(&block[44], "b.bin", 5);
     const std::size_t fileTable = 52;
-    const std::size_t files = wide ? 3 : 2;
+    const std::size_t files = 3;
     const std::size_t dirTable = fileTable + files * record;
-    // Root's own record, then its entries.
+    // Root's own record, then its entries. Offsets within a record: name,
+    // attributes, three times of 8 bytes, data offset, data size, stored size.
+    const std::size_t dataOffsetAt = 2 * field + 24;
     put(fileTable + field, 0x10, field);
-    put(fileTable + (wide ? 56 : 40), ~0ull, field);
+    if (compressed) put(fileTable + dataOffsetAt + 2 * field, ~0ull, field);
     const std::size_t a = fileTable + record;
     put(a, 12, field);
     put(a + field, 0x20, field);
     put(a + 2 * field, 111, 8);       // creation
     put(a + 2 * field + 8, 222, 8);   // last access
     put(a + 2 * field + 16, 333, 8);  // last write
-    put(a + 2 * field + 24, 0, field);  // data offset
-    put(a + 3 * field + 24, 5, field);  // data size
-    put(a + 4 * field + 24, ~0ull, field);  // stored as it is
-    if (wide) {
-        const std::size_t b = fileTable + 2 * record;
-        put(b, 32, 8);
-        put(b + 40, 5, 8);
-        put(b + 48, 9, 8);
-        put(b + 56, 15, 8);
-    }
+    put(a + dataOffsetAt, 0, field);
+    put(a + dataOffsetAt + field, 5, field);
+    if (compressed) put(a + dataOffsetAt + 2 * field, ~0ull, field);  // stored as it is
+    const std::size_t b = fileTable + 2 * record;
+    put(b, 32, field);
+    put(b + dataOffsetAt, 5, field);
+    put(b + dataOffsetAt + field, 9, field);
+    if (compressed) put(b + dataOffsetAt + 2 * field, 15, field);
     put(dirTable, 0, field);
     put(dirTable + field, ~0ull, field);
     put(dirTable + 2 * field, files - 1, field);
@@ -545,21 +549,26 @@ Bytes handAssembledArchive(bool wide, const ArchiveKey& key) {
     const std::uint64_t headStart = header + data.size();
     out[0] = 'D';
     out[1] = 'X';
-    out[2] = wide ? 6 : 2;
+    out[2] = static_cast<std::uint8_t>(version);
     writeLe32(&out[4], static_cast<std::uint32_t>(block.size()));
     for (int i = 0; i < 4; ++i) {
         const std::uint64_t values[] = {header, headStart, fileTable, dirTable};
         for (int b = 0; b < field; ++b) out[8 + i * field + b] = static_cast<std::uint8_t>(values[i] >> (8 * b));
     }
-    if (wide) writeLe64(&out[40], 932);
+    if (version >= 4) {
+        if (wide)
+            writeLe64(&out[40], 932);
+        else
+            writeLe32(&out[24], 932);
+    }
     applyArchiveKey(out.data(), out.size(), key, 0);
     Bytes masked = data;
-    if (wide) {
+    if (version >= 5) {
         applyArchiveKey(masked.data(), 5, key, 5);          // data size + offset
         applyArchiveKey(masked.data() + 5, 15, key, 9);     // of each file
         applyArchiveKey(block.data(), block.size(), key, 0);
     } else {
-        applyArchiveKey(masked.data(), 5, key, header);     // file offsets
+        applyArchiveKey(masked.data(), masked.size(), key, header);  // file offsets
         applyArchiveKey(block.data(), block.size(), key, headStart);
     }
     out.insert(out.end(), masked.begin(), masked.end());
@@ -568,22 +577,21 @@ Bytes handAssembledArchive(bool wide, const ArchiveKey& key) {
 }
 
 TEST(ArchiveReader, HandAssembledArchivesOpen) {
-    for (bool wide : {false, true}) {
-        SCOPED_TRACE(wide ? "version 6" : "version 2");
+    for (int version : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE("version " + std::to_string(version));
         const std::shared_ptr<OpenArchive> archive =
-            openInMemory(handAssembledArchive(wide, deriveArchiveKey("vestolunbrad")), "vestolunbrad");
+            openInMemory(handAssembledArchive(version, deriveArchiveKey("vestolunbrad")), "vestolunbrad");
         ASSERT_NE(archive, nullptr);
-        EXPECT_EQ(archive->codeSet, wide ? 1 : 0);
+        EXPECT_EQ(archive->codeSet, version >= 4 ? 1 : 0);
         EXPECT_EQ(readWhole(archive, "a.txt"), bytesOf("hello"));
-        if (wide) {
-            EXPECT_EQ(readWhole(archive, "B.bin"), bytesOf("abcabcabc"));
-        }
+        EXPECT_EQ(readWhole(archive, "B.bin"), bytesOf("abcabcabc"));
         ArchiveFileRecord record;
         ASSERT_TRUE(findArchiveFileRecord(*archive, "A.TXT", record));
         EXPECT_EQ(record.creationTime, 111u);
         EXPECT_EQ(record.lastAccessTime, 222u);
         EXPECT_EQ(record.lastWriteTime, 333u);
         EXPECT_EQ(record.attributes, 0x20u);
+        EXPECT_FALSE(archiveFileIsCompressed(*archive, record));
         const std::uint8_t* name = nullptr;
         std::size_t length = 0;
         ASSERT_TRUE(archiveEntryName(*archive, record, true, name, length));

@@ -19,7 +19,7 @@
 #include "assets/file_layer.hpp"
 #include "assets/pending.hpp"
 #include "assets/releasers.hpp"
-#include "core/archive_key.hpp"
+#include "core/archive_key_setting.hpp"
 #include "core/settings.hpp"
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"

@@ -19,6 +19,9 @@
 #include "assets/assets.hpp"
 #include "assets/file_layer.hpp"
 #include "assets/read_file.hpp"
+#include "core/settings.hpp"
+#include "core/startup.hpp"
+#include "platform/backend.hpp"
 #include "platform/file_layer.hpp"
 
 namespace {
@@ -561,6 +564,53 @@ TEST_F(FileLayer, PlatformHelpersReadThroughTheInstalledLayer) {
     EXPECT_EQ(tellLayerFile(plain), 5);
     EXPECT_EQ(closeLayerFile(plain), 0);
     EXPECT_EQ(closeLayerFile(plain), -1);
+}
+
+// ---------------------------------------------------------------- start-up
+
+// The game hands its key and the extension "jojo" to the layer at start-up
+// and installs it under every platform load: its own archive is read,
+// loose files beside it are not, and an archive made with another key is
+// refused so that its folder comes from the disk.
+TEST(GameStartUp, ServesFilesOutOfArchivesMadeWithTheGamesKey) {
+    std::random_device seed;
+    const fs::path folder = fs::temp_directory_path() / ("vantacore-start-up-" + std::to_string(seed()));
+    fs::create_directories(folder / "Sh");
+    fs::create_directories(folder / "Ot");
+    auto write = [&](const fs::path& file, const Bytes& data) {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    };
+    for (const char* key : {"vestolunbrad", "otherkey"}) {
+        ArchiveBuildOptions options;
+        options.keyString = key;
+        Bytes bytes;
+        std::string error;
+        ASSERT_TRUE(buildArchive({fileEntry("probe.txt", bytesOf("archived"))}, options, bytes, error)) << error;
+        write(folder / (key[0] == 'v' ? "Sh.jojo" : "Ot.jojo"), bytes);
+    }
+    write(folder / "Sh" / "probe.txt", bytesOf("loose"));
+    write(folder / "Ot" / "probe.txt", bytesOf("loose"));
+
+    const fs::path before = fs::current_path();
+    ASSERT_TRUE(enterFolder(folder.string()));
+    runStaticInitialisers();
+    settings = Settings{};
+    std::vector<unsigned char> own, other;
+    HeadlessOptions options;
+    options.frameLimit = 2;
+    options.afterPresent = [&](int pass) {
+        if (pass != 1) return;
+        readWholeLayerFile("sh/PROBE.TXT", own);
+        readWholeLayerFile("Ot/probe.txt", other);
+    };
+    useHeadlessBackend(options);
+    EXPECT_EQ(WinMain(), 0);
+    uninstallFileLayer();
+    enterFolder(before.string());
+    fs::remove_all(folder);
+    EXPECT_EQ(Bytes(own.begin(), own.end()), bytesOf("archived"));
+    EXPECT_EQ(Bytes(other.begin(), other.end()), bytesOf("loose"));
 }
 
 }  // namespace

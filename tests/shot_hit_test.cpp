@@ -54,9 +54,10 @@ TEST_F(ShotHit, TableOfCases) {
         {"two players x 0.65", PHASE_PLAY, 5, BREAK_OFF, true, 0, 200, 1000, 982, 20, MOVER_RELEASED, 0, 0},
         {"two players fresh: 56 then 36", PHASE_PLAY, 0, BREAK_OFF, true, 0, 200, 1000, 964, 40, MOVER_RELEASED, 0,
          0},
-        {"armour 2: the shot only vanishes", PHASE_PLAY, 5, BREAK_OFF, false, 2, 200, 1000, 1000, 0, MOVER_RELEASED, 1,
+        // The sound draw, then the spark burst's seven.
+        {"armour 2: the shot only vanishes", PHASE_PLAY, 5, BREAK_OFF, false, 2, 200, 1000, 1000, 0, MOVER_RELEASED, 8,
          0},
-        {"armour 3 likewise", PHASE_BOSS, 0, BREAK_ON, false, 3, 200, 1000, 1000, 0, MOVER_RELEASED, 1, 0},
+        {"armour 3 likewise", PHASE_BOSS, 0, BREAK_ON, false, 3, 200, 1000, 1000, 0, MOVER_RELEASED, 8, 0},
         {"top of the field: points but no damage", PHASE_PLAY, 5, BREAK_OFF, false, 0, 5, 1000, 1000, 20,
          MOVER_RELEASED, 0, 0},
         {"top of the field in the mid-boss fight", PHASE_MIDBOSS, 5, BREAK_OFF, false, 0, 5, 1000, 972, 20,

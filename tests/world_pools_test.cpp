@@ -2,6 +2,9 @@
 // lists and the clears.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <typeinfo>
+
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"
 #include "stages/stages.hpp"
@@ -60,6 +63,14 @@ TEST_F(WorldPools, OrderListsTakeNewRecordsAtEitherEndAndLoseReleasedOnes) {
     ASSERT_EQ(world.largeEnemyOrder.count, 2);
     EXPECT_EQ(world.largeEnemyOrder.items[0], c);
     EXPECT_EQ(world.largeEnemyOrder.items[1], b);
+    // Releasing again (as a clear does for every record, whatever its state)
+    // finds nothing to remove and leaves the others alone.
+    a->release();
+    a->state = MOVER_FREE;
+    a->release();
+    ASSERT_EQ(world.largeEnemyOrder.count, 2);
+    EXPECT_EQ(world.largeEnemyOrder.items[0], c);
+    EXPECT_EQ(world.largeEnemyOrder.items[1], b);
 
     // Pools without a list leave the record's list field alone.
     CMover* effect = allocateFromPool(false, world, world.effectPool);
@@ -90,7 +101,7 @@ TEST_F(WorldPools, ClearAllPoolsFreesEverythingButKeptMenusAndShutterPieces) {
         world.muzzleFlashPool.records[4].onDraw = dummyDraw;
         world.stage.inGameFrame = 99;
         world.stage.bossDeathState = 2;
-        world.stage.overlayColour = 0;
+        world.stage.coverColour = 0;
         world.stage.titleFlag = 0;
         pauseMenuOpen = 1;
 
@@ -106,7 +117,7 @@ TEST_F(WorldPools, ClearAllPoolsFreesEverythingButKeptMenusAndShutterPieces) {
         EXPECT_EQ(world.largeEnemyOrder.count, 0);
         EXPECT_EQ(world.stage.inGameFrame, 0);
         EXPECT_EQ(world.stage.bossDeathState, 0);
-        EXPECT_EQ(world.stage.overlayColour, 4);
+        EXPECT_EQ(world.stage.coverColour, 4);
         EXPECT_EQ(world.stage.titleFlag, 1);
         EXPECT_EQ(pauseMenuOpen, 0);
 
@@ -143,6 +154,79 @@ TEST(WorldLayout, PoolsHaveTheirFixedSizesAndClasses) {
     // comes first and the fade pool last.
     EXPECT_LT(static_cast<void*>(&world.smallEnemyPool), static_cast<void*>(&world.enemyPartPool));
     EXPECT_LT(static_cast<void*>(&world.menuSpritePool), static_cast<void*>(&world.fadePool));
+}
+
+// Every pool of the table, in storage order, with its record count and class.
+TEST(WorldLayout, EveryPoolOfTheTableInStorageOrder) {
+    struct Row {
+        const char* name;
+        const void* first;
+        const void* end;
+        int count;
+        int want;
+        const std::type_info& recordClass;
+        const std::type_info& wantClass;
+    };
+#define POOL_ROW(pool, size, cls)                                                                        \
+    Row {                                                                                                \
+        #pool, world.pool.records, world.pool.records + decltype(world.pool)::count,                    \
+            decltype(world.pool)::count, size, typeid(world.pool.records[0]), typeid(cls)          \
+    }
+    const Row rows[] = {
+        POOL_ROW(smallEnemyPool, 128, CEnemy),
+        POOL_ROW(enemyPartPool, 128, CEnemy),
+        POOL_ROW(largeEnemyPool, 88, CEnemy),
+        POOL_ROW(attachedPartPool, 88, CEnemy),
+        POOL_ROW(middleEnemyPool, 16, CEnemy),
+        POOL_ROW(bossPool, 8, CEnemy),
+        POOL_ROW(effectPool, 512, CMover),
+        POOL_ROW(stageSpritePool, 128, CMover),
+        POOL_ROW(shadowPool, 128, CMover),
+        POOL_ROW(effectOverflowPool, 768, CMover),
+        POOL_ROW(shotHitPool, 96, CMover),
+        POOL_ROW(flashPool, 128, CMover),
+        POOL_ROW(shotSparkPool, 32, CMover),
+        POOL_ROW(lockMarkerPool, 32, CMover),
+        POOL_ROW(scoreStarPoolA, 128, CMover),
+        POOL_ROW(scoreStarPoolB, 384, CMover),
+        POOL_ROW(glowPool, 32, CMover),
+        POOL_ROW(screenFlashPool, 64, CMover),
+        POOL_ROW(backgroundPool, 32, CMover),
+        POOL_ROW(bigBlastPool, 64, CMover),
+        POOL_ROW(attachedEffectPool, 64, CMover),
+        POOL_ROW(bulletPoolB, 256, CEnemyBullet),
+        POOL_ROW(bulletPoolA, 512, CEnemyBullet),
+        POOL_ROW(starItemPool, 1024, CMover),
+        POOL_ROW(wreckPool, 8, CMover),
+        POOL_ROW(starPopupPool, 64, CMover),
+        POOL_ROW(warningPool, 4, CMover),
+        POOL_ROW(hitStarPool, 128, CMover),
+        POOL_ROW(sparePool, 8, CMover),
+        POOL_ROW(breakControllerPool, 8, CMover),
+        POOL_ROW(deathSequencePool, 8, CMover),
+        POOL_ROW(mainShotPool, 96, CMyShot),
+        POOL_ROW(lockShotPool, 64, CMyShot),
+        POOL_ROW(trailPool, 384, CMover),
+        POOL_ROW(uiTaskPool, 16, CMover),
+        POOL_ROW(muzzleFlashPool, 512, CMover),
+        POOL_ROW(overlayMenuPool, 8, CMover),
+        POOL_ROW(menuSpritePool, 256, CMover),
+        POOL_ROW(fadePool, 2, CMover),
+    };
+#undef POOL_ROW
+    ASSERT_EQ(std::size(rows), 39u);
+    const void* previousEnd = &world.ship2 + 1;
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.count, r.want) << r.name;
+        EXPECT_EQ(r.recordClass, r.wantClass) << r.name;
+        EXPECT_GE(r.first, previousEnd) << r.name << " out of the table's order";
+        previousEnd = r.end;
+    }
+    // The lists and ships come before the pools, after the stage context.
+    EXPECT_LT(static_cast<const void*>(&world.stage), static_cast<const void*>(&world.largeEnemyOrder));
+    EXPECT_LT(static_cast<const void*>(&world.largeEnemyOrder), static_cast<const void*>(&world.smallEnemyOrder));
+    EXPECT_LT(static_cast<const void*>(&world.smallEnemyOrder), static_cast<const void*>(&world.ship1));
+    EXPECT_LT(static_cast<const void*>(&world.ship1), static_cast<const void*>(&world.ship2));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 
 #include "assets/archive_builder.hpp"
 #include "assets/asset_lists.hpp"
-#include "core/archive_key.hpp"
+#include "core/archive_key_setting.hpp"
 #include "tools/standin_pictures.hpp"
 
 namespace {

@@ -19,9 +19,13 @@
 #include <string>
 #include <system_error>
 
+#include "core/scenes.hpp"
 #include "core/startup.hpp"
+#include "core/state_digest.hpp"
+#include "core/world.hpp"
 #include "platform/backend.hpp"
 #include "platform/input_script.hpp"
+#include "tools/scripted_play.hpp"
 
 namespace {
 
@@ -38,12 +42,17 @@ Options:
   --input FILE         scripted input, see below
   --screenshot N:PATH  save the picture presented in pass N as PNG (repeatable)
   --game-dir DIR       run in DIR, where the game's data and its "data"
-                       folder are (default: the current folder)
+                       folder are (default: the current folder); a missing
+                       DIR is made, and the game starts on its defaults
   --real-time          real clock and real sleeps instead of the virtual clock
   --no-draw            draw calls keep their effects but rasterise nothing
   --answer-exit ok|cancel
                        answer to the exit question (default: cancel)
   --steam              the achievements/leaderboards stand-in is available
+  --digest PATH        write the state digest after every pass, one line
+                       "PASS DIGEST" (16 hex digits) a pass; "-" for stdout
+  --scripted-play      once the menus are up, play the built-in scripted
+                       two-player scene instead (for determinism checks)
   --help               this text
 
 Input script: one rule a line,
@@ -93,6 +102,8 @@ int main(int argc, char** argv) {
     HeadlessOptions options;
     std::string gameDir;
     std::string inputPath;
+    std::string digestPath;
+    bool scriptedPlay = false;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -147,6 +158,10 @@ int main(int argc, char** argv) {
             options.noDraw = true;
         } else if (arg == "--steam" && noValue()) {
             options.steamAvailable = true;
+        } else if (arg == "--digest") {
+            if (!takeValue(digestPath) || digestPath.empty()) return usageError("--digest needs a file or -");
+        } else if (arg == "--scripted-play" && noValue()) {
+            scriptedPlay = true;
         } else if (arg == "--answer-exit") {
             std::string v;
             if (!takeValue(v) || (v != "ok" && v != "cancel")) return usageError("--answer-exit needs ok or cancel");
@@ -165,11 +180,39 @@ int main(int argc, char** argv) {
         if (!script.parse(text, error)) return usageError(inputPath + ": " + error);
         options.inputScript = [script](int pass, HeadlessInput& input) { script.fill(pass, input); };
     }
-    if (!gameDir.empty() && !enterFolder(gameDir)) return usageError("cannot enter the game folder " + gameDir);
+    std::FILE* digestFile = nullptr;
+    if (digestPath == "-") {
+        digestFile = stdout;
+    } else if (!digestPath.empty()) {
+        // Absolute before --game-dir changes the working folder.
+        std::error_code error;
+        const auto path = std::filesystem::absolute(digestPath, error);
+        if (error || (digestFile = std::fopen(path.string().c_str(), "w")) == nullptr)
+            return usageError("cannot write the digest file " + digestPath);
+    }
+    if (digestFile != nullptr || scriptedPlay) {
+        bool started = false;
+        options.afterPresent = [digestFile, scriptedPlay, started](int pass) mutable {
+            if (digestFile != nullptr)
+                std::fprintf(digestFile, "%d %016llx\n", pass, static_cast<unsigned long long>(stateDigest(world)));
+            if (scriptedPlay && !started && world.scene == menuScene) {
+                startScriptedPlay(world);
+                started = true;
+            }
+        };
+    }
+    if (!gameDir.empty()) {
+        // A fresh folder is a game run for the first time: defaults, and its
+        // files written there on the way out.
+        std::error_code error;
+        std::filesystem::create_directories(gameDir, error);
+        if (!enterFolder(gameDir)) return usageError("cannot enter the game folder " + gameDir);
+    }
 
     useHeadlessBackend(options);
     runStaticInitialisers();
     const int result = WinMain();
+    if (digestFile != nullptr && digestFile != stdout) std::fclose(digestFile);
     std::cerr << "vantacore-headless: " << currentPassIndex() << " passes, the game returned " << result << "\n";
     if (result == 0) return 0;
     if (result < 0 || result > 255) return 1;

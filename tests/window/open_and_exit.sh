@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
 # The game in a real window under Xvfb: it opens its window with the right
 # title and size, shows a picture, asks on Escape, ends with code 0 on OK and
-# leaves its files in <game folder>/data.
+# leaves its settings and record files in <game folder>/data.
 #
 #   bash open_and_exit.sh <vantacore> <vantacore-headless>
 #
-# Needs Xvfb, xdotool, xwininfo (x11-utils), import (imagemagick) and the X
-# core fonts of xfonts-base (the question box draws with them).
+# Runs twice, each on its own X server: on a 1024x768 desktop the game opens
+# its small 640x480 window, on a 1920x1080 one the large 1280x768 window.
+#
+# Needs Xvfb, xdotool, xwininfo (x11-utils), import and identify (imagemagick)
+# and the X core fonts of xfonts-base (the question box draws with them).
 set -u
 
 GAME=${1:?usage: open_and_exit.sh <vantacore> <vantacore-headless>}
+if [ -z "${SCREEN_SIZE:-}" ]; then
+    SCREEN_SIZE=1024x768 EXPECTED_SIZE=640x480 bash "$0" "$@" || exit 1
+    SCREEN_SIZE=1920x1080 EXPECTED_SIZE=1280x768 bash "$0" "$@" || exit 1
+    exit 0
+fi
 TITLE="HalvaneTessil ZENTRAVE"
-SCREEN_SIZE=1920x1080
-# On a desktop of at least 1280x768 the game's default is the large window.
-EXPECTED_SIZE=1280x768
-SHOT="$PWD/window-open_and_exit.png"
+SHOT="$PWD/window-open_and_exit-$EXPECTED_SIZE.png"
 
-TEST_NAME=open_and_exit
+TEST_NAME="open_and_exit $EXPECTED_SIZE"
 source "$(dirname "$0")/xvfb.bash"
-need_tools Xvfb xdotool xwininfo import
+need_tools Xvfb xdotool xwininfo import identify
 [ -x "$GAME" ] || fail "no game executable at '$GAME' (is core/ built?)"
 start_xvfb "$SCREEN_SIZE"
 
@@ -43,9 +48,10 @@ for _ in $(seq 100); do
 done
 [ "$size" = "$EXPECTED_SIZE" ] || fail "window size is '$size', expected $EXPECTED_SIZE"
 
-step "screenshot to $SHOT"
-import -window root "$SHOT" 2>"$WORK/import.log" || fail "import failed: $(cat "$WORK/import.log")"
-[ -s "$SHOT" ] || fail "the screenshot is empty"
+step "screenshot of the window to $SHOT"
+import -window "$WID" "$SHOT" 2>"$WORK/import.log" || fail "import failed: $(cat "$WORK/import.log")"
+shot_size=$(identify -format '%wx%h' "$SHOT" 2>/dev/null)
+[ "$shot_size" = "$EXPECTED_SIZE" ] || fail "the screenshot is '$shot_size', expected $EXPECTED_SIZE"
 
 # Without a window manager nothing gives the focus; the game reads keys only
 # while it has it.
@@ -64,6 +70,9 @@ for attempt in 1 2 3 4 5; do
     done
 done
 [ -n "$BOX" ] || fail "no question box after Escape"
+# The box over the game, for a look: its text and its OK and Cancel buttons.
+sleep 0.3
+import -window root "${SHOT%.png}-question.png" 2>/dev/null || step "no picture of the question box"
 
 step "answering OK"
 xdotool key --window "$BOX" Return 2>/dev/null
@@ -81,6 +90,11 @@ done
 PROGRAM_PID=""
 [ "$status" -eq 0 ] || fail "the game ended with code $status, expected 0"
 
-files=$(find "$WORK/game/data" -maxdepth 1 -type f 2>/dev/null | wc -l)
-[ "$files" -ge 1 ] || fail "the game wrote nothing into its data folder"
-step "ok: exit code 0, $files files in data/"
+# The settings, key and play-record files, whole.
+for expected in config0000.dat:960 keyboardSetting.dat:88 bkeep0000.dat:27576; do
+    file=$WORK/game/data/${expected%%:*}
+    [ -f "$file" ] || fail "the game did not write data/${expected%%:*}"
+    size=$(stat -c %s "$file")
+    [ "$size" -eq "${expected##*:}" ] || fail "data/${expected%%:*} has $size bytes, expected ${expected##*:}"
+done
+step "ok: exit code 0, settings, key and record files written"

@@ -1,4 +1,4 @@
-#include "core/archive_key.hpp"
+#include "core/archive_key_setting.hpp"
 
 #include <cstring>
 

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# vantacore-headless from the command line: its options reach the game, its
+# files land in the game folder, and bad options are refused with code 2.
+#
+#   bash headless_runner.sh <vantacore-headless>
+#
+# Needs identify (imagemagick) for the screenshot's size.
+set -u
+
+RUNNER=${1:?usage: headless_runner.sh <vantacore-headless>}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+fail() {
+    echo "headless_runner: FAILED: $*" >&2
+    [ -s "$WORK/log" ] && { echo "--- runner output ---" >&2; cat "$WORK/log" >&2; }
+    exit 1
+}
+run() { "$RUNNER" "$@" >"$WORK/log" 2>&1; }
+
+run --help || fail "--help ended with $?"
+for option in --frames --input --screenshot --game-dir --real-time --no-draw; do
+    grep -q -- "$option" "$WORK/log" || fail "--help does not list $option"
+done
+
+# Refused: the game does not start, nothing is written.
+printf '3 keys=NO_SUCH_KEY\n' >"$WORK/bad.script"
+for bad in "--frames" "--frames x" "--frames -1" "--screenshot 0:a.png" "--screenshot 5" "--wat" \
+           "--answer-exit maybe" "--input $WORK/missing.script" "--input $WORK/bad.script"; do
+    # shellcheck disable=SC2086  # the options are split on purpose
+    (cd "$WORK" && "$RUNNER" $bad >"$WORK/log" 2>&1)
+    status=$?
+    [ "$status" -eq 2 ] || fail "'$bad' ended with $status, expected 2"
+done
+[ ! -e "$WORK/data" ] || fail "a refused start wrote data/"
+
+# A scripted run in a game folder that does not exist yet: it starts on the
+# defaults, takes its screenshot, and Escape with OK at pass 40 ends it
+# before the frame limit, with its files written in that folder.
+GAME_DIR="$WORK/fresh/game"
+printf '# Escape once\n40 keys=ESCAPE\n' >"$WORK/exit.script"
+run --game-dir "$GAME_DIR" --frames 100 --input "$WORK/exit.script" --answer-exit ok \
+    --screenshot "10:$WORK/pass10.png" || fail "the scripted run ended with $?"
+grep -q "40 passes, the game returned 0" "$WORK/log" || fail "the run did not end at the Escape of pass 40"
+size=$(identify -format '%wx%h' "$WORK/pass10.png" 2>/dev/null)
+[ "$size" = "1280x768" ] || fail "the screenshot of pass 10 is '$size', expected 1280x768"
+for expected in config0000.dat:960 keyboardSetting.dat:88 bkeep0000.dat:27576; do
+    file=$GAME_DIR/data/${expected%%:*}
+    [ -f "$file" ] || fail "no data/${expected%%:*} in the game folder"
+    [ "$(stat -c %s "$file")" -eq "${expected##*:}" ] || fail "data/${expected%%:*} is not ${expected##*:} bytes"
+done
+
+# Without drawing, and with Escape answered Cancel: the frame limit ends it.
+run --game-dir "$GAME_DIR" --frames 50 --input "$WORK/exit.script" --no-draw ||
+    fail "the no-draw run ended with $?"
+grep -q "50 passes, the game returned 0" "$WORK/log" || fail "the no-draw run did not run its 50 passes"
+
+# Real time sleeps for real: the start-up's display-mode change alone waits
+# 1.2 s, which the virtual clock passes at once.
+start=$(date +%s%N)
+run --game-dir "$GAME_DIR" --frames 2 --real-time --no-draw || fail "the real-time run ended with $?"
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+[ "$elapsed_ms" -ge 1200 ] || fail "the real-time run took $elapsed_ms ms, less than its own sleeps"
+echo "headless_runner: ok"
