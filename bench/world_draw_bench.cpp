@@ -79,7 +79,7 @@ struct FullWorld {
             ship->lockRadius = 131;
             ship->shipUpdate = nullptr;
         }
-        for (int& slot : lockRingSlots) slot = image[0];
+        for (int& slot : test6Slots) slot = image[0];
         // Count what reaches the kit.
         layoutDrawKit.drawImageScaledRotatedF = [](float x, float y, double s, double a, int i, int t, int f) {
             ++drawCalls;

@@ -182,7 +182,7 @@ void drawShipRingSprite(CMyShip* ship) {
     if (f < 0) f += 9;  // ages are never negative; keeps the cell in range regardless
     const int flip = f >= 5 ? 1 : 0;
     const int cell = f < 5 ? f : 9 - f;
-    drawImageRotated(lockRingSlots[cell], 1, flip, ship->x, ship->y, c / 262.0, degreeToRadian(ship->age));
+    drawImageRotated(test6Slots[cell], 1, flip, ship->x, ship->y, c / 262.0, degreeToRadian(ship->age));
     restoreDrawingState();
 }
 

@@ -141,11 +141,24 @@ CMover* placeMountPoint(CMover* parent, int ox, int oy, int maxLocks, int smallP
 
 }  // namespace
 
+int lockMarkerSlots[LOCK_MARKER_IMAGE_COUNT];
+
+// The marker's frames live in four ring images and the spark sheet, each a
+// slot array of its own; the marker draws from one table of them.
+void gatherLockMarkerImages() {
+    lockMarkerSlots[ROLL_A] = lockCircleRollASlots[0];
+    lockMarkerSlots[ROLL_B] = lockCircleRollBSlots[0];
+    lockMarkerSlots[ROLL_A_REV] = lockCircleRollARevSlots[0];
+    lockMarkerSlots[ROLL_B_REV] = lockCircleRollBRevSlots[0];
+    for (int i = 0; i < ELECTRIC_FRAMES; ++i) lockMarkerSlots[ELECTRIC + i] = electricSlots[i];
+}
+
 bool isMountPoint(const CMover* mover) { return mover->images == MOUNT_POINT_IMAGES; }
 
 void spawnLockMarker(CMyShip* ship, CMover* target) {
     CMover* m = allocateFromPool(false, world, world.lockMarkerPool);
     if (m == nullptr) return;
+    gatherLockMarkerImages();
     initMover(m, lockMarkerSlots, target->x, target->y, 0, 0, INIT_ANGLE, INIT_ANGULAR_SPEED, 1);
     m->scale = 1.3;
     m->angle = 0;

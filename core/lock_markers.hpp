@@ -21,3 +21,7 @@ void mountPointUpdate(CMover* mount);
 void orbitingMountPointUpdate(CMover* mount);
 // Mount points are told apart by their image table.
 bool isMountPoint(const CMover* mover);
+
+// The marker's image table: the four ring images, then the spark's cells.
+constexpr int LOCK_MARKER_IMAGE_COUNT = 11;
+extern int lockMarkerSlots[LOCK_MARKER_IMAGE_COUNT];

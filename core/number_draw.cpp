@@ -103,7 +103,7 @@ void drawNumberGrouped(int value, const int* set, int spacing, int pad, int uppe
     int digits[MOST_DIGITS];
     const int n = splitDigits(value, digits);
     const int places = pad && !upper && n < 8 ? 8 : n;
-    const bool nameEntry = upper && set == nameEntryDigitSlots;
+    const bool nameEntry = upper && set == nameSc0123456789Slots;
     double px = x;
     for (int k = 0; k < places; ++k) {
         const int* cells = upper && set == scoreDigitGreenSlots && k >= 4 ? scoreDigitRedSlots : set;

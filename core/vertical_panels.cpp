@@ -55,7 +55,7 @@ void drawLockFigures(CMyShip& ship, int player, const LockPanel& at) {
     for (int i = 0; i < ship.lockShotsInFlight + ship.lockCount; ++i) {
         if (i < ship.lockShotsInFlight) setDrawBrightness(255, 0, 0);
         else setDrawBrightness(255, 255, 255);
-        drawImageRotated(breakTimerRotaSlots[0], 1, 0, sx + at.iconX + at.iconStep * i, sy + 469.5, 0.65, 0.0);
+        drawImageRotated(breakTimerScreenRota1Slots[0], 1, 0, sx + at.iconX + at.iconStep * i, sy + 469.5, 0.65, 0.0);
     }
     setBlendMode(BLEND_ADD, lockFlash[player]);
     drawCentred(lockFontLightSlots[0], sx + at.glowX, sy + 466, 0.33);
@@ -78,8 +78,8 @@ void drawBreakLamps(int player) {
     for (int k = 0; k < 8; ++k) {
         const double v = breakLamps[player][k];
         const double x = player == 0 ? sx + 314.75 + 3.95 * k : sx + 402.5 - 3.95 * k;
-        drawImageRotatedXY(x, sy + 472.5 + v, 4, 8, 0.496, 0.496, 0.0, lockShutterSlots[1], 0);
-        drawImageRotatedXY(x, sy + 468.5 - v, 4, 8, 0.496, 0.496, 0.0, lockShutterSlots[0], 0);
+        drawImageRotatedXY(x, sy + 472.5 + v, 4, 8, 0.496, 0.496, 0.0, lockShutterImages()[1], 0);
+        drawImageRotatedXY(x, sy + 468.5 - v, 4, 8, 0.496, 0.496, 0.0, lockShutterImages()[0], 0);
     }
 }
 
@@ -91,21 +91,21 @@ void drawIdlePlayerStrip(int player) {
     setClipAtLayout(sx + X - 94, sy + 465, sx + X + 48, sy + 475);
     setDrawBrightness(64, 64, 64);
     for (int j = 0; j < 36; ++j) {
-        drawCentred(lockShutterSlots[1], sx + X + 4 * j - 92, sy + 472.5, 0.496);
-        drawCentred(lockShutterSlots[0], sx + X + 4 * j - 92, sy + 468.5, 0.496);
+        drawCentred(lockShutterImages()[1], sx + X + 4 * j - 92, sy + 472.5, 0.496);
+        drawCentred(lockShutterImages()[0], sx + X + 4 * j - 92, sy + 468.5, 0.496);
     }
     setDrawBrightness(255, 255, 255);
     if (settings.ruleWords[1] != 0) return;  // only free play shows prompts
     if (replayMode == REPLAY_PLAYBACK) {
         for (int v : {panelScrollCounter % 800, (panelScrollCounter + 400) % 800})
-            drawCentred(coinStatusSlots[7], sx + X + 90 - 0.3 * v, sy + 470, 0.46875);
+            drawCentred(coinstatusSlots[7], sx + X + 90 - 0.3 * v, sy + 470, 0.46875);
     } else if (canPlayerStart(player)) {
-        drawCentred(coinStatusSlots[4 + player], sx + X - 23, sy + 470.5, 0.46875);
+        drawCentred(coinstatusSlots[4 + player], sx + X - 23, sy + 470.5, 0.46875);
         setBlendMode(BLEND_ADD, waveValue(4 * world.stage.frame % 360, 1) / 3);
-        drawCentred(coinStatusSlots[4 + player], sx + X - 23, sy + 470.5, 0.46875);
+        drawCentred(coinstatusSlots[4 + player], sx + X - 23, sy + 470.5, 0.46875);
         setBlendMode(BLEND_NORMAL, 255);
     } else if (panelScrollCounter % 60 < 50) {
-        drawCentred(coinStatusSlots[2], sx + X - 23, sy + 470.5, 0.46875);
+        drawCentred(coinstatusSlots[2], sx + X - 23, sy + 470.5, 0.46875);
     }
 }
 
@@ -141,7 +141,7 @@ void drawVerticalPanels() {
     if (large) drawVerticalPanelLights();
     // 3.-4. Mode and level.
     setTextureFilter(1);
-    drawCentred(infoPanelSlots[0], sx + 358, sy - 5, 0.4);
+    drawCentred(panelInfoSlots[0], sx + 358, sy - 5, 0.4);
     if (gameMode >= 0 && gameMode < 4)
         drawCentred(gameModeInfoSlots[gameMode], sx + (gameMode == 3 ? 359 : 360), sy - 5, 0.285);
     if (world.screen != demoStageScript) {
@@ -154,7 +154,7 @@ void drawVerticalPanels() {
         if (joinStates[player] != JOIN_PLAYING) continue;
         const int X = player == 0 ? 235 : 485;
         const int base = player == 0 ? 205 : 455;
-        drawCentred(infoPanelSlots[3], sx + X, sy - 5, 0.4);
+        drawCentred(panelInfoSlots[3], sx + X, sy - 5, 0.4);
         if (gameMode == 3) {
             drawCentred(breakTimerInfinitySlots[0], sx + X, sy - 5.5, 0.45);
             continue;
@@ -206,7 +206,7 @@ void drawVerticalPanelLights() {
         int n = count;
         if (t->breakState == DOUBLE_BREAK_ON) n = c < 120 ? 2 : 1;
         setBlendMode(BLEND_ADD, breakHudAlpha);
-        for (int i = 0; i < n; ++i) drawPanelPair(panelLightDoubleBreakSlots[0], panelLightDoubleBreakSlots[1], 0.496);
+        for (int i = 0; i < n; ++i) drawPanelPair(panelLightDBSlots[0], panelLightDBSlots[1], 0.496);
     }
     setBlendMode(BLEND_NORMAL, 255);
     resetClip();

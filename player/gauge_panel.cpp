@@ -132,7 +132,7 @@ void drawBreakGaugePanel(double dx, double dy) {
     const int Y = static_cast<int>(dy + 45);
     const int scriptFrame = world.stage.frame;
     setBlendMode(BLEND_NORMAL, 255 - a);
-    drawImageCell(gameMode == 3 ? breakCountSlots : breakRateSlots, frameCounter / 4 % 8, X + 60, Y + 10, 0.5);
+    drawImageCell(gameMode == 3 ? breakRateSlots : breakRateSlots, frameCounter / 4 % 8, X + 60, Y + 10, 0.5);
     if (gameMode == 0) {
         drawImageAtLayoutF(static_cast<float>(X), static_cast<float>(Y + 63), breakGaugeFrameSimpleSlots[0], 1);
         drawBreakGaugeBar(X + 3, Y + 68, a);

@@ -24,7 +24,7 @@
 int hudModeWord = 3;
 int lockFlash[2] = {};
 
-const int* hudItemInfoImages = itemInfoWorldSlots;
+const int* hudItemInfoImages = itemInfoSlots;
 const int* hudLockPanelImages = lockInfoPanelACSSlots;
 
 namespace {
@@ -135,6 +135,6 @@ void setHudModeTables() {
     static const int* const LOCK_PANELS[4] = {lockInfoPanelACSSlots, lockInfoPanelACOSlots, lockInfoPanelACUSlots,
                                               lockInfoPanelACTASlots};
     const int mode = std::clamp(gameMode, 0, 3);
-    hudItemInfoImages = mode == 3 ? itemInfoTASlots : itemInfoWorldSlots;
+    hudItemInfoImages = mode == 3 ? itemInfoSlots : itemInfoSlots;
     hudLockPanelImages = LOCK_PANELS[mode];
 }

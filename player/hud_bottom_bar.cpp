@@ -29,7 +29,7 @@ void drawLockCount(int player, const CMyShip& ship, const LockColumn& c) {
     for (int i = 0; i < icons; ++i) {
         const bool inFlight = i < ship.lockShotsInFlight;
         if (inFlight) setDrawBrightness(255, 0, 0);
-        drawImageCell(breakTimerRotaSlots, 0, (inFlight ? c.redIconX : c.iconX) + c.iconStep * i, c.iconY, 0.75);
+        drawImageCell(breakTimerScreenRota1Slots, 0, (inFlight ? c.redIconX : c.iconX) + c.iconStep * i, c.iconY, 0.75);
         if (inFlight) setDrawBrightness(255, 255, 255);
     }
     int& flash = lockFlash[player];
@@ -52,8 +52,8 @@ void drawBreakLampRow(int player) {
     clipToColumn(x);
     for (int k = 0; k < 8; ++k) {
         const double lampX = player == 0 ? 304.5 + 5 * k : 416.5 - 5 * k;
-        drawImageCell(lockShutterSlots, 1, lampX, 474 + breakLamps[player][k], 0.625);
-        drawImageCell(lockShutterSlots, 0, lampX, 470 - breakLamps[player][k], 0.625);
+        drawImageCell(lockShutterImages(), 1, lampX, 474 + breakLamps[player][k], 0.625);
+        drawImageCell(lockShutterImages(), 0, lampX, 470 - breakLamps[player][k], 0.625);
     }
 }
 
@@ -62,20 +62,20 @@ void drawEmptySlot(int player) {
     clipToColumn(x);
     setDrawBrightness(64, 64, 64);
     for (int k = 0; k < 36; ++k) {
-        drawImageCell(lockShutterSlots, 1, x - 87 + 5 * k, 474, 0.625);
-        drawImageCell(lockShutterSlots, 0, x - 87 + 5 * k, 470, 0.625);
+        drawImageCell(lockShutterImages(), 1, x - 87 + 5 * k, 474, 0.625);
+        drawImageCell(lockShutterImages(), 0, x - 87 + 5 * k, 470, 0.625);
     }
     setDrawBrightness(255, 255, 255);
     if (replayMode == REPLAY_PLAYBACK) {
-        drawImageCell(coinStatusSlots, 7, x + 210 - (panelScrollCounter % 1280) * 0.3, 472, 0.625);
-        drawImageCell(coinStatusSlots, 7, x + 210 - ((panelScrollCounter + 640) % 1280) * 0.3, 472, 0.625);
+        drawImageCell(coinstatusSlots, 7, x + 210 - (panelScrollCounter % 1280) * 0.3, 472, 0.625);
+        drawImageCell(coinstatusSlots, 7, x + 210 - ((panelScrollCounter + 640) % 1280) * 0.3, 472, 0.625);
     } else if (canPlayerStart(player)) {
-        drawImageCell(coinStatusSlots, 4 + player, x, 472, 0.625);
+        drawImageCell(coinstatusSlots, 4 + player, x, 472, 0.625);
         setBlendMode(BLEND_ADD, hudPulse(4 * frameCounter % 360) / 3);
-        drawImageCell(coinStatusSlots, 4 + player, x, 472, 0.625);
+        drawImageCell(coinstatusSlots, 4 + player, x, 472, 0.625);
         setBlendMode(BLEND_NORMAL, 255);
     } else if (panelScrollCounter % 60 < 50) {
-        drawImageCell(coinStatusSlots, 2, x, 472, 0.625);
+        drawImageCell(coinstatusSlots, 2, x, 472, 0.625);
     }
     resetClip();
 }

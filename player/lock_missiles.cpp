@@ -250,9 +250,9 @@ CMyShot* spawnTypeIMissile(CMover* target, CMyShip* ship, double x, double y, do
     const int state = ship->breakState;
     int* images = z ? blasterReleaseType04Slots : blasterReleaseType01Slots;
     if (state == BREAK_ON || state == DOUBLE_BREAK_STARTING)
-        images = z ? blasterReleaseType04BreakSlots : blasterReleaseType01BreakSlots;
+        images = z ? blasterReleaseType04BreakModeSlots : blasterReleaseType01BreakModeSlots;
     else if (state == DOUBLE_BREAK_ON)
-        images = z ? blasterReleaseType04DoubleSlots : blasterReleaseType01DoubleSlots;
+        images = z ? blasterReleaseType04DoubleBreakModeSlots : blasterReleaseType01DoubleBreakModeSlots;
     CMyShot* m = spawnMissile(images, target, ship, x, y, angle, speed, frictionX, frictionY, turnRate);
     if (m == nullptr) return nullptr;
     const bool breaking = state >= BREAK_ON;
@@ -270,7 +270,7 @@ CMyShot* spawnTypeIIMissile(double x, double y, double angle, double speed, doub
                             CMover* target, CMyShip* ship) {
     const int state = ship->breakState;
     const bool breaking = state >= BREAK_ON;
-    int* images = breaking ? blasterReleaseType02BreakSlots : blasterReleaseType02Slots;
+    int* images = breaking ? blasterReleaseType02BreakModeSlots : blasterReleaseType02Slots;
     CMyShot* m = spawnMissile(images, target, ship, x, y, angle, speed, frictionX, frictionY, START_TURN_RATE_II);
     if (m == nullptr) return nullptr;
     m->frameCount = m->framesPerCycle = breaking ? 6 : 2;
@@ -440,10 +440,10 @@ void drawMissile(CMover* m) {
     drawMissileTrail(m);
     const int* sonic = nullptr;
     int alpha = 255;
-    if (m->images == blasterReleaseType01BreakSlots) sonic = blasterReleaseType01BreakSonicSlots, alpha = 128;
-    if (m->images == blasterReleaseType04BreakSlots) sonic = blasterReleaseType04BreakSonicSlots, alpha = 128;
-    if (m->images == blasterReleaseType01DoubleSlots) sonic = blasterReleaseType01DoubleSonicSlots;
-    if (m->images == blasterReleaseType04DoubleSlots) sonic = blasterReleaseType04DoubleSonicSlots;
+    if (m->images == blasterReleaseType01BreakModeSlots) sonic = blasterReleaseType01BreakModeSonicSlots, alpha = 128;
+    if (m->images == blasterReleaseType04BreakModeSlots) sonic = blasterReleaseType04BreakModeSonicSlots, alpha = 128;
+    if (m->images == blasterReleaseType01DoubleBreakModeSlots) sonic = blasterReleaseType01DoubleBreakModeSonicSlots;
+    if (m->images == blasterReleaseType04DoubleBreakModeSlots) sonic = blasterReleaseType04DoubleBreakModeSonicSlots;
     if (sonic == nullptr) return;
     setBlendMode(BLEND_ADD, alpha);
     drawImageRotated(sonic[m->frame], 1, 0, m->x, m->y, m->speed / 30, m->angle);

@@ -34,7 +34,7 @@ int dotFrameOf(const CMyShip* ship) {
 
 const int* breakGaugeImagesOf(int shipType) {
     static const int* const TABLE[4] = {breakTimerInfoType01Slots, breakTimerInfoType02Slots,
-                                        breakTimerInfoType03Slots, breakTimerInfoType05Slots};
+                                        breakTimerInfoType03Slots, breakTimerInfoTypeZSlots};
     return TABLE[std::clamp(shipType, 0, 3)];
 }
 
@@ -87,7 +87,7 @@ void drawBoostTimerDial(int age, int x, int y, int r, const CMyShip* ship, doubl
         if (age % 3 == 0) setBlendMode(BLEND_ADD, 196);
         else setBlendMode(BLEND_NORMAL, 255);
         const int filter = getTextureFilter();
-        drawImageRotated(breakTimerRotaSlots[frame], 1, 0, x + r * std::cos(a), y + r * std::sin(a), s,
+        drawImageRotated(breakTimerScreenRota1Slots[frame], 1, 0, x + r * std::cos(a), y + r * std::sin(a), s,
                          a + degreeToRadian(90));
         setTextureFilter(filter);
     }

@@ -64,8 +64,8 @@ void drawPlayerPanels() {
         drawPanelLight(0, 0);
     }
     if (breakWarningCue > 0) drawWarningLamps();
-    drawImageCellShaken(outCoverSlots, 0, -breakWarningCue, 240, 0.625, 0);
-    drawImageCellShaken(outCoverSlots, 0, 722 + breakWarningCue, 240, 0.625, 0);
+    drawImageCellShaken(outCoverImages(), 0, -breakWarningCue, 240, 0.625, 0);
+    drawImageCellShaken(outCoverImages(), 0, 722 + breakWarningCue, 240, 0.625, 0);
 }
 
 void drawPanelLight(unsigned char active, unsigned char flip) {
@@ -93,8 +93,8 @@ void drawPanelLight(unsigned char active, unsigned char flip) {
         const int n = state == DOUBLE_BREAK_ON && age < 120 ? 2 : 1;
         setBlendMode(BLEND_ADD, breakHudAlpha);
         for (int i = 0; i < n; ++i) {
-            if (active) drawImageCellShaken(panelLightDoubleBreakSlots, 0, flip ? 633 : 88, 240, 0.625, 0);
-            else drawImageCellShaken(panelLightDoubleBreakSlots, 1, flip ? 87 : 632, 240, 0.625, 0);
+            if (active) drawImageCellShaken(panelLightDBSlots, 0, flip ? 633 : 88, 240, 0.625, 0);
+            else drawImageCellShaken(panelLightDBSlots, 1, flip ? 87 : 632, 240, 0.625, 0);
         }
     }
     setBlendMode(BLEND_NORMAL, 255);

@@ -121,10 +121,10 @@ void drawLockValueBeside(const CMover* p) {
     if (p->frictionX > 0) x = p->x + 3 - 40 * d - 50 + (4 * p->age < 40 ? 4 * p->age : 40 + p->age / 4);
     else x = p->x + 3 + 40 * d - (4 * p->age < 40 ? 4 * p->age : 40 + p->age / 5);
     if (value >= 100) x -= 22 * p->scale;
-    drawImageRotated(lockRateBigSlots[set * LOCK_SET_STRIDE + 12], 1, 0, x - 4, p->y + 70 * d, d, 0);
-    drawNumberAnimated(value / 10, 4, lockRateBigSlots, LOCK_SET_STRIDE, 1, p->age, 0, x + 36 * d, p->y + 60 * d, d);
-    drawImageRotated(lockRateBigSlots[set * LOCK_SET_STRIDE + 10], 1, 0, x + 71 * d, p->y + 60 * d, d, 0);
-    drawNumberAnimated(value % 10, 4, lockRateBigSlots, LOCK_SET_STRIDE, 1, p->age, 0, x + 96 * d, p->y + 60 * d, d);
+    drawImageRotated(lockRateBigDigitSlots[set * LOCK_SET_STRIDE + 12], 1, 0, x - 4, p->y + 70 * d, d, 0);
+    drawNumberAnimated(value / 10, 4, lockRateBigDigitSlots, LOCK_SET_STRIDE, 1, p->age, 0, x + 36 * d, p->y + 60 * d, d);
+    drawImageRotated(lockRateBigDigitSlots[set * LOCK_SET_STRIDE + 10], 1, 0, x + 71 * d, p->y + 60 * d, d, 0);
+    drawNumberAnimated(value % 10, 4, lockRateBigDigitSlots, LOCK_SET_STRIDE, 1, p->age, 0, x + 96 * d, p->y + 60 * d, d);
     endPass();
 }
 

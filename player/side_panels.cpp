@@ -21,22 +21,22 @@ void drawLayoutSidePanels() {
     if (settings.screenLayout == LAYOUT_HORIZONTAL_LARGE) {
         drawSideShutter(0, 1, 10, 6);
         drawSideShutter(1, 0, 675.5, 6);
-        drawImageCellShaken(doujinVerMainPanelOutsideSlots, 0, 0, 240, 0.625);
-        drawImageCellShaken(doujinVerMainPanelOutsideSlots, 1, 720, 240, 0.625);
+        drawImageCellShaken(mainPanelOutsideSlots, 0, 0, 240, 0.625);
+        drawImageCellShaken(mainPanelOutsideSlots, 1, 720, 240, 0.625);
     }
     if (isInGame(0)) {
         drawPlayerPanelBody(0);
-        drawImageCellShaken(doujinVerMainPanelSlots, 0, 120, 240, 0.625);
+        drawImageCellShaken(mainPanelSlots, 0, 120, 240, 0.625);
     } else {
         drawSideShutter(1, 1, 135, 6);  // an empty slot follows the other player
-        drawImageCellShaken(doujinVerMainPanelSlots, 2, 120, 240, 0.625);
+        drawImageCellShaken(mainPanelSlots, 2, 120, 240, 0.625);
     }
     if (isInGame(1)) {
         drawPlayerPanelBody(1);
-        drawImageCellShaken(doujinVerMainPanelSlots, 3, 600, 240, 0.625);
+        drawImageCellShaken(mainPanelSlots, 3, 600, 240, 0.625);
     } else {
         drawSideShutter(0, 0, 548.5, 6);
-        drawImageCellShaken(doujinVerMainPanelSlots, 1, 602, 240, 0.625);
+        drawImageCellShaken(mainPanelSlots, 1, 602, 240, 0.625);
     }
 }
 
@@ -57,7 +57,7 @@ void drawSideShutter(int p, unsigned char left, double x, double y) {
         a = -a;
         b = -b;
     }
-    const int* images = left ? sideShutterLeftSlots : sideShutterRightSlots;
+    const int* images = left ? sideShutterLeftImages() : sideShutterRightImages();
     const double shx = shakeOffset.x;
     const double shy = shakeOffset.y;
     if (a != 0) {

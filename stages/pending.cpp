@@ -3,7 +3,6 @@
 #include "stages/stages.hpp"
 
 void drawShutterPiece(CMover*) {}  // waits for the stage transition
-int stageEntryPoint = 0;           // waits for the stage start
 double stageScriptWord = 0.0;      // waits for the stage scripts
 void restoreStageSnapshot() {}     // waits for the stage-start snapshot
 void clearTimeAttackTallies() {}   // waits for the time-attack controllers

@@ -3,3 +3,4 @@
 int stageStartCode = 0;
 int stageProgressByMode[3] = {0, 0, 0};
 int stageNumber = 0;
+int stageEntryPoint = 0;

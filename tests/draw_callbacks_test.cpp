@@ -222,7 +222,7 @@ TEST_F(DrawCallbacks, ShakeOffsetsAndMirroredFrames) {
 }
 
 TEST_F(DrawCallbacks, ShipRingPingPongsItsCellsAndScalesWithTheReach) {
-    for (int i = 0; i < 5; ++i) lockRingSlots[i] = 300 + i;
+    for (int i = 0; i < 5; ++i) test6Slots[i] = 300 + i;
     CMyShip ship;
     ship.x = 300;
     ship.y = 400;
@@ -242,7 +242,7 @@ TEST_F(DrawCallbacks, ShipRingPingPongsItsCellsAndScalesWithTheReach) {
     joinStates[0] = joinStates[1] = JOIN_PLAYING;
     drawShipRingSprite(&ship);
     EXPECT_EQ(lastDraw().blendParam, 90);
-    for (int& slot : lockRingSlots) slot = 0;
+    for (int& slot : test6Slots) slot = 0;
 }
 
 TEST_F(DrawCallbacks, GaugeStripScrollsAndWraps) {

@@ -49,7 +49,11 @@ TEST_F(LockMarkers, AMarkerFollowsItsSingleLockAndFadesWhenTheTargetHeldMore) {
 
 TEST_F(LockMarkers, AtFullLockTheRingsTurnFasterAndTheLineBlinksWhiteRedNothing) {
     settings.screenLayout = 0;
-    for (int i = 0; i < 11; ++i) lockMarkerSlots[i] = 700 + i;
+    lockCircleRollASlots[0] = 700;
+    lockCircleRollBSlots[0] = 701;
+    lockCircleRollARevSlots[0] = 702;
+    lockCircleRollBRevSlots[0] = 703;
+    for (int i = 0; i < 7; ++i) electricSlots[i] = 704 + i;
     CEnemy* t = spawnStandIn(300, 200, 1000);
     t->lockCount1P = 1;
     t->kind = 1;
@@ -88,6 +92,8 @@ TEST_F(LockMarkers, AtFullLockTheRingsTurnFasterAndTheLineBlinksWhiteRedNothing)
     EXPECT_EQ(mode, BLEND_NORMAL);
     EXPECT_EQ(param, 255);
     for (int& s : lockMarkerSlots) s = 0;
+    lockCircleRollASlots[0] = lockCircleRollBSlots[0] = lockCircleRollARevSlots[0] = lockCircleRollBRevSlots[0] = 0;
+    for (int& s : electricSlots) s = 0;
 }
 
 struct CleanupCase {

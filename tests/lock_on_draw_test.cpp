@@ -76,8 +76,8 @@ TEST_F(LockOnDraw, TheBeamRunsFromTheMuzzleToTheTargetAndTheFadingBeamStaysInThe
 
 TEST_F(LockOnDraw, ABreakMissileGlowsWithItsSonicImageByItsSpeed) {
     settings.screenLayout = 0;
-    for (int i = 0; i < 4; ++i) blasterReleaseType01BreakSonicSlots[i] = 900 + i;
-    for (int i = 0; i < 4; ++i) blasterReleaseType01BreakSlots[i] = 950 + i;
+    for (int i = 0; i < 4; ++i) blasterReleaseType01BreakModeSonicSlots[i] = 900 + i;
+    for (int i = 0; i < 4; ++i) blasterReleaseType01BreakModeSlots[i] = 950 + i;
     world.ship1.breakState = BREAK_ON;
     CEnemy* t = spawnStandIn(200, 100, 100000);
     CMyShot* m = spawnTypeIMissile(t, &world.ship1, 360, 300, 4.0, 15, 1.2, 1.2, 0.017453293);
@@ -103,8 +103,8 @@ TEST_F(LockOnDraw, ABreakMissileGlowsWithItsSonicImageByItsSpeed) {
         EXPECT_EQ(glow[0].blendParam, 128);
     }
     expectNormalBlend();
-    for (int& s : blasterReleaseType01BreakSonicSlots) s = 0;
-    for (int& s : blasterReleaseType01BreakSlots) s = 0;
+    for (int& s : blasterReleaseType01BreakModeSonicSlots) s = 0;
+    for (int& s : blasterReleaseType01BreakModeSlots) s = 0;
 }
 
 }  // namespace

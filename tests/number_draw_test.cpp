@@ -31,14 +31,14 @@ protected:
             scoreDigitSlots[k] = 600 + k;
             scoreDigitGreenSlots[k] = 700 + k;
             scoreDigitRedSlots[k] = 800 + k;
-            nameEntryDigitSlots[k] = 900 + k;
+            nameSc0123456789Slots[k] = 900 + k;
         }
         for (int k = 0; k < 104; ++k) fontAlphabet01Slots[k] = 1000 + k;
         for (int k = 0; k < 104; ++k) animated[k] = 2000 + k;
     }
     void TearDown() override {
         for (int k = 0; k < 11; ++k)
-            scoreDigitSlots[k] = scoreDigitGreenSlots[k] = scoreDigitRedSlots[k] = nameEntryDigitSlots[k] = 0;
+            scoreDigitSlots[k] = scoreDigitGreenSlots[k] = scoreDigitRedSlots[k] = nameSc0123456789Slots[k] = 0;
         for (int& slot : fontAlphabet01Slots) slot = 0;
     }
     // Centred draws as (image, x, y, scale), in call order.
@@ -144,7 +144,7 @@ TEST_F(NumberDraw, UpperGroupingSwitchesToRedAndTintsTheNameEntrySet) {
     drawNumberGrouped(123456, scoreDigitGreenSlots, 0, 0, 1, 300, 10, 1.0);
     EXPECT_EQ(images(), (std::vector<int>{706, 710, 705, 704, 703, 710, 802, 801}));
     KitRecorder::calls().clear();
-    drawNumberGrouped(12345, nameEntryDigitSlots, 0, 0, 1, 300, 10, 1.0);
+    drawNumberGrouped(12345, nameSc0123456789Slots, 0, 0, 1, 300, 10, 1.0);
     std::vector<int> greens;
     for (const KitCall& c : KitRecorder::callsOf("drawImageScaledRotatedF")) greens.push_back(c.green);
     EXPECT_EQ(greens, (std::vector<int>{255, 255, 255, 255, 255, 255, 180}));

@@ -13,14 +13,14 @@ class ScoringDraws : public ScoringState {
 protected:
     void SetUp() override {
         ScoringState::SetUp();
-        fill(lockRateBigSlots, 1000);
+        fill(lockRateBigDigitSlots, 1000);
         fill(breakRateFont01Slots, 2000);
         fill(itemGetDigitSlots, 3000);
         setBlendMode(BLEND_NORMAL, 255);
         setDrawBrightness(255, 255, 255);
     }
     void TearDown() override {
-        fill(lockRateBigSlots, 0, false);
+        fill(lockRateBigDigitSlots, 0, false);
         fill(breakRateFont01Slots, 0, false);
         fill(itemGetDigitSlots, 0, false);
         frameCounter = 0;

@@ -21,12 +21,12 @@ protected:
         currentBreakController = nullptr;
         for (auto& b : replayButtonStates)
             for (auto& v : b) v = 0;
-        breakTimerRotaSlots[0] = 0;
+        breakTimerScreenRota1Slots[0] = 0;
         mainPanelSlots[3] = mainPanelSlots[4] = mainPanelSlots[5] = 0;
         medalsSlots[9] = 0;
         keyLogStick8DSlots[7] = 0;
         itemLightSlots[0] = 0;
-        sideShutterLeftSlots[0] = 0;
+        sideShutterLeftImages()[0] = 0;
         verticalUnderSheetSlots[0] = 0;
         PlayerState::TearDown();
     }
@@ -76,7 +76,7 @@ TEST_F(SidePanels, BoostTimeAndDialDots) {
         int count, minutes, seconds, hundredths, dots;
     } cases[] = {{0, 0, 0, 0, 0}, {3661, 1, 1, 1, 7}, {15, 0, 0, 25, 2}, {1799, 0, 29, 98, 180},
                  {1800, 0, 30, 0, 0}};
-    breakTimerRotaSlots[0] = 9001;
+    breakTimerScreenRota1Slots[0] = 9001;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         const BoostTime t = boostTimeOf(c.count);
@@ -125,7 +125,7 @@ TEST_F(SidePanels, EmptySlotsShowClosedFramesAndTheOtherPlayersShutter) {
         EXPECT_EQ(drawsOf(9013, 4).size(), 1u);
     }
     gameMode = 1;
-    sideShutterLeftSlots[0] = 9020;
+    sideShutterLeftImages()[0] = 9020;
     breakIndicator[1] = 40;
     KitRecorder recorder;
     drawSideShutter(1, 1, 135, 6);

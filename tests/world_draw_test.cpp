@@ -253,7 +253,7 @@ TEST_F(WorldDraw, PanelLightsFollowTheLeadingShipsBreak) {
     settings.screenLayout = 4;
     resetLayoutPlacement();
     panelLightSlots[0] = 601, panelLightSlots[1] = 602;
-    panelLightDoubleBreakSlots[0] = 611, panelLightDoubleBreakSlots[1] = 612;
+    panelLightDBSlots[0] = 611, panelLightDBSlots[1] = 612;
     CMover controller;
     CMover* const savedController = currentBreakController;
     struct Case {
@@ -302,7 +302,7 @@ TEST_F(WorldDraw, PanelLightsFollowTheLeadingShipsBreak) {
     }
     currentBreakController = savedController;
     breakHudAlpha = 0;
-    for (int* slots : {panelLightSlots, panelLightDoubleBreakSlots}) slots[0] = slots[1] = 0;
+    for (int* slots : {panelLightSlots, panelLightDBSlots}) slots[0] = slots[1] = 0;
     settings.screenLayout = 0;
     resetLayoutPlacement();
 }
@@ -310,7 +310,7 @@ TEST_F(WorldDraw, PanelLightsFollowTheLeadingShipsBreak) {
 TEST_F(WorldDraw, IdlePlayerPromptAndScreenCover) {
     settings.screenLayout = 1;
     resetLayoutPlacement();
-    for (int k = 0; k < 8; ++k) coinStatusSlots[k] = 700 + k;
+    for (int k = 0; k < 8; ++k) coinstatusSlots[k] = 700 + k;
     joinStates[1] = JOIN_OUT;
     pauseMenuOpen = 1;  // no start can be taken
     struct Prompt {
@@ -351,7 +351,7 @@ TEST_F(WorldDraw, IdlePlayerPromptAndScreenCover) {
         EXPECT_EQ(fills, c.fills) << c.alpha << " " << c.once;
     }
     world.stage.coverAlpha = 0;
-    for (int& slot : coinStatusSlots) slot = 0;
+    for (int& slot : coinstatusSlots) slot = 0;
     settings.screenLayout = 0;
     resetLayoutPlacement();
 }

@@ -44,13 +44,13 @@ protected:
         clearAllPools(world, false);
         world.smallEnemyOrder.clear();
         world.largeEnemyOrder.clear();
-        for (int& slot : lockRingSlots) slot = 0;
-        for (int* slots : {mainPanelSlots, infoPanelSlots, gameModeInfoSlots, levelInfoSlots, shipInfoSlots,
-                           lockShutterSlots, breakTimerRotaSlots, coinStatusSlots, lockDigitSlots})
+        for (int& slot : test6Slots) slot = 0;
+        for (int* slots : {mainPanelSlots, panelInfoSlots, gameModeInfoSlots, levelInfoSlots, shipInfoSlots,
+                           lockShutterImages(), breakTimerScreenRota1Slots, coinstatusSlots, lockDigitSlots})
             for (int i = 0; i < 2; ++i) slots[i] = 0;
-        for (int& slot : infoPanelSlots) slot = 0;
+        for (int& slot : panelInfoSlots) slot = 0;
         for (int& slot : lockDigitSlots) slot = 0;
-        coinStatusSlots[2] = 0;
+        coinstatusSlots[2] = 0;
         for (auto& lamps : breakLamps)
             for (double& v : lamps) v = 0;
         resetPlayState();
@@ -90,7 +90,7 @@ TEST_P(WorldPictures, LayeredRecordsInTheirPassOrder) {
     const int* top = table(solidImage(40, 40, {255, 255, 255}, 255));
     const int* shot = table(solidImage(8, 24, {120, 220, 255}, 255));
     const int ring = solidImage(256, 256, {120, 255, 255}, 255, true);
-    for (int& slot : lockRingSlots) slot = ring;
+    for (int& slot : test6Slots) slot = ring;
 
     put(&world.backgroundPool.records[0], background, 360, 240, 5.0, 1, drawMoverFramePlain);
     put(&world.backgroundPool.records[1], top, 520, 60, 1.0, 22, drawRedTint)->brightness = 120;
@@ -114,14 +114,14 @@ TEST_P(WorldPictures, LayeredRecordsInTheirPassOrder) {
         const int panel = solidImage(784, 216, {90, 90, 110}, 255);
         mainPanelSlots[0] = mainPanelSlots[1] = panel;
         const int info = solidImage(192, 96, {200, 140, 60}, 255);
-        for (int& slot : infoPanelSlots) slot = info;
+        for (int& slot : panelInfoSlots) slot = info;
         gameModeInfoSlots[1] = solidImage(256, 32, {60, 200, 200}, 255);
         levelInfoSlots[1] = solidImage(64, 16, {220, 60, 220}, 255);
         shipInfoSlots[0] = solidImage(32, 32, {255, 255, 255}, 255);
-        lockShutterSlots[0] = solidImage(16, 16, {255, 80, 80}, 255);
-        lockShutterSlots[1] = solidImage(16, 16, {80, 80, 255}, 255);
-        breakTimerRotaSlots[0] = solidImage(4, 16, {255, 255, 255}, 255);
-        coinStatusSlots[2] = solidImage(256, 32, {240, 240, 80}, 255);
+        lockShutterImages()[0] = solidImage(16, 16, {255, 80, 80}, 255);
+        lockShutterImages()[1] = solidImage(16, 16, {80, 80, 255}, 255);
+        breakTimerScreenRota1Slots[0] = solidImage(4, 16, {255, 255, 255}, 255);
+        coinstatusSlots[2] = solidImage(256, 32, {240, 240, 80}, 255);
         for (int k = 0; k < 10; ++k) lockDigitSlots[k] = quadrantImage(6, 6);
         playerStock[0] = 3;
         world.ship1.lockCount = 3;

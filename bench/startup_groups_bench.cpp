@@ -1,0 +1,67 @@
+// Loading the start-up scene's images (the common images) out of the
+// stand-in data set: asynchronously, the way the start-up scene does and
+// then waits for the pending count, against the same loads done at once.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "assets/asset_groups.hpp"
+#include "assets/asset_lists.hpp"
+#include "assets/assets.hpp"
+#include "assets/file_layer.hpp"
+#include "core/archive_key_setting.hpp"
+#include "platform/draw.hpp"
+#include "platform/loading.hpp"
+#include "platform/renderer.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StandinFolder {
+    bool gl = false;
+    StandinFolder() {
+        fs::current_path(VANTACORE_STANDIN_DIR);
+        setArchiveExtension("jojo");
+        setArchiveKeyString(archiveKeyString());
+        installArchiveFileLayer();
+        gl = offscreen_gl::open() && renderer::start(64, 64);
+        resetImageHandleSlots();
+    }
+    ~StandinFolder() {
+        deleteAllImages();
+        if (gl) offscreen_gl::close();
+    }
+};
+
+void loadStartupImages(benchmark::State& state, bool async) {
+    static StandinFolder folder;
+    double requestSeconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        setAsyncLoading(async ? 1 : 0);
+        loadCommonImages();
+        setAsyncLoading(0);
+        requestSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        while (countPendingLoads() > 0) {
+        }
+        if (isHandleSlotEmpty(bullet77Slots[0])) {
+            state.SkipWithError("the stand-in images did not load");
+            return;
+        }
+        state.PauseTiming();
+        deleteAllImages();
+        resetImageHandleSlots();
+        state.ResumeTiming();
+    }
+    state.counters["request_ms"] = benchmark::Counter(requestSeconds * 1000.0 / state.iterations());
+}
+
+void BM_StartupImagesAsynchronous(benchmark::State& state) { loadStartupImages(state, true); }
+void BM_StartupImagesAtOnce(benchmark::State& state) { loadStartupImages(state, false); }
+
+BENCHMARK(BM_StartupImagesAsynchronous)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupImagesAtOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

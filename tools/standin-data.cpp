@@ -1,0 +1,256 @@
+// Writes the stand-in data set: every image of every asset list at its
+// listed size and cell grid, packed into the data archives the game opens.
+//
+//   standin-data [--with PROGRAM]... [--loose] [--game-folder DIR] <folder>
+//
+// The pictures are staged as loose files in <folder>/staging. Each --with
+// PROGRAM then runs as "PROGRAM <staging folder>" and may add files of its
+// own there (the glyph sheets and metric files, the sounds and music); then
+// every top-level staging folder becomes <folder>/<name>.jojo. --loose keeps
+// the staging folder. --game-folder copies the archives into the game's
+// folder unless that folder holds archives the tool did not write.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/archive_builder.hpp"
+#include "assets/asset_lists.hpp"
+#include "core/archive_key_setting.hpp"
+#include "tools/standin_pictures.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* MARKER = "standin-data.txt";
+
+struct Picture {
+    std::string name;  // first spelling met
+    int columns = 1, rows = 1, cellWidth = 0, cellHeight = 0;
+    bool divided = false;
+};
+
+std::string lowered(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// Names differ in letter case between lists; the archives do not care, so
+// one file serves every spelling. A name loaded both whole and divided is
+// drawn with its grid.
+void collect(const AssetRow& row, std::map<std::string, Picture>& pictures) {
+    char names[8][128];
+    const int n = assetRowNames(row, names);
+    for (int i = 0; i < n; ++i) {
+        Picture& p = pictures[lowered(names[i])];
+        if (p.name.empty()) p.name = names[i];
+        if (row.count > 0 && !p.divided) {
+            p.divided = true;
+            p.columns = row.columns;
+            p.rows = row.rows;
+            p.cellWidth = row.cellWidth;
+            p.cellHeight = row.cellHeight;
+        }
+    }
+}
+
+std::string filePath(const Picture& p) {
+    const bool png = p.divided && (p.name == "direct/targetMark" || p.name == "direct/warning2");
+    const std::string stem = assetPrefixFlag(p.name.c_str()) != 0 ? "Sh/img_tga/" + p.name : p.name;
+    return stem + (png ? ".png" : ".tga");
+}
+
+bool writeFile(const fs::path& path, const std::vector<std::uint8_t>& data) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    return static_cast<bool>(out);
+}
+
+bool readFile(const fs::path& path, std::vector<std::uint8_t>& data) {
+    std::ifstream in(path, std::ios::binary);
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool packFolder(const fs::path& folder, const fs::path& archive) {
+    std::vector<fs::path> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) paths.push_back(entry.path());
+    }
+    std::sort(paths.begin(), paths.end());  // the same folder always gives the same archive
+    std::vector<ArchiveBuildEntry> entries;
+    for (const fs::path& path : paths) {
+        ArchiveBuildEntry entry;
+        entry.path = fs::relative(path, folder).generic_string();
+        if (!readFile(path, entry.data)) return false;
+        entries.push_back(std::move(entry));
+    }
+    ArchiveBuildOptions options;
+    options.keyString = archiveKeyString();
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!buildArchive(entries, options, bytes, error)) {
+        std::fprintf(stderr, "standin-data: %s: %s\n", archive.c_str(), error.c_str());
+        return false;
+    }
+    return writeFile(archive, bytes);
+}
+
+// The archives the marker lists, by name and size: those the tool wrote.
+std::map<std::string, std::uintmax_t> markedArchives(const fs::path& folder) {
+    std::map<std::string, std::uintmax_t> marked;
+    std::ifstream in(folder / MARKER);
+    std::string line;
+    std::getline(in, line);  // the heading
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name;
+        std::uintmax_t size = 0;
+        if (line.rfind("inputs ", 0) != 0 && words >> name >> size) marked[lowered(name)] = size;
+    }
+    return marked;
+}
+
+void writeMarker(const fs::path& folder, std::size_t images, const std::string& hash) {
+    std::ofstream marker(folder / MARKER);
+    marker << "Stand-in data set of " << images << " images; the build replaces the archives listed here.\n";
+    marker << "inputs " << hash << "\n";
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".jojo") marker << entry.path().filename().string() << " " << entry.file_size() << "\n";
+    }
+}
+
+// Archives of the game's own data are never replaced: any archive there that
+// the marker does not list with its size leaves the folder alone.
+bool installInto(const fs::path& from, const fs::path& gameFolder) {
+    fs::create_directories(gameFolder);
+    const std::map<std::string, std::uintmax_t> ours = markedArchives(gameFolder);
+    for (const auto& entry : fs::directory_iterator(gameFolder)) {
+        if (lowered(entry.path().extension().string()) != ".jojo") continue;
+        const auto it = ours.find(lowered(entry.path().filename().string()));
+        if (it == ours.end() || it->second != entry.file_size()) {
+            std::printf("standin-data: %s holds data archives of its own; left alone\n", gameFolder.c_str());
+            return true;
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(from)) {
+        if (entry.path().extension() == ".jojo" || entry.path().filename() == MARKER) {
+            fs::copy_file(entry.path(), gameFolder / entry.path().filename(), fs::copy_options::overwrite_existing);
+        }
+    }
+    return true;
+}
+
+// Changes whenever the pictures would: the list of names and grids, the
+// drawing code's version and the contributing tools. A data set already made
+// from the same inputs is not drawn again.
+constexpr int PICTURE_VERSION = 1;
+
+std::uint64_t inputHash(const std::map<std::string, Picture>& pictures, const std::vector<std::string>& contributors) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](const std::string& text) {
+        for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xff) * 1099511628211ull;
+    };
+    mix(std::to_string(PICTURE_VERSION));
+    for (const auto& [key, p] : pictures) {
+        mix(p.name + " " + std::to_string(p.columns) + " " + std::to_string(p.rows) + " " + std::to_string(p.cellWidth) +
+            " " + std::to_string(p.cellHeight));
+    }
+    for (const std::string& program : contributors) {
+        std::error_code error;
+        mix(program + " " + std::to_string(fs::file_size(program, error)) + " " +
+            std::to_string(fs::last_write_time(program, error).time_since_epoch().count()));
+    }
+    return h;
+}
+
+std::string markedHash(const fs::path& folder) {
+    std::ifstream in(folder / MARKER);
+    std::string heading, word, hash;
+    std::getline(in, heading);
+    in >> word >> hash;
+    return word == "inputs" ? hash : std::string();
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: standin-data [--with PROGRAM]... [--loose] [--game-folder DIR] <folder>\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> contributors;
+    std::string out, gameFolder;
+    bool loose = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--with" && i + 1 < argc) {
+            contributors.push_back(argv[++i]);
+        } else if (arg == "--game-folder" && i + 1 < argc) {
+            gameFolder = argv[++i];
+        } else if (arg == "--loose") {
+            loose = true;
+        } else if (!arg.empty() && arg[0] != '-' && out.empty()) {
+            out = arg;
+        } else {
+            return usage();
+        }
+    }
+    if (out.empty()) return usage();
+
+    std::map<std::string, Picture> pictures;
+    for (int i = 0; i < allAssetListCount; ++i) {
+        const AssetList& list = *allAssetLists[i];
+        for (int r = 0; r < list.rowCount; ++r) collect(list.rows[r], pictures);
+    }
+
+    const fs::path root = out;
+    const fs::path staging = root / "staging";
+    std::error_code ignored;
+    const std::string hash = std::to_string(inputHash(pictures, contributors));
+    if (!loose && markedHash(root) == hash && fs::exists(root / "Sh.jojo")) {
+        if (!gameFolder.empty() && !installInto(root, gameFolder)) return 1;
+        std::printf("standin-data: %s is up to date\n", root.c_str());
+        return 0;
+    }
+    fs::remove_all(staging, ignored);
+    for (const auto& [key, p] : pictures) {
+        int cellWidth = p.cellWidth, cellHeight = p.cellHeight;
+        if (!p.divided) standinSingleImageSize(p.name, cellWidth, cellHeight);
+        const StandinPicture picture = drawStandinPicture(p.name, p.columns, p.rows, cellWidth, cellHeight);
+        const std::string path = filePath(p);
+        const bool png = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+        if (!writeFile(staging / path, png ? encodePng(picture) : encodeTga(picture))) {
+            std::fprintf(stderr, "standin-data: cannot write %s\n", (staging / path).c_str());
+            return 1;
+        }
+    }
+    // The glyph sheets, metric files, sounds and music come from their own tools.
+    for (const std::string& program : contributors) {
+        const std::string command = "\"" + program + "\" \"" + staging.string() + "\"";
+        if (std::system(command.c_str()) != 0) {
+            std::fprintf(stderr, "standin-data: %s failed\n", program.c_str());
+            return 1;
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(staging)) {
+        if (!entry.is_directory()) continue;
+        if (!packFolder(entry.path(), root / (entry.path().filename().string() + ".jojo"))) return 1;
+    }
+    writeMarker(root, pictures.size(), hash);
+    if (!loose) fs::remove_all(staging, ignored);
+    if (!gameFolder.empty() && !installInto(root, gameFolder)) return 1;
+    std::printf("standin-data: %zu images into %s\n", pictures.size(), root.c_str());
+    return 0;
+}
