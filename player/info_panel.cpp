@@ -25,14 +25,16 @@ bool isInGame(int player) { return joinStates[player] != 0 && joinStates[player]
 void drawInfoPanel(int type) {
     const double X = 67 + infoPanelOffset + shakeOffset.x;
     const double shy = shakeOffset.y;
-    drawImageCell(panelInfoSlots, 0, X + (type == 1 ? 38 : 36), 38 + shy, 0.625);
+    // Panel type 0 has an info panel of its own design, loaded into its own slots.
+    int* const info = type == 1 ? panelInfoSlots : panelInfoDoujinVerSlots;
+    drawImageCell(info, 0, X + (type == 1 ? 38 : 36), 38 + shy, 0.625);
     drawImageCell(gameModeInfoSlots, std::clamp(gameMode, 0, 3), X + (type == 1 ? 40 : 38), 37 + shy, 0.45);
     if (type == 0 || world.screen != demoStageScript)
         drawImageCell(levelInfoSlots, noviceFlag ? 0 : 1, X + 85, 21 + shy, 0.625);
     for (int i = 0; i < 2; ++i) {
         if (!isInGame(i)) continue;
-        if (type == 1) drawImageCell(panelInfoSlots, 2, 105 + 512 * i + shakeOffset.x, 312 + shy, 0.625);
-        else drawImageCell(panelInfoSlots, 2, 103 + 512 * i + shakeOffset.x, 311 + shy, 0.625);
+        if (type == 1) drawImageCell(info, 2, 105 + 512 * i + shakeOffset.x, 312 + shy, 0.625);
+        else drawImageCell(info, 2, 103 + 512 * i + shakeOffset.x, 311 + shy, 0.625);
         if (gameMode == 3) {
             drawImageCell(breakTimerInfinitySlots, 0, X + 40, 313 + shy, 1.0);
         } else {
