@@ -54,17 +54,17 @@ std::unique_ptr<Decoder> openWav(FileLayerHandle file) {
     }
     closeLayerFile(file);
     if (bytes.empty()) return nullptr;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* data = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &data, &length) == nullptr) return nullptr;
+    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &wavFormat, &data, &length) == nullptr) return nullptr;
     auto decoder = std::make_unique<MemoryDecoder>();
-    const int channels = spec.channels >= 2 ? 2 : 1;
+    const int channels = wavFormat.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    bool ok = spec.freq > 0 && spec.channels > 0 &&
-              SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                static_cast<Uint8>(channels), spec.freq) >= 0;
+    bool ok = wavFormat.freq > 0 && wavFormat.channels > 0 &&
+              SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS,
+                                static_cast<Uint8>(channels), wavFormat.freq) >= 0;
     if (ok) {
         std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
         std::memcpy(work.data(), data, length);
@@ -83,7 +83,7 @@ std::unique_ptr<Decoder> openWav(FileLayerHandle file) {
     SDL_FreeWAV(data);
     if (!ok) return nullptr;
     decoder->channels = channels;
-    decoder->rate = spec.freq;
+    decoder->rate = wavFormat.freq;
     return decoder;
 }
 
