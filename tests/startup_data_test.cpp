@@ -68,6 +68,7 @@ TEST_F(StartUpOnStandInData, LoadsEverythingOnceAndReachesTheMenusWithTextOnTheL
     HeadlessOptions options;
     options.frameLimit = 260;
     int menusAt = 0;
+    int startUpPasses = 0;  // passes that ended in the start-up scene before the menus
     int fontsBad[3] = {-1, -1, -1};
     std::vector<std::string> emptyImages, emptySounds;
     picture::Picture loading, menu;
@@ -75,6 +76,7 @@ TEST_F(StartUpOnStandInData, LoadsEverythingOnceAndReachesTheMenusWithTextOnTheL
         if (pass == 1)
             for (int type = 0; type < 3; ++type) fontsBad[type] = badGlyphs(type);
         if (pass == LOADING_PICTURE_PASS) readPresentedPicture(loading.rgba, loading.width, loading.height);
+        if (menusAt == 0 && world.scene == startupScene) startUpPasses += 1;
         if (menusAt == 0 && world.scene == menuScene) {
             menusAt = pass;
             emptyImages = emptyCommonSlots();
@@ -88,6 +90,7 @@ TEST_F(StartUpOnStandInData, LoadsEverythingOnceAndReachesTheMenusWithTextOnTheL
     ASSERT_EQ(result, 0);
 
     EXPECT_GE(menusAt, 240);
+    EXPECT_EQ(startUpPasses, menusAt - 1) << "no other scene came between";
     EXPECT_LE(menusAt, 242) << "the loads were done long before the frame minimum";
     EXPECT_EQ(emptyImages, std::vector<std::string>{});
     EXPECT_EQ(emptySounds, std::vector<std::string>{});
