@@ -59,6 +59,7 @@ TEST_F(GameRun, ASecondRunReadsWhatTheFirstWroteAndCountsALaunch) {
 }
 
 TEST_F(GameRun, AFailedPlatformStartReturnsMinusOneAndWritesNothing) {
+    dropStandInData();
     HeadlessOptions options;
     options.failInit = true;
     options.frameLimit = 10;

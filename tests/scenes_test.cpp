@@ -111,6 +111,7 @@ protected:
 TEST_F(SceneTimeline, StartUpShowsAtLeast240FramesEvenWithNothingToLoad) {
     // Headless without data files every load fails at once, so only the
     // frame minimum holds the scene.
+    dropStandInData();
     std::vector<SceneFunction> scenes;
     runGame(250, [&](int) { scenes.push_back(world.scene); });
     for (int i = 0; i < 240; ++i) ASSERT_EQ(scenes[i], startupScene) << "pass " << i + 1;
