@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/asset_groups.hpp"
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
 #include "core/effects.hpp"
@@ -23,10 +24,14 @@
 #include "core/settings.hpp"
 #include "core/startup_words.hpp"
 #include "frontend/frontend.hpp"
+#include "core/world_draw.hpp"
 #include "headless_picture_fixture.hpp"
+#include "headless_pictures.hpp"
+#include "standin_images.hpp"
 #include "platform/backend.hpp"
 #include "platform/draw.hpp"
 #include "platform/kit.hpp"
+#include "player_fixture.hpp"
 #include "player/ship.hpp"
 #include "player/shot.hpp"
 
@@ -161,6 +166,65 @@ TEST_F(EffectPictures, LaserShotHitAndCurtain) {
         for (int x = 0; x < got.width; ++x) bad += !near(got.at(x, y), want.at(x, y), 24);
     if (bad > 0) savePicturePng("effects-actual.png", got.rgba, got.width, got.height);
     EXPECT_LT(bad, 40) << "pixels differing from the reference; the picture is in effects-actual.png";
+}
+
+// The same three effects with the stand-in data set's sheets, painted by
+// drawWorld: the laser's root and the hit's showers come in through the
+// shared record draws, each in its pass.
+class EffectWorldPictures : public HeadlessPictures {
+protected:
+    void SetUp() override {
+        HeadlessPictures::SetUp();
+        if (IsSkipped()) return;
+        resetPlayState();  // the HUD over the field reads the players' state
+        seedRandom(77);
+    }
+    void TearDown() override {
+        images.release();
+        resetPlayState();
+        HeadlessPictures::TearDown();
+    }
+    StandinImages images;
+};
+
+TEST_F(EffectWorldPictures, LaserShotHitAndCurtainInTheirPasses) {
+    useLayout(0);
+    images.load(loadCommonImages, [] { loadShipImages(SHIP_TYPE_I); });
+    ASSERT_NE(laserBSlots[0], 0);
+    ASSERT_NE(shotHitBlast01Slots[0], 0);
+    world.ship1.shipDraw = world.ship2.shipDraw = noShipOperation;
+
+    CMover* shooter = allocateFromPool(false, world, world.middleEnemyPool);
+    initMoverAt(shooter, nullptr, 260, 40, 0, 0);
+    shooter->hp = 100;
+    spawnAttachedEffectSimple(shooter, 0, 0, 0, 200, QUARTER_TURN * 0.8, 12, 1.0);
+    CMover* root = &world.attachedEffectPool.records[0];
+    CMover* head = &world.bigBlastPool.records[0];
+    for (int i = 0; i < 25; ++i) {
+        root->onUpdate(root);
+        head->onUpdate(head);
+    }
+    ASSERT_EQ(head->state, MOVER_LIVE);
+
+    world.ship1.shipType = SHIP_TYPE_I;
+    world.ship1.breakState = BREAK_OFF;
+    CMyShot* shot = &world.mainShotPool.records[0];
+    shot->aimShip = &world.ship1;
+    spawnShotHitEffect(shot, 1, 470, 260, 0, -10, 0);
+    for (CMover& m : world.shotHitPool)
+        if (m.state == MOVER_LIVE) m.onUpdate(&m);
+
+    spawnScreenFade(packColour(90, 0, 120), 70, FADE_CURTAIN, FADE_TO_TITLE, 0);
+    world.fadePool.records[0].age = 35;  // half-way closed
+
+    clearDrawTarget();
+    drawWorld(world);
+    const Picture got = present();
+    int mode = 0, param = 0;
+    getBlendMode(&mode, &param);
+    EXPECT_EQ(mode, BLEND_NORMAL);
+    EXPECT_EQ(param, 255);
+    expectLikeReference(got, "effects_world");
 }
 
 }  // namespace
