@@ -68,66 +68,68 @@ int beamImage(int h) {
     return createImageFromPixels(42, h, rgba.data());
 }
 
-class EffectPictures : public ::testing::Test {
+class EffectPictures : public HeadlessPictures {
 protected:
     void SetUp() override {
-        if (!session.open()) GTEST_SKIP() << "no offscreen GL context";
-        constructWorldObjects();
-        clearAllPools(world, false);
-        world.stage = StageContext{};
-        serialCounter = 0;
+        HeadlessPictures::SetUp();
+        if (IsSkipped()) return;
+        resetPlayState();  // the HUD over the field reads the players' state
         seedRandom(77);
     }
     void TearDown() override {
-        clearAllPools(world, false);
+        images.release();
         for (int& s : laserBSlots) s = 0;
         for (int& s : laserHeadBSlots) s = 0;
         for (int& s : shotHitBlast01Slots) s = 0;
-        session.close();
+        resetPlayState();
+        HeadlessPictures::TearDown();
     }
 
-    HeadlessPictureSession session;
+    struct Scene {
+        CMover *root, *head, *hit, *fade;
+    };
+    // A laser from an enemy at (260, 40), 25 frames on; a shot hit at
+    // (470, 260) one frame on; a curtain fade of the given age.
+    static Scene spawnScene(int fadeAge) {
+        CMover* shooter = allocateFromPool(false, world, world.middleEnemyPool);
+        initMoverAt(shooter, nullptr, 260, 40, 0, 0);
+        shooter->hp = 100;
+        spawnAttachedEffectSimple(shooter, 0, 0, 0, 200, QUARTER_TURN * 0.8, 12, 1.0);
+        Scene scene{&world.attachedEffectPool.records[0], &world.bigBlastPool.records[0],
+                    &world.shotHitPool.records[0], &world.fadePool.records[0]};
+        for (int i = 0; i < 25; ++i) {
+            scene.root->onUpdate(scene.root);
+            scene.head->onUpdate(scene.head);
+        }
+        EXPECT_EQ(scene.head->state, MOVER_LIVE);
+
+        world.ship1.shipType = SHIP_TYPE_I;
+        world.ship1.breakState = BREAK_OFF;
+        CMyShot* shot = &world.mainShotPool.records[0];
+        shot->aimShip = &world.ship1;
+        spawnShotHitEffect(shot, 1, 470, 260, 0, -10, 0);
+        scene.hit->onUpdate(scene.hit);
+        EXPECT_EQ(scene.hit->state, MOVER_LIVE);
+
+        spawnScreenFade(packColour(90, 0, 120), 70, FADE_CURTAIN, FADE_TO_TITLE, 0);
+        scene.fade->age = fadeAge;
+        return scene;
+    }
+
+    StandinImages images;
 };
 
 TEST_F(EffectPictures, LaserShotHitAndCurtain) {
-    settings.screenLayout = 0;
-    settings.sizeClass = 0;
-    settings.fullScreen = 0;
-    settings.vsync = 0;
-    layoutPlacement = INITIAL_PLACEMENT;
-    resetLayoutPlacement();
-    applyDisplayMode(false, true, 32);
-    ASSERT_EQ(presentCallback, presentDirect);
-
+    useLayout(0);
     for (int k = 0; k < 16; ++k) laserBSlots[k] = beamImage(32 * (k + 1));
     for (int& s : laserHeadBSlots) s = discImage(80, 160, {120, 170, 255});
     for (int& s : shotHitBlast01Slots) s = discImage(140, 128, {255, 150, 40});
     gameMode = 1;
-
-    CMover* shooter = allocateFromPool(false, world, world.middleEnemyPool);
-    initMoverAt(shooter, nullptr, 260, 40, 0, 0);
-    shooter->hp = 100;
-    spawnAttachedEffectSimple(shooter, 0, 0, 0, 200, QUARTER_TURN * 0.8, 12, 1.0);
-    CMover* root = &world.attachedEffectPool.records[0];
-    CMover* head = &world.bigBlastPool.records[0];
-    for (int i = 0; i < 25; ++i) {
-        root->onUpdate(root);
-        head->onUpdate(head);
-    }
-    ASSERT_EQ(head->state, MOVER_LIVE);
-
-    world.ship1.shipType = SHIP_TYPE_I;
-    world.ship1.breakState = BREAK_OFF;
-    CMyShot* shot = &world.mainShotPool.records[0];
-    shot->aimShip = &world.ship1;
-    spawnShotHitEffect(shot, 1, 470, 260, 0, -10, 0);
-    CMover* hit = &world.shotHitPool.records[0];
-    hit->onUpdate(hit);
-    ASSERT_EQ(hit->state, MOVER_LIVE);
-
-    spawnScreenFade(packColour(90, 0, 120), 70, FADE_CURTAIN, FADE_TO_TITLE, 0);
-    CMover* fade = &world.fadePool.records[0];
-    fade->age = 24;  // stripes of 4 pixels in every 10
+    const Scene scene = spawnScene(24);  // stripes of 4 pixels in every 10
+    CMover* root = scene.root;
+    CMover* head = scene.head;
+    CMover* hit = scene.hit;
+    CMover* fade = scene.fade;
 
     clearDrawTarget();
     resetBlendMode();
@@ -171,60 +173,14 @@ TEST_F(EffectPictures, LaserShotHitAndCurtain) {
 // The same three effects with the stand-in data set's sheets, painted by
 // drawWorld: the laser's root and the hit's showers come in through the
 // shared record draws, each in its pass.
-class EffectWorldPictures : public HeadlessPictures {
-protected:
-    void SetUp() override {
-        HeadlessPictures::SetUp();
-        if (IsSkipped()) return;
-        resetPlayState();  // the HUD over the field reads the players' state
-        seedRandom(77);
-    }
-    void TearDown() override {
-        images.release();
-        resetPlayState();
-        HeadlessPictures::TearDown();
-    }
-    StandinImages images;
-};
-
-TEST_F(EffectWorldPictures, LaserShotHitAndCurtainInTheirPasses) {
+TEST_F(EffectPictures, LaserShotHitAndCurtainInTheirWorldPasses) {
     useLayout(0);
     images.load(loadCommonImages, [] { loadShipImages(SHIP_TYPE_I); });
     ASSERT_NE(laserBSlots[0], 0);
     ASSERT_NE(shotHitBlast01Slots[0], 0);
     world.ship1.shipDraw = world.ship2.shipDraw = noShipOperation;
-
-    CMover* shooter = allocateFromPool(false, world, world.middleEnemyPool);
-    initMoverAt(shooter, nullptr, 260, 40, 0, 0);
-    shooter->hp = 100;
-    spawnAttachedEffectSimple(shooter, 0, 0, 0, 200, QUARTER_TURN * 0.8, 12, 1.0);
-    CMover* root = &world.attachedEffectPool.records[0];
-    CMover* head = &world.bigBlastPool.records[0];
-    for (int i = 0; i < 25; ++i) {
-        root->onUpdate(root);
-        head->onUpdate(head);
-    }
-    ASSERT_EQ(head->state, MOVER_LIVE);
-
-    world.ship1.shipType = SHIP_TYPE_I;
-    world.ship1.breakState = BREAK_OFF;
-    CMyShot* shot = &world.mainShotPool.records[0];
-    shot->aimShip = &world.ship1;
-    spawnShotHitEffect(shot, 1, 470, 260, 0, -10, 0);
-    for (CMover& m : world.shotHitPool)
-        if (m.state == MOVER_LIVE) m.onUpdate(&m);
-
-    spawnScreenFade(packColour(90, 0, 120), 70, FADE_CURTAIN, FADE_TO_TITLE, 0);
-    world.fadePool.records[0].age = 35;  // half-way closed
-
-    clearDrawTarget();
-    drawWorld(world);
-    const Picture got = present();
-    int mode = 0, param = 0;
-    getBlendMode(&mode, &param);
-    EXPECT_EQ(mode, BLEND_NORMAL);
-    EXPECT_EQ(param, 255);
-    expectLikeReference(got, "effects_world");
+    spawnScene(35);  // half-way closed
+    expectLikeReference(drawWorldAndPresent(), "effects_world");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/world.hpp"
 #include "effects_fixture.hpp"
 #include "headless_pictures.hpp"
+#include "player_fixture.hpp"
 #include "standin_images.hpp"
 
 namespace {
@@ -26,15 +27,12 @@ protected:
         HeadlessPictures::SetUp();
         if (IsSkipped()) return;
         images.load(loadCommonImages);
-        constructWorldObjects();
-        clearAllPools(world, false);
-        world.stage = StageContext{};
-        serialCounter = 0;
+        resetPlayState();
         seedRandom(1234);
     }
     void TearDown() override {
-        clearAllPools(world, false);
         images.release();
+        resetPlayState();
         HeadlessPictures::TearDown();
     }
     // One update of every effect record, in pool order.

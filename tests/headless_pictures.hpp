@@ -14,6 +14,8 @@
 #include "core/presentation.hpp"
 #include "core/settings.hpp"
 #include "core/startup_words.hpp"
+#include "core/world.hpp"
+#include "core/world_draw.hpp"
 #include "headless_picture_fixture.hpp"
 #include "picture_helpers.hpp"
 #include "platform/draw.hpp"
@@ -81,6 +83,19 @@ protected:
         presentCallback();
         picture::Picture got;
         EXPECT_TRUE(readPresentedPicture(got.rgba, got.width, got.height));
+        return got;
+    }
+
+    // drawWorld on a cleared target, presented; the draws must leave the
+    // normal blend mode at full strength in force.
+    static picture::Picture drawWorldAndPresent() {
+        clearDrawTarget();
+        drawWorld(world);
+        picture::Picture got = present();
+        int mode = 0, param = 0;
+        getBlendMode(&mode, &param);
+        EXPECT_EQ(mode, BLEND_NORMAL);
+        EXPECT_EQ(param, 255);
         return got;
     }
 

@@ -81,14 +81,7 @@ TEST_P(HudPictures, ScoreStarsLocksAndGaugeOverThePlayField) {
     playerStock[0] = 3;
     frameCounter = 8;
 
-    clearDrawTarget();
-    drawWorld(world);
-    const Picture got = present();
-    int mode = 0, param = 0;
-    getBlendMode(&mode, &param);
-    EXPECT_EQ(mode, BLEND_NORMAL);
-    EXPECT_EQ(param, 255);
-    expectLikeReference(got, "hud_layout" + std::to_string(layout));
+    expectLikeReference(drawWorldAndPresent(), "hud_layout" + std::to_string(layout));
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoLayouts, HudPictures, ::testing::Values(0, 4));
