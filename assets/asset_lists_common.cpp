@@ -3,6 +3,7 @@
 #include "assets/asset_groups.hpp"
 #include "assets/asset_lists.hpp"
 #include "assets/image_slots.hpp"
+#include "core/effects.hpp"
 
 int circleLogoSlot = -1; int logoTaviskSlot = -1;
 int loadingImageSlots[1]; int fontAlphabet01Slots[104]; int breakRateFont01Slots[140]; int lockRateBigDigitSlots[52];
@@ -38,8 +39,8 @@ int laserRSlots[16]; int laserOSlots[16]; int laserHeadBSlots[4]; int laserHeadR
 int laserHeadOSlots[4]; int laserRootSlots[3]; int laserRoot2Slots[3]; int particleBlast01Slots[32];
 int bulletBlast01Slots[11]; int blast30Slots[48]; int blast31Slots[32]; int blast33Slots[16];
 int blast34Slots[24]; int blast38Slots[9]; int blast39Slots[8]; int blast40Slots[16];
-int blast42Slots[16]; int redRingSlots[1]; int blueRingSlots[1]; int goldRingSlots[1];
-int blastLight128Slots[1]; int shockWaveSlots[1]; int breakMarkSt01S01Slots[1]; int breakMarkSt01S02Slots[1];
+int blast42Slots[16];
+int breakMarkSt01S01Slots[1]; int breakMarkSt01S02Slots[1];
 int hahenSilverSlots[32]; int hahenRedSlots[32]; int hahenGreenSlots[32]; int hahenBlueSlots[32];
 int hahenBrownSlots[32]; int hahenCopperSlots[32]; int legRootSlots[32]; int hahenParts01Slots[32];
 int particleRedSlots[2]; int particleBlueSlots[2]; int particleYellowSlots[2]; int particlePurpleSlots[2];
@@ -207,11 +208,11 @@ const AssetRow commonImagesListRows[] = {
     image("blast/blast40", blast40Slots, 16, 16, 1, 256, 256),
     image("blast/blast42", blast42Slots, 16, 16, 1, 256, 256),
     greenKey(),
-    image("blast/redRing", redRingSlots),
-    image("blast/blueRing", blueRingSlots),
-    image("blast/goldRing", goldRingSlots),
-    image("blast/blastLight128", blastLight128Slots),
-    image("blast/shockWave", shockWaveSlots),
+    imageAt("blast/redRing", ringImages, 0),
+    imageAt("blast/blueRing", ringImages, 1),
+    imageAt("blast/goldRing", ringImages, 2),
+    imageAt("blast/blastLight128", ringImages, 3),
+    imageAt("blast/shockWave", ringImages, 4),
     blackKey(),
     image("blast/breakMark/breakMark_st01_S01", breakMarkSt01S01Slots),
     image("blast/breakMark/breakMark_st01_S02", breakMarkSt01S02Slots),

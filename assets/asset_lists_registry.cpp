@@ -1,5 +1,6 @@
 // The registry of every asset list and every image slot array.
 #include "assets/asset_lists.hpp"
+#include "core/effects.hpp"
 
 const AssetList* const allAssetLists[] = {
     &basicEnemyImagesList,
@@ -768,11 +769,11 @@ const ImageSlotArray allImageSlotArrays[] = {
     {"blast39", blast39Slots, 8},
     {"blast40", blast40Slots, 16},
     {"blast42", blast42Slots, 16},
-    {"redRing", redRingSlots, 1},
-    {"blueRing", blueRingSlots, 1},
-    {"goldRing", goldRingSlots, 1},
-    {"blastLight128", blastLight128Slots, 1},
-    {"shockWave", shockWaveSlots, 1},
+    {"redRing", ringImages + 0, 1},
+    {"blueRing", ringImages + 1, 1},
+    {"goldRing", ringImages + 2, 1},
+    {"blastLight128", ringImages + 3, 1},
+    {"shockWave", ringImages + 4, 1},
     {"breakMarkSt01S01", breakMarkSt01S01Slots, 1},
     {"breakMarkSt01S02", breakMarkSt01S02Slots, 1},
     {"hahenSilver", hahenSilverSlots, 32},

@@ -19,6 +19,7 @@
 #include "assets/file_layer.hpp"
 #include "assets/releasers.hpp"
 #include "core/archive_key_setting.hpp"
+#include "core/effects.hpp"
 #include "core/settings.hpp"
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"
@@ -441,6 +442,18 @@ TEST_F(AssetGroups, AchievementImagesLoadTheIconOfTheirIndexOnly) {
     loadAchievementImages(35);
     loadAchievementImages(-1);
     checkSlots(cells);
+}
+
+// Blasts and effect sprites draw ringImages[frame]: the five ring rows must
+// land in that table, in its order, not in slots of their own.
+TEST_F(AssetGroups, TheCommonImagesFillTheRingTableThatBlastsDraw) {
+    loadCommonImages();
+    int width = 0, height = 0;
+    for (int k = 0; k < RING_IMAGE_COUNT; ++k) {
+        ASSERT_NE(ringImages[k], HANDLE_NOT_LOADED) << k;
+        EXPECT_EQ(getImageSize(ringImages[k], &width, &height), 0) << k;
+    }
+    for (int k = 1; k < RING_IMAGE_COUNT; ++k) EXPECT_NE(ringImages[k], ringImages[k - 1]) << k;
 }
 
 TEST_F(AssetGroups, StageRequestsAreRefusedWhenRepeatedOrWhenNobodyPlays) {

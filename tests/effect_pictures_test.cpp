@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/asset_groups.hpp"
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
 #include "core/effects.hpp"
@@ -23,10 +24,14 @@
 #include "core/settings.hpp"
 #include "core/startup_words.hpp"
 #include "frontend/frontend.hpp"
+#include "core/world_draw.hpp"
 #include "headless_picture_fixture.hpp"
+#include "headless_pictures.hpp"
+#include "standin_images.hpp"
 #include "platform/backend.hpp"
 #include "platform/draw.hpp"
 #include "platform/kit.hpp"
+#include "player_fixture.hpp"
 #include "player/ship.hpp"
 #include "player/shot.hpp"
 
@@ -63,66 +68,68 @@ int beamImage(int h) {
     return createImageFromPixels(42, h, rgba.data());
 }
 
-class EffectPictures : public ::testing::Test {
+class EffectPictures : public HeadlessPictures {
 protected:
     void SetUp() override {
-        if (!session.open()) GTEST_SKIP() << "no offscreen GL context";
-        constructWorldObjects();
-        clearAllPools(world, false);
-        world.stage = StageContext{};
-        serialCounter = 0;
+        HeadlessPictures::SetUp();
+        if (IsSkipped()) return;
+        resetPlayState();  // the HUD over the field reads the players' state
         seedRandom(77);
     }
     void TearDown() override {
-        clearAllPools(world, false);
+        images.release();
         for (int& s : laserBSlots) s = 0;
         for (int& s : laserHeadBSlots) s = 0;
         for (int& s : shotHitBlast01Slots) s = 0;
-        session.close();
+        resetPlayState();
+        HeadlessPictures::TearDown();
     }
 
-    HeadlessPictureSession session;
+    struct Scene {
+        CMover *root, *head, *hit, *fade;
+    };
+    // A laser from an enemy at (260, 40), 25 frames on; a shot hit at
+    // (470, 260) one frame on; a curtain fade of the given age.
+    static Scene spawnScene(int fadeAge) {
+        CMover* shooter = allocateFromPool(false, world, world.middleEnemyPool);
+        initMoverAt(shooter, nullptr, 260, 40, 0, 0);
+        shooter->hp = 100;
+        spawnAttachedEffectSimple(shooter, 0, 0, 0, 200, QUARTER_TURN * 0.8, 12, 1.0);
+        Scene scene{&world.attachedEffectPool.records[0], &world.bigBlastPool.records[0],
+                    &world.shotHitPool.records[0], &world.fadePool.records[0]};
+        for (int i = 0; i < 25; ++i) {
+            scene.root->onUpdate(scene.root);
+            scene.head->onUpdate(scene.head);
+        }
+        EXPECT_EQ(scene.head->state, MOVER_LIVE);
+
+        world.ship1.shipType = SHIP_TYPE_I;
+        world.ship1.breakState = BREAK_OFF;
+        CMyShot* shot = &world.mainShotPool.records[0];
+        shot->aimShip = &world.ship1;
+        spawnShotHitEffect(shot, 1, 470, 260, 0, -10, 0);
+        scene.hit->onUpdate(scene.hit);
+        EXPECT_EQ(scene.hit->state, MOVER_LIVE);
+
+        spawnScreenFade(packColour(90, 0, 120), 70, FADE_CURTAIN, FADE_TO_TITLE, 0);
+        scene.fade->age = fadeAge;
+        return scene;
+    }
+
+    StandinImages images;
 };
 
 TEST_F(EffectPictures, LaserShotHitAndCurtain) {
-    settings.screenLayout = 0;
-    settings.sizeClass = 0;
-    settings.fullScreen = 0;
-    settings.vsync = 0;
-    layoutPlacement = INITIAL_PLACEMENT;
-    resetLayoutPlacement();
-    applyDisplayMode(false, true, 32);
-    ASSERT_EQ(presentCallback, presentDirect);
-
+    useLayout(0);
     for (int k = 0; k < 16; ++k) laserBSlots[k] = beamImage(32 * (k + 1));
     for (int& s : laserHeadBSlots) s = discImage(80, 160, {120, 170, 255});
     for (int& s : shotHitBlast01Slots) s = discImage(140, 128, {255, 150, 40});
     gameMode = 1;
-
-    CMover* shooter = allocateFromPool(false, world, world.middleEnemyPool);
-    initMoverAt(shooter, nullptr, 260, 40, 0, 0);
-    shooter->hp = 100;
-    spawnAttachedEffectSimple(shooter, 0, 0, 0, 200, QUARTER_TURN * 0.8, 12, 1.0);
-    CMover* root = &world.attachedEffectPool.records[0];
-    CMover* head = &world.bigBlastPool.records[0];
-    for (int i = 0; i < 25; ++i) {
-        root->onUpdate(root);
-        head->onUpdate(head);
-    }
-    ASSERT_EQ(head->state, MOVER_LIVE);
-
-    world.ship1.shipType = SHIP_TYPE_I;
-    world.ship1.breakState = BREAK_OFF;
-    CMyShot* shot = &world.mainShotPool.records[0];
-    shot->aimShip = &world.ship1;
-    spawnShotHitEffect(shot, 1, 470, 260, 0, -10, 0);
-    CMover* hit = &world.shotHitPool.records[0];
-    hit->onUpdate(hit);
-    ASSERT_EQ(hit->state, MOVER_LIVE);
-
-    spawnScreenFade(packColour(90, 0, 120), 70, FADE_CURTAIN, FADE_TO_TITLE, 0);
-    CMover* fade = &world.fadePool.records[0];
-    fade->age = 24;  // stripes of 4 pixels in every 10
+    const Scene scene = spawnScene(24);  // stripes of 4 pixels in every 10
+    CMover* root = scene.root;
+    CMover* head = scene.head;
+    CMover* hit = scene.hit;
+    CMover* fade = scene.fade;
 
     clearDrawTarget();
     resetBlendMode();
@@ -161,6 +168,19 @@ TEST_F(EffectPictures, LaserShotHitAndCurtain) {
         for (int x = 0; x < got.width; ++x) bad += !near(got.at(x, y), want.at(x, y), 24);
     if (bad > 0) savePicturePng("effects-actual.png", got.rgba, got.width, got.height);
     EXPECT_LT(bad, 40) << "pixels differing from the reference; the picture is in effects-actual.png";
+}
+
+// The same three effects with the stand-in data set's sheets, painted by
+// drawWorld: the laser's root and the hit's showers come in through the
+// shared record draws, each in its pass.
+TEST_F(EffectPictures, LaserShotHitAndCurtainInTheirWorldPasses) {
+    useLayout(0);
+    images.load(loadCommonImages, [] { loadShipImages(SHIP_TYPE_I); });
+    ASSERT_NE(laserBSlots[0], 0);
+    ASSERT_NE(shotHitBlast01Slots[0], 0);
+    world.ship1.shipDraw = world.ship2.shipDraw = noShipOperation;
+    spawnScene(35);  // half-way closed
+    expectLikeReference(drawWorldAndPresent(), "effects_world");
 }
 
 }  // namespace

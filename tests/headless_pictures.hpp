@@ -1,8 +1,7 @@
 #pragma once
 // Tests that present headless frames and compare them with reference
-// pictures in tests/data. The fixture starts the platform layer on the
-// headless backend (skipped where no offscreen GL context can be had) and
-// puts the settings, the desktop size and the layout placement back.
+// pictures in tests/data. The fixture holds a headless picture session
+// (skipped where no offscreen GL context can be had) and picks the layout.
 //
 // VANTACORE_WRITE_REFERENCES=1 rewrites the references instead of comparing
 // (look at every picture before keeping it).
@@ -15,10 +14,11 @@
 #include "core/presentation.hpp"
 #include "core/settings.hpp"
 #include "core/startup_words.hpp"
+#include "core/world.hpp"
+#include "core/world_draw.hpp"
+#include "headless_picture_fixture.hpp"
 #include "picture_helpers.hpp"
-#include "platform/backend.hpp"
 #include "platform/draw.hpp"
-#include "platform/kit.hpp"
 
 namespace picture {
 
@@ -64,30 +64,9 @@ inline void expectLikeReference(const Picture& got, const std::string& name) {
 class HeadlessPictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        HeadlessOptions options;
-        options.keepPresentedPicture = true;
-        useHeadlessBackend(options);
-        ChangeWindowMode(1);
-        if (initPlatformLayer() != 0) GTEST_SKIP() << "no offscreen GL context";
-        savedDesktop[0] = desktopWidth;
-        savedDesktop[1] = desktopHeight;
-        desktopWidth = 1920;
-        desktopHeight = 1080;
-        savedSettings = settings;
-        savedPresent = presentCallback;
-        offscreenTargetSmall = createRenderTarget(640, 480, 1);
-        offscreenTargetLarge = createRenderTarget(1280, 768, 1);
+        if (!session.open()) GTEST_SKIP() << "no offscreen GL context";
     }
-    void TearDown() override {
-        if (!isPlatformLayerReady()) return;
-        shutdownPlatformLayer();
-        settings = savedSettings;
-        presentCallback = savedPresent;
-        layoutPlacement = picture::INITIAL_PLACEMENT;
-        offscreenTargetSmall = offscreenTargetLarge = -1;
-        desktopWidth = savedDesktop[0];
-        desktopHeight = savedDesktop[1];
-    }
+    void TearDown() override { session.close(); }
     // A window of the layout's size class that shows the target as it is.
     void useLayout(int layout) {
         settings.screenLayout = layout;
@@ -107,7 +86,18 @@ protected:
         return got;
     }
 
-    Settings savedSettings;
-    int savedDesktop[2] = {0, 0};
-    PresentFunction savedPresent = nullptr;
+    // drawWorld on a cleared target, presented; the draws must leave the
+    // normal blend mode at full strength in force.
+    static picture::Picture drawWorldAndPresent() {
+        clearDrawTarget();
+        drawWorld(world);
+        picture::Picture got = present();
+        int mode = 0, param = 0;
+        getBlendMode(&mode, &param);
+        EXPECT_EQ(mode, BLEND_NORMAL);
+        EXPECT_EQ(param, 255);
+        return got;
+    }
+
+    HeadlessPictureSession session;
 };

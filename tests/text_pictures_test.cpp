@@ -12,6 +12,7 @@
 #include "core/number_draw.hpp"
 #include "game_folder_fixture.hpp"
 #include "headless_pictures.hpp"
+#include "player/score.hpp"
 
 namespace {
 
@@ -94,6 +95,41 @@ TEST_F(TextPictures, GroupedNumbersAndScoreDigits) {
     const Picture got = present();
     expectLikeReference(got, "text_numbers");
     for (int k = 0; k < 11; ++k) scoreDigitSlots[k] = scoreDigitGreenSlots[k] = scoreDigitRedSlots[k] = 0;
+}
+
+// The score line either side of 100,000,000: the high word in green, the low
+// word zero-filled behind it, every line ending in the same column.
+TEST_F(TextPictures, TwoWordScoresAcrossTheOneWordLimit) {
+    useLayout(0);
+    BitmapFont* font = fontRecord(FONT_GENERAL);
+    for (int k = 0; k < 10; ++k) scoreDigitSlots[k] = scoreDigitGreenSlots[k] = font->handles[64 + k];
+    scoreDigitSlots[10] = scoreDigitGreenSlots[10] = font->handles[27];
+    struct Line {
+        std::int32_t high, low;
+    };
+    const Line lines[] = {{0, 0}, {0, 99999999}, {1, 0}, {1, 23456789}, {21, 47483647}};
+    clearDrawTarget();
+    clearTo(24, 32, 56);
+    setTextureFilter(1);
+    for (int i = 0; i < 5; ++i) {
+        drawTwoWordScore(lines[i].high, lines[i].low, 40, 30 + 40 * i);
+        drawTwoWordScoreScaled(lines[i].high, lines[i].low, 300, 30 + 40 * i, 1.0);
+    }
+    const Picture got = present();
+    for (int k = 0; k < 11; ++k) scoreDigitSlots[k] = scoreDigitGreenSlots[k] = 0;
+    // The rightmost lit column of each line, per drawer.
+    auto rightEdge = [&](int y, int fromX, int toX) {
+        int edge = -1;
+        for (int x = fromX; x < toX; ++x)
+            for (int dy = -10; dy <= 10; ++dy)
+                if (!near(got.at(x, y + dy), {24, 32, 56}, 40)) edge = x;
+        return edge;
+    };
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_NEAR(rightEdge(30 + 40 * i, 0, 200), rightEdge(30, 0, 200), 2) << "line " << i;
+        EXPECT_NEAR(rightEdge(30 + 40 * i, 200, 640), rightEdge(30, 200, 640), 2) << "scaled line " << i;
+    }
+    expectLikeReference(got, "text_two_word_scores");
 }
 
 }  // namespace

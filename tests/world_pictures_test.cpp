@@ -130,13 +130,7 @@ TEST_P(WorldPictures, LayeredRecordsInTheirPassOrder) {
         panelScrollCounter = 10;  // the second player's "press start" blinks on
     }
 
-    clearDrawTarget();
-    drawWorld(world);
-    const Picture got = present();
-    int mode = 0, param = 0;
-    getBlendMode(&mode, &param);
-    EXPECT_EQ(mode * 1000 + param, 17255);
-    expectLikeReference(got, "world_layout" + std::to_string(layout));
+    expectLikeReference(drawWorldAndPresent(), "world_layout" + std::to_string(layout));
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoLayouts, WorldPictures, ::testing::Values(0, 4));
