@@ -4,7 +4,6 @@
 
 #include "core/draw_callbacks.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"

@@ -10,7 +10,6 @@
 #include "core/effects.hpp"
 #include "core/layout.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/settings.hpp"
 #include "core/steering.hpp"

@@ -4,7 +4,6 @@
 #include "core/angles.hpp"
 #include "core/draw_callbacks.hpp"
 #include "core/effects.hpp"
-#include "core/pending.hpp"
 #include "core/random.hpp"
 
 namespace {

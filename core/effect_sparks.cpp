@@ -6,7 +6,6 @@
 #include "core/draw_callbacks.hpp"
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "core/random.hpp"
 
 namespace {

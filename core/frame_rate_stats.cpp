@@ -5,7 +5,6 @@
 
 #include "core/fonts.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "core/settings.hpp"
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"

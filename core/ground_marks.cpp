@@ -8,7 +8,6 @@
 #include "core/collision.hpp"
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "platform/draw.hpp"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "core/angles.hpp"
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "core/settings.hpp"
 #include "core/steering.hpp"
 #include "enemies/enemies.hpp"

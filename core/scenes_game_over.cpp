@@ -1,9 +1,9 @@
 // The end of a game: play runs on under the game-over menu for 256 frames,
 // the thanks message fades in and out, and at frame 530 the game hands over
 // to the name entry or, after a playback or a stage-select start, to a fade.
+#include "core/screen_fade.hpp"
 #include "assets/assets.hpp"
 #include "core/input.hpp"
-#include "core/pending.hpp"
 #include "core/scenes.hpp"
 #include "core/settings.hpp"
 #include "core/world.hpp"

@@ -6,7 +6,6 @@
 #include "core/layout.hpp"
 #include "core/layout_draw.hpp"
 #include "core/main_loop.hpp"
-#include "core/pending.hpp"
 #include "core/pool_draws.hpp"
 #include "core/scenes.hpp"
 #include "core/settings.hpp"

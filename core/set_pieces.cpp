@@ -10,7 +10,6 @@
 #include "core/angles.hpp"
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "core/random.hpp"
 #include "enemies/enemies.hpp"
 #include "platform/draw.hpp"

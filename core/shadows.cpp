@@ -6,7 +6,6 @@
 #include "assets/assets.hpp"
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "core/steering.hpp"
 #include "platform/draw.hpp"
 #include "player/ship.hpp"

@@ -8,7 +8,6 @@
 #include "core/angles.hpp"
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "core/random.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/draw.hpp"

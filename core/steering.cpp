@@ -6,7 +6,6 @@
 #include "core/angles.hpp"
 #include "core/collision.hpp"
 #include "core/effects.hpp"
-#include "core/pending.hpp"
 #include "core/wave_value.hpp"
 #include "core/world.hpp"
 #include "enemies/enemies.hpp"

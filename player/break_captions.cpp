@@ -4,7 +4,6 @@
 #include "core/effects.hpp"
 #include "core/angles.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/world.hpp"
 #include "platform/draw.hpp"

@@ -5,7 +5,6 @@
 
 #include "assets/assets.hpp"
 #include "core/effects.hpp"
-#include "core/pending.hpp"
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"
 #include "frontend/play_mode_words.hpp"
@@ -19,6 +18,9 @@ double breakGaugeLine = BREAK_GAUGE_LINE_START;
 unsigned char lineBreakActive = 0;
 int breakRateWord = 100;
 CMover* currentBreakController = nullptr;
+// Cleared by the resets, 255 while a training break runs; the shot damage
+// scaling reads it.
+int breakDamageWord = 0;
 CMyShip* breakStarterShip = nullptr;
 
 namespace {

@@ -3,7 +3,6 @@
 
 #include "assets/assets.hpp"
 #include "core/effects.hpp"
-#include "core/pending.hpp"
 #include "core/random.hpp"
 #include "frontend/frontend.hpp"
 #include "player/player.hpp"

@@ -7,7 +7,6 @@
 #include "assets/assets.hpp"
 #include "core/effects.hpp"
 #include "core/angles.hpp"
-#include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"

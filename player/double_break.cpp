@@ -4,7 +4,6 @@
 #include "assets/assets.hpp"
 #include "core/world_update.hpp"
 #include "core/effects.hpp"
-#include "core/pending.hpp"
 #include "core/settings.hpp"
 #include "core/slow_motion.hpp"
 #include "core/world.hpp"

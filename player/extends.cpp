@@ -1,7 +1,7 @@
 // Extends come from the game's item total, never from score: a ship for
 // every playing player at each threshold, at most four a game.
+#include "core/effects.hpp"
 #include "assets/assets.hpp"
-#include "core/pending.hpp"
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"
 #include "frontend/play_mode_words.hpp"

@@ -123,3 +123,13 @@ void updateBreakWarningCue() {
         c = std::min(CUE_MAX, c + 4);
     }
 }
+
+void resetPlayPanelValues() {
+    for (auto& lamps : breakLamps)
+        for (double& lamp : lamps) lamp = 0.0;
+    breakHudAlpha = 0;
+    // The break indicators rest at 16 in BOOST, as their per-frame step leaves them.
+    const double rest = gameMode == 0 ? INDICATOR_BOOST_REST : 0.0;
+    breakIndicator[0] = breakIndicator[1] = rest;
+    breakWarningCue = 0.0;
+}

@@ -2,12 +2,12 @@
 // 0.65 of its size, sliding in at the left of the play field with a break.
 #include <algorithm>
 
+#include "core/number_draw.hpp"
 #include "assets/assets.hpp"
 #include "bosses/bosses.hpp"
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
 #include "core/main_loop.hpp"
-#include "core/pending.hpp"
 #include "core/settings.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/draw.hpp"

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/number_draw.hpp"
+#include "core/draw_callbacks.hpp"
 #include "assets/assets.hpp"
 #include "core/layout_draw.hpp"
 #include "core/main_loop.hpp"
-#include "core/pending.hpp"
 #include "core/world.hpp"
 #include "core/world_update.hpp"
 #include "frontend/frontend.hpp"

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number_draw.hpp"
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
 #include "core/main_loop.hpp"
-#include "core/pending.hpp"
 #include "core/settings.hpp"
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"

@@ -1,10 +1,10 @@
 // The bottom bar of the horizontal layouts: each player's lock count with
 // its icons and glow, the break lamps, and for an empty slot the closed
 // lamps with the start prompt (a scrolling ticker during playback).
+#include "core/number_draw.hpp"
 #include "assets/assets.hpp"
 #include "core/layout_draw.hpp"
 #include "core/main_loop.hpp"
-#include "core/pending.hpp"
 #include "core/settings.hpp"
 #include "core/world.hpp"
 #include "platform/draw.hpp"

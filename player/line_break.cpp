@@ -2,7 +2,6 @@
 // sweeps a damage line up the field; it ends a BOOST break.
 #include "assets/assets.hpp"
 #include "core/effects.hpp"
-#include "core/pending.hpp"
 #include "core/slow_motion.hpp"
 #include "core/world.hpp"
 #include "enemies/enemies.hpp"

@@ -11,7 +11,6 @@
 #include "core/collision.hpp"
 #include "core/layout_draw.hpp"
 #include "core/lock_markers.hpp"
-#include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/steering.hpp"
 #include "core/world.hpp"

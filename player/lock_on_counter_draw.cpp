@@ -1,11 +1,11 @@
 // The lock-on counter on the gauge panel: the rate with one decimal in the
 // animated lock-rate digits, and the frames left below it.
+#include "core/number_draw.hpp"
 #include "core/wave_value.hpp"
 #include "assets/assets.hpp"
 #include "core/layout_draw.hpp"
 #include "core/main_loop.hpp"
 #include "core/mover.hpp"
-#include "core/pending.hpp"
 #include "platform/draw.hpp"
 #include "player/player.hpp"
 

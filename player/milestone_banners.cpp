@@ -3,12 +3,12 @@
 // from the side, settle, and fade while the ship flies high.
 #include <cmath>
 
+#include "core/number_draw.hpp"
 #include "core/wave_value.hpp"
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/world.hpp"
 #include "bosses/bosses.hpp"

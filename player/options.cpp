@@ -4,7 +4,6 @@
 #include "core/draw_callbacks.hpp"
 #include "core/effects.hpp"
 #include "core/angles.hpp"
-#include "core/pending.hpp"
 #include "core/world.hpp"
 #include "player/player.hpp"
 #include "stages/stage_words.hpp"

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/number_draw.hpp"
 #include "core/wave_value.hpp"
 #include "assets/assets.hpp"
 #include "core/angles.hpp"
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
 #include "core/main_loop.hpp"
-#include "core/pending.hpp"
 #include "core/settings.hpp"
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"

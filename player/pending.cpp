@@ -6,8 +6,6 @@
 
 
 
-int breakDamageWord = 0;                             // waits for break mode
-void clearStageBreakStatistics() {}                  // waits for break mode
 
 
 
@@ -15,4 +13,3 @@ void clearStageBreakStatistics() {}                  // waits for break mode
 
 
 
-void resetPlayPanelValues() {}                       // waits for the HUD and side panels

@@ -1,7 +1,7 @@
 // The points that rise from a collected star and fade.
+#include "core/number_draw.hpp"
 #include "assets/assets.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "core/world.hpp"
 #include "platform/draw.hpp"
 #include "player/player.hpp"

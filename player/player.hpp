@@ -62,8 +62,6 @@ extern int breakDamageWord;
 void spawnModeBreakControllerA(CMyShip* ship);
 void spawnModeBreakControllerB(CMyShip* ship, int count);
 void spawnModeBreakControllerC(CMyShip* ship, int count);
-// The per-stage break statistics back to zero.
-void clearStageBreakStatistics();
 void updateBreakGauge(CMyShip* ship, double amount);
 void addBreakReserve(CMyShip* ship, double amount);
 void moveBreakGaugeLine(double delta);

@@ -5,7 +5,6 @@
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
 #include "core/main_loop.hpp"
-#include "core/pending.hpp"
 #include "core/settings.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/draw.hpp"

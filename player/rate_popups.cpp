@@ -2,11 +2,11 @@
 // paid, faster near the ship, then grows and fades; the lock value beside it.
 #include <algorithm>
 
+#include "core/number_draw.hpp"
 #include "core/wave_value.hpp"
 #include "assets/assets.hpp"
 #include "core/collision.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/draw.hpp"

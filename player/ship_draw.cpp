@@ -7,7 +7,6 @@
 #include "core/draw_callbacks.hpp"
 #include "core/effects.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "core/wave_value.hpp"
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"

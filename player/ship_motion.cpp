@@ -4,7 +4,6 @@
 
 #include "assets/assets.hpp"
 #include "core/effects.hpp"
-#include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"

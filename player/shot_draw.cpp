@@ -1,7 +1,6 @@
 // The four shot draws; the additive one also draws the ship's muzzle flashes.
 #include "core/draw_callbacks.hpp"
 #include "core/layout_draw.hpp"
-#include "core/pending.hpp"
 #include "platform/draw.hpp"
 #include "player/player.hpp"
 

@@ -3,7 +3,6 @@
 // progress. Every random draw here is behaviour (replays depend on it).
 #include "assets/assets.hpp"
 #include "core/effects.hpp"
-#include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/world.hpp"
 #include "frontend/frontend.hpp"

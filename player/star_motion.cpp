@@ -5,7 +5,6 @@
 
 #include "core/collision.hpp"
 #include "core/effects.hpp"
-#include "core/pending.hpp"
 #include "core/random.hpp"
 #include "core/steering.hpp"
 #include "core/world.hpp"

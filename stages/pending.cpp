@@ -10,3 +10,4 @@ void beginStageTransition(int) {}              // waits for the stage transition
 void returnToMenus(bool, bool) {}              // waits for the returns to the menus
 void returnToMainMenuAfterPlay(int) {}         // waits for the returns to the menus
 void returnToReplayListAfterPlayback(int) {}   // waits for the returns to the menus
+void clearStageBreakStatistics() {}  // waits for the stage result, which keeps them

@@ -15,3 +15,5 @@ extern double stageScriptWord;
 void restoreStageSnapshot();
 // The per-game tallies of the time-attack controllers and the name entry.
 void clearTimeAttackTallies();
+// The per-stage break statistics that the stage result keeps, back to zero.
+void clearStageBreakStatistics();

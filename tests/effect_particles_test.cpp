@@ -9,7 +9,6 @@
 #include "core/angles.hpp"
 #include "core/draw_callbacks.hpp"
 #include "core/layout.hpp"
-#include "core/pending.hpp"
 #include "core/settings.hpp"
 #include "effects_fixture.hpp"
 #include "frontend/frontend.hpp"

@@ -68,6 +68,23 @@ TEST_F(FrameHelpers, IndicatorOpensAndRestsByMode) {
     EXPECT_EQ(currentBreakController, controller);
 }
 
+TEST_F(FrameHelpers, PlayStartPutsThePanelValuesAtRestForTheMode) {
+    for (const int mode : {0, 1}) {
+        gameMode = mode;
+        breakIndicator[0] = breakIndicator[1] = 60;
+        breakLamps[1][3] = 5;
+        breakHudAlpha = 90;
+        breakWarningCue = 12;
+        resetPlayPanelValues();
+        const double rest = mode == 0 ? 16 : 0;  // where the per-frame step leaves them
+        EXPECT_EQ(breakIndicator[0], rest) << mode;
+        EXPECT_EQ(breakIndicator[1], rest) << mode;
+        EXPECT_EQ(breakLamps[1][3], 0) << mode;
+        EXPECT_EQ(breakHudAlpha, 0) << mode;
+        EXPECT_EQ(breakWarningCue, 0) << mode;
+    }
+}
+
 TEST_F(FrameHelpers, ControllerIsReleasedOnlyWhenBothIndicatorsFellBack) {
     gameMode = 1;
     breakIndicator[0] = 8;

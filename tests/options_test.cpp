@@ -7,7 +7,6 @@
 #include "assets/assets.hpp"
 #include "core/draw_callbacks.hpp"
 #include "core/angles.hpp"
-#include "core/pending.hpp"
 #include "player_fixture.hpp"
 
 namespace {
