@@ -13,6 +13,7 @@
 #include "core/layout_draw.hpp"
 #include "core/world.hpp"
 #include "platform/draw.hpp"
+#include "player/lock_on.hpp"
 #include "player/player.hpp"
 
 namespace {
@@ -38,8 +39,6 @@ const int MOUNT_POINT_IMAGES[1] = {HANDLE_NOT_LOADED};
 double& framesSinceUnlock(CMover* marker) { return marker->workValues[1]; }
 double& offsetX(CMover* mount) { return mount->workValues[1]; }
 double& offsetY(CMover* mount) { return mount->workValues[2]; }
-
-bool refusesLocks(const CMover* m) { return m->noCollision == 1 || m->noCollision == 3 || m->noCollision == 4; }
 
 bool shipAtFullLock(const CMyShip* ship) { return ship->lockCount == ship->maxLocks; }
 

@@ -12,19 +12,17 @@ namespace {
 constexpr double INIT_ANGLE = 1.570796327;           // pi/2 as nine decimals
 constexpr double INIT_ANGULAR_SPEED = 0.034906585;  // 2 degrees in radians
 
-bool playing(int player) { return joinStates[player] == JOIN_PLAYING; }
-
 // Both playing: ship 1 for even serials, ship 2 for odd ones; one playing:
 // that one's ship; none: ship 1.
 CMyShip* aimedShipForSerial(int serial) {
-    if (playing(0) && playing(1)) return serial % 2 == 0 ? &world.ship1 : &world.ship2;
-    if (playing(1)) return &world.ship2;
+    if (isPlayerPlaying(0) && isPlayerPlaying(1)) return serial % 2 == 0 ? &world.ship1 : &world.ship2;
+    if (isPlayerPlaying(1)) return &world.ship2;
     return &world.ship1;
 }
 
 CMyShip* targetHolderShip() {
-    if (playing(0) && playing(1)) return playerStock[1] > playerStock[0] ? &world.ship2 : &world.ship1;
-    if (playing(1)) return &world.ship2;
+    if (isPlayerPlaying(0) && isPlayerPlaying(1)) return playerStock[1] > playerStock[0] ? &world.ship2 : &world.ship1;
+    if (isPlayerPlaying(1)) return &world.ship2;
     return &world.ship1;
 }
 

@@ -36,8 +36,6 @@ constexpr int RAM_BLAST_FRAME = 3;
 constexpr double RAM_BLAST_SCALE = 0.8;
 constexpr double RAM_PIECE_SPREAD = 6.0;
 
-bool isPlaying(int player) { return joinStates[player] == JOIN_PLAYING; }
-
 CMyShip* shipOf(int player) { return player == 0 ? &world.ship1 : &world.ship2; }
 
 int playerOf(const CMyShip* ship) { return ship == &world.ship2 ? 1 : 0; }
@@ -72,7 +70,7 @@ void bobWithAge(CMover* mover) {
 void aimAtTargetShipIfPlaying(CMover* mover, double speed) {
     const CMyShip* ship = mover->aimShip;
     if (ship == nullptr) return;
-    if (!isPlaying(playerOf(ship)) || isShipInDeathSequence(ship)) return;
+    if (!isPlayerPlaying(playerOf(ship)) || isShipInDeathSequence(ship)) return;
     aimAtMover(mover, ship, speed);
 }
 
@@ -138,8 +136,8 @@ void turnTowardMover(CMover* mover, const MoverRecord* target) {
 
 void turnTowardShip(CMover* mover) {
     turnTowardMover(mover, mover->aimShip);
-    const bool first = isPlaying(0);
-    const bool second = isPlaying(1);
+    const bool first = isPlayerPlaying(0);
+    const bool second = isPlayerPlaying(1);
     if (first && second) {
         if (mover->aimShip != nullptr && isShipInDeathSequence(mover->aimShip))
             mover->aimShip = shipOf(1 - playerOf(mover->aimShip));
@@ -165,7 +163,7 @@ bool isFiringBlocked(const CMover* mover, bool nearShips, bool sideBand, bool lo
     if (nearShips) {
         const int radius = noviceFlag != 0 ? FIRE_BLOCK_RADIUS_NOVICE : FIRE_BLOCK_RADIUS;
         for (int player = 0; player < 2; ++player)
-            if (isPlaying(player) && isWithinRadius(shipOf(player), mover, radius)) return true;
+            if (isPlayerPlaying(player) && isWithinRadius(shipOf(player), mover, radius)) return true;
     }
     if (lowerHalf) {
         if (noviceFlag != 0 || gameMode == 0) {

@@ -26,8 +26,6 @@ void drawShadows(World& w, int layer) {
     setBlendMode(BLEND_NORMAL, 255);
 }
 
-bool playing(int player) { return joinStates[player] == JOIN_PLAYING; }
-
 bool inBossFight(const World& w) { return w.stage.phase == PHASE_BOSS || w.stage.phase == PHASE_MIDBOSS; }
 
 void drawOptions(CMyShip& ship) {
@@ -41,8 +39,8 @@ void drawRingUnlessDying(CMyShip& ship) {
 }  // namespace
 
 CMyShip* leadingShip(World& w) {
-    if (playing(0) && playing(1)) return playerStock[1] > playerStock[0] ? &w.ship2 : &w.ship1;
-    if (playing(1)) return &w.ship2;
+    if (isPlayerPlaying(0) && isPlayerPlaying(1)) return playerStock[1] > playerStock[0] ? &w.ship2 : &w.ship1;
+    if (isPlayerPlaying(1)) return &w.ship2;
     return &w.ship1;
 }
 
@@ -177,14 +175,14 @@ void drawWorld(World& w) {
     drawPool(w.scoreStarPoolA);
     setTextureFilter(0);
     // 19. Options, the second player's first.
-    if (playing(1)) drawOptions(w.ship2);
-    if (playing(0)) drawOptions(w.ship1);
+    if (isPlayerPlaying(1)) drawOptions(w.ship2);
+    if (isPlayerPlaying(0)) drawOptions(w.ship1);
     // 20.
     drawPool(w.wreckPool);
     if (gameMode == 0) drawEnemyBulletTrails(w);
     // 21. Ships, the second player's first.
-    if (playing(1)) w.ship2.shipDraw(&w.ship2);
-    if (playing(0)) w.ship1.shipDraw(&w.ship1);
+    if (isPlayerPlaying(1)) w.ship2.shipDraw(&w.ship2);
+    if (isPlayerPlaying(0)) w.ship1.shipDraw(&w.ship1);
     // 22.
     setTextureFilter(1);
     drawPool(w.bigBlastPool);
@@ -232,7 +230,7 @@ void drawWorld(World& w) {
 void drawShipAfterimage() {
     for (int player = 0; player < 2; ++player) {
         CMyShip* ship = shipOfPlayer(player);
-        if (!playing(player) || ship->breakState < BREAK_STARTING) continue;
+        if (!isPlayerPlaying(player) || ship->breakState < BREAK_STARTING) continue;
         setTextureFilter(1);
         // The reference: where the ship stands, or its oldest history entry.
         const bool still = ship->vx == 0.0 && ship->vy == 0.0;

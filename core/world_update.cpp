@@ -18,13 +18,11 @@ int levelDisplay = 0;
 
 namespace {
 
-bool isPlaying(int player) { return joinStates[player] == JOIN_PLAYING; }
-
 // Ship 1 then ship 2, each only while its player plays.
 template <class F>
 void forPlayingShips(World& w, F&& f) {
-    if (isPlaying(0)) f(&w.ship1);
-    if (isPlaying(1)) f(&w.ship2);
+    if (isPlayerPlaying(0)) f(&w.ship1);
+    if (isPlayerPlaying(1)) f(&w.ship2);
 }
 
 bool lockShotsInFlight(const World& w) { return w.ship1.lockShotsInFlight > 0 || w.ship2.lockShotsInFlight > 0; }
@@ -130,8 +128,8 @@ void updateBullets(Pool<CEnemyBullet, N>& pool, World& w, bool poolB) {
         bullet.onUpdate(&bullet);
         bulletLoad += 1.0;
         if (poolB && gameMode != 0 && bullet.age % 2 != 0) return;
-        if (isPlaying(0)) testBulletAgainstShip(bullet, &w.ship1);
-        if (isPlaying(1) && (poolB || bullet.state == MOVER_LIVE)) testBulletAgainstShip(bullet, &w.ship2);
+        if (isPlayerPlaying(0)) testBulletAgainstShip(bullet, &w.ship1);
+        if (isPlayerPlaying(1) && (poolB || bullet.state == MOVER_LIVE)) testBulletAgainstShip(bullet, &w.ship2);
     });
 }
 
@@ -168,7 +166,7 @@ void updateWorld(World& w) {
     updateShotPool(w.mainShotPool);
 
     forPlayingShips(w, updateShipAndOptions);
-    if (isPlaying(0) && isPlaying(1)) {
+    if (isPlayerPlaying(0) && isPlayerPlaying(1)) {
         const double height = w.ship1.height > w.ship2.height ? w.ship1.height : w.ship2.height;
         w.ship1.height = height;
         w.ship2.height = height;

@@ -20,8 +20,6 @@ int infoPanelOffset = 0;
 
 namespace {
 
-bool isInGame(int player) { return joinStates[player] != 0 && joinStates[player] != 1; }
-
 void drawInfoPanel(int type) {
     const double X = 67 + infoPanelOffset + shakeOffset.x;
     const double shy = shakeOffset.y;
@@ -32,7 +30,7 @@ void drawInfoPanel(int type) {
     if (type == 0 || world.screen != demoStageScript)
         drawImageCell(levelInfoSlots, noviceFlag ? 0 : 1, X + 85, 21 + shy, 0.625);
     for (int i = 0; i < 2; ++i) {
-        if (!isInGame(i)) continue;
+        if (!isPlayerInGame(i)) continue;
         if (type == 1) drawImageCell(info, 2, 105 + 512 * i + shakeOffset.x, 312 + shy, 0.625);
         else drawImageCell(info, 2, 103 + 512 * i + shakeOffset.x, 311 + shy, 0.625);
         if (gameMode == 3) {

@@ -22,6 +22,11 @@ extern int playerStock[2];  // ships left per player
 // Which players started the game: 0 the first alone, 1 the second alone, 2 both.
 extern int startedPlayers;
 
+// The player's ship is in play (join state 5).
+inline bool isPlayerPlaying(int player) { return joinStates[player] == JOIN_PLAYING; }
+// The player has taken part in this game: joining, playing, offered a continue or over.
+inline bool isPlayerInGame(int player) { return joinStates[player] != JOIN_OUT && joinStates[player] != 1; }
+
 // The player whose start was taken, or -1.
 int handleStartPress(int player);
 bool canPlayerStart(int player);

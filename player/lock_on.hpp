@@ -1,4 +1,5 @@
 #pragma once
+#include "core/mover.hpp"
 // Lock-on weapons: the lock rules and volleys, the homing missiles of
 // TYPE-I, TYPE-II and TYPE-Z, and the TYPE-III gun pods. lockScan and the
 // three volleys are in player.hpp with the other ship routines.
@@ -54,3 +55,6 @@ void gunReturn(CMyShot* gun);
 void drawLockOnGun(CMover* gun);
 // The beam's damage in the c-th firing frame for the base damage.
 int gunBeamDamage(int base, int c);
+
+// Records whose collision kind is 1, 3 or 4 take no lock.
+inline bool refusesLocks(const MoverRecord* m) { return m->noCollision == 1 || m->noCollision == 3 || m->noCollision == 4; }

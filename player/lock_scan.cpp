@@ -11,8 +11,6 @@
 namespace {
 
 // Collision words 1, 3 and 4 refuse locks; 2 (armour) does not.
-bool refusesLocks(const CMover* m) { return m->noCollision == 1 || m->noCollision == 3 || m->noCollision == 4; }
-
 // A listed target stays locked while live and inside the field, its hit
 // box counted.
 bool keepsLock(const CMover* m) {

@@ -32,12 +32,6 @@ CMover* freePopupRecord(bool small) {
     return allocateFromPool(false, world, world.flashPool);
 }
 
-bool inPhaseWithoutPlay() {
-    const int p = world.stage.phase;
-    return p == PHASE_MIDBOSS || p == PHASE_BOSS || p == PHASE_BOSS_DOWN || p == PHASE_STAGE_CLEAR ||
-           p == PHASE_STAGE_INTRO;
-}
-
 double popupScale(const CMover* enemy, bool small) {
     const int s = targetShip()->breakState;
     double p = std::min(enemy->killScore / 200000.0, 0.2);
@@ -147,7 +141,7 @@ void spawnRatePopup(CMover* enemy, bool lockKill, bool small, int hits) {
 
     const int target = gameMode == 3 ? 500 : levelCounter;
     int shown = target - (small ? 12 : 24);
-    if (!inPhaseWithoutPlay() && overlapsBoss(p) != 0) {
+    if (!!shotsAllowedInPhase() && overlapsBoss(p) != 0) {
         shown += 8;
         p->alpha += 60;
     }

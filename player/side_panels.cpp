@@ -13,10 +13,6 @@
 #include "player/player.hpp"
 #include "player/side_panels.hpp"
 
-namespace {
-bool isInGame(int player) { return joinStates[player] != 0 && joinStates[player] != 1; }
-}  // namespace
-
 void drawLayoutSidePanels() {
     if (settings.screenLayout == LAYOUT_HORIZONTAL_LARGE) {
         drawSideShutter(0, 1, 10, 6);
@@ -24,14 +20,14 @@ void drawLayoutSidePanels() {
         drawImageCellShaken(mainPanelOutsideSlots, 0, 0, 240, 0.625);
         drawImageCellShaken(mainPanelOutsideSlots, 1, 720, 240, 0.625);
     }
-    if (isInGame(0)) {
+    if (isPlayerInGame(0)) {
         drawPlayerPanelBody(0);
         drawImageCellShaken(mainPanelSlots, 0, 120, 240, 0.625);
     } else {
         drawSideShutter(1, 1, 135, 6);  // an empty slot follows the other player
         drawImageCellShaken(mainPanelSlots, 2, 120, 240, 0.625);
     }
-    if (isInGame(1)) {
+    if (isPlayerInGame(1)) {
         drawPlayerPanelBody(1);
         drawImageCellShaken(mainPanelSlots, 3, 600, 240, 0.625);
     } else {

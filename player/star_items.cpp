@@ -18,12 +18,6 @@ constexpr double STAR_ANGULAR_SPEED = 0.034906585;
 constexpr int STAR_FRAMES = 20;
 constexpr int HIT_STAR_BOX = 40;
 
-bool inPhaseWithoutPlay() {
-    const int p = world.stage.phase;
-    return p == PHASE_MIDBOSS || p == PHASE_BOSS || p == PHASE_BOSS_DOWN || p == PHASE_STAGE_CLEAR ||
-           p == PHASE_STAGE_INTRO;
-}
-
 // Products of star points may pass the 2,000,000,000 every score gain keeps under.
 int cappedPoints(std::int64_t points) { return static_cast<int>(std::min<std::int64_t>(points, STAR_VALUE_CAP)); }
 
@@ -141,7 +135,7 @@ void spawnHitStar(bool big, CMyShip* ship, double x, double y) {
         star->onDraw = drawTranslucentMoverFrame;
     }
     setStarBox(star, HIT_STAR_BOX);
-    if (inPhaseWithoutPlay()) star->alpha = star->brightness = 128;
+    if (!shotsAllowedInPhase()) star->alpha = star->brightness = 128;
     star->onUpdate = updateBurstStarDrift;
     star->onHit = collectWithPopup;
 }
