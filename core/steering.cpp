@@ -1,4 +1,5 @@
 #include "core/steering.hpp"
+#include "player/ship.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -35,8 +36,6 @@ constexpr int RAM_LAYER = 17;
 constexpr int RAM_BLAST_FRAME = 3;
 constexpr double RAM_BLAST_SCALE = 0.8;
 constexpr double RAM_PIECE_SPREAD = 6.0;
-
-CMyShip* shipOf(int player) { return player == 0 ? &world.ship1 : &world.ship2; }
 
 int playerOf(const CMyShip* ship) { return ship == &world.ship2 ? 1 : 0; }
 
@@ -140,7 +139,7 @@ void turnTowardShip(CMover* mover) {
     const bool second = isPlayerPlaying(1);
     if (first && second) {
         if (mover->aimShip != nullptr && isShipInDeathSequence(mover->aimShip))
-            mover->aimShip = shipOf(1 - playerOf(mover->aimShip));
+            mover->aimShip = shipOfPlayer(1 - playerOf(mover->aimShip));
     } else if (second) {
         mover->aimShip = &world.ship2;
     } else {
@@ -163,7 +162,7 @@ bool isFiringBlocked(const CMover* mover, bool nearShips, bool sideBand, bool lo
     if (nearShips) {
         const int radius = noviceFlag != 0 ? FIRE_BLOCK_RADIUS_NOVICE : FIRE_BLOCK_RADIUS;
         for (int player = 0; player < 2; ++player)
-            if (isPlayerPlaying(player) && isWithinRadius(shipOf(player), mover, radius)) return true;
+            if (isPlayerPlaying(player) && isWithinRadius(shipOfPlayer(player), mover, radius)) return true;
     }
     if (lowerHalf) {
         if (noviceFlag != 0 || gameMode == 0) {

@@ -75,8 +75,6 @@ CMyShot* spawnShot(const ShotLook& look, double x, double y, double speed, int a
     return shot;
 }
 
-int bigFrameOnThirds(const CMyShip* ship) { return ship->age % 3 == 0 ? 2 : 1; }
-
 void applyBreakVariant(CMyShot* shot, CMyShip* ship, bool centre) {
     if (ship->breakState == BREAK_ON) {
         setShotBox(shot, 16, 16, 48, 48);
@@ -231,3 +229,5 @@ void playerShotHit(CMyShot* shot) {
     // At most five shot-hit sounds a frame, each from its start.
     playNumberedSoundEffect(109, 5);
 }
+
+int bigFrameOnThirds(const CMyShip* ship) { return ship->age % 3 == 0 ? 2 : 1; }

@@ -35,8 +35,6 @@ const OptionShotLook OPTION_SHOT_LOOKS[4] = {
     {myshipSecret01OpSlots, 1, 24, true, 50, 175, 10, 10, 30, 30, drawShotFaded},
 };
 
-int bigFrameOnThirds(const CMyShip* ship) { return ship->age % 3 == 0 ? 2 : 1; }
-
 void applyBreakVariant(CMyShot* shot, CMyShip* ship) {
     const bool bossFight = world.stage.phase == PHASE_BOSS;
     if (ship->breakState == BREAK_ON) {

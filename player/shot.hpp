@@ -34,6 +34,8 @@ void spawnSideShot(double x, double y, double speed, int angleDegrees, CMyShip* 
 // it themselves), or null.
 CMyShot* freeShotRecord();
 void setShotBox(CMyShot* shot, int left, int right, int up, int down);
+// The double-break shot image's frame: 2 when the ship's age is divisible by 3, else 1.
+int bigFrameOnThirds(const CMyShip* ship);
 // The break-shot images of the ship type.
 int* breakShotImagesOfType(int shipType);
 // BOOST: a break shot is weaker in boss and mid-boss fights.
