@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/archive_builder.hpp"
-#include "assets/archive_lz.hpp"
-#include "assets/assets.hpp"
-#include "assets/file_layer.hpp"
+#include "assets/archive/archive.hpp"
+#include "assets/files/files.hpp"
+#include "assets/groups/groups.hpp"
 
 namespace {
 

@@ -8,11 +8,13 @@
 #include <chrono>
 #include <vector>
 
-#include "assets/assets.hpp"
-#include "core/effects.hpp"
-#include "core/random.hpp"
+#include "assets/groups/groups.hpp"
+#include "core/effects/effects.hpp"
+#include "core/mover/mover.hpp"
+#include "core/sim/sim.hpp"
+#include "core/world/world.hpp"
 #include "platform/draw.hpp"
-#include "platform/renderer.hpp"
+#include "platform/render/renderer.hpp"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "assets/archive_builder.hpp"
-#include "assets/assets.hpp"
-#include "assets/file_layer.hpp"
+#include "assets/archive/archive.hpp"
+#include "assets/files/files.hpp"
+#include "assets/groups/groups.hpp"
 #include "platform/draw.hpp"
 #include "platform/loading.hpp"
-#include "platform/renderer.hpp"
+#include "platform/render/renderer.hpp"
 
 namespace {
 

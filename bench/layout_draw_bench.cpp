@@ -3,8 +3,8 @@
 // size-reading placement draw).
 #include <benchmark/benchmark.h>
 
-#include "core/layout_draw.hpp"
-#include "core/settings.hpp"
+#include "core/draw/draw.hpp"
+#include "core/settings/settings.hpp"
 
 namespace {
 

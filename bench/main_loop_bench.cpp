@@ -11,7 +11,7 @@
 #include <string>
 
 #include "allocation_counter.hpp"
-#include "core/startup.hpp"
+#include "core/loop/loop.hpp"
 #include "platform/backend.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/draw.hpp"
-#include "platform/renderer.hpp"
+#include "platform/render/renderer.hpp"
 
 namespace {
 

@@ -6,14 +6,12 @@
 #include <chrono>
 #include <filesystem>
 
-#include "assets/asset_groups.hpp"
-#include "assets/asset_lists.hpp"
-#include "assets/assets.hpp"
-#include "assets/file_layer.hpp"
-#include "core/archive_key_setting.hpp"
+#include "assets/files/files.hpp"
+#include "assets/groups/groups.hpp"
+#include "core/settings/settings.hpp"
 #include "platform/draw.hpp"
 #include "platform/loading.hpp"
-#include "platform/renderer.hpp"
+#include "platform/render/renderer.hpp"
 
 namespace {
 

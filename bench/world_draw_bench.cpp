@@ -9,14 +9,16 @@
 
 #include <vector>
 
-#include "assets/assets.hpp"
-#include "core/draw_callbacks.hpp"
-#include "core/layout_draw.hpp"
-#include "core/settings.hpp"
-#include "core/world_draw.hpp"
+#include "assets/groups/groups.hpp"
+#include "core/draw/draw.hpp"
+#include "core/mover/mover.hpp"
+#include "core/settings/settings.hpp"
+#include "core/world/world.hpp"
 #include "platform/draw.hpp"
-#include "platform/renderer.hpp"
-#include "player/player.hpp"
+#include "platform/render/renderer.hpp"
+#include "player/joining/joining.hpp"
+#include "player/ship/ship.hpp"
+#include "player/weapons/weapons.hpp"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "allocation_counter.hpp"
-#include "core/input.hpp"
-#include "core/pool_list.hpp"
-#include "core/random.hpp"
-#include "core/slow_motion.hpp"
-#include "core/world.hpp"
-#include "core/world_update.hpp"
+#include "core/input/input.hpp"
+#include "core/mover/mover.hpp"
+#include "core/sim/sim.hpp"
+#include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
-#include "player/player.hpp"
+#include "player/joining/joining.hpp"
+#include "player/ship/ship.hpp"
+#include "player/weapons/weapons.hpp"
 
 namespace {
 

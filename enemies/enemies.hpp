@@ -1,21 +1,22 @@
 #pragma once
 // Enemies: the public names of the subsystem.
+class CMover;
+class CMyShip;
 
 // While 1, no enemy fires.
 extern unsigned char holdEnemyFire;
-// The largest strength of the bullet cancels running; 0 when none runs.
+// The strength of the strongest bullet cancel now running; 0 when none runs.
 extern int bulletCancelMax;
-class CMover;
 // The record that started the last bullet cancel.
 extern CMover* bulletCancelSource;
 extern int spawnedEnemyCount;
 
-class CMover;
-class CMyShip;
 // A muzzle flash riding with the ship; null when the flash pool is full.
 CMover* spawnShipShotFlash(int angleDegrees, int frame, double x, double y, double scale, CMyShip* ship);
 // A muzzle flash bound to parent; null when the flash pool is full.
 CMover* spawnAttachedFlash(int frame, CMover* parent, double x, double y, double angle, double scale);
+// The muzzle flash of an option shot; null when the flash pool is full.
+CMover* spawnOptionShotFlash(int frame, double x, double y, double angle, double scale, CMyShip* shooter);
 // A flickering additive glow that follows the parent (while it is live with
 // hp above 0) from attachedEffectPool; nothing when the pool is full.
 void spawnChargeGlow(int lifetime, double dx, double dy, double size, int kind, CMover* parent);
@@ -26,12 +27,6 @@ void cancelBulletToStars(CMover* bullet, CMover* source, int n);
 // A bullet-cancel controller at the source (breakControllerPool); nothing
 // when the pool is full.
 void startBulletCancel(CMover* source, int lifetime, unsigned char alternateSweep, int strength);
-// The muzzle flash of an option shot; null when the flash pool is full.
-CMover* spawnOptionShotFlash(int frame, double x, double y, double angle, double scale, CMyShip* shooter);
-// The strongest bullet cancel now running; 0 when none runs.
-extern int bulletCancelMax;
-// The record that started the last bullet cancel.
-extern CMover* bulletCancelSource;
 // The speed factor of enemy bullets for the current play.
 double bulletRankSpeedFactor(double speed);
 // The ground-cannon hatch that plays its appear animation before the cannon.

@@ -1,21 +1,14 @@
 #pragma once
 // Front-end: the public names of the subsystem.
-struct StageContext;
-
-// 0 BOOST, 1 ORIGINAL, 2 UNLIMITED, 3 TIME ATTACK; set by the mode select.
-extern int gameMode;
-// 1 while the pause menu is open.
-extern unsigned char pauseMenuOpen;
-// Set by the key-rebinding page while it waits for a key: the keyboard
-// reader then leaves the key states cleared.
-extern unsigned char keyboardBlocked;
-
-// The stage script of the menus.
-void idleStageScript(StageContext& stage);
-void buildUnlockItemTable();
-
 class CMover;
 class CMyShip;
+struct StageContext;
+
+// --- Play-mode words of the selects ---
+// 0 BOOST, 1 ORIGINAL, 2 UNLIMITED, 3 TIME ATTACK; set by the mode select.
+extern int gameMode;
+// 1 NOVICE rules, 0 ARCADE rules; set by the mode select.
+extern unsigned char noviceFlag;
 // The ship select's skin choice: 0 standard, 1 and 2 the alternative skins.
 extern int shipSkinChoice;
 // The TYPE-Z variant was chosen.
@@ -26,8 +19,24 @@ extern unsigned char trainingFlag;
 extern int trainingPlayer;
 // A player joined during play through the fighter select.
 extern unsigned char midGameJoinFlag;
+
+// --- Menus and screens ---
+// 1 while the pause menu is open.
+extern unsigned char pauseMenuOpen;
+// Set by the key-rebinding page while it waits for a key: the keyboard
+// reader then leaves the key states cleared.
+extern unsigned char keyboardBlocked;
 // Above 0 while the title's press-start prompt runs.
 extern int pressStartPromptWord;
+
+// The stage script of the menus.
+void idleStageScript(StageContext& stage);
+// The stage script of the mode demonstration; compared by identity with the
+// world's current screen.
+void demoStageScript(StageContext& stage);
+// The mode demonstration's sound handle slot; -1 when none.
+extern int demoSoundHandle;
+void buildUnlockItemTable();
 
 // The FIGHTER SELECT of a player joining during play.
 void spawnFighterSelect(int player);
@@ -44,5 +53,3 @@ void drawWindowFrame(double x, double y, double width, double height, double sca
                      double edgeFactorB);
 // The in-game pause object for the player.
 void spawnPauseMenu(int player);
-// The mode demonstration's sound handle slot; -1 when none.
-extern int demoSoundHandle;

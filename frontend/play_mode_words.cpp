@@ -1,3 +1,3 @@
-#include "frontend/play_mode_words.hpp"
+#include "frontend/frontend.hpp"
 
 unsigned char noviceFlag = 0;

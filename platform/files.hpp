@@ -17,9 +17,11 @@ long long readWholeFile(const char* path, void* buffer, std::size_t size);
 // Replaces the file with exactly `size` bytes of `data`. The bytes go to a
 // hidden temporary file in the same folder, are flushed to the disk and then
 // renamed over the target, so a failed or interrupted write leaves the old
-// file as it was. Returns false, changing nothing, when the file cannot be
-// written whole: its folder is missing or read-only, the name is a folder, or
-// the existing file is read-only.
+// file as it was. Each target has one temporary name, taken over by its next
+// save, so writes killed part-way leave at most one temporary per target.
+// Returns false, changing nothing, when the file cannot be written whole: its
+// folder is missing or read-only, the name is a folder, the existing file is
+// read-only, or another save of the same file is under way.
 bool writeWholeFile(const char* path, const void* data, std::size_t size);
 
 // Creates the folder (its parent must exist). True when it exists afterwards.

@@ -1,5 +1,5 @@
 // Services of the replays and rankings subsystem that are not built yet.
-#include "player/score.hpp"
+#include "player/scoring/scoring.hpp"
 #include "replay/replay.hpp"
 
 void markReplaySlotsEmpty() {}   // waits for the replay slot file

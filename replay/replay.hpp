@@ -1,5 +1,8 @@
 #pragma once
 // Replays and rankings: the public names of the subsystem.
+#include <cstdint>
+
+struct PlayerScoreRecord;
 
 enum ReplayMode : int { REPLAY_NONE = 0, REPLAY_RECORDING = 1, REPLAY_PLAYBACK = 2 };
 extern int replayMode;
@@ -11,24 +14,10 @@ void constructLeaderboards();
 void destroyLeaderboards();
 void findLeaderboard();
 void setUpAchievements();
-// Achievement ids of the play rules.
-enum AchievementId : int {
-    ACH_DOUBLEBREAK = 10,
-    ACH_LOCKONSHOOT = 11,
-    ACH_BREAKRATE = 12,
-    ACH_BOOSTCOUNT = 13,
-    ACH_BREAKCOUNT = 14,
-    ACH_TOTAL_STAR = 15,
-};
-// Unlocks once, and only outside playback while the service is up.
-void unlockAchievement(int id);
 // Builds the default ranking tables, then reads the newest local ranking file.
 void readScoreFile();
 
-#include <cstdint>
-// Per player 16 bytes, 0 or 1: 0 down, 1 left, 2 right, 3 up, 6-8 the play
-// buttons, 9 start.
-extern std::uint8_t replayButtonStates[2][16];
+// --- Rankings ---
 // Set while the ranking screen shows.
 extern unsigned char rankingScreenShown;
 // One entry of the local ranking tables; score = high x 10^8 + low.
@@ -39,11 +28,22 @@ RankingEntry getRankingEntry(int tableKind, int category, int row, int shipIndex
 // The top entry of a local ranking list: block 0 holds one list per game mode
 // and ship type (ship + 4 x mode), block 2 one two-player list per mode.
 RankingEntry topRankingEntry(int block, int list);
-struct PlayerScoreRecord;
 // A ranking entry as a score record: high = score / 10^8, low the rest.
 PlayerScoreRecord makeRankingRow(RankingEntry entry);
+// The ranking screen: 0 the local tables, 1 the online board.
+void spawnRankingScreen(int online);
+// The page the ranking screen opens on: game mode x 2 (+ 1 stage 1 only),
+// ShipType 0..3 or 4 for two players, 0 local or 1 online.
+extern int rankingCategory;
+extern int rankingShip;
+extern int rankingView;
+// The name-entry and score-registration screen; kind 0 at the end of play.
+void startNameEntry(int kind);
 
 // --- Replay recorder and player ---
+// Per player 16 bytes, 0 or 1: 0 down, 1 left, 2 right, 3 up, 6-8 the play
+// buttons, 9 start.
+extern std::uint8_t replayButtonStates[2][16];
 // The replay frame counter; advanced by the world update while recording or
 // playing back (it stops at 323999 in playback).
 extern int replayFrame;
@@ -62,25 +62,23 @@ void drawInputDisplayFirstStyle();
 void drawInputDisplaySecondStyle();
 
 // --- Achievements and leaderboards ---
+// Achievement ids of the play rules.
+enum AchievementId : int {
+    ACH_DOUBLEBREAK = 10,
+    ACH_LOCKONSHOOT = 11,
+    ACH_BREAKRATE = 12,
+    ACH_BOOSTCOUNT = 13,
+    ACH_BREAKCOUNT = 14,
+    ACH_TOTAL_STAR = 15,
+};
+// Unlocks the achievement once, only outside playback and while the service
+// is up.
+void unlockAchievement(int id);
 constexpr int ACHIEVEMENT_RECORD_COUNT = 64;
 struct AchievementRecord {
     unsigned char visible;  // its pop-up is showing
 };
 extern AchievementRecord achievementRecords[ACHIEVEMENT_RECORD_COUNT];
-// Unlocks the achievement once, outside playback and when Steam is there.
-void unlockAchievement(int id);
 void drawAchievementPopup(AchievementRecord* record);
 // The leaderboard object's busy flag: a search is in progress.
 bool leaderboardSearchBusy();
-// The name-entry and score-registration screen; kind 0 at the end of play.
-void startNameEntry(int kind);
-
-// The replay frame counter.
-extern int replayFrame;
-// The ranking screen: 0 the local tables, 1 the online board.
-void spawnRankingScreen(int online);
-// The page the ranking screen opens on: game mode x 2 (+ 1 stage 1 only),
-// ShipType 0..3 or 4 for two players, 0 local or 1 online.
-extern int rankingCategory;
-extern int rankingShip;
-extern int rankingView;

@@ -1,3 +1,3 @@
-#include "stages/stage_context.hpp"
+#include "stages/stages.hpp"
 
 void noOperationCallback(CMover*) {}

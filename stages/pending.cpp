@@ -1,5 +1,4 @@
 // Services of the stages subsystem that are not built yet.
-#include "stages/stage_words.hpp"
 #include "stages/stages.hpp"
 
 void drawShutterPiece(CMover*) {}  // waits for the stage transition

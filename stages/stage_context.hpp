@@ -42,11 +42,3 @@ struct StageContext {
     int bossDeathState;        // 0 fight, 1 death sequence with parts, 2 over
     unsigned char titleFlag;
 };
-
-// Does nothing; every callback of a new record starts as this.
-class CMover;
-void noOperationCallback(CMover* self);
-
-// The draw of the stage transition's shutter pieces; clearAllPools spares
-// the records that carry it, so the shutter survives the pool clear.
-void drawShutterPiece(CMover* piece);

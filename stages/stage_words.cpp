@@ -1,4 +1,4 @@
-#include "stages/stage_words.hpp"
+#include "stages/stages.hpp"
 
 int stageStartCode = 0;
 int stageProgressByMode[3] = {0, 0, 0};

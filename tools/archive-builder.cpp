@@ -19,9 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/archive_builder.hpp"
-#include "assets/archive_reader.hpp"
-#include "assets/archive_stream.hpp"
+#include "assets/archive/archive.hpp"
 
 namespace {
 

@@ -4,18 +4,17 @@
 #include <type_traits>
 
 #include "bosses/bosses.hpp"
-#include "core/angles.hpp"
-#include "core/input.hpp"
-#include "core/pool_list.hpp"
-#include "core/random.hpp"
-#include "core/scenes.hpp"
-#include "core/slow_motion.hpp"
-#include "core/world.hpp"
-#include "core/world_update.hpp"
+#include "core/input/input.hpp"
+#include "core/loop/loop.hpp"
+#include "core/sim/sim.hpp"
+#include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
-#include "player/player.hpp"
+#include "player/joining/joining.hpp"
+#include "player/scoring/scoring.hpp"
+#include "player/ship/ship.hpp"
+#include "player/stars/stars.hpp"
 #include "replay/replay.hpp"
-#include "stages/stage_words.hpp"
+#include "stages/stages.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "assets/assets.hpp"
-#include "core/settings.hpp"
+#include "assets/groups/groups.hpp"
+#include "core/settings/settings.hpp"
 #include "tools/sound_synth.hpp"
 
 namespace {

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/archive_builder.hpp"
-#include "assets/asset_lists.hpp"
-#include "core/archive_key_setting.hpp"
+#include "assets/archive/archive.hpp"
+#include "assets/groups/groups.hpp"
+#include "core/settings/settings.hpp"
 #include "tools/standin_pictures.hpp"
 
 namespace {

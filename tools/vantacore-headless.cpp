@@ -19,12 +19,10 @@
 #include <string>
 #include <system_error>
 
-#include "core/scenes.hpp"
-#include "core/startup.hpp"
-#include "core/state_digest.hpp"
-#include "core/world.hpp"
+#include "core/loop/loop.hpp"
+#include "core/world/world.hpp"
 #include "platform/backend.hpp"
-#include "platform/input_script.hpp"
+#include "platform/input/input_script.hpp"
 #include "tools/scripted_play.hpp"
 #include "platform/sound_backend.hpp"
 #include "tools/sound_synth.hpp"

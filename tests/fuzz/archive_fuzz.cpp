@@ -15,10 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/archive_lz.hpp"
-#include "assets/archive_names.hpp"
-#include "assets/archive_reader.hpp"
-#include "assets/archive_stream.hpp"
+#include "assets/archive/archive.hpp"
 
 namespace {
 

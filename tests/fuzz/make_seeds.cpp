@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/archive_builder.hpp"
-#include "assets/archive_lz.hpp"
+#include "assets/archive/archive.hpp"
 
 namespace {
 

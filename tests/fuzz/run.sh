@@ -2,9 +2,10 @@
 # Builds a fuzzer with clang in its own build folder and runs it for a
 # bounded time.
 #
-#   tests/fuzz/run.sh [seconds] [archive|text_walk]   (default 60, archive)
+#   tests/fuzz/run.sh [seconds] [archive|text_walk|image]   (default 60, archive)
 #
-# The build folder is build-fuzz at the top of the tree, or $FUZZ_BUILD_DIR.
+# The build folder is build-fuzz at the top of the tree, or $FUZZ_BUILD_DIR;
+# VANTACORE_WERROR=ON in the environment makes its warnings errors.
 # Exits non-zero when the build fails or the fuzzer finds a crash, a leak,
 # undefined behaviour or a hang; the reproducer is left in the build folder.
 set -euo pipefail
@@ -19,7 +20,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DVANTACORE_WERROR="${VANTACORE_WERROR:-OFF}" >/dev/null
 corpus="$build/corpus-$target"
 mkdir -p "$corpus"
 case "$target" in
@@ -34,8 +36,17 @@ case "$target" in
     printf '\003\x83\x40\x83\x41\x81\x79\x99\x40\xE2' >"$corpus/two-byte"
     printf '\004a$e' >"$corpus/cut-markup"
     printf '\005a\x81' >"$corpus/cut-lead" ;;
+  image)
+    ninja -C "$build" image_fuzz
+    # Seeds: the test images, PNG and TGA, whole and cut short.
+    cp "$root"/tests/data/images/*.png "$root"/tests/data/images/*.tga "$corpus"/
+    head -c 2000 "$root/tests/data/images/pngtest.png" >"$corpus/pngtest-cut.png"
+    head -c 400 "$root/tests/data/images/stream.tga" >"$corpus/stream-cut.tga" ;;
   *) echo "unknown fuzzer: $target" >&2; exit 2 ;;
 esac
 
-"$build/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+# The test images are up to 26 KB: a longer limit keeps the seeds whole.
+max_len=16384
+[ "$target" = image ] && max_len=32768
+"$build/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
   -print_final_stats=1 -artifact_prefix="$build/" "$corpus"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/fonts.hpp"
+#include "core/text/text.hpp"
 
 namespace {
 

@@ -9,11 +9,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/layout_draw.hpp"
-#include "core/presentation.hpp"
-#include "core/settings.hpp"
-#include "core/startup.hpp"
-#include "core/startup_words.hpp"
+#include "core/draw/draw.hpp"
+#include "core/loop/loop.hpp"
+#include "core/settings/settings.hpp"
 #include "platform/backend.hpp"
 #include "platform/clock.hpp"
 #include "platform/draw.hpp"

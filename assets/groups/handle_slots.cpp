@@ -1,0 +1,22 @@
+// The handle slot rule: -1 (or 0) is empty; releasers delete and store -1.
+#include "assets/groups/groups.hpp"
+#include "platform/draw.hpp"
+
+void resetAssetHandles() {
+    resetImageHandleSlots();
+    resetMusicHandleSlots();
+    resetSoundEffectHandleSlots();
+}
+
+void releaseHandleArray(int* slots, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (slots[i] == HANDLE_NOT_LOADED) continue;
+        deleteImage(slots[i]);
+        slots[i] = HANDLE_NOT_LOADED;  // also when the platform no longer knew it
+    }
+}
+
+void releaseHandleSlot(int* slot) {
+    if (*slot == HANDLE_NOT_LOADED) return;
+    if (deleteImage(*slot) == 0) *slot = HANDLE_NOT_LOADED;
+}

@@ -1,3 +1,0 @@
-#include "assets/assets.hpp"
-
-int soundPlayCounts[SOUND_PLAY_COUNTER_COUNT] = {};

@@ -1,0 +1,18 @@
+#include "core/draw/draw.hpp"
+#include "core/settings/settings.hpp"
+
+LayoutPlacement layoutPlacement = {0, 128, 1.6, -4, 0.74, 490, 16, 1.184, 905, 618};
+unsigned char pixelSnap = 1;
+
+void resetLayoutPlacement() {
+    LayoutPlacement& p = layoutPlacement;
+    p.sceneWidthMark = 618;
+    switch (settings.screenLayout) {
+    case 1: p.pivotSmall = -4; p.scaleSmall = 0.74; p.originSmall = 490; break;
+    case 2: p.pivotSmall = 644; p.scaleSmall = 0.74; p.originSmall = 150; break;
+    case 3: p.pivotSmall = 0; p.originSmall = 0; break;
+    case 4: p.pivotLarge = 16; p.scaleLarge = 1.184; p.originLarge = 905; break;
+    case 5: p.pivotLarge = 664; p.scaleLarge = 1.184; p.originLarge = 375; break;
+    default: break;
+    }
+}

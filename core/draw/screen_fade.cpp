@@ -1,0 +1,155 @@
+// The screen fade between the big screens. Its values live in the mover's
+// fields: colour in vx, duration in maxHp and hp, the alpha in brightness,
+// the destination in pattern, the player's ship in aimShip and the
+// both-players flag in kind.
+
+#include <algorithm>
+
+#include "assets/groups/groups.hpp"
+#include "core/draw/draw.hpp"
+#include "core/loop/loop.hpp"
+#include "core/mover/mover.hpp"
+#include "core/settings/settings.hpp"
+#include "core/world/world.hpp"
+#include "enemies/enemies.hpp"
+#include "platform/draw.hpp"
+#include "platform/loading.hpp"
+#include "player/hud/hud.hpp"
+#include "player/joining/joining.hpp"
+#include "player/ship/ship.hpp"
+#include "replay/replay.hpp"
+#include "stages/stages.hpp"
+
+namespace {
+
+constexpr double FADE_ANGLE = 1.570796327;
+constexpr double FADE_ANGULAR_SPEED = 0.034906585;
+constexpr int PAUSE_LOCK_AT_SPAWN = 256;
+constexpr int PAUSE_LOCK_WHILE_FADING = 32;
+
+int durationOf(const CMover* f) { return f->maxHp; }
+unsigned int colourOf(const CMover* f) { return static_cast<unsigned int>(f->vx); }
+int playerOf(const CMover* f) { return f->aimShip == &world.ship2 ? 1 : 0; }
+
+void silenceShip(CMyShip* ship) {
+    ship->onUpdate = ship->onDraw = ship->onHit = noOperationCallback;
+    ship->shipUpdate = ship->shipHit = ship->shipDraw = noShipOperation;
+    for (COption& option : ship->options) option.onUpdate = option.onDraw = option.onHit = noOperationCallback;
+}
+
+void startPlay(CMover* f) {
+    world.scene = framedPlayScene;
+    stageNumber = 0;
+    initPlayerShip(&world.ship1, world.ship1.shipType, world.ship1.input);
+    initPlayerShip(&world.ship2, world.ship2.shipType, world.ship2.input);
+    world.stage.phase = PHASE_STAGE_INTRO;
+    releaseTitleAssets();
+    releaseSelectScreenAssets();
+    releaseTutorialImages();
+    releaseRankingViewImages();
+    resetPlayPanelValues();
+    clearAllPools(world, false);
+    beginStageTransition(0);
+    silenceShip(&world.ship1);
+    silenceShip(&world.ship2);
+    StageContext& s = world.stage;
+    s.frame = 0;
+    s.scroll = 0;
+    s.panOffsetA = s.panOffsetB = 0;
+    s.panSpeedA = s.panSpeedB = s.scrollSpeed = 0;
+    s.panFollowsShips = 1;
+    holdEnemyFire = 0;
+    resetForNewGame();
+    s.phase = PHASE_STAGE_INTRO;
+    replayFrame = 0;
+    if (f->kind != 0) {
+        joinStates[0] = joinStates[1] = JOIN_PLAYING;
+        startedPlayers = 2;
+    } else {
+        joinStates[playerOf(f)] = JOIN_PLAYING;
+    }
+}
+
+void toRanking(CMover* f, int online) {
+    returnToMenus(true, false);
+    spawnRankingScreen(online);
+    joinStates[0] = joinStates[1] = JOIN_OUT;
+    world.scene = menuScene;
+    f->release();
+}
+
+// The change the fade was made for, made while the screen is covered.
+void makeChange(CMover* f) {
+    switch (f->pattern) {
+        case FADE_TO_TITLE:
+            returnToMenus(true, true);
+            f->release();
+            menuOverPlay = 0;
+            break;
+        case FADE_TO_MAIN_MENU:
+        case FADE_TO_REPLAY_LIST:
+            if (f->pattern == FADE_TO_MAIN_MENU) returnToMainMenuAfterPlay(playerOf(f));
+            else returnToReplayListAfterPlayback(playerOf(f));
+            f->state = MOVER_LIVE;  // the change cleared the pools; the fade stays over the loading
+            f->pattern = FADE_DONE;
+            break;
+        case FADE_TO_LOCAL_RANKING: toRanking(f, 0); break;
+        case FADE_TO_ONLINE_RANKING: toRanking(f, 1); break;
+        case FADE_TO_PLAY: startPlay(f); break;
+        case FADE_TO_GAME_OVER:
+            f->release();
+            clearAllPools(world, false);
+            spawnGameOverScreen();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void spawnScreenFade(unsigned int colour, int duration, int style, int destination, int player) {
+    CMover* f = allocateFromPool(false, world, world.fadePool);
+    if (f == nullptr) return;
+    duration = std::max(duration, FADE_SHORTEST_DURATION);
+    initMover(f, nullptr, 360, 240, 0, 0, FADE_ANGLE, FADE_ANGULAR_SPEED, 1.0);
+    f->vx = colour;
+    f->maxHp = f->hp = duration;
+    f->brightness = 255;
+    f->pattern = destination;
+    f->aimShip = player == 1 ? &world.ship2 : &world.ship1;
+    f->kind = player == 2 ? 1 : 0;
+    f->onUpdate = screenFadeUpdate;
+    f->onDraw = style == FADE_CURTAIN ? drawFadeCurtain : style == FADE_FULL ? drawFadeFull : noOperationCallback;
+    world.stage.pauseLockFrames = PAUSE_LOCK_AT_SPAWN;
+}
+
+void screenFadeUpdate(CMover* f) {
+    const int duration = durationOf(f);
+    f->brightness = std::clamp(f->brightness + -255 / (duration - 10), 0, 255);
+    f->age += 1;
+    world.stage.pauseLockFrames = PAUSE_LOCK_WHILE_FADING;
+    if (f->age < duration && f->pattern == FADE_TO_TITLE && world.stage.musicChannelLevels[0].current != 0)
+        fadeOutMusic(0, duration);
+    if (f->age == duration) makeChange(f);
+    if (f->age > duration && countPendingLoads() == 0) {
+        f->release();
+        menuOverPlay = 0;
+    }
+}
+
+// Stripes that grow from 0 to 10 pixels and close like blinds.
+void drawFadeCurtain(CMover* f) {
+    const double growth = 10.0 / (durationOf(f) - 10) * f->age;
+    const unsigned int colour = colourOf(f);
+    if (isUprightLayout(settings.screenLayout)) {
+        for (int p = -80; p < 560; p += 10) drawBoxAtLayout(120, p, 560, static_cast<int>(p + growth), colour, 1);
+    } else {
+        for (int p = 0; p < 640; p += 10) drawBoxAtLayout(-128, p, 768, static_cast<int>(p + growth), colour, 1);
+    }
+}
+
+void drawFadeFull(CMover* f) {
+    setBlendMode(BLEND_NORMAL, 255 - f->brightness);
+    drawRectangle(0, 0, 1280, 768, colourOf(f), 1);
+    setBlendMode(BLEND_NORMAL, 255);
+}

@@ -1,3 +1,0 @@
-#include "core/fonts.hpp"
-
-int fontKindWords[5] = {0, 1, 2, 3, 4};

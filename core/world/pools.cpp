@@ -1,0 +1,83 @@
+#include "core/world/world.hpp"
+#include "frontend/frontend.hpp"
+
+World world;
+
+void clearAllPools(World& w, bool keepOverlayMenus) {
+    clearPool(w.backgroundPool);
+    clearPool(w.screenFlashPool);
+    clearPool(w.sparePool);
+    clearPool(w.largeEnemyPool);
+    clearPool(w.attachedPartPool);
+    clearPool(w.shadowPool);
+    clearPool(w.effectPool);
+    clearPool(w.stageSpritePool);
+    clearPool(w.middleEnemyPool);
+    clearPool(w.bossPool);
+    clearPool(w.smallEnemyPool);
+    clearPool(w.enemyPartPool);
+    clearPool(w.shotHitPool);
+    clearPool(w.effectOverflowPool);
+    clearPool(w.flashPool);
+    clearPool(w.shotSparkPool);
+    clearPool(w.lockMarkerPool);
+    clearPool(w.starItemPool);
+    clearPool(w.wreckPool);
+    clearPool(w.starPopupPool);
+    clearPool(w.hitStarPool);
+    clearPool(w.breakControllerPool);
+    clearPool(w.deathSequencePool);
+    clearPool(w.scoreStarPoolA);
+    clearPool(w.scoreStarPoolB);
+    clearPool(w.glowPool);
+    clearPool(w.bulletPoolB);
+    clearPool(w.bulletPoolA);
+    clearPool(w.bigBlastPool);
+    clearPool(w.attachedEffectPool);
+    // The transition's shutter pieces stay: the shutter must cover the clear.
+    for (CMover& record : w.muzzleFlashPool) {
+        if (record.onDraw == drawShutterPiece) continue;
+        record.release();
+        record.state = MOVER_FREE;
+    }
+    clearPool(w.uiTaskPool);
+    if (!keepOverlayMenus) clearPool(w.overlayMenuPool);
+    clearPool(w.trailPool);
+    clearPool(w.fadePool);
+    clearPool(w.menuSpritePool);
+    clearPool(w.warningPool);
+    clearPool(w.mainShotPool);
+    clearPool(w.lockShotPool);
+
+    w.stage.inGameFrame = 0;
+    w.stage.sceneFrame = 0;
+    w.stage.breakCounter = 0;
+    w.stage.pauseLockFrames = 0;
+    w.stage.bossDeathState = 0;
+    w.stage.coverColour = 4;
+    w.stage.titleFlag = 1;
+    w.largeEnemyOrder.clear();
+    w.smallEnemyOrder.clear();
+    pauseMenuOpen = 0;
+}
+
+void copyMoverRecord(CMover* destination, const CMover* source) {
+    static_cast<MoverRecord&>(*destination) = static_cast<const MoverRecord&>(*source);
+}
+
+void constructWorldObjects() {
+    // Every pool record already carries its class: the pools are arrays of
+    // that class, constructed with the static world. What remains is to
+    // start the lists and ships empty.
+    world.largeEnemyOrder.clear();
+    world.smallEnemyOrder.clear();
+    world.ship1.lockedTargetCount = 0;
+    world.ship2.lockedTargetCount = 0;
+}
+
+void destroyWorldObjects() {
+    world.ship2.lockedTargetCount = 0;
+    world.ship1.lockedTargetCount = 0;
+    world.smallEnemyOrder.clear();
+    world.largeEnemyOrder.clear();
+}

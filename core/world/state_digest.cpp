@@ -1,0 +1,255 @@
+#include "core/mover/mover.hpp"
+
+#include <cstring>
+#include <initializer_list>
+#include <type_traits>
+
+#include "bosses/bosses.hpp"
+#include "core/sim/sim.hpp"
+#include "core/world/world.hpp"
+#include "player/break/break.hpp"
+#include "player/joining/joining.hpp"
+#include "player/scoring/scoring.hpp"
+#include "player/ship/ship.hpp"
+#include "player/stars/stars.hpp"
+#include "player/weapons/weapons.hpp"
+#include "replay/replay.hpp"
+
+namespace {
+
+// Word-wise mixing (a multiply-xorshift step per 64-bit word): cheap enough
+// for every frame of a long run, and any changed bit of any word reaches the
+// whole result.
+class Digest {
+public:
+    void add(std::uint64_t v) {
+        h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
+        h_ ^= h_ >> 29;
+    }
+    void add(double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        add(bits);
+    }
+    void add(int v) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
+    void add(unsigned char v) { add(static_cast<std::uint64_t>(v)); }
+    std::uint64_t value() const { return h_; }
+
+private:
+    std::uint64_t h_ = 0xCBF29CE484222325ull;
+};
+
+// Where a referenced record lives: pool number and index, so that two builds
+// with different addresses give the same value.
+struct PoolRange {
+    const char* begin;
+    const char* end;
+    std::size_t stride;
+    int number;
+};
+
+constexpr int MAX_POOLS = 48;
+
+class RecordMap {
+public:
+    explicit RecordMap(const World& w) {
+        int number = 1;
+        forEachPool(w, [&](const auto& pool) {
+            using T = std::remove_cv_t<std::remove_reference_t<decltype(pool.records[0])>>;
+            ranges_[count_++] = {reinterpret_cast<const char*>(pool.records),
+                                 reinterpret_cast<const char*>(pool.records + pool.count), sizeof(T), number++};
+        });
+        ship1_ = &w.ship1;
+        ship2_ = &w.ship2;
+    }
+
+    std::uint64_t identity(const void* p) const {
+        if (p == nullptr) return 0;
+        if (p == ship1_) return 1ull << 40;
+        if (p == ship2_) return 2ull << 40;
+        const char* c = static_cast<const char*>(p);
+        for (int i = 0; i < count_; ++i) {
+            const PoolRange& r = ranges_[i];
+            if (c >= r.begin && c < r.end)
+                return static_cast<std::uint64_t>(r.number) << 32 | static_cast<std::uint64_t>((c - r.begin) / r.stride);
+        }
+        // Options and anything outside the pools: only that it is set.
+        for (const CMyShip* ship : {ship1_, ship2_}) {
+            const char* options = reinterpret_cast<const char*>(ship->options);
+            if (c >= options && c < options + sizeof ship->options)
+                return (ship == ship1_ ? 3ull : 4ull) << 40 | static_cast<std::uint64_t>((c - options) / sizeof(COption));
+        }
+        return ~0ull;
+    }
+
+private:
+    PoolRange ranges_[MAX_POOLS];
+    int count_ = 0;
+    const CMyShip* ship1_;
+    const CMyShip* ship2_;
+};
+
+void addRecord(Digest& d, const RecordMap& map, const MoverRecord& r) {
+    d.add(r.state);
+    d.add(r.serial);
+    d.add(r.age);
+    d.add(r.timer);
+    d.add(r.x);
+    d.add(r.y);
+    d.add(r.height);
+    for (double v : r.historyX) d.add(v);
+    for (double v : r.historyY) d.add(v);
+    for (double v : r.workValues) d.add(v);
+    d.add(r.boxLeft);
+    d.add(r.boxRight);
+    d.add(r.boxUp);
+    d.add(r.boxDown);
+    d.add(r.vx);
+    d.add(r.vy);
+    d.add(r.speed);
+    d.add(r.frictionX);
+    d.add(r.frictionY);
+    d.add(r.angle);
+    d.add(r.workAngle);
+    d.add(r.angularSpeed);
+    d.add(r.workValue);
+    d.add(r.pattern);
+    d.add(r.scale);
+    d.add(r.itemKind);
+    d.add(map.identity(r.parent));
+    d.add(map.identity(r.link));
+    for (const CMover* child : r.children) d.add(map.identity(child));
+    d.add(map.identity(r.shadow));
+    d.add(map.identity(r.aimShip));
+    d.add(map.identity(r.targetHolder));
+    d.add(r.maxHp);
+    d.add(r.hp);
+    d.add(r.workCount);
+    d.add(r.hitThisFrame);
+    d.add(r.hitLastFrame);
+    d.add(r.lastHitKind);
+    d.add(r.lastHitValue);
+    d.add(r.kind);
+    d.add(r.lockCount1P);
+    d.add(r.lockCount2P);
+    d.add(r.lockCapacity);
+    d.add(r.killScore);
+    d.add(r.bonusValue);
+    d.add(r.starCount);
+    d.add(r.shakeWithScreen);
+    d.add(r.workFlag);
+    d.add(r.noCollision);
+    d.add(r.drawLayer);
+    d.add(r.alpha);
+    d.add(r.brightness);
+    d.add(r.workA);
+    d.add(r.workB);
+    d.add(r.animSpeed);
+    d.add(r.animCounter);
+    d.add(r.framesPerCycle);
+    d.add(r.frameCount);
+    d.add(r.frame);
+    d.add(r.workC);
+    d.add(r.shadowFrame);
+}
+
+void addExtra(Digest&, const RecordMap&, const CMover&) {}
+
+void addExtra(Digest& d, const RecordMap&, const CMyShot& shot) {
+    d.add(shot.damage);
+    d.add(shot.gunTargetSerial);
+    d.add(shot.killCode);
+    d.add(shot.killValue);
+}
+
+void addShip(Digest& d, const RecordMap& map, const CMyShip& ship) {
+    addRecord(d, map, ship);
+    d.add(ship.lockHeld);
+    d.add(ship.fireCooldown);
+    d.add(ship.shipType);
+    for (double v : ship.pathX) d.add(v);
+    for (double v : ship.pathY) d.add(v);
+    d.add(ship.pathIndex);
+    d.add(ship.lockRadius);
+    d.add(ship.lockRadiusBase);
+    d.add(ship.bankH);
+    d.add(ship.bankV);
+    d.add(ship.bankStepFrames);
+    d.add(ship.moveCounterH);
+    d.add(ship.moveCounterV);
+    d.add(ship.deployedOptions);
+    for (int i = 0; i < ship.deployedOptions && i < SHIP_OPTION_COUNT; ++i) {
+        addRecord(d, map, ship.options[i]);
+        d.add(ship.options[i].optionIndex);
+    }
+    d.add(ship.lockCount);
+    d.add(ship.lockShotsInFlight);
+    d.add(ship.maxLocks);
+    d.add(ship.lockedTargetCount);
+    for (int i = 0; i < ship.lockedTargetCount && i < SHIP_MAX_LOCKED_TARGETS; ++i)
+        d.add(map.identity(ship.lockedTargets[i]));
+    d.add(ship.lastVolleySize);
+    d.add(ship.breakState);
+}
+
+void addStage(Digest& d, const StageContext& s) {
+    d.add(s.frame);
+    d.add(s.sectionFrame);
+    d.add(s.panOffsetA);
+    d.add(s.panOffsetB);
+    d.add(s.scroll);
+    d.add(s.panSpeedA);
+    d.add(s.panSpeedB);
+    d.add(s.scrollSpeed);
+    d.add(s.phase);
+    d.add(s.panFollowsShips);
+    d.add(s.inGameFrame);
+    d.add(s.sceneFrame);
+    d.add(s.breakCounter);
+    d.add(s.bossDeathState);
+}
+
+}  // namespace
+
+std::uint64_t stateDigest(const World& w) {
+    Digest d;
+    const RecordMap map(w);
+    int number = 0;
+    forEachPool(w, [&](const auto& pool) {
+        d.add(++number);
+        for (int i = 0; i < pool.count; ++i) {
+            const auto& record = pool.records[i];
+            if (record.state == MOVER_FREE) continue;
+            d.add(i);
+            addRecord(d, map, record);
+            addExtra(d, map, record);
+        }
+    });
+    addShip(d, map, w.ship1);
+    addShip(d, map, w.ship2);
+    addStage(d, w.stage);
+
+    for (std::uint32_t word : randomGenerator.state) d.add(static_cast<std::uint64_t>(word));
+    d.add(randomGenerator.index);
+    d.add(serialCounter);
+    d.add(runningResult.score.low);
+    d.add(runningResult.score.high);
+    d.add(resultCopy.score.low);
+    d.add(resultCopy.score.high);
+    d.add(levelCounter);
+    d.add(levelFraction);
+    d.add(levelDisplay);
+    d.add(breakGauge);
+    d.add(breakReserve);
+    d.add(killCount);
+    for (int i = 0; i < 2; ++i) {
+        d.add(joinStates[i]);
+        d.add(playerStock[i]);
+        d.add(itemCounters[i]);
+    }
+    d.add(slowMotionActive);
+    d.add(slowMotionPeriod);
+    d.add(gaugeSlideOffset);
+    d.add(replayFrame);
+    return d.value();
+}

@@ -1,0 +1,145 @@
+// The mixer: every voice of every sound, in table order and voice order, so
+// that the float sums come out the same on every run.
+#include <cmath>
+#include <cstring>
+
+#include "platform/sound/sound_internal.hpp"
+
+namespace sound_detail {
+
+namespace {
+
+constexpr std::uint64_t FRACTION_MASK = 0xFFFFFFFFull;
+constexpr float FRACTION_SCALE = 1.0f / 4294967296.0f;
+constexpr std::uint32_t RING_MASK = STREAM_RING_FRAMES - 1;
+
+Sound table[MOST_SOUNDS];
+float mixBuffer[MIX_BLOCK_FRAMES * 2];
+
+std::uint64_t stepOf(const Sound& sound) {
+    return (static_cast<std::uint64_t>(sound.rate) << 32) / static_cast<std::uint64_t>(OUTPUT_RATE);
+}
+
+void voiceEnded(Sound& sound, Voice& voice) {
+    voice.active = false;
+    if (voice.startOrder == sound.lastStart) sound.cursor = 0;  // the next resume starts over
+}
+
+void mixDecodedVoice(Sound& sound, Voice& voice, int frames) {
+    const std::uint64_t step = stepOf(sound);
+    const std::int64_t end = voice.looping && sound.loopEnd >= 0 ? sound.loopEnd : sound.frames;
+    const std::int64_t start = voice.looping && sound.loopStart >= 0 ? sound.loopStart : 0;
+    const int channels = sound.channels;
+    const short* pcm = sound.pcm.data();
+    // Unity gain stays exact: a power of two times a 16-bit sample.
+    const float scale = sound.gain * (1.0f / 32768.0f);
+    for (int i = 0; i < frames; ++i) {
+        std::int64_t index = static_cast<std::int64_t>(voice.position >> 32);
+        if (index >= end) {
+            if (!voice.looping) {
+                voiceEnded(sound, voice);
+                return;
+            }
+            index = start + (index - end);
+            if (index >= end) index = start;
+            voice.position = (static_cast<std::uint64_t>(index) << 32) | (voice.position & FRACTION_MASK);
+        }
+        const short* frame = pcm + index * channels;
+        float left = frame[0];
+        float right = channels == 2 ? frame[1] : left;
+        const std::uint32_t fraction = static_cast<std::uint32_t>(voice.position & FRACTION_MASK);
+        if (fraction != 0) {
+            const std::int64_t nextIndex = index + 1 < end ? index + 1 : (voice.looping ? start : index);
+            const short* next = pcm + nextIndex * channels;
+            const float t = static_cast<float>(fraction) * FRACTION_SCALE;
+            left += (static_cast<float>(next[0]) - left) * t;
+            right += (static_cast<float>(channels == 2 ? next[1] : next[0]) - right) * t;
+        }
+        mixBuffer[i * 2] += left * scale;
+        mixBuffer[i * 2 + 1] += right * scale;
+        voice.position += step;
+    }
+}
+
+void mixStreamVoice(Sound& sound, Voice& voice, int frames) {
+    Stream& stream = *sound.stream;
+    const std::uint64_t step = stepOf(sound);
+    const int channels = sound.channels;
+    const float scale = sound.gain * (1.0f / 32768.0f);
+    std::uint64_t written = stream.written.load(std::memory_order_acquire);
+    std::uint64_t consumed = stream.consumed.load(std::memory_order_relaxed);
+    for (int i = 0; i < frames; ++i) {
+        if (consumed == written) {
+            // The feeder may have been quicker than this check.
+            const bool ended = stream.ended.load(std::memory_order_acquire);
+            written = stream.written.load(std::memory_order_acquire);
+            if (consumed == written) {
+                if (ended) voiceEnded(sound, voice);
+                break;  // not ended: the feeder fell behind, the rest is silent
+            }
+        }
+        const short* frame = stream.ring.data() + static_cast<std::size_t>(consumed & RING_MASK) * channels;
+        float left = frame[0];
+        float right = channels == 2 ? frame[1] : left;
+        if (voice.fraction != 0 && consumed + 1 < written) {
+            const short* next = stream.ring.data() + static_cast<std::size_t>((consumed + 1) & RING_MASK) * channels;
+            const float t = static_cast<float>(voice.fraction) * FRACTION_SCALE;
+            left += (static_cast<float>(next[0]) - left) * t;
+            right += (static_cast<float>(channels == 2 ? next[1] : next[0]) - right) * t;
+        }
+        mixBuffer[i * 2] += left * scale;
+        mixBuffer[i * 2 + 1] += right * scale;
+        const std::uint64_t sum = static_cast<std::uint64_t>(voice.fraction) + step;
+        voice.fraction = static_cast<std::uint32_t>(sum & FRACTION_MASK);
+        const std::uint64_t advance = sum >> 32;
+        consumed += advance < written - consumed ? advance : written - consumed;
+    }
+    stream.consumed.store(consumed, std::memory_order_release);
+}
+
+}  // namespace
+
+std::mutex& mixerMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::mutex& feedMutex() {
+    static std::mutex m;
+    return m;
+}
+
+Sound& soundAt(int index) { return table[index]; }
+
+std::int64_t voicePosition(const Sound& sound, const Voice& voice) {
+    if (!sound.stream) return static_cast<std::int64_t>(voice.position >> 32);
+    const Stream& stream = *sound.stream;
+    const std::uint64_t consumed = stream.consumed.load(std::memory_order_relaxed);
+    if (consumed == 0) return stream.startFrame;
+    return stream.source[(consumed - 1) & RING_MASK] + 1;
+}
+
+void mixBlock(short* out, int frames) {
+    if (frames > MIX_BLOCK_FRAMES) frames = MIX_BLOCK_FRAMES;
+    std::memset(mixBuffer, 0, sizeof(float) * 2 * static_cast<std::size_t>(frames));
+    for (Sound& sound : table) {
+        if (sound.handle == 0 || !sound.ready) continue;
+        Voice* last = nullptr;
+        for (int v = 0; v < sound.voiceCount; ++v) {
+            Voice& voice = sound.voices[v];
+            if (!voice.active) continue;
+            if (sound.stream)
+                mixStreamVoice(sound, voice, frames);
+            else
+                mixDecodedVoice(sound, voice, frames);
+            if (voice.active && voice.startOrder == sound.lastStart) last = &voice;
+        }
+        if (last != nullptr) sound.cursor = voicePosition(sound, *last);
+    }
+    for (int i = 0; i < frames * 2; ++i) {
+        const float v = mixBuffer[i] * 32768.0f;
+        out[i] = v >= 32767.0f ? 32767 : v <= -32768.0f ? -32768 : static_cast<short>(std::lrint(v));
+    }
+}
+
+}  // namespace sound_detail

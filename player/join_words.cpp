@@ -1,5 +1,0 @@
-#include "player/join_state.hpp"
-
-int joinStates[2] = {JOIN_OUT, JOIN_OUT};
-int playerStock[2] = {0, 0};
-int startedPlayers = 0;

@@ -1,0 +1,94 @@
+// Joining, continuing and the target-ship rule. Play is always free: the
+// credit setting is 0 whenever a start can happen.
+#include "assets/groups/groups.hpp"
+#include "core/input/input.hpp"
+#include "core/loop/loop.hpp"
+#include "core/settings/settings.hpp"
+#include "core/world/world.hpp"
+#include "frontend/frontend.hpp"
+#include "player/joining/joining.hpp"
+#include "player/scoring/scoring.hpp"
+#include "player/ship/ship.hpp"
+#include "replay/replay.hpp"
+
+namespace {
+
+constexpr int REPLAY_START_BYTE = 9;
+
+bool inGame() { return world.scene == inGameScene; }
+
+bool startPressed(int player) {
+    if (replayMode == REPLAY_PLAYBACK) return replayButtonStates[player][REPLAY_START_BYTE] == 1;
+    return (inputRecords[player].current & static_cast<std::uint32_t>(inputRecords[player].startMask)) != 0;
+}
+
+bool startHeldBefore(int player) {
+    return (inputRecords[player].previous & static_cast<std::uint32_t>(inputRecords[player].startMask)) != 0;
+}
+
+}  // namespace
+
+bool canPlayerStart(int player) {
+    if (creditsOfPlayer(player) <= 0) return false;
+    const int s = joinStates[player];
+    if (s == JOIN_PLAYING || s == JOIN_JOINING) return false;
+    if (inGame() ? !(s == JOIN_OUT || s == JOIN_CONTINUE_OFFERED || s == JOIN_GAME_OVER) : s != JOIN_OUT) return false;
+    if (joinStates[0] == JOIN_SHIP_CHOSEN || joinStates[1] == JOIN_SHIP_CHOSEN) return false;
+    const int phase = world.stage.phase;
+    if (phase == PHASE_STAGE_CLEAR || phase == PHASE_STAGE_INTRO) return false;
+    return !rankingScreenShown && pressStartPromptWord <= 0 && !pauseMenuOpen;
+}
+
+int handleStartPress(int player) {
+    if (!canPlayerStart(player)) return -1;
+    const bool pressed = startPressed(player);
+    // Only a new press counts.
+    if (startHeldBefore(player) || !pressed) return -1;
+    if (inGame()) {
+        playerStock[player] = settings.ruleWords[3];
+        const int s = joinStates[player];
+        if (s == JOIN_OUT || s == JOIN_GAME_OVER) {
+            spawnFighterSelect(player);
+            joinStates[player] = JOIN_JOINING;
+            playerPlayRecords[player] = PlayerPlayRecord{};
+        } else if (s == JOIN_CONTINUE_OFFERED) {
+            joinStates[player] = JOIN_PLAYING;
+        }
+    } else if (joinStates[player] == JOIN_OUT) {
+        joinStates[player] = JOIN_JOINING;
+    }
+    if (world.scene != menuScene) playStartSound();
+    useCredit(player);
+    return player;
+}
+
+int creditsOfPlayer(int) { return FREE_PLAY_CREDITS; }
+
+void useCredit(int) {}
+
+bool areBothPlayersPlaying() { return joinStates[0] == JOIN_PLAYING && joinStates[1] == JOIN_PLAYING; }
+
+bool isPlayerActive(int player) { return joinStates[player] != JOIN_OUT; }
+
+bool isNoPlayerInGame() {
+    const auto overOrOut = [](int s) { return s == JOIN_OUT || s == JOIN_GAME_OVER; };
+    return (joinStates[0] == JOIN_GAME_OVER && overOrOut(joinStates[1])) ||
+           (joinStates[1] == JOIN_GAME_OVER && overOrOut(joinStates[0]));
+}
+
+CMyShip* targetShip() {
+    if (areBothPlayersPlaying()) return playerStock[1] > playerStock[0] ? &world.ship2 : &world.ship1;
+    if (joinStates[1] == JOIN_PLAYING) return &world.ship2;
+    return &world.ship1;
+}
+
+bool shotsAllowedInPhase() {
+    const int phase = world.stage.phase;
+    return !(phase == PHASE_MIDBOSS || phase == PHASE_BOSS || phase == PHASE_BOSS_DOWN || phase == PHASE_STAGE_CLEAR ||
+             phase == PHASE_STAGE_INTRO);
+}
+
+bool isExtraModeAvailable() {
+    return settings.playStatistics.extraModeAvailability >= 0 &&
+           (joinStates[0] == JOIN_OUT || joinStates[1] == JOIN_OUT);
+}

@@ -1,3 +1,0 @@
-#include "player/player.hpp"
-
-int killCount = 0;

@@ -1,0 +1,4 @@
+#include "player/scoring/scoring.hpp"
+
+PlayerPlayRecord playerPlayRecords[2] = {};
+int credits[2] = {};

@@ -1,0 +1,38 @@
+// Small player routines of a game's start and stage ends: the extend
+// permission, the score to beat, the stocks and the per-stage score record.
+#include <algorithm>
+
+#include "frontend/frontend.hpp"
+#include "player/hud/hud.hpp"
+#include "player/joining/joining.hpp"
+#include "player/scoring/scoring.hpp"
+#include "player/ship/ship.hpp"
+#include "replay/replay.hpp"
+#include "stages/stages.hpp"
+
+namespace {
+// Two-player ranking lists exist for three game modes; the fourth uses the last.
+constexpr int TWO_PLAYER_LIST_COUNT = 3;
+}  // namespace
+
+void copyPlayerStats(int k) {
+    readScoreFile();
+    const RankingEntry top = k < 4 ? topRankingEntry(0, k + 4 * gameMode)
+                                   : topRankingEntry(2, std::clamp(gameMode, 0, TWO_PLAYER_LIST_COUNT - 1));
+    hiScoreRecord = makeRankingRow(top);
+    const bool both = areBothPlayersPlaying();
+    for (int p = 0; p < 2; ++p) {
+        if (joinStates[p] != JOIN_PLAYING) continue;
+        playerPlayRecords[p].playType = gameMode + (both ? 11 : 1);
+        playerPlayRecords[p].shipWord = shipOfPlayer(p)->shipType + 1;
+    }
+}
+
+void setPlayerStock(int player, int stock) { playerStock[player == 1 ? 1 : 0] = stock; }
+
+void recordStageScore(PlayerScoreRecord record) {
+    if (continueCount > 0) return;
+    const int i = std::clamp(stageNumber, 0, 5);
+    stageScoreLow[i] = record.score.low;
+    stageScoreHigh[i] = record.score.high;
+}

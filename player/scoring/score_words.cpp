@@ -1,0 +1,3 @@
+#include "player/scoring/scoring.hpp"
+
+int killCount = 0;

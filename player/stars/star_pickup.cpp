@@ -1,0 +1,47 @@
+// Collecting a star: its points, its items into the counters, the play
+// record and the lifetime statistics, and the BOOST max-break tally.
+#include "assets/groups/groups.hpp"
+#include "core/settings/settings.hpp"
+#include "frontend/frontend.hpp"
+#include "player/break/break.hpp"
+#include "player/joining/joining.hpp"
+#include "player/scoring/scoring.hpp"
+#include "player/ship/ship.hpp"
+#include "player/stars/stars.hpp"
+#include "replay/replay.hpp"
+
+int itemCounters[2] = {0, 0};
+int maxBreakStars = 0;
+int starPickupCount = 0;
+
+namespace {
+
+constexpr int STAR_PICKUP_SOUND = 108;
+constexpr int TOTAL_STAR_ACHIEVEMENT = 3000000;
+
+}  // namespace
+
+void collectStar(CMover* star) {
+    star->release();
+    if (starPickupCount < 2) playNumberedSoundEffect(STAR_PICKUP_SOUND, 2);
+    starPickupCount += 1;
+    addScorePoints(&runningResult, star->killScore);
+    const int n = starItemCount(star->itemKind);
+    const CMyShip* target = targetShip();
+    if (gameMode == 0 && target->breakState == BREAK_ON && breakGauge == BREAK_GAUGE_FULL) maxBreakStars += n;
+    if (target->breakState == BREAK_ON || target->breakState == DOUBLE_BREAK_ON) moveBreakGaugeLine(-0.02);
+    itemCounters[0] += n;
+    itemCounters[1] += n;
+    if (replayMode != REPLAY_PLAYBACK) {
+        playerPlayRecords[playerOfShip(star->aimShip)].itemCount += n;
+        std::int32_t& total = settings.playStatistics.lifetimeStarCount;
+        total += n;
+        if (total > TOTAL_STAR_ACHIEVEMENT) unlockAchievement(ACH_TOTAL_STAR);
+    }
+    applyExtendRule(false);
+}
+
+void countCollectedItem() {
+    itemCounters[0] += 1;
+    itemCounters[1] += 1;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The whole game headless in this process, in a scratch folder of its own
+// (the game writes its settings and record files there), with the settings
+// record zeroed as before a program start. The folder links the stand-in
+// data archives, so the start-up loads succeed once instead of retrying
+// every missing file on every frame; dropStandInData empties it again for
+// the runs that start with no data at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "core/loop/loop.hpp"
+#include "core/settings/settings.hpp"
+#include "platform/backend.hpp"
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char buffer[4096];
+        ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
+        previousFolder = buffer;
+        folder = std::filesystem::temp_directory_path() /
+                 ("vantacore-headless-run-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        for (const auto& entry : std::filesystem::directory_iterator(VANTACORE_STANDIN_DIR))
+            if (entry.path().extension() == ".jojo")
+                std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+        ASSERT_TRUE(enterFolder(folder.string()));
+        runStaticInitialisers();
+        settings = Settings{};
+    }
+    void TearDown() override {
+        enterFolder(previousFolder);
+        std::filesystem::remove_all(folder);
+    }
+
+    void dropStandInData() {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".jojo") std::filesystem::remove(entry.path());
+    }
+
+    // Runs the game for `passes` passes without rasterising; afterPass runs
+    // after every present with the pass index.
+    template <class F>
+    int runGame(int passes, F&& afterPass) {
+        HeadlessOptions options;
+        options.frameLimit = passes;
+        options.noDraw = true;
+        options.afterPresent = afterPass;
+        useHeadlessBackend(options);
+        return WinMain();
+    }
+
+    std::filesystem::path folder;
+    std::string previousFolder;
+};

@@ -1,0 +1,87 @@
+#pragma once
+// A clean play state for the player tests: empty pools, one player in a
+// stage of ORIGINAL under the standard rules, both ships initialised with
+// known button masks, and a seeded generator.
+#include <gtest/gtest.h>
+
+#include "core/input/input.hpp"
+#include "core/loop/loop.hpp"
+#include "core/mover/mover.hpp"
+#include "core/settings/settings.hpp"
+#include "core/sim/sim.hpp"
+#include "core/world/world.hpp"
+#include "frontend/frontend.hpp"
+#include "player/break/break.hpp"
+#include "player/joining/joining.hpp"
+#include "player/scoring/scoring.hpp"
+#include "player/ship/ship.hpp"
+#include "player/weapons/weapons.hpp"
+#include "replay/replay.hpp"
+#include "stages/stages.hpp"
+
+constexpr int SHOT_BUTTON = 16;
+constexpr int LOCK_BUTTON = 32;
+constexpr int BREAK_BUTTON = 64;
+constexpr int START_BUTTON = 128;
+
+inline void resetPlayState() {
+    constructWorldObjects();
+    clearAllPools(world, false);
+    world.stage = StageContext{};
+    world.scene = inGameScene;
+    world.screen = nullptr;
+    gameMode = 1;
+    noviceFlag = 0;
+    typeZVariantFlag = 0;
+    shipSkinChoice = 0;
+    trainingFlag = 0;
+    midGameJoinFlag = 0;
+    pressStartPromptWord = -1;
+    pauseMenuOpen = 0;
+    rankingScreenShown = 0;
+    replayMode = REPLAY_NONE;
+    stageNumber = 1;
+    startedPlayers = 0;
+    continueCount = 0;
+    settings.ruleWords[1] = 0;
+    settings.ruleWords[2] = 1;
+    settings.ruleWords[3] = 2;
+    joinStates[0] = JOIN_PLAYING;
+    joinStates[1] = JOIN_OUT;
+    playerStock[0] = playerStock[1] = 2;
+    currentBreakController = nullptr;
+    breakStarterShip = nullptr;
+    runningResult = resultCopy = hiScoreRecord = PlayerScoreRecord{};
+    for (int i = 0; i < 2; ++i) {
+        inputRecords[i] = InputRecord{};
+        inputRecords[i].playButton1 = SHOT_BUTTON;
+        inputRecords[i].playButton2 = LOCK_BUTTON;
+        inputRecords[i].playButton3 = BREAK_BUTTON;
+        inputRecords[i].startMask = START_BUTTON;
+        playerPlayRecords[i] = PlayerPlayRecord{};
+    }
+    for (CMyShip* ship : {&world.ship1, &world.ship2}) ship->height = 0;
+    initPlayerShip(&world.ship1, SHIP_TYPE_I, &inputRecords[0]);
+    initPlayerShip(&world.ship2, SHIP_TYPE_I, &inputRecords[1]);
+    serialCounter = 0;
+    seedRandom(12345);
+}
+
+// One logical frame of the ship with this button word held.
+inline void runFrame(CMyShip* ship, std::uint32_t buttons) {
+    ship->input->previous = ship->input->current;
+    ship->input->current = buttons;
+    ship->shipUpdate(ship);
+}
+
+inline int liveShots() {
+    int n = 0;
+    for (const CMyShot& shot : world.mainShotPool) n += shot.state == MOVER_LIVE;
+    return n;
+}
+
+class PlayerState : public ::testing::Test {
+protected:
+    void SetUp() override { resetPlayState(); }
+    void TearDown() override { resetPlayState(); }
+};
