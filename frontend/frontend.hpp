@@ -26,8 +26,6 @@ extern unsigned char pauseMenuOpen;
 // Set by the key-rebinding page while it waits for a key: the keyboard
 // reader then leaves the key states cleared.
 extern unsigned char keyboardBlocked;
-// Above 0 while the title's press-start prompt runs.
-extern int pressStartPromptWord;
 
 // The stage script of the menus.
 void idleStageScript(StageContext& stage);

@@ -143,8 +143,9 @@ constexpr int FADE_SHORTEST_DURATION = 11;
 
 enum FadeStyle : int { FADE_CURTAIN = 0, FADE_FULL = 1 };  // any other style draws nothing
 
-// player 0 or 1 picks that player's ship; 2 both players (ship 1).
-void spawnScreenFade(unsigned int colour, int duration, int style, int destination, int player);
+// player 0 or 1 picks that player's ship; 2 both players (ship 1). The
+// fade record, or null when both fade records are taken.
+CMover* spawnScreenFade(unsigned int colour, int duration, int style, int destination, int player);
 void screenFadeUpdate(CMover* fade);
 void drawFadeCurtain(CMover* fade);
 void drawFadeFull(CMover* fade);

@@ -107,9 +107,9 @@ void makeChange(CMover* f) {
 
 }  // namespace
 
-void spawnScreenFade(unsigned int colour, int duration, int style, int destination, int player) {
+CMover* spawnScreenFade(unsigned int colour, int duration, int style, int destination, int player) {
     CMover* f = allocateFromPool(false, world, world.fadePool);
-    if (f == nullptr) return;
+    if (f == nullptr) return nullptr;
     duration = std::max(duration, FADE_SHORTEST_DURATION);
     initMover(f, nullptr, 360, 240, 0, 0, FADE_ANGLE, FADE_ANGULAR_SPEED, 1.0);
     f->vx = colour;
@@ -121,6 +121,7 @@ void spawnScreenFade(unsigned int colour, int duration, int style, int destinati
     f->onUpdate = screenFadeUpdate;
     f->onDraw = style == FADE_CURTAIN ? drawFadeCurtain : style == FADE_FULL ? drawFadeFull : noOperationCallback;
     world.stage.pauseLockFrames = PAUSE_LOCK_AT_SPAWN;
+    return f;
 }
 
 void screenFadeUpdate(CMover* f) {

@@ -7,6 +7,7 @@
 #include "bosses/bosses.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
+#include "frontend/menus/menus.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
@@ -251,5 +252,6 @@ std::uint64_t stateDigest(const World& w) {
     d.add(slowMotionPeriod);
     d.add(gaugeSlideOffset);
     d.add(replayFrame);
+    menuState.forEachField([&](const char*, int value) { d.add(value); });
     return d.value();
 }

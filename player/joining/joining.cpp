@@ -6,6 +6,7 @@
 #include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
+#include "frontend/menus/menus.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
@@ -36,7 +37,7 @@ bool canPlayerStart(int player) {
     if (joinStates[0] == JOIN_SHIP_CHOSEN || joinStates[1] == JOIN_SHIP_CHOSEN) return false;
     const int phase = world.stage.phase;
     if (phase == PHASE_STAGE_CLEAR || phase == PHASE_STAGE_INTRO) return false;
-    return !rankingScreenShown && pressStartPromptWord <= 0 && !pauseMenuOpen;
+    return !rankingScreenShown && menuState.startBlockWord <= 0 && !pauseMenuOpen;
 }
 
 int handleStartPress(int player) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/input/input.hpp"
+#include "frontend/menus/menus.hpp"
 #include "core/loop/loop.hpp"
 #include "core/mover/mover.hpp"
 #include "core/settings/settings.hpp"
@@ -36,7 +37,7 @@ inline void resetPlayState() {
     shipSkinChoice = 0;
     trainingFlag = 0;
     midGameJoinFlag = 0;
-    pressStartPromptWord = -1;
+    menuState.startBlockWord = -1;
     pauseMenuOpen = 0;
     rankingScreenShown = 0;
     replayMode = REPLAY_NONE;

@@ -66,7 +66,7 @@ TEST_F(Joining, OnlyANewPressCountsAndTheGatesRefuse) {
         {"stage intro", [] { world.stage.phase = PHASE_STAGE_INTRO; }},
         {"stage clear", [] { world.stage.phase = PHASE_STAGE_CLEAR; }},
         {"ranking screen", [] { rankingScreenShown = 1; }},
-        {"press-start prompt", [] { pressStartPromptWord = 2; }},
+        {"press-start prompt", [] { menuState.startBlockWord = 2; }},
         {"pause menu", [] { pauseMenuOpen = 1; }},
     };
     for (const Gate& g : gates) {

@@ -1,0 +1,25 @@
+// The menu words a replay depends on, and the screen-fade requests of the
+// pages, kept until a fade record is free.
+#include "core/draw/draw.hpp"
+#include "frontend/menus/menus.hpp"
+
+MenuState menuState;
+
+bool requestScreenFade(unsigned int colour, int frames, int style, int kind, int owner) {
+    if (spawnScreenFade(colour, frames, style, kind, owner) != nullptr) {
+        menuState.pendingFadeKind = -1;
+        return true;
+    }
+    menuState.pendingFadeKind = kind;
+    menuState.pendingFadeFrames = frames;
+    menuState.pendingFadeStyle = style;
+    menuState.pendingFadeOwner = owner;
+    return false;
+}
+
+void retryPendingScreenFade() {
+    const MenuState& s = menuState;
+    if (s.pendingFadeKind < 0) return;
+    // Every fade a page asks for is black.
+    requestScreenFade(0, s.pendingFadeFrames, s.pendingFadeStyle, s.pendingFadeKind, s.pendingFadeOwner);
+}

@@ -1,0 +1,368 @@
+# The message window's blocks and the help lines under the menus.
+
+_SURE = {"en": "Are you sure you want to", "fr": "Voulez-vous vraiment", "es": "¿Seguro que quieres",
+         "it": "Sei sicuro di voler", "de": "Möchtest du wirklich", "pt": "Tem certeza de que quer",
+         "pl": "Czy na pewno chcesz"}
+_RESTART_STAGE = {"en": "restart this Stage?", "fr": "recommencer ce niveau ?", "es": "reiniciar esta fase?",
+                  "it": "ricominciare questo livello?", "de": "diese Stage neu starten?",
+                  "pt": "reiniciar esta fase?", "pl": "zacząć ten etap od nowa?"}
+_WARNING = {
+    "en": ["If you restart after beating stage 1", "you'll no longer be able to rank or", "save your replay."],
+    "fr": ["Si vous recommencez après le niveau 1,", "vous ne pourrez plus être classé", "ni sauver le replay."],
+    "es": ["Si reinicias tras superar la fase 1,", "no podrás entrar en la clasificación", "ni guardar la repetición."],
+    "it": ["Se ricominci dopo il livello 1", "non potrai entrare in classifica", "né salvare il replay."],
+    "de": ["Ein Neustart nach Stage 1 verhindert", "den Eintrag in die Rangliste und", "das Speichern der Wiederholung."],
+    "pt": ["Se reiniciar depois da fase 1,", "não poderá entrar no ranking", "nem salvar o replay."],
+    "pl": ["Restart po ukończeniu etapu 1", "uniemożliwi wpis do rankingu", "i zapis powtórki."],
+}
+
+
+def _two(first, second):
+    return {lang: [first[lang], second[lang]] for lang in first}
+
+
+_LANGS = ["en", "fr", "es", "it", "de", "pt", "pl"]
+
+MESSAGE_BLOCKS = {
+    0: _two(_SURE, _RESTART_STAGE),
+    1: {lang: [_SURE[lang], _RESTART_STAGE[lang]] + _WARNING[lang] for lang in _LANGS},
+    2: _two(_SURE, {"en": "restart from Stage 1?", "fr": "recommencer au niveau 1 ?", "es": "empezar desde la fase 1?",
+                    "it": "ripartire dal livello 1?", "de": "ab Stage 1 neu starten?", "pt": "reiniciar da fase 1?",
+                    "pl": "zacząć od etapu 1?"}),
+    3: _two(_SURE, {"en": "return to the Title Screen?", "fr": "revenir à l'écran titre ?", "es": "volver a la pantalla de título?",
+                    "it": "tornare alla schermata del titolo?", "de": "zum Titelbildschirm zurück?",
+                    "pt": "voltar à tela de título?", "pl": "wrócić do ekranu tytułowego?"}),
+    4: _two(_SURE, {"en": "return to the Training Menu?", "fr": "revenir au menu d'entraînement ?",
+                    "es": "volver al menú de entrenamiento?", "it": "tornare al menu di allenamento?",
+                    "de": "zum Trainingsmenü zurück?", "pt": "voltar ao menu de treino?",
+                    "pl": "wrócić do menu treningu?"}),
+    5: {"en": ["Are you sure you want to return ", "to the Replay Selection Menu?"],
+        "fr": ["Voulez-vous vraiment revenir", "au choix des replays ?"],
+        "es": ["¿Seguro que quieres volver", "al menú de repeticiones?"],
+        "it": ["Sei sicuro di voler tornare", "alla scelta dei replay?"],
+        "de": ["Möchtest du wirklich zur", "Auswahl der Wiederholungen?"],
+        "pt": ["Tem certeza de que quer voltar", "à seleção de replays?"],
+        "pl": ["Czy na pewno chcesz wrócić", "do wyboru powtórek?"]},
+    6: {"en": ["Watch saved run?"], "fr": ["Voir la partie sauvegardée ?"], "es": ["¿Ver la partida guardada?"],
+        "it": ["Guardare la partita salvata?"], "de": ["Gespeichertes Spiel ansehen?"],
+        "pt": ["Ver a partida salva?"], "pl": ["Obejrzeć zapisaną grę?"]},
+    7: {"en": ["Save this run to replay later?"], "fr": ["Sauvegarder cette partie ?"],
+        "es": ["¿Guardar esta partida?"], "it": ["Salvare questa partita?"], "de": ["Dieses Spiel speichern?"],
+        "pt": ["Salvar esta partida?"], "pl": ["Zapisać tę grę?"]},
+    8: {"en": ["Saving will overwrite previously", "saved run. Proceed?"],
+        "fr": ["La sauvegarde remplacera la", "partie enregistrée. Continuer ?"],
+        "es": ["Se sobrescribirá la partida", "guardada. ¿Continuar?"],
+        "it": ["Il salvataggio sovrascriverà la", "partita salvata. Procedere?"],
+        "de": ["Das überschreibt das zuvor", "gespeicherte Spiel. Fortfahren?"],
+        "pt": ["Isso vai substituir a partida", "salva antes. Continuar?"],
+        "pl": ["Zapis nadpisze poprzednio", "zapisaną grę. Kontynuować?"]},
+    9: {"en": ["Do you want to exit Replay Save?"], "fr": ["Quitter la sauvegarde du replay ?"],
+        "es": ["¿Salir sin guardar la repetición?"], "it": ["Uscire dal salvataggio del replay?"],
+        "de": ["Speichern der Wiederholung beenden?"], "pt": ["Sair do salvamento do replay?"],
+        "pl": ["Wyjść z zapisu powtórki?"]},
+    10: {"en": ["Play Superplay replay.", "", "The description for the replay is included in the",
+                "folder below, please read for further tips and info!",
+                "(steam)/SteamApps/common/Halvane Tessil/commentary"],
+         "fr": ["Voir le replay superplay.", "", "La description du replay se trouve dans le",
+                "dossier ci-dessous, avec d'autres conseils !",
+                "(steam)/SteamApps/common/Halvane Tessil/commentary"],
+         "es": ["Ver repetición superplay.", "", "La descripción de la repetición está en la",
+                "carpeta de abajo, ¡con más consejos e información!",
+                "(steam)/SteamApps/common/Halvane Tessil/commentary"],
+         "it": ["Guarda il replay superplay.", "", "La descrizione del replay si trova nella",
+                "cartella qui sotto, con altri consigli!",
+                "(steam)/SteamApps/common/Halvane Tessil/commentary"],
+         "de": ["Superplay-Wiederholung ansehen.", "", "Die Beschreibung der Wiederholung liegt im",
+                "Ordner unten, dort gibt es weitere Tipps!",
+                "(steam)/SteamApps/common/Halvane Tessil/commentary"],
+         "pt": ["Ver replay superplay.", "", "A descrição do replay está na pasta",
+                "abaixo, leia para mais dicas e informações!",
+                "(steam)/SteamApps/common/Halvane Tessil/commentary"],
+         "pl": ["Obejrzyj powtórkę superplay.", "", "Opis powtórki znajduje się w folderze",
+                "poniżej, są tam też porady i informacje!",
+                "(steam)/SteamApps/common/Halvane Tessil/commentary"]},
+    13: {"en": ["This replay uses a format not compatible with", "current player version. It will not replay correctly",
+                "on current version. Do you still wish to play it?",
+                "If the replay is not correct, please do the following:",
+                "quit your game and look for the legacyViewerHome",
+                "in Halvane Tessil installation folder and start it."],
+         "fr": ["Ce replay utilise un format incompatible avec", "cette version. Il ne sera pas lu correctement.",
+                "Voulez-vous quand même le lancer ?", "S'il ne se joue pas correctement :",
+                "quittez le jeu et lancez legacyViewerHome",
+                "dans le dossier d'installation de Halvane Tessil."],
+         "es": ["Esta repetición usa un formato incompatible", "con esta versión y no se verá correctamente.",
+                "¿Quieres verla de todos modos?", "Si no se ve bien, haz lo siguiente:",
+                "cierra el juego, busca legacyViewerHome",
+                "en la carpeta de Halvane Tessil y ábrelo."],
+         "it": ["Questo replay usa un formato non compatibile", "con questa versione e non sarà corretto.",
+                "Vuoi guardarlo comunque?", "Se il replay non è corretto, fai come segue:",
+                "esci dal gioco, cerca legacyViewerHome",
+                "nella cartella di Halvane Tessil e avvialo."],
+         "de": ["Diese Wiederholung hat ein Format, das diese", "Version nicht korrekt abspielen kann.",
+                "Trotzdem abspielen?", "Falls sie nicht korrekt läuft:",
+                "Spiel beenden, legacyViewerHome im",
+                "Ordner von Halvane Tessil suchen und starten."],
+         "pt": ["Este replay usa um formato incompatível", "com esta versão e não será exibido corretamente.",
+                "Deseja vê-lo mesmo assim?", "Se o replay não estiver correto, faça o seguinte:",
+                "saia do jogo, procure legacyViewerHome",
+                "na pasta de Halvane Tessil e inicie-o."],
+         "pl": ["Ta powtórka ma format niezgodny", "z tą wersją i nie odtworzy się poprawnie.",
+                "Czy mimo to chcesz ją obejrzeć?", "Jeśli powtórka jest błędna:",
+                "zamknij grę, znajdź legacyViewerHome",
+                "w folderze Halvane Tessil i uruchom go."]},
+    14: {"en": ["This replay uses the new replay format and will", "not show correctly.", "Do you still wish to play it?"],
+         "fr": ["Ce replay utilise le nouveau format et", "ne sera pas lu correctement.", "Voulez-vous quand même le lancer ?"],
+         "es": ["Esta repetición usa el formato nuevo y", "no se verá correctamente.", "¿Quieres verla de todos modos?"],
+         "it": ["Questo replay usa il nuovo formato e", "non sarà mostrato correttamente.", "Vuoi guardarlo comunque?"],
+         "de": ["Diese Wiederholung hat das neue Format", "und wird nicht korrekt gezeigt.", "Trotzdem abspielen?"],
+         "pt": ["Este replay usa o formato novo e", "não será exibido corretamente.", "Deseja vê-lo mesmo assim?"],
+         "pl": ["Ta powtórka ma nowy format", "i nie wyświetli się poprawnie.", "Czy mimo to chcesz ją obejrzeć?"]},
+    15: {"en": ["Do you want to keep this resolution?", "If you do not select YES,", "it will revert in %d seconds."],
+         "fr": ["Garder cette résolution ?", "Sans réponse OUI, elle sera", "annulée dans %d secondes."],
+         "es": ["¿Mantener esta resolución?", "Si no eliges SÍ, se", "restaurará en %d segundos."],
+         "it": ["Mantenere questa risoluzione?", "Se non scegli SI, sarà", "ripristinata tra %d secondi."],
+         "de": ["Diese Auflösung behalten?", "Ohne JA wird sie in", "%d Sekunden zurückgesetzt."],
+         "pt": ["Manter esta resolução?", "Se não escolher SIM, ela", "será desfeita em %d segundos."],
+         "pl": ["Zachować tę rozdzielczość?", "Bez wyboru TAK zostanie", "przywrócona za %d sekund."]},
+    16: {"en": ["", ""]},
+}
+
+for _block in MESSAGE_BLOCKS.values():
+    if "en" in _block and "ja" not in _block:
+        _block["ja"] = list(_block["en"])
+
+# Help entries: the English lines, then the other languages.
+HELP = {}
+
+
+def _rows(first, lang, lines):
+    for i, text in enumerate(lines):
+        if text is None:
+            continue
+        entry = HELP.setdefault(first + i, {})
+        entry[lang] = text if isinstance(text, list) else [text]
+
+
+def _group(first, by_lang):
+    for lang, lines in by_lang.items():
+        _rows(first, lang, lines)
+
+
+N = None  # an entry without lines
+_group(0, {
+    "en": ["Start Game", "Open the settings menu", "Open the training menu", "View replay", "Play Superplay replay",
+           "Show the score rankings", "Show play statistics", "Exit the Game"],
+    "ja": ["ゲームを開始します", "設定メニューを開きます", "トレーニングメニューを開きます", "リプレイを再生します",
+           "スーパープレイのリプレイを再生します", "ランキングを表示します", "プレイ記録を表示します", "ゲームを終了します"],
+    "fr": ["Commencer une partie", "Ouvrir les réglages", "Ouvrir le menu d'entraînement", "Voir un replay",
+           "Voir un replay superplay", "Voir les classements", "Voir les statistiques", "Quitter le jeu"],
+    "es": ["Empezar partida", "Abrir los ajustes", "Abrir el menú de entrenamiento", "Ver repetición",
+           "Ver repetición superplay", "Ver la clasificación", "Ver las estadísticas", "Salir del juego"],
+    "it": ["Inizia la partita", "Apri le impostazioni", "Apri il menu di allenamento", "Guarda un replay",
+           "Guarda un replay superplay", "Mostra le classifiche", "Mostra le statistiche", "Esci dal gioco"],
+    "de": ["Spiel starten", "Einstellungen öffnen", "Trainingsmenü öffnen", "Wiederholung ansehen",
+           "Superplay-Wiederholung ansehen", "Ranglisten anzeigen", "Spielstatistik anzeigen", "Spiel beenden"],
+    "pt": ["Iniciar jogo", "Abrir os ajustes", "Abrir o menu de treino", "Ver replay", "Ver replay superplay",
+           "Mostrar os rankings", "Mostrar as estatísticas", "Sair do jogo"],
+    "pl": ["Rozpocznij grę", "Otwórz ustawienia", "Otwórz menu treningu", "Obejrzyj powtórkę",
+           "Obejrzyj powtórkę superplay", "Pokaż rankingi", "Pokaż statystyki", "Wyjdź z gry"],
+})
+_BACK = {"en": "Back", "ja": "戻ります", "fr": "Retour", "es": "Volver", "it": "Indietro", "de": "Zurück",
+         "pt": "Voltar", "pl": "Wróć"}
+_group(8, {
+    "en": ["NOVICE mode. Great for beginners.", "ARCADE mode. Same difficulty as in the arcade.", N, _BACK["en"]],
+    "ja": ["NOVICEモード。初心者向けです。", "ARCADEモード。難易度はアーケードと同一です。", N, _BACK["ja"]],
+    "fr": ["Mode NOVICE. Idéal pour débuter.", "Mode ARCADE. La difficulté de l'arcade.", N, _BACK["fr"]],
+    "es": ["Modo NOVICE. Ideal para principiantes.", "Modo ARCADE. La dificultad del arcade.", N, _BACK["es"]],
+    "it": ["Modalità NOVICE. Ideale per iniziare.", "Modalità ARCADE. La difficoltà dell'arcade.", N, _BACK["it"]],
+    "de": ["NOVICE-Modus. Ideal für Einsteiger.", "ARCADE-Modus. Schwierigkeit wie am Automaten.", N, _BACK["de"]],
+    "pt": ["Modo NOVICE. Ótimo para iniciantes.", "Modo ARCADE. A dificuldade do arcade.", N, _BACK["pt"]],
+    "pl": ["Tryb NOVICE. Dobry dla początkujących.", "Tryb ARCADE. Trudność jak na automacie.", N, _BACK["pl"]],
+})
+_group(12, {
+    "en": ["Open the screen settings menu", "Open the system settings menu", "Open the control settings menu",
+           "Open the sound settings menu", N, _BACK["en"]],
+    "ja": ["画面の設定を開きます", "システムの設定を開きます", "操作の設定を開きます", "音の設定を開きます", N, _BACK["ja"]],
+    "fr": ["Ouvrir les réglages d'écran", "Ouvrir les réglages système", "Ouvrir les réglages des commandes",
+           "Ouvrir les réglages du son", N, _BACK["fr"]],
+    "es": ["Abrir los ajustes de pantalla", "Abrir los ajustes del sistema", "Abrir los ajustes de control",
+           "Abrir los ajustes de sonido", N, _BACK["es"]],
+    "it": ["Apri le impostazioni dello schermo", "Apri le impostazioni di sistema", "Apri le impostazioni dei comandi",
+           "Apri le impostazioni audio", N, _BACK["it"]],
+    "de": ["Bildschirmeinstellungen öffnen", "Systemeinstellungen öffnen", "Steuerung einstellen",
+           "Toneinstellungen öffnen", N, _BACK["de"]],
+    "pt": ["Abrir os ajustes de tela", "Abrir os ajustes do sistema", "Abrir os ajustes de controle",
+           "Abrir os ajustes de som", N, _BACK["pt"]],
+    "pl": ["Otwórz ustawienia ekranu", "Otwórz ustawienia systemu", "Otwórz ustawienia sterowania",
+           "Otwórz ustawienia dźwięku", N, _BACK["pl"]],
+})
+_group(18, {
+    "en": [["Select the resolution of the game.", "Lower resolution can speed up the game."],
+           "Choose Window or Fullscreen mode.",
+           ["Choose the resolution of the fullscreen mode.", "A resolution close to the resolution of the game",
+            "(%dx%d) is recommended."], "Vsync", "Apply the screen settings", N,
+           "Choose the screen rotation", "Horizontal strech ratio in fullscreen mode",
+           "Vertical stretch ratio in fullscreen mode", "Move the game screen horizontally",
+           "Move the game screen vertically", "Sampling method used to stretch the image.", N, _BACK["en"]],
+    "fr": [["Choisir la résolution du jeu.", "Une résolution basse peut accélérer le jeu."],
+           "Choisir le mode fenêtre ou plein écran.",
+           ["Choisir la résolution du plein écran.", "Une résolution proche de celle du jeu",
+            "(%dx%d) est conseillée."], "Synchronisation verticale", "Appliquer les réglages d'écran", N,
+           "Choisir la rotation de l'écran", "Étirement horizontal en plein écran",
+           "Étirement vertical en plein écran", "Déplacer l'écran horizontalement",
+           "Déplacer l'écran verticalement", "Méthode de filtrage de l'image étirée.", N, _BACK["fr"]],
+    "es": [["Elige la resolución del juego.", "Una resolución baja puede acelerar el juego."],
+           "Elige ventana o pantalla completa.",
+           ["Elige la resolución de pantalla completa.", "Se recomienda una resolución cercana",
+            "a la del juego (%dx%d)."], "Sincronización vertical", "Aplicar los ajustes de pantalla", N,
+           "Elige la rotación de la pantalla", "Estiramiento horizontal a pantalla completa",
+           "Estiramiento vertical a pantalla completa", "Mover la pantalla en horizontal",
+           "Mover la pantalla en vertical", "Método de filtrado al estirar la imagen.", N, _BACK["es"]],
+    "it": [["Scegli la risoluzione del gioco.", "Una risoluzione bassa può velocizzare il gioco."],
+           "Scegli finestra o schermo intero.",
+           ["Scegli la risoluzione a schermo intero.", "Si consiglia una risoluzione vicina",
+            "a quella del gioco (%dx%d)."], "Sincronia verticale", "Applica le impostazioni dello schermo", N,
+           "Scegli la rotazione dello schermo", "Allungamento orizzontale a schermo intero",
+           "Allungamento verticale a schermo intero", "Sposta lo schermo in orizzontale",
+           "Sposta lo schermo in verticale", "Filtro usato per allungare l'immagine.", N, _BACK["it"]],
+    "de": [["Auflösung des Spiels wählen.", "Eine niedrige Auflösung kann schneller sein."],
+           "Fenster oder Vollbild wählen.",
+           ["Auflösung im Vollbild wählen.", "Empfohlen ist eine Auflösung nahe der",
+            "des Spiels (%dx%d)."], "Vertikale Synchronisation", "Bildschirmeinstellungen übernehmen", N,
+           "Drehung des Bildes wählen", "Horizontale Streckung im Vollbild",
+           "Vertikale Streckung im Vollbild", "Bild waagerecht verschieben",
+           "Bild senkrecht verschieben", "Filter beim Strecken des Bildes.", N, _BACK["de"]],
+    "pt": [["Escolha a resolução do jogo.", "Uma resolução baixa pode acelerar o jogo."],
+           "Escolha janela ou tela cheia.",
+           ["Escolha a resolução da tela cheia.", "Recomenda-se uma resolução próxima",
+            "à do jogo (%dx%d)."], "Sincronização vertical", "Aplicar os ajustes de tela", N,
+           "Escolha a rotação da tela", "Esticar na horizontal em tela cheia",
+           "Esticar na vertical em tela cheia", "Mover a tela na horizontal",
+           "Mover a tela na vertical", "Filtro usado ao esticar a imagem.", N, _BACK["pt"]],
+    "pl": [["Wybierz rozdzielczość gry.", "Niższa rozdzielczość może przyspieszyć grę."],
+           "Wybierz tryb okna lub pełnego ekranu.",
+           ["Wybierz rozdzielczość pełnego ekranu.", "Zalecana jest rozdzielczość bliska",
+            "rozdzielczości gry (%dx%d)."], "Synchronizacja pionowa", "Zastosuj ustawienia ekranu", N,
+           "Wybierz obrót ekranu", "Rozciągnięcie poziome w pełnym ekranie",
+           "Rozciągnięcie pionowe w pełnym ekranie", "Przesuń ekran gry w poziomie",
+           "Przesuń ekran gry w pionie", "Sposób skalowania obrazu.", N, _BACK["pl"]],
+})
+_group(32, {"en": [
+    "Choose the display language", "Switch  the vibration ON/OFF", "Choose the design of panels during the game",
+    "Switch the display of MEDALS during games", "Show (ON) or Hide (OFF) the FPS",
+    ["Show (ON) or Hide (OFF) the gauge measure", "framerate for validity purpose"],
+    "Show or Hide the keys being pressed", N, _BACK["en"]]})
+_group(41, {"en": ["Open the controller settings menu", "Open the keyboard settings menu", N, _BACK["en"]]})
+_group(45, {"en": [
+    "Player 1's controller settings", "1P Button for ATTACK and OK", "1P Button for LOCK ON and CANCEL",
+    "1P Button for BREAK", "1P Button for PAUSE and START", N,
+    "Player 2's controller settings", "2P Button for ATTACK and OK", "2P Button for LOCK ON and CANCEL",
+    "2P Button for BREAK", "2P Button for PAUSE and START", N, _BACK["en"]]})
+_KEYS = ["UP", "DOWN", "LEFT", "RIGHT", "ATTACK and OK", "LOCK ON and CANCEL", "BREAK", "PAUSE and START"]
+_group(58, {"en": ["1P Key for " + k for k in _KEYS] + [N] + ["2P Key for " + k for k in _KEYS] + [N, _BACK["en"]]})
+_group(77, {"en": [
+    "Change Music Volume", "Change Sound Volume", N, "Set up the BGM individually for each stage.",
+    "Choose stage 1 music", "Choose stage 2 music", "Choose stage 3 music", "Choose stage 4 music",
+    "Choose stage 5 music", ["Choose BGM. This option can only be changed", "from the main menu."], _BACK["en"]]})
+_group(88, {"en": [
+    "Change Set", "Choose the difficulty", "Choose the Game Mode", "Choose a Ship", "Choose the Stage and Area",
+    "Choose the Number of Lives", "Switch Break Mode", "Set up the Break Mode Gauge", "Set the line for using the bomb",
+    "Set the number of stars obtainable", "Set up the Boost count", "Set up the Boost count per Break",
+    ["Set up the number of stars received on Break MAX ", "per Break"], N, N, N, _BACK["en"], "Start Training"]})
+_group(106, {"en": [
+    "Change Set", "Choose Difficulty", "Choose Game Mode", "Choose Ship", "Choose the Stage and Area",
+    "Choose Number of Lives", "Set up Main Break Mode gauge", "Set up Sub Break Mode gauge",
+    "Set the line for using the bomb", "Set the number of stars obtainable", "Set up Break Rate", "Set Break Mode",
+    "Set the Break Mode timer", "Set the lock on rate", "Set the lock on rate timer", N, _BACK["en"],
+    "Start Training"]})
+
+_PAUSE_FULL = {
+    "en": ["Return to Game", "Retry Stage", "Retry from Stage 1", "Open the options menu", "Back to Title"],
+    "ja": ["ゲームに戻ります", "このステージを再開します", "ステージ1から再開します", "設定メニューを開きます", "タイトルに戻ります"],
+    "fr": ["Reprendre la partie", "Recommencer le niveau", "Recommencer au niveau 1", "Ouvrir les réglages", "Retour au titre"],
+    "es": ["Volver al juego", "Reiniciar la fase", "Reiniciar desde la fase 1", "Abrir los ajustes", "Volver al título"],
+    "it": ["Torna al gioco", "Ricomincia il livello", "Ricomincia dal livello 1", "Apri le impostazioni", "Torna al titolo"],
+    "de": ["Zurück zum Spiel", "Stage neu starten", "Ab Stage 1 neu starten", "Einstellungen öffnen", "Zum Titel"],
+    "pt": ["Voltar ao jogo", "Reiniciar a fase", "Reiniciar da fase 1", "Abrir os ajustes", "Voltar ao título"],
+    "pl": ["Wróć do gry", "Zacznij etap od nowa", "Zacznij od etapu 1", "Otwórz ustawienia", "Wróć do ekranu tytułowego"],
+}
+_group(124, _PAUSE_FULL)
+_group(133, {
+    "en": [["Watch previous runs", ""], ["Choose the Replay save folder", ""], _BACK["en"]],
+    "ja": [["リプレイを再生します", ""], ["リプレイの保存場所を決めます", ""], _BACK["ja"]],
+    "fr": [["Voir les parties enregistrées", ""], ["Choisir l'emplacement du replay", ""], _BACK["fr"]],
+    "es": [["Ver partidas anteriores", ""], ["Elige dónde guardar la repetición", ""], _BACK["es"]],
+    "it": [["Guarda le partite salvate", ""], ["Scegli dove salvare il replay", ""], _BACK["it"]],
+    "de": [["Frühere Spiele ansehen", ""], ["Speicherplatz der Wiederholung wählen", ""], _BACK["de"]],
+    "pt": [["Ver partidas anteriores", ""], ["Escolha onde salvar o replay", ""], _BACK["pt"]],
+    "pl": [["Obejrzyj poprzednie gry", ""], ["Wybierz miejsce zapisu powtórki", ""], _BACK["pl"]],
+})
+_group(136, {
+    "en": ["Back to Game", "Change training setup", "Open the options menu", "Back to training setup"],
+    "ja": ["ゲームに戻ります", "トレーニング設定を変更します", "設定メニューを開きます", "トレーニング設定に戻ります"],
+    "fr": ["Reprendre la partie", "Modifier l'entraînement", "Ouvrir les réglages", "Retour aux réglages d'entraînement"],
+    "es": ["Volver al juego", "Cambiar el entrenamiento", "Abrir los ajustes", "Volver al entrenamiento"],
+    "it": ["Torna al gioco", "Modifica l'allenamento", "Apri le impostazioni", "Torna all'allenamento"],
+    "de": ["Zurück zum Spiel", "Training ändern", "Einstellungen öffnen", "Zurück zum Training"],
+    "pt": ["Voltar ao jogo", "Mudar o treino", "Abrir os ajustes", "Voltar ao treino"],
+    "pl": ["Wróć do gry", "Zmień ustawienia treningu", "Otwórz ustawienia", "Wróć do ustawień treningu"],
+})
+_group(140, {
+    "en": ["Back to Game", "Open the options menu", "Back to replay menu"],
+    "ja": ["ゲームに戻ります", "設定メニューを開きます", "リプレイメニューに戻ります"],
+    "fr": ["Reprendre", "Ouvrir les réglages", "Retour aux replays"],
+    "es": ["Volver al juego", "Abrir los ajustes", "Volver a las repeticiones"],
+    "it": ["Torna al gioco", "Apri le impostazioni", "Torna ai replay"],
+    "de": ["Zurück zum Spiel", "Einstellungen öffnen", "Zurück zu den Wiederholungen"],
+    "pt": ["Voltar ao jogo", "Abrir os ajustes", "Voltar aos replays"],
+    "pl": ["Wróć do gry", "Otwórz ustawienia", "Wróć do powtórek"],
+})
+_group(143, {
+    "en": ["Score details", "Change mode", "Change ship", "Options menu"],
+    "ja": ["スコア詳細", "モード変更", "シップ変更", "設定メニュー"],
+    "fr": ["Détails du score", "Changer de mode", "Changer de vaisseau", "Réglages"],
+    "es": ["Detalles", "Cambiar modo", "Cambiar nave", "Ajustes"],
+    "it": ["Dettagli punteggio", "Cambia modalità", "Cambia nave", "Impostazioni"],
+    "de": ["Punktedetails", "Modus wechseln", "Schiff wechseln", "Einstellungen"],
+    "pt": ["Detalhes", "Mudar modo", "Mudar nave", "Ajustes"],
+    "pl": ["Szczegóły wyniku", "Zmień tryb", "Zmień statek", "Ustawienia"],
+})
+_group(147, {
+    "en": ["Show the NOVICE Rankings", "Show the ARCADE Rankings", "Show the NOVICE Online Rankings",
+           "Show the ARCADE Online Rankings", N, _BACK["en"]],
+    "ja": ["NOVICEのランキングを表示します", "ARCADEのランキングを表示します", "NOVICEのオンラインランキングを表示します",
+           "ARCADEのオンラインランキングを表示します", N, _BACK["ja"]],
+    "fr": ["Voir le classement NOVICE", "Voir le classement ARCADE", "Voir le classement NOVICE en ligne",
+           "Voir le classement ARCADE en ligne", N, _BACK["fr"]],
+    "es": ["Ver la clasificación NOVICE", "Ver la clasificación ARCADE", "Ver la clasificación NOVICE online",
+           "Ver la clasificación ARCADE online", N, _BACK["es"]],
+    "it": ["Mostra la classifica NOVICE", "Mostra la classifica ARCADE", "Mostra la classifica NOVICE online",
+           "Mostra la classifica ARCADE online", N, _BACK["it"]],
+    "de": ["NOVICE-Rangliste anzeigen", "ARCADE-Rangliste anzeigen", "NOVICE-Online-Rangliste anzeigen",
+           "ARCADE-Online-Rangliste anzeigen", N, _BACK["de"]],
+    "pt": ["Mostrar o ranking NOVICE", "Mostrar o ranking ARCADE", "Mostrar o ranking NOVICE online",
+           "Mostrar o ranking ARCADE online", N, _BACK["pt"]],
+    "pl": ["Pokaż ranking NOVICE", "Pokaż ranking ARCADE", "Pokaż ranking NOVICE online",
+           "Pokaż ranking ARCADE online", N, _BACK["pl"]],
+})
+_group(153, {lang: [lines[0], {"en": "Retry", "ja": "再開します", "fr": "Recommencer", "es": "Reiniciar",
+                               "it": "Ricomincia", "de": "Neustart", "pt": "Reiniciar", "pl": "Zacznij od nowa"}[lang],
+                    lines[3], lines[4]] for lang, lines in _PAUSE_FULL.items()})
+_group(157, {
+    "en": ["You cannot change this now.", "You cannot select this now.", "-------------------------",
+           "-------------------------"],
+    "ja": ["現在は変更できません。", "現在は選択できません。", "-------------------------", "-------------------------"],
+    "fr": ["Impossible de modifier ceci maintenant.", "Impossible de choisir ceci maintenant.",
+           "-------------------------", "-------------------------"],
+    "es": ["No puedes cambiar esto ahora.", "No puedes elegir esto ahora.", "-------------------------",
+           "-------------------------"],
+    "it": ["Non puoi cambiarlo ora.", "Non puoi sceglierlo ora.", "-------------------------",
+           "-------------------------"],
+    "de": ["Das kann jetzt nicht geändert werden.", "Das kann jetzt nicht gewählt werden.",
+           "-------------------------", "-------------------------"],
+    "pt": ["Não é possível mudar isto agora.", "Não é possível escolher isto agora.",
+           "-------------------------", "-------------------------"],
+    "pl": ["Nie można teraz tego zmienić.", "Nie można teraz tego wybrać.", "-------------------------",
+           "-------------------------"],
+})
+_group(135, {lang: [_BACK[lang]] for lang in _BACK})
