@@ -1,5 +1,10 @@
 #pragma once
 // Front-end: the public names of the subsystem.
+
+// The title, the menus' screen script and the run reset.
+#include "frontend/title/title.hpp"
+// The window frame and the other menu windows.
+#include "frontend/windows/windows.hpp"
 class CMover;
 class CMyShip;
 struct StageContext;
@@ -27,8 +32,6 @@ extern unsigned char pauseMenuOpen;
 // reader then leaves the key states cleared.
 extern unsigned char keyboardBlocked;
 
-// The stage script of the menus.
-void idleStageScript(StageContext& stage);
 // The stage script of the mode demonstration; compared by identity with the
 // world's current screen.
 void demoStageScript(StageContext& stage);
@@ -45,9 +48,32 @@ CMover* spawnGameOverMenu(CMyShip* ship, bool postGame);
 // The record is the post-game menu.
 bool isPostGameMenu(const CMover* record);
 
-// The window frame of the "consumer/confirmWindowEdge" pieces centred at
-// (x, y); corners at the scale, edges stretched by the two factors.
-void drawWindowFrame(double x, double y, double width, double height, double scale, double edgeFactorA,
-                     double edgeFactorB);
 // The in-game pause object for the player.
 void spawnPauseMenu(int player);
+
+// --- Pages of the screens built later ---
+// The main menu and the shared drawing name them; until their screens are
+// built a page of this list only goes back to the main page on cancel.
+void updateOptionsTopPage(CMover* menu);
+void updateScreenPage(CMover* menu);
+void updateResolutionConfirmPage(CMover* menu);
+void updateSystemPage(CMover* menu);
+void updateKeyPage(CMover* menu);
+void updateControllerPage(CMover* menu);
+void updateKeyboardPage(CMover* menu);
+void updateSoundPage(CMover* menu);
+void updateTrainingMenuOpening(CMover* menu);
+void updateTrainingMenuPage(CMover* menu);
+void updateTrainingStartWait(CMover* menu);
+void updateTrainingMenuClosing(CMover* menu);
+void updatePauseOpening(CMover* menu);
+void updatePausePage(CMover* menu);
+void updatePauseClosing(CMover* menu);
+void updatePauseConfirmPage(CMover* menu);
+// The training menu's draw: the shared menu drawing under another name.
+void drawTrainingMenu(CMover* menu);
+// The confirm pages' draws: the shared drawing, then the message window.
+void drawPauseConfirmPage(CMover* menu);
+void drawResolutionConfirmPage(CMover* menu);
+// The mode and ship select screen.
+void spawnModeSelectScreen();

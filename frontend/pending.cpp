@@ -1,7 +1,21 @@
 // Services of the front-end subsystem that are not built yet.
 #include "frontend/frontend.hpp"
+#include "frontend/mainmenu/mainmenu.hpp"
+#include "frontend/menus/menus.hpp"
+#include "frontend/windows/windows.hpp"
 
-void idleStageScript(StageContext&) {}  // waits for the menu screens
+namespace {
+// A page of a screen not built yet: cancel goes back to the main page.
+void backOnCancel(CMover* menu, int row) {
+    if (isMenuCancelPressed(menuOwnerPlayer(menu))) {
+        menuCancelStep(menu, row);
+        menu->onDraw = drawOptionsMenuPages;
+        returnToMainMenuPage(menu, row, PANEL_NONE);
+    }
+    menu->age += 1;
+}
+}  // namespace
+
 void buildUnlockItemTable() {}         // waits for the unlock item table
 void demoStageScript(StageContext&) {}  // waits for the mode demonstration
 int shipSkinChoice = 0;                  // waits for the ship select
@@ -14,5 +28,24 @@ void spawnContinueCountdown(int) {}      // waits for the continue countdown
 CMover* spawnGameOverMenu(CMyShip*, bool) { return nullptr; }  // waits for the game-over menu
 bool isPostGameMenu(const CMover*) { return false; }  // waits for the game-over menu
 void spawnPauseMenu(int) {}              // waits for the pause menu
-void drawWindowFrame(double, double, double, double, double, double, double) {}  // waits for the menu windows
 int demoSoundHandle = -1;                // waits for the mode demonstration
+void updateOptionsTopPage(CMover* m) { backOnCancel(m, 1); }        // waits for the options pages
+void updateScreenPage(CMover* m) { backOnCancel(m, 1); }            // waits for the options pages
+void updateResolutionConfirmPage(CMover* m) { backOnCancel(m, 1); } // waits for the options pages
+void updateSystemPage(CMover* m) { backOnCancel(m, 1); }            // waits for the options pages
+void updateKeyPage(CMover* m) { backOnCancel(m, 1); }               // waits for the key settings pages
+void updateControllerPage(CMover* m) { backOnCancel(m, 1); }        // waits for the key settings pages
+void updateKeyboardPage(CMover* m) { backOnCancel(m, 1); }          // waits for the key settings pages
+void updateSoundPage(CMover* m) { backOnCancel(m, 1); }             // waits for the options pages
+void updateTrainingMenuOpening(CMover* m) { backOnCancel(m, 2); }   // waits for the training menu
+void updateTrainingMenuPage(CMover* m) { backOnCancel(m, 2); }      // waits for the training menu
+void updateTrainingStartWait(CMover* m) { backOnCancel(m, 2); }     // waits for the training menu
+void updateTrainingMenuClosing(CMover* m) { backOnCancel(m, 2); }   // waits for the training menu
+void updatePauseOpening(CMover*) {}       // waits for the pause menu
+void updatePausePage(CMover*) {}          // waits for the pause menu
+void updatePauseClosing(CMover*) {}       // waits for the pause menu
+void updatePauseConfirmPage(CMover*) {}   // waits for the pause menu
+void drawTrainingMenu(CMover* m) { drawOptionsMenuPages(m); }  // waits for the training menu
+void drawPauseConfirmPage(CMover* m) { drawOptionsMenuPages(m); drawMenuMessageWindow(m); }  // waits for the pause menu
+void drawResolutionConfirmPage(CMover* m) { drawOptionsMenuPages(m); drawMenuMessageWindow(m); }  // waits for the options pages
+void spawnModeSelectScreen() {}           // waits for the mode select

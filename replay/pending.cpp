@@ -1,6 +1,9 @@
 // Services of the replays and rankings subsystem that are not built yet.
 #include "player/scoring/scoring.hpp"
 #include "replay/replay.hpp"
+#include "frontend/mainmenu/mainmenu.hpp"
+#include "frontend/menus/menus.hpp"
+#include "frontend/windows/windows.hpp"
 
 void markReplaySlotsEmpty() {}   // waits for the replay slot file
 void constructLeaderboards() {}  // waits for the leaderboards
@@ -31,3 +34,24 @@ void spawnRankingScreen(int) {}  // waits for the ranking screen
 int rankingCategory = 0;         // waits for the ranking screen
 int rankingShip = 0;             // waits for the ranking screen
 int rankingView = 0;             // waits for the ranking screen
+void readReplaySlotFile() {}         // waits for the replay slot file
+void scanUserReplays() {}            // waits for the replay lists
+void scanSystemReplays() {}          // waits for the replay lists
+void clearOnlineRankingEntries() {}  // waits for the online rankings
+// waits for the replay lists: cancel goes back to the main page
+void openUserReplayList(CMover* m) {
+    if (isMenuCancelPressed(menuOwnerPlayer(m))) {
+        menuCancelStep(m, 3);
+        m->onDraw = drawOptionsMenuPages;
+        returnToMainMenuPage(m, 3, PANEL_CLOSING);
+    }
+}
+// waits for the replay lists: cancel goes back to the main page
+void openSuperPlayReplayList(CMover* m) {
+    if (isMenuCancelPressed(menuOwnerPlayer(m))) {
+        menuCancelStep(m, 4);
+        m->onDraw = drawOptionsMenuPages;
+        returnToMainMenuPage(m, 4, PANEL_CLOSING);
+    }
+}
+void drawReplayConfirm(CMover* m) { drawOptionsMenuPages(m); }  // waits for the replay lists

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 struct PlayerScoreRecord;
+class CMover;
 
 enum ReplayMode : int { REPLAY_NONE = 0, REPLAY_RECORDING = 1, REPLAY_PLAYBACK = 2 };
 extern int replayMode;
@@ -82,3 +83,16 @@ extern AchievementRecord achievementRecords[ACHIEVEMENT_RECORD_COUNT];
 void drawAchievementPopup(AchievementRecord* record);
 // The leaderboard object's busy flag: a search is in progress.
 bool leaderboardSearchBusy();
+
+// --- Replay lists reached from the main menu ---
+// Reads the mode demonstration's input slots.
+void readReplaySlotFile();
+// The headers of the user replay folder and of the super-play replays.
+void scanUserReplays();
+void scanSystemReplays();
+// The first pages of the two replay lists (menu pages) and their confirm draw.
+void openUserReplayList(CMover* menu);
+void openSuperPlayReplayList(CMover* menu);
+void drawReplayConfirm(CMover* menu);
+// The list of downloaded online ranking entries, emptied.
+void clearOnlineRankingEntries();

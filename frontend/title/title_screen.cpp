@@ -1,0 +1,162 @@
+// The title object: its creation, the opening fade, the PRESS START wait
+// that creates the main menu, the idle page that keeps the title music
+// running under the menus, and the reset of the run state.
+#include "assets/groups/groups.hpp"
+#include "core/input/input.hpp"
+#include "core/loop/loop.hpp"
+#include "core/settings/settings.hpp"
+#include "core/text/text.hpp"
+#include "core/world/world.hpp"
+#include "frontend/frontend.hpp"
+#include "frontend/mainmenu/mainmenu.hpp"
+#include "frontend/menus/menus.hpp"
+#include "frontend/title/title.hpp"
+#include "platform/draw.hpp"
+#include "platform/loading.hpp"
+#include "platform/sound.hpp"
+#include "player/hud/hud.hpp"
+#include "player/joining/joining.hpp"
+#include "player/scoring/scoring.hpp"
+#include "replay/replay.hpp"
+
+namespace {
+
+constexpr int OPENING_ALPHA_STEP = 22;
+constexpr int TITLE_TRACK = 0;
+constexpr int PRESS_START_SOUND = 7;
+constexpr int PRESS_START_SOUND_LIMIT = 999;
+constexpr int SELECT_COMMON_GROUP = 3;
+
+int& titleTrack() { return musicTracks[TITLE_TRACK]; }
+
+void resumeTitleTrackIfStopped() {
+    if (isMusicTrackPlaying(TITLE_TRACK)) return;
+    seekSoundSamples(titleTrack(), menuState.titleMusicPosition);
+    if (!isMusicTrackPlaying(GAME_OVER_MUSIC_SLOT)) startTitleTrack();
+}
+
+void freeLogoImage(int* slot) {
+    if (isHandleSlotEmpty(*slot)) return;
+    deleteImage(*slot);
+    *slot = HANDLE_NOT_LOADED;
+}
+
+// The player who takes the menu: shot, start or break held; 1P wins a tie.
+int pressingPlayer() {
+    for (int p = 0; p < 2; ++p) {
+        const InputRecord& in = inputRecords[p];
+        const unsigned int mask = static_cast<unsigned>(in.playButton1 | in.startMask | in.playButton3);
+        if ((in.current & mask) != 0) return p;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void startTitleTrack() {
+    // A stopped channel frees its track; the title track itself must stay.
+    if (musicChannels[0] != &titleTrack()) stopMusicChannel(0);
+    world.stage.musicFadeOutSpeed = 0;
+    musicChannels[0] = &titleTrack();
+    applyMusicVolume(TITLE_TRACK, 0);
+    if (settings.arrangedSoundtrack) setMusicLoopPoints(0, TITLE_TRACK);
+    playSoundHandle(titleTrack(), SOUND_PLAY_LOOP, 0);
+}
+
+CMover* createTitleScreen() {
+    CMover* title = allocateFromPool(false, world, world.attachedPartPool);
+    if (title == nullptr) return nullptr;
+    initMover(title, nullptr, 0, 0, 0, 0, 1.570796327, 0.034906585, 1.0);
+    title->frame = 0;
+    title->boxLeft = title->boxRight = title->boxUp = title->boxDown = 0;
+    title->drawLayer = 3;
+    title->onUpdate = updateTitleOpening;
+    title->alpha = 255;
+    title->onDraw = drawTitleScreen;
+    inputRecords[0].repeatDelay = 10;
+    replayMode = REPLAY_NONE;
+    readReplaySlotFile();
+    resetPlayState();
+    joinStates[0] = joinStates[1] = JOIN_OUT;
+    return title;
+}
+
+void resetPlayState() {
+    for (auto& lamps : breakLamps)
+        for (double& lamp : lamps) lamp = 0;
+    breakIndicator[0] = breakIndicator[1] = 0;
+    breakWarningCue = 0;
+    boostCount = 0;
+    stageBoostCount = 0;
+    midGameJoinFlag = 0;
+    startedPlayers = 0;
+    breakHudAlpha = 0;
+    menuState.startBlockWord = -1;
+    soundEffectsVolumeOnly = 1;
+    loadSoundEffects();
+    soundEffectsVolumeOnly = 0;
+    for (int& progress : stageProgressByMode) progress = 0;
+    typeZVariantFlag = 0;
+    settings.ruleWords[1] = 0;  // free play
+    trainingFlag = 0;
+    if (replayMode == REPLAY_RECORDING || replayMode == REPLAY_PLAYBACK) {
+        replayMode = REPLAY_NONE;
+        for (auto& states : replayButtonStates)
+            for (int i = 0; i < 8; ++i) states[i] = 0;
+    }
+    world.stage.phase = PHASE_PLAY;
+    resetFrameRateStats();
+    gameMode = 1;
+}
+
+void updateTitleOpening(CMover* title) {
+    if (title->age == 0) resetPlayState();
+    if (countPendingLoads() != 0) return;
+    forgetStageAssetGroup();
+    resumeTitleTrackIfStopped();
+    title->alpha -= OPENING_ALPHA_STEP;
+    if (title->alpha < 0) {
+        title->onUpdate = updatePressStartWait;
+        world.stage.phase = PHASE_PLAY;
+        setAsyncLoading(1);
+        loadScreenAssetGroup(SELECT_COMMON_GROUP);
+    }
+    title->age += 1;
+}
+
+void updatePressStartWait(CMover* title) {
+    const int p = pressingPlayer();
+    if (p < 0) {
+        title->age += 1;
+        return;
+    }
+    joinStates[p] = JOIN_OUT;
+    title->aimShip = p == 1 ? &world.ship2 : &world.ship1;
+    // With the menu pool full the wait goes on, so a later frame can still
+    // open the menu instead of leaving the title with no way forward.
+    if (createMainMenu(title) == nullptr) {
+        title->age += 1;
+        return;
+    }
+    playNumberedSoundEffect(PRESS_START_SOUND, PRESS_START_SOUND_LIMIT);
+    title->onUpdate = updateTitleIdle;
+    freeLogoImage(&logoTaviskSlot);
+    freeLogoImage(&circleLogoSlot);
+    clearOnlineRankingEntries();
+    loadFontGlyphTable(fontRecord(FONT_JAPANESE), FONT_KIND_JAPANESE, "Sh/img/making/horizen/sysFontI");
+    loadFontGlyphTable(fontRecord(FONT_GENERAL), 1, "Sh/img/making/horizen/sysFont");
+    loadFontGlyphTable(fontRecord(FONT_TUTORIAL), 3, "Sh/img/making/horizen/sysFontTutorial");
+    title->age += 1;
+}
+
+void updateTitleIdle(CMover* title) {
+    title->age += 1;
+    if (isMusicTrackPlaying(TITLE_TRACK)) menuState.titleMusicPosition = getSoundSamplePosition(titleTrack());
+    else resumeTitleTrackIfStopped();
+}
+
+CMover* findTitleObject() {
+    for (CMover& record : world.attachedPartPool)
+        if (record.state == MOVER_LIVE && record.onDraw == drawTitleScreen) return &record;
+    return nullptr;
+}
