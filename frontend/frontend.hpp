@@ -1,6 +1,12 @@
 #pragma once
 // Front-end: the public names of the subsystem.
 
+// Menu objects: field roles, shared page steps, the menu state record.
+#include "frontend/menus/menus.hpp"
+// The main menu's pages.
+#include "frontend/mainmenu/mainmenu.hpp"
+// The localised text tables.
+#include "frontend/texts/texts.hpp"
 // The title, the menus' screen script and the run reset.
 #include "frontend/title/title.hpp"
 // The window frame and the other menu windows.

@@ -1,9 +1,7 @@
 // Services of the replays and rankings subsystem that are not built yet.
 #include "player/scoring/scoring.hpp"
 #include "replay/replay.hpp"
-#include "frontend/mainmenu/mainmenu.hpp"
-#include "frontend/menus/menus.hpp"
-#include "frontend/windows/windows.hpp"
+#include "frontend/frontend.hpp"
 
 void markReplaySlotsEmpty() {}   // waits for the replay slot file
 void constructLeaderboards() {}  // waits for the leaderboards

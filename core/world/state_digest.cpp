@@ -7,7 +7,7 @@
 #include "bosses/bosses.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "frontend/menus/menus.hpp"
+#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"

@@ -6,7 +6,6 @@
 #include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
-#include "frontend/menus/menus.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "core/input/input.hpp"
-#include "frontend/menus/menus.hpp"
 #include "core/loop/loop.hpp"
 #include "core/mover/mover.hpp"
 #include "core/settings/settings.hpp"
@@ -25,7 +24,7 @@ constexpr int LOCK_BUTTON = 32;
 constexpr int BREAK_BUTTON = 64;
 constexpr int START_BUTTON = 128;
 
-inline void resetPlayState() {
+inline void resetPlayerTestState() {
     constructWorldObjects();
     clearAllPools(world, false);
     world.stage = StageContext{};
@@ -83,6 +82,6 @@ inline int liveShots() {
 
 class PlayerState : public ::testing::Test {
 protected:
-    void SetUp() override { resetPlayState(); }
-    void TearDown() override { resetPlayState(); }
+    void SetUp() override { resetPlayerTestState(); }
+    void TearDown() override { resetPlayerTestState(); }
 };

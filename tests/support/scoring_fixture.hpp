@@ -10,7 +10,7 @@
 #include "support/player_fixture.hpp"
 
 inline void resetScoringWords() {
-    resetPlayState();
+    resetPlayerTestState();
     levelCounter = 1;
     levelFraction = 0;
     gameBestLevel = 1;

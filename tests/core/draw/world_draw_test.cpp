@@ -68,7 +68,7 @@ CMover* placeEnemy(Pool<CEnemy, N>& pool, const char* label, int layer) {
 class WorldDraw : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetPlayState();
+        resetPlayerTestState();
         world.smallEnemyOrder.clear();
         world.largeEnemyOrder.clear();
         settings.screenLayout = 0;
@@ -87,7 +87,7 @@ protected:
         clearAllPools(world, false);
         world.smallEnemyOrder.clear();
         world.largeEnemyOrder.clear();
-        resetPlayState();
+        resetPlayerTestState();
     }
     KitRecorder recorder;
 };

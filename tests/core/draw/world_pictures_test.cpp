@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         HeadlessPictures::SetUp();
         if (IsSkipped()) return;
-        resetPlayState();
+        resetPlayerTestState();
         world.smallEnemyOrder.clear();
         world.largeEnemyOrder.clear();
         world.ship1.shipDraw = world.ship2.shipDraw = noShipOperation;
@@ -58,7 +58,7 @@ protected:
         coinstatusSlots[2] = 0;
         for (auto& lamps : breakLamps)
             for (double& v : lamps) v = 0;
-        resetPlayState();
+        resetPlayerTestState();
         HeadlessPictures::TearDown();
     }
     // A live record with its own one-image table.

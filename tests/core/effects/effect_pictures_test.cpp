@@ -70,7 +70,7 @@ protected:
     void SetUp() override {
         HeadlessPictures::SetUp();
         if (IsSkipped()) return;
-        resetPlayState();  // the HUD over the field reads the players' state
+        resetPlayerTestState();  // the HUD over the field reads the players' state
         seedRandom(77);
     }
     void TearDown() override {
@@ -78,7 +78,7 @@ protected:
         for (int& s : laserBSlots) s = 0;
         for (int& s : laserHeadBSlots) s = 0;
         for (int& s : shotHitBlast01Slots) s = 0;
-        resetPlayState();
+        resetPlayerTestState();
         HeadlessPictures::TearDown();
     }
 

@@ -27,12 +27,12 @@ protected:
         HeadlessPictures::SetUp();
         if (IsSkipped()) return;
         images.load(loadCommonImages);
-        resetPlayState();
+        resetPlayerTestState();
         seedRandom(1234);
     }
     void TearDown() override {
         images.release();
-        resetPlayState();
+        resetPlayerTestState();
         HeadlessPictures::TearDown();
     }
     // One update of every effect record, in pool order.

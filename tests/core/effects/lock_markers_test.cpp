@@ -117,7 +117,7 @@ TEST_F(LockMarkers, MarkersGoAndCountsAreClearedWhenTheLockIsOver) {
         {"target gone", false, 1, 0, 0, false, false, 2},
     };
     for (const CleanupCase& c : cases) {
-        resetPlayState();
+        resetPlayerTestState();
         joinStates[1] = c.both ? JOIN_PLAYING : JOIN_OUT;
         CEnemy* t = spawnStandIn(300, 200, 1000);
         t->lockCount1P = 2;

@@ -99,7 +99,7 @@ TEST_F(Break, GaugeGainFollowsModePhaseStageAndState) {
         {"ORIGINAL break fills", 2, 0, PHASE_PLAY, 6, BREAK_ON, 0, false, 4600, 100, 4608},
     };
     for (const GainCase& c : cases) {
-        resetPlayState();
+        resetPlayerTestState();
         gameMode = c.mode;
         noviceFlag = static_cast<unsigned char>(c.novice);
         world.stage.phase = c.phase;
@@ -124,7 +124,7 @@ TEST_F(Break, TheLineCountsBeforeTheTopAndTheNextGainFillsTheGauge) {
     // One gain across the line and past the top: only the crossing counts
     // and the sum stays unclamped; the next gain fills and, in BOOST, starts
     // the open-ended break.
-    resetPlayState();
+    resetPlayerTestState();
     gameMode = 0;
     breakGauge = 900;
     updateBreakGauge(ship1(), 20000);
@@ -151,7 +151,7 @@ TEST_F(Break, ReserveTakesTwoThirdsAtAFullGaugeOutsideBoost) {
 
     // No reserve in BOOST or in break.
     for (int mode : {0, 1}) {
-        resetPlayState();
+        resetPlayerTestState();
         gameMode = mode;
         if (mode == 1) ship1()->breakState = BREAK_ON;
         addBreakReserve(ship1(), 100);
@@ -172,7 +172,7 @@ TEST_F(Break, ALineBreakMovesTheLineByModeAndRules) {
     const double moves[2][4] = {{460, 690, 368, 920}, {230, 368, 368, 920}};
     for (int novice = 0; novice < 2; ++novice) {
         for (int mode = 0; mode < 4; ++mode) {
-            resetPlayState();
+            resetPlayerTestState();
             gameMode = mode;
             noviceFlag = static_cast<unsigned char>(novice);
             breakGauge = 1000;
@@ -199,7 +199,7 @@ TEST_F(Break, BreakAndDoubleBreakRunTheirFramesForEveryShipType) {
         {SHIP_TYPE_Z, 56 * 1.2, 5, -54 * 1.2, 5},
     };
     for (const FormationCase& t : types) {
-        resetPlayState();
+        resetPlayerTestState();
         initPlayerShip(ship1(), t.type, &inputRecords[0]);
         CMyShip* ship = ship1();
         const double a = 40 * 0.8 * 0.8;  // ORIGINAL, stage 1
@@ -288,7 +288,7 @@ TEST_F(Break, BreakAndDoubleBreakRunTheirFramesForEveryShipType) {
 
 TEST_F(Break, ABreakEndsAfterItsCountWithLevelAndGaugeHalved) {
     for (int mode : {1, 3}) {
-        resetPlayState();
+        resetPlayerTestState();
         gameMode = mode;
         breakGauge = BREAK_GAUGE_FULL;
         stepPlay(BREAK_BUTTON);
@@ -457,7 +457,7 @@ TEST_F(Break, TheLineBreakSweepsTheFourPoolsOfTheLockScanInTheirOrder) {
     EXPECT_EQ(sweptOrder, order);
 
     // NOVICE rules: 80 a hit.
-    resetPlayState();
+    resetPlayerTestState();
     gameMode = 1;
     noviceFlag = 1;
     breakGauge = 1000;
@@ -481,7 +481,7 @@ TEST_F(Break, TrainingStartsOpenInsideABreak) {
     EXPECT_EQ(c->state, MOVER_FREE);
     EXPECT_EQ(ship1()->breakState, BREAK_OFF);
 
-    resetPlayState();
+    resetPlayerTestState();
     spawnModeBreakControllerC(ship1(), 100);
     c = currentBreakController;
     EXPECT_EQ(ship1()->breakState, DOUBLE_BREAK_ON);
@@ -492,7 +492,7 @@ TEST_F(Break, TrainingStartsOpenInsideABreak) {
     EXPECT_EQ(ship1()->deployedOptions, 0);
     EXPECT_EQ(ship1()->maxLocks, 24);
 
-    resetPlayState();
+    resetPlayerTestState();
     breakGauge = 3000;
     spawnModeBreakControllerA(ship1());
     EXPECT_EQ(currentBreakController->hp, 999999999);
@@ -560,14 +560,14 @@ TEST_F(Break, RandomDrawsComeInTheirNumbers) {
          }, 43 * 3 * 2 + 2 * 4 + 4},
     };
     for (const Case& c : cases) {
-        resetPlayState();
+        resetPlayerTestState();
         EXPECT_EQ(drawsMadeBy(c.routine), c.draws) << c.name;
     }
 }
 
 // Per-frame digest of a break with a double break, run twice.
 std::vector<double> breakRunDigest() {
-    resetPlayState();
+    resetPlayerTestState();
     initPlayerShip(ship1(), SHIP_TYPE_III, &inputRecords[0]);
     std::vector<double> digest;
     breakGauge = BREAK_GAUGE_FULL;

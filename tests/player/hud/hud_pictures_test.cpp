@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         HeadlessPictures::SetUp();
         if (IsSkipped()) return;
-        resetPlayState();
+        resetPlayerTestState();
         saved = {levelCounter, levelDisplay, frameCounter, panelType, gaugePanelFade, itemCounters[1], breakGauge,
                  breakGaugeLine};
     }
@@ -46,7 +46,7 @@ protected:
         breakGauge = saved.gauge;
         breakGaugeLine = saved.line;
         lockFlash[0] = lockFlash[1] = 0;
-        resetPlayState();
+        resetPlayerTestState();
         HeadlessPictures::TearDown();
     }
 

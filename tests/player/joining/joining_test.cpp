@@ -36,7 +36,7 @@ TEST_F(Joining, StartPressesInEachState) {
         {"menu: partner choosing a ship", false, JOIN_OUT, JOIN_SHIP_CHOSEN, -1, JOIN_OUT},
     };
     for (const StartCase& c : cases) {
-        resetPlayState();
+        resetPlayerTestState();
         world.scene = c.inGame ? inGameScene : menuScene;
         joinStates[1] = c.state;
         joinStates[0] = c.otherState;
@@ -70,14 +70,14 @@ TEST_F(Joining, OnlyANewPressCountsAndTheGatesRefuse) {
         {"pause menu", [] { pauseMenuOpen = 1; }},
     };
     for (const Gate& g : gates) {
-        resetPlayState();
+        resetPlayerTestState();
         world.scene = menuScene;
         joinStates[0] = JOIN_OUT;
         g.close();
         EXPECT_EQ(pressStart(0, true, false), -1) << g.name;
         EXPECT_EQ(joinStates[0], JOIN_OUT) << g.name;
     }
-    resetPlayState();
+    resetPlayerTestState();
     world.scene = menuScene;
     joinStates[0] = JOIN_OUT;
     EXPECT_EQ(creditsOfPlayer(0), 9999);  // free play

@@ -35,7 +35,7 @@ TEST_F(LockGun, TheBeamDrainsItsTargetOnTheDamageSchedule) {
     const ScheduleCase cases[] = {{BREAK_OFF, PHASE_PLAY, 15},      {BREAK_ON, PHASE_PLAY, 19},
                                   {BREAK_ON, PHASE_BOSS, 16},       {DOUBLE_BREAK_ON, PHASE_MIDBOSS, 18}};
     for (const ScheduleCase& c : cases) {
-        resetPlayState();
+        resetPlayerTestState();
         initPlayerShip(ship1(), SHIP_TYPE_III, &inputRecords[0]);
         world.ship1.breakState = c.breakState;
         world.stage.phase = c.phase;
@@ -153,7 +153,7 @@ TEST_F(LockGun, AGunWhoseTargetIsGoneBeforeFiringDetaches) {
 }
 
 std::vector<double> scriptedGunRun() {
-    resetPlayState();
+    resetPlayerTestState();
     initPlayerShip(ship1(), SHIP_TYPE_III, &inputRecords[0]);
     standInGrid(16, 700);
     std::vector<double> digest;

@@ -23,7 +23,7 @@ std::vector<CEnemy*> lockAndRelease(int type, int locks, int hp) {
 
 TEST_F(LockMissiles, EveryMissileOfAVolleyReachesItsOwnTarget) {
     for (int type : {SHIP_TYPE_I, SHIP_TYPE_II, SHIP_TYPE_Z}) {
-        resetPlayState();
+        resetPlayerTestState();
         std::vector<CEnemy*> targets = lockAndRelease(type, 24, 100000);
         std::vector<int> locks;
         for (CEnemy* t : targets) locks.push_back(t->lockCount1P);
@@ -75,7 +75,7 @@ TEST_F(LockMissiles, AMissileCannotHitBeforeItsTwentyEighthFrame) {
 
 TEST_F(LockMissiles, ADeadTargetIsFlownPastUnlessALockOnShotKilledIt) {
     for (int kind : {0, 3}) {
-        resetPlayState();
+        resetPlayerTestState();
         CEnemy* t = spawnStandIn(360, 100, 1000);
         CMyShot* m = spawnTypeIIMissile(360, 400, 4.0, 10, 1.2, 1.2, t, ship1());
         ASSERT_NE(m, nullptr);
@@ -128,7 +128,7 @@ TEST_F(LockMissiles, DamageByBreakStatePhaseAndPlayers) {
         {SHIP_TYPE_II, BREAK_OFF, PHASE_BOSS, false, 240, 288},
     };
     for (const DamageCase& c : cases) {
-        resetPlayState();
+        resetPlayerTestState();
         initPlayerShip(ship1(), c.type, &inputRecords[0]);
         world.ship1.breakState = c.breakState;
         world.stage.phase = c.phase;
@@ -163,7 +163,7 @@ TEST_F(LockMissiles, TheTrailCopiesFollowOneFrameApartAndStopWhenThePoolIsFull) 
     // Copy k stands where the missile stood k + 1 frames before.
     for (int k = 0; k < 8; ++k) EXPECT_EQ(world.trailPool.records[k].x, missileX[11 - k]) << k;
 
-    resetPlayState();
+    resetPlayerTestState();
     world.ship1.breakState = BREAK_ON;
     for (int i = 0; i < 384 - 3; ++i) world.trailPool.records[i].state = MOVER_LIVE;
     CEnemy* t2 = spawnStandIn(200, 100, 100000);
@@ -195,7 +195,7 @@ TEST_F(LockMissiles, TheTurnRateLandsOnTwelveDegreesAtAge16AndHoldsUntil28) {
 // Four locks on four stand-ins, released with only `free` records left in
 // the lock-shot pool; returns the numbers drawn in the release frame.
 int releaseFourLocksWithFreeRecords(int free) {
-    resetPlayState();
+    resetPlayerTestState();
     standInGrid(4, 100000);
     for (int f = 0; f < 100 && world.ship1.lockCount < 4; ++f) runLockWorldFrame(LOCK_BUTTON);
     EXPECT_EQ(world.ship1.lockCount, 4);
@@ -238,7 +238,7 @@ TEST_F(LockMissiles, EveryShotOfAVolleyCountsInFlightWhetherOrNotItFoundARecord)
 
 // Per-frame digest of the lock shots, their trails, the ship and the generator.
 std::vector<double> scriptedVolleyRun(int type) {
-    resetPlayState();
+    resetPlayerTestState();
     initPlayerShip(ship1(), type, &inputRecords[0]);
     standInGrid(20, 1500);
     std::vector<double> digest;

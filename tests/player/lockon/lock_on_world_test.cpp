@@ -21,7 +21,7 @@ struct RunResult {
 };
 
 RunResult volleyRun(int type) {
-    resetPlayState();
+    resetPlayerTestState();
     initPlayerShip(&world.ship1, type, &inputRecords[0]);
     standInGrid(24, 1000);
     standInKills = 0;

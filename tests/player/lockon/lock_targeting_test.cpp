@@ -17,7 +17,7 @@ CMyShip* ship1() { return &world.ship1; }
 
 TEST_F(LockTargeting, EachTypeLocksUpToTheLimitAndTheReachStaysAtZero) {
     for (int type = SHIP_TYPE_I; type <= SHIP_TYPE_Z; ++type) {
-        resetPlayState();
+        resetPlayerTestState();
         initPlayerShip(ship1(), type, &inputRecords[0]);
         standInGrid(32, 100000);
         std::vector<int> radiusAtLock;
@@ -111,7 +111,7 @@ TEST_F(LockTargeting, HitPointsCapacityCollisionAndBoundsDecideTheLocks) {
         {"above y -20", 100000, 0, 64, 360, -21, 0},
     };
     for (const LockCase& c : cases) {
-        resetPlayState();
+        resetPlayerTestState();
         CEnemy* e = spawnStandIn(c.x, c.y, c.hp);
         e->noCollision = c.noCollision;
         e->lockCapacity = c.lockCapacity;
@@ -185,7 +185,7 @@ TEST_F(LockTargeting, TheVolleyDrawsInItsOrderAndEmptiesTheList) {
     const VolleyDrawCase cases[] = {{SHIP_TYPE_I, 1}, {SHIP_TYPE_I, 4}, {SHIP_TYPE_II, 5},  {SHIP_TYPE_III, 6},
                                     {SHIP_TYPE_Z, 7}, {SHIP_TYPE_I, 24}, {SHIP_TYPE_III, 3}, {SHIP_TYPE_II, 23}};
     for (const VolleyDrawCase& c : cases) {
-        resetPlayState();
+        resetPlayerTestState();
         initPlayerShip(ship1(), c.type, &inputRecords[0]);
         standInGrid(c.locks, 100000);
         for (int f = 0; f < 300 && world.ship1.lockCount < c.locks; ++f) runLockWorldFrame(LOCK_BUTTON);

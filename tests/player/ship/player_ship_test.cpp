@@ -355,7 +355,7 @@ TEST_F(Ship, TimeAttackKeepsTheStockAndTheDemoIgnoresHits) {
     for (int i = 0; i < 101; ++i) runFrame(ship1(), 0);
     EXPECT_EQ(playerStock[0], 2);
     EXPECT_EQ(levelCounter, 1);
-    resetPlayState();
+    resetPlayerTestState();
     world.screen = demoStageScript;
     world.ship1.shipHit(ship1());
     EXPECT_EQ(world.ship1.shipUpdate, runShipFrame);
@@ -382,7 +382,7 @@ TEST_F(Ship, TheBreakButtonNeedsTheGaugeOrTheLine) {
     EXPECT_EQ(lineBreakActive, 1);
     EXPECT_DOUBLE_EQ(breakGauge, 1000 - 921);
     EXPECT_EQ(world.ship1.pattern, 255 - 135);
-    resetPlayState();
+    resetPlayerTestState();
     breakGauge = BREAK_GAUGE_FULL;
     world.stage.phase = PHASE_STAGE_CLEAR;  // ignored at the stage clear
     runFrame(ship1(), BREAK_BUTTON);
@@ -416,7 +416,7 @@ TEST_F(Ship, BreakButtonRulesByModeStateAndLineBreak) {
         {"ORIGINAL, full gauge during a break", 1, BREAK_GAUGE_FULL, BREAK_ON, 0, 0, true, 255 - 145},
     };
     for (const PressCase& c : cases) {
-        resetPlayState();
+        resetPlayerTestState();
         gameMode = c.mode;
         breakGauge = c.gauge;
         lineBreakActive = c.lineBreakRunning;
@@ -741,7 +741,7 @@ TEST_F(Ship, ScriptedPathPerTypeMatchesTheTables) {
         {SHIP_TYPE_Z, 5.8, 3.3, 546, 546 - 70 * 5.8 / d, 400 - 70 * 5.8 / d, 21, -13, 28, -9, 18, 30, 30, false, 40 + 20 * 16},
     };
     for (const PathCase& c : cases) {
-        resetPlayState();
+        resetPlayerTestState();
         initPlayerShip(ship1(), c.type, &inputRecords[0]);
         CMyShip& s = world.ship1;
         double xBefore61 = 0;
@@ -824,7 +824,7 @@ std::vector<double> shipDigest() {
 }
 
 std::vector<double> scriptedTwoShipRun(int type1, int type2) {
-    resetPlayState();
+    resetPlayerTestState();
     joinStates[1] = JOIN_PLAYING;
     initPlayerShip(&world.ship1, type1, &inputRecords[0]);
     initPlayerShip(&world.ship2, type2, &inputRecords[1]);

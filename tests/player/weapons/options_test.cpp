@@ -237,7 +237,7 @@ TEST_F(Options, OptionShotsTakeTheirNumbersByTypeStateAndPhase) {
          breakShotShip01Slots},
     };
     for (const ShotCase& c : cases) {
-        resetPlayState();
+        resetPlayerTestState();
         gameMode = c.mode;
         noviceFlag = static_cast<unsigned char>(c.novice);
         world.stage.phase = c.phase;

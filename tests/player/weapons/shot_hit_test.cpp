@@ -90,7 +90,7 @@ TEST_F(ShotHit, TableOfCases) {
          MOVER_RELEASED, 11, 0},
     };
     for (const HitCase& c : cases) {
-        resetPlayState();
+        resetPlayerTestState();
         kills = 0;
         world.stage.phase = c.phase;
         if (c.bothPlaying) joinStates[1] = JOIN_PLAYING;
@@ -173,7 +173,7 @@ TEST_F(ShotHit, AFreshHitOnAFullBoostGaugeDrawsForTheHomingStar) {
         {"ORIGINAL, full, fresh", 1, BREAK_GAUGE_FULL, 0, 0},
     };
     for (const StarCase& c : cases) {
-        resetPlayState();
+        resetPlayerTestState();
         gameMode = c.mode;
         breakGauge = c.gauge;
         CEnemy* enemy = spawnEnemy(200, 1000);
@@ -200,7 +200,7 @@ TEST_F(ShotHit, BoostBreakBonusScalesWithLevelItemsAndDamage) {
         {"ARCADE TYPE-I: n 28, pays 20", SHIP_TYPE_I, 12000, 40},
     };
     for (const BonusCase& c : cases) {
-        resetPlayState();
+        resetPlayerTestState();
         gameMode = 0;
         levelCounter = 100;
         itemCounters[1] = c.items;
