@@ -48,7 +48,7 @@ const char* const rankingMenuTexts_CELLS[8 * 8] = {
     // ja
     "NOVICE RANKING", "ARCADE RANKING", "NOVICE RANKING(Online)", "ARCADE RANKING(Online)", "", "BACK", nullptr, nullptr,
     // fr
-    "CLASSEMENT NOVICE", "CLASSEMENT ARCADE", "CLASSEMENT NOVICE(En ligne)", "CLASSEMENT ARCADE(En ligne)", "", "RETOUR", nullptr, nullptr,
+    "CLASSEMENT NOVICE", "CLASSEMENT ARCADE", "NOVICE(En ligne)", "ARCADE(En ligne)", "", "RETOUR", nullptr, nullptr,
     // es
     "CLASIF. NOVICE", "CLASIF. ARCADE", "CLASIF. NOVICE(Online)", "CLASIF. ARCADE(Online)", "", "VOLVER", nullptr, nullptr,
     // it

@@ -1,0 +1,210 @@
+// The text tables: shapes that line up across languages, the lookup rules,
+// and every text drawable with the fonts' glyphs inside its room.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/text/text.hpp"
+#include "frontend/frontend.hpp"
+#include "frontend/windows/windows.hpp"
+#include "support/game_folder_fixture.hpp"
+#include "support/headless_pictures.hpp"
+
+namespace {
+
+// Every text of the tables with where it is, formats filled in.
+void forEveryText(const std::function<void(const std::string& where, const char* text, int language)>& f) {
+    char filled[512];
+    for (int t = 0; t < allMenuTextTableCount; ++t) {
+        const MenuTextTable& table = *allMenuTextTables[t];
+        for (int l = 0; l < LANGUAGE_COUNT; ++l)
+            for (int r = 0; r < menuRowCount(table, l); ++r)
+                f(std::string(table.name) + " " + std::to_string(l) + "/" + std::to_string(r), menuText(table, l, r), l);
+    }
+    for (int m = 0; m < allLanguageMessageCount; ++m)
+        for (int l = 0; l < LANGUAGE_COUNT; ++l) f(allLanguageMessages[m]->name, messageText(*allLanguageMessages[m], l), l);
+    for (int b = 0; b < MESSAGE_BLOCK_COUNT; ++b)
+        for (int l = 0; l < LANGUAGE_COUNT; ++l)
+            for (int k = 0; k < messageLineCount(b, l); ++k) {
+                std::snprintf(filled, sizeof filled, messageLine(b, l, k), 16);
+                f("block " + std::to_string(b) + " " + std::to_string(l), filled, l);
+            }
+    for (int l = 0; l < LANGUAGE_COUNT; ++l)
+        for (int e = 0; e < HELP_ENTRY_COUNT; ++e)
+            for (int k = 0; k < helpLineCount(l, e); ++k) {
+                std::snprintf(filled, sizeof filled, helpLine(l, e, k), 1280, 768);
+                f("help " + std::to_string(e) + " " + std::to_string(l), filled, l);
+            }
+}
+
+TEST(TextTables, EveryLanguageHasTheRowsAndGapsOfEnglish) {
+    for (int t = 0; t < allMenuTextTableCount; ++t) {
+        const MenuTextTable& table = *allMenuTextTables[t];
+        if (&table == &languageNames) continue;  // each language fills only its own name
+        const int rows = menuRowCount(table, LANGUAGE_ENGLISH);
+        EXPECT_GT(rows, 0) << table.name;
+        for (int l = 1; l < LANGUAGE_COUNT; ++l) {
+            ASSERT_EQ(menuRowCount(table, l), rows) << table.name << " language " << l;
+            for (int r = 0; r < rows; ++r)
+                EXPECT_EQ(*menuText(table, l, r) == '\0', *menuText(table, 0, r) == '\0')
+                    << table.name << " language " << l << " row " << r;
+        }
+    }
+    for (int b = 0; b < MESSAGE_BLOCK_COUNT; ++b)
+        for (int l = 1; l < LANGUAGE_COUNT; ++l) EXPECT_EQ(messageLineCount(b, l), messageLineCount(b, 0)) << b;
+    for (int e = 0; e < HELP_ENTRY_COUNT; ++e)
+        for (int l = 1; l < LANGUAGE_COUNT; ++l) EXPECT_EQ(helpLineCount(l, e), helpLineCount(0, e)) << e;
+    for (int l = 0; l < LANGUAGE_COUNT; ++l) {
+        EXPECT_EQ(menuRowCount(languageNames, l), 8);
+        EXPECT_NE(*menuText(languageNames, l, l), '\0') << "language " << l << " names itself";
+    }
+}
+
+TEST(TextTables, TheCatalogueHasTheRowsThePagesCountOn) {
+    const struct {
+        const MenuTextTable* table;
+        int rows;
+        int gap;  // -1 none
+    } cases[] = {{&mainMenuTexts, 8, -1}, {&startGameTexts, 4, 2}, {&rankingMenuTexts, 6, 4},
+                 {&statsPageTexts, 19, 1}, {&optionsTopTexts, 6, 4}, {&keyboardPageTexts, 19, 8},
+                 {&pauseTexts, 5, -1}, {&pauseShortTexts, 4, -1}, {&pausePlaybackTexts, 3, -1},
+                 {&trainingBoostTexts, 18, 13}, {&trainingTexts, 18, 15}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(menuRowCount(*c.table, 0), c.rows) << c.table->name;
+        if (c.gap >= 0) {
+            EXPECT_STREQ(menuText(*c.table, 0, c.gap), "") << c.table->name;
+        }
+    }
+    EXPECT_STREQ(menuText(mainMenuTexts, LANGUAGE_JAPANESE, 4), "SUPER REPLAY");
+    EXPECT_STREQ(menuText(mainMenuTexts, LANGUAGE_JAPANESE, 6), "RECORD");
+    EXPECT_STREQ(menuText(stageAreaSuffixes, LANGUAGE_SPANISH, 1), "MINI JEFE");
+    EXPECT_EQ(menuText(mainMenuTexts, 0, 8), nullptr) << "the row after the last is null";
+    EXPECT_EQ(menuText(mainMenuTexts, 0, 10), nullptr) << "past the table's width";
+}
+
+TEST(TextTables, LanguagesOutsideTheTablesReadEnglish) {
+    for (int language : {-1, 8, 99}) {
+        EXPECT_STREQ(helpLine(language, 0, 0), "Start Game");
+        EXPECT_STREQ(menuText(mainMenuTexts, language, 0), "START GAME");
+        EXPECT_STREQ(messageLine(MESSAGE_RESTART_STAGE, language, 0), "Are you sure you want to");
+        EXPECT_EQ(captionBlockOf(language), 0);
+    }
+    EXPECT_EQ(captionBlockOf(LANGUAGE_JAPANESE), 0);
+    EXPECT_EQ(captionBlockOf(LANGUAGE_POLISH), 6);
+    EXPECT_EQ(helpLine(0, 256, 0), nullptr);
+    EXPECT_EQ(helpLine(0, -1, 0), nullptr);
+    EXPECT_EQ(messageLine(17, 0, 0), nullptr);
+}
+
+TEST(TextTables, HelpEntriesOfTheMenusWindows) {
+    EXPECT_EQ(helpEntryShown(79), 86);
+    EXPECT_EQ(helpEntryShown(86), 86);
+    EXPECT_EQ(helpLineCount(0, 86), 2);
+    EXPECT_STREQ(helpLine(0, 157, 0), "You cannot change this now.");
+    EXPECT_STREQ(helpLine(0, 159, 0), "-------------------------");
+    EXPECT_EQ(helpLineCount(0, 10), 0) << "the START GAME gap row";
+    EXPECT_EQ(helpLineCount(0, 23), 0) << "a screen page gap row";
+    EXPECT_EQ(helpLineCount(0, 20), 3);
+    EXPECT_EQ(messageLineCount(MESSAGE_RESTART_STAGE_WARNING, 0), 5);
+    EXPECT_EQ(messageLineCount(MESSAGE_OLD_REPLAY, 0), 6);
+}
+
+// The texts against the fonts the font tool renders.
+class TextsInTheFonts : public HeadlessPictures {
+protected:
+    void SetUp() override {
+        HeadlessPictures::SetUp();
+        if (IsSkipped()) return;
+        game = std::make_unique<TemporaryGameFolder>("vantacore-texts-");
+        const std::string command = std::string(VANTACORE_FONT_SHEETS) + " " + game->root().string();
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        clearFontGlyphTables();
+        for (int type = 0; type < 3; ++type) loadFontMetrics(fontRecord(type), type);
+        loadFontGlyphTable(fontRecord(FONT_JAPANESE), FONT_KIND_JAPANESE, "sysFontI");
+        loadFontGlyphTable(fontRecord(FONT_GENERAL), 1, "sysFont");
+    }
+    void TearDown() override {
+        game.reset();
+        clearFontGlyphTables();
+        HeadlessPictures::TearDown();
+    }
+    std::unique_ptr<TemporaryGameFolder> game;
+};
+
+TEST_F(TextsInTheFonts, EveryTextWalksTheGlyphTablesWithoutTheQuestionMark) {
+    const BitmapFont& font = *fontRecord(FONT_JAPANESE);
+    int bad = 0;
+    forEveryText([&](const std::string& where, const char* text, int) {
+        const auto* p = reinterpret_cast<const unsigned char*>(text);
+        while (*p != 0) {
+            const TextGlyph g = glyphAtText(font, p);
+            const bool realQuestionMark = g.length == 1 && *p == '?';
+            if ((g.glyph == QUESTION_GLYPH && !realQuestionMark) || g.glyph == MISSING_TWO_BYTE_GLYPH) {
+                ADD_FAILURE() << where << ": \"" << text << "\" at byte " << (p - reinterpret_cast<const unsigned char*>(text));
+                ++bad;
+                break;
+            }
+            p += g.length;
+        }
+    });
+    EXPECT_EQ(bad, 0);
+}
+
+// The English rows set the layout: a text of another language is no wider
+// than its window, or than the widest English text that window shows.
+TEST_F(TextsInTheFonts, MenuRowsHelpLinesAndQuestionsFitTheirWindows) {
+    BitmapFont* japanese = fontRecord(FONT_JAPANESE);
+    BitmapFont* general = fontRecord(FONT_GENERAL);
+    const struct {
+        const MenuTextTable* table;
+        int width;
+        double spacing;
+    } rows[] = {{&mainMenuTexts, 198, 0.5},   {&startGameTexts, 198, 1.0},  {&rankingMenuTexts, 228, 0.5},
+                {&optionsTopTexts, 228, 0.5}, {&keyPageTexts, 248, 0.5},    {&pauseShortTexts, 198, 0.5},
+                {&pausePlaybackTexts, 198, 0.5}, {&pauseTexts, 198, 0.0}};
+    for (const auto& r : rows) {
+        japanese->letterSpacing = r.spacing;
+        double limit = r.width;
+        for (int k = 0; k < menuRowCount(*r.table, 0); ++k)
+            limit = std::max(limit, measureText(japanese, menuText(*r.table, 0, k), 0.625));
+        for (int l = 1; l < LANGUAGE_COUNT; ++l)
+            for (int k = 0; k < menuRowCount(*r.table, l); ++k)
+                EXPECT_LE(measureText(japanese, menuText(*r.table, l, k), 0.625), limit)
+                    << r.table->name << " language " << l << " row " << k;
+    }
+    japanese->letterSpacing = 0;
+    general->letterSpacing = 0;
+    char filled[512];
+    auto helpWidth = [&](int l, int e, int k) {
+        std::snprintf(filled, sizeof filled, helpLine(l, e, k), 1280, 768);
+        return measureText(general, filled, 0.625);
+    };
+    auto blockWidth = [&](int l, int b, int k) {
+        std::snprintf(filled, sizeof filled, messageLine(b, l, k), 16);
+        return measureText(japanese, filled, 0.5);
+    };
+    auto wide = [](int b) { return b == MESSAGE_SUPERPLAY || b == MESSAGE_OLD_REPLAY; };
+    double helpLimit = 355;
+    double blockLimit[2] = {216, 309};
+    for (int e = 0; e < HELP_ENTRY_COUNT; ++e)
+        for (int k = 0; k < helpLineCount(0, e); ++k) helpLimit = std::max(helpLimit, helpWidth(0, e, k));
+    for (int b = 0; b < MESSAGE_BLOCK_COUNT; ++b)
+        for (int k = 0; k < messageLineCount(b, 0); ++k)
+            blockLimit[wide(b)] = std::max(blockLimit[wide(b)], blockWidth(0, b, k));
+    for (int l = 1; l < LANGUAGE_COUNT; ++l) {
+        for (int e = 0; e < HELP_ENTRY_COUNT; ++e)
+            for (int k = 0; k < helpLineCount(l, e); ++k)
+                EXPECT_LE(helpWidth(l, e, k), helpLimit) << "help " << e << " language " << l;
+        for (int b = 0; b < MESSAGE_BLOCK_COUNT; ++b)
+            for (int k = 0; k < messageLineCount(b, l); ++k)
+                EXPECT_LE(blockWidth(l, b, k), blockLimit[wide(b)]) << "block " << b << " language " << l;
+    }
+}
+
+}  // namespace
