@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/loop/loop.hpp"
+#include "core/settings/settings.hpp"
 #include "core/text/text.hpp"
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
@@ -77,6 +78,38 @@ TEST_F(MenusRun, FromTheLogosToTheMainMenuAndBack) {
     EXPECT_EQ(run.menuAt, PRESS_AT + 11) << "the opening hands over once its age is above 10";
     EXPECT_EQ(run.backToWaitAt, CANCEL_AT + 10);
     EXPECT_EQ(run.digests.size(), static_cast<std::size_t>(PASSES));
+}
+
+// A settings file with a language and a layout outside their ranges: the
+// game reaches the main menu with both clamped and draws it.
+TEST_F(MenusRun, OutOfRangeLanguageAndLayoutReachTheMenusClamped) {
+    const auto writeConfig = [&](std::int32_t language, std::int32_t layout) {
+        Settings defaults;
+        resetSettings(defaults);
+        std::uint8_t image[CONFIG_FILE_SIZE];
+        buildConfigImage(image, defaults, 0);
+        const auto put = [&](std::size_t at, std::int32_t v) {
+            for (int i = 0; i < 4; ++i)
+                image[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
+        };
+        put(88, language);
+        put(96, layout);
+        std::filesystem::create_directories(folder / "data");
+        std::ofstream(folder / "data" / "config0000.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(image), sizeof image);
+    };
+    writeConfig(7, 3);  // the file is read: a language in range stands
+    runToTheMenuAndBack(*this);
+    EXPECT_EQ(settings.language, 7);
+
+    TearDown();
+    SetUp();
+    writeConfig(99, -7);
+    const RunRecord run = runToTheMenuAndBack(*this);
+    EXPECT_EQ(settings.language, 0);
+    EXPECT_GE(settings.screenLayout, 0);
+    EXPECT_LE(settings.screenLayout, 5);
+    EXPECT_EQ(run.menuAt, PRESS_AT + 11);
 }
 
 // Two runs of the headless program with the same inputs write the same
