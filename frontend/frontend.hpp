@@ -15,6 +15,10 @@ extern int shipSkinChoice;
 extern unsigned char typeZVariantFlag;
 // 1 while a run started from the training menu is in progress.
 extern unsigned char trainingFlag;
+// The training menu object; the stage transition keeps it over its pool clears.
+extern CMover* trainingMenuObject;
+// Loads the chosen training stage or boss and sets the stage state for it.
+void startTrainingStage();
 // The player who trains: 0 first, 1 second.
 extern int trainingPlayer;
 // A player joined during play through the fighter select.
@@ -53,3 +57,31 @@ void drawWindowFrame(double x, double y, double width, double height, double sca
                      double edgeFactorB);
 // The in-game pause object for the player.
 void spawnPauseMenu(int player);
+
+// --- Pages the returns from play reach ---
+// Resets the play state and creates the title object (fade-in, music, start wait).
+void createTitleScreen();
+// The main menu object for the title object's owner.
+void createMainMenu(CMover* title);
+// The title object's first page, and its page while a menu reached from it is open.
+void updateTitleOpening(CMover* title);
+void updateTitleIdle(CMover* title);
+// The main menu object's first page and its main page.
+void updateMainMenuOpening(CMover* menu);
+void updateMainMenuPage(CMover* menu);
+void updateTrainingMenuOpening(CMover* menu);
+// The first pages of the user and the super-play replay lists, and their confirm draw.
+void updateReplayListOpening(CMover* menu);
+void updateSystemReplayListOpening(CMover* menu);
+void drawReplayConfirm(CMover* menu);
+// The replay list as it stood when a playback started from it.
+extern int replayListSavedCursor;
+extern int replayListSavedScroll;
+extern unsigned char replayListWasSystem;
+// Starts the scrolling staff roll (frees the stage image groups).
+void startStaffRoll(double x, double y);
+// The all-clear transition: a 600-frame fade that frees the stage images and
+// opens the name entry.
+void spawnClearFadeToNameEntry();
+// The end-of-game wait (the leading player's start or 7300 frames).
+void spawnPostGameWait();

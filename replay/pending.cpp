@@ -31,3 +31,5 @@ void spawnRankingScreen(int) {}  // waits for the ranking screen
 int rankingCategory = 0;         // waits for the ranking screen
 int rankingShip = 0;             // waits for the ranking screen
 int rankingView = 0;             // waits for the ranking screen
+void scanUserReplays() {}    // waits for the replay lists
+void scanSystemReplays() {}  // waits for the replay lists
