@@ -1,13 +1,28 @@
 #pragma once
 // Bosses: the public names of the subsystem.
 
-// How far the interface has moved while a boss gauge slides in, 0..14.
-extern int gaugeSlideOffset;
+// The gauge, the phase markers, the time limit and the phase-change blast.
+#include "bosses/framework/framework.hpp"
+
+class CMover;
+
 // 0 none, 1 the extra boss follows the stage-5 boss, 2 its second form reached.
 extern int extraBossWord;
-// The boss routines' phase word and wreck word.
-extern int bossPhaseWord;
+// The boss wrecks' word.
 extern int bossWreckWord;
-class CMover;
 // The stage-2 boss's update in its third phase.
 void stage2BossPhase3Update(CMover* boss);
+
+// The phase entries the markers install; each runs once as the boss's update.
+void stage2BossPhase2Entry(CMover* boss);
+void stage2BossPhase3Entry(CMover* boss);
+void stage3MidBossPhase2Entry(CMover* boss);
+void stage3BossPhase2Entry(CMover* boss);
+void stage3BossPhase3Entry(CMover* boss);
+void stage4MidBossPhase2Entry(CMover* boss);
+void stage4BossPhase2Entry(CMover* boss);
+void stage4BossPhase3Entry(CMover* boss);
+void stage5MidBossPhase2Entry(CMover* boss);
+void stage5BossPhase2Entry(CMover* boss);
+void stage5BossPhase3Entry(CMover* boss);
+void stage5BossPhase4Entry(CMover* boss);

@@ -1,8 +1,18 @@
 // Services of the bosses subsystem that are not built yet.
 #include "bosses/bosses.hpp"
 
-int gaugeSlideOffset = 0;  // waits for the boss gauge
 int extraBossWord = 0;     // waits for the extra boss
-int bossPhaseWord = 0;     // waits for the boss routines
 int bossWreckWord = 0;     // waits for the boss wrecks
 void stage2BossPhase3Update(CMover*) {}  // waits for the stage-2 boss
+void stage2BossPhase2Entry(CMover*) {}     // waits for the stage-2 boss
+void stage2BossPhase3Entry(CMover*) {}     // waits for the stage-2 boss
+void stage3MidBossPhase2Entry(CMover*) {}  // waits for the stage-3 mid-boss
+void stage3BossPhase2Entry(CMover*) {}     // waits for the stage-3 boss
+void stage3BossPhase3Entry(CMover*) {}     // waits for the stage-3 boss
+void stage4MidBossPhase2Entry(CMover*) {}  // waits for the stage-4 mid-boss
+void stage4BossPhase2Entry(CMover*) {}     // waits for the stage-4 boss
+void stage4BossPhase3Entry(CMover*) {}     // waits for the stage-4 boss
+void stage5MidBossPhase2Entry(CMover*) {}  // waits for the stage-5 mid-boss
+void stage5BossPhase2Entry(CMover*) {}     // waits for the stage-5 boss
+void stage5BossPhase3Entry(CMover*) {}     // waits for the stage-5 boss
+void stage5BossPhase4Entry(CMover*) {}     // waits for the stage-5 boss

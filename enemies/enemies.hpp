@@ -3,13 +3,13 @@
 class CMover;
 class CMyShip;
 
-// While 1, no enemy fires.
-extern unsigned char holdEnemyFire;
 // The strength of the strongest bullet cancel now running; 0 when none runs.
 extern int bulletCancelMax;
 // The record that started the last bullet cancel.
 extern CMover* bulletCancelSource;
 extern int spawnedEnemyCount;
+// Aimed parting shots fired in the run; the restart snapshot keeps it.
+extern int partingShotCounter;
 
 // A muzzle flash riding with the ship; null when the flash pool is full.
 CMover* spawnShipShotFlash(int angleDegrees, int frame, double x, double y, double scale, CMyShip* ship);
@@ -31,3 +31,12 @@ void startBulletCancel(CMover* source, int lifetime, unsigned char alternateSwee
 double bulletRankSpeedFactor(double speed);
 // The ground-cannon hatch that plays its appear animation before the cannon.
 void spawnMapCannon01(double x, double y, int pattern);
+
+// A small tank of smallEnemyPool entered at the front of its order list.
+void spawnTank01Listed(double x, double y, double vx, double vy);
+// count bullets around the centre angle (odd counts one on it, even counts
+// straddling it), each with a muzzle flash bound to the shooter; pool flag
+// 0 tries the 512-record pool first. Nothing for a count below 1.
+void fireBulletFan(const int* images, int animationInterval, int flashFrame, CMover* shooter, int poolFlag, double x,
+                   double y, double centreAngle, double speed, double spacing, double flashScale, double bulletScale,
+                   int frameCount, int count);

@@ -26,6 +26,10 @@ extern int shipSkinChoice;
 extern unsigned char typeZVariantFlag;
 // 1 while a run started from the training menu is in progress.
 extern unsigned char trainingFlag;
+// The training menu object; the stage transition keeps it over its pool clears.
+extern CMover* trainingMenuObject;
+// Loads the chosen training stage or boss and sets the stage state for it.
+void startTrainingStage();
 // The player who trains: 0 first, 1 second.
 extern int trainingPlayer;
 // A player joined during play through the fighter select.
@@ -83,3 +87,16 @@ void drawPauseConfirmPage(CMover* menu);
 void drawResolutionConfirmPage(CMover* menu);
 // The mode and ship select screen.
 void spawnModeSelectScreen();
+
+// --- Words and services of the screens after play ---
+// The replay list as it stood when a playback started from it.
+extern int replayListSavedCursor;
+extern int replayListSavedScroll;
+extern unsigned char replayListWasSystem;
+// Starts the scrolling staff roll (frees the stage image groups).
+void startStaffRoll(double x, double y);
+// The all-clear transition: a 600-frame fade that frees the stage images and
+// opens the name entry.
+void spawnClearFadeToNameEntry();
+// The end-of-game wait (the leading player's start or 7300 frames).
+void spawnPostGameWait();

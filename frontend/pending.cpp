@@ -21,6 +21,8 @@ void demoStageScript(StageContext&) {}  // waits for the mode demonstration
 int shipSkinChoice = 0;                  // waits for the ship select
 unsigned char typeZVariantFlag = 0;      // waits for the ship select
 unsigned char trainingFlag = 0;          // waits for the training menu
+CMover* trainingMenuObject = nullptr;    // waits for the training menu
+void startTrainingStage() {}             // waits for the training menu
 int trainingPlayer = 0;                  // waits for the training menu
 unsigned char midGameJoinFlag = 0;       // waits for the fighter select
 void spawnFighterSelect(int) {}          // waits for the fighter select
@@ -49,3 +51,9 @@ void drawTrainingMenu(CMover* m) { drawOptionsMenuPages(m); }  // waits for the 
 void drawPauseConfirmPage(CMover* m) { drawOptionsMenuPages(m); drawMenuMessageWindow(m); }  // waits for the pause menu
 void drawResolutionConfirmPage(CMover* m) { drawOptionsMenuPages(m); drawMenuMessageWindow(m); }  // waits for the options pages
 void spawnModeSelectScreen() {}           // waits for the mode select
+int replayListSavedCursor = 0;              // waits for the replay lists
+int replayListSavedScroll = 0;              // waits for the replay lists
+unsigned char replayListWasSystem = 0;      // waits for the replay lists
+void startStaffRoll(double, double) {}      // waits for the staff roll
+void spawnClearFadeToNameEntry() {}  // waits for the endings
+void spawnPostGameWait() {}          // waits for the endings

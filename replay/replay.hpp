@@ -71,6 +71,16 @@ enum AchievementId : int {
     ACH_BOOSTCOUNT = 13,
     ACH_BREAKCOUNT = 14,
     ACH_TOTAL_STAR = 15,
+    ACH_COMPLETE_NV_BO = 16,
+    ACH_COMPLETE_NV_OR = 17,
+    ACH_COMPLETE_AC_BO = 18,
+    ACH_COMPLETE_AC_OR = 19,
+    ACH_COMPLETE_AC_UL = 20,
+    ACH_TRUE_COMPLETE_NV_BO = 30,
+    ACH_TRUE_COMPLETE_NV_OR = 31,
+    ACH_TRUE_COMPLETE_AC_BO = 32,
+    ACH_TRUE_COMPLETE_AC_OR = 33,
+    ACH_TRUE_COMPLETE_AC_UL = 34,
 };
 // Unlocks the achievement once, only outside playback and while the service
 // is up.

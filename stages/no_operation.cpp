@@ -1,3 +1,4 @@
 #include "stages/stages.hpp"
 
 void noOperationCallback(CMover*) {}
+void noOperationScript(StageContext&) {}

@@ -1,12 +1,16 @@
 // Services of the stages subsystem that are not built yet.
 #include "stages/stages.hpp"
 
-void drawShutterPiece(CMover*) {}  // waits for the stage transition
 double stageScriptWord = 0.0;      // waits for the stage scripts
-void restoreStageSnapshot() {}     // waits for the stage-start snapshot
 void clearTimeAttackTallies() {}   // waits for the time-attack controllers
-void beginStageTransition(int) {}              // waits for the stage transition
-void returnToMenus(bool, bool) {}              // waits for the returns to the menus
-void returnToMainMenuAfterPlay(int) {}         // waits for the returns to the menus
-void returnToReplayListAfterPlayback(int) {}   // waits for the returns to the menus
 void clearStageBreakStatistics() {}  // waits for the stage result, which keeps them
+void stage1Script(StageContext&) {}      // waits for the stage-1 script
+void stage2Script(StageContext&) {}      // waits for the stage-2 script
+void stage3Script(StageContext&) {}      // waits for the stage-3 script
+void stage4Script(StageContext&) {}      // waits for the stage-4 script
+void stage5Script(StageContext&) {}      // waits for the stage-5 script
+void timeAttackScript(StageContext&) {}  // waits for the time-attack stage
+void timeAttackFinishScript(StageContext&) {}  // waits for the time-attack stage
+int timeAttackRunFrames = 0;                   // waits for the time-attack run controller
+void runTimeAttackResults(CMover*) {}          // waits for the time-attack results
+const char* timeAttackRankGrade() { return ""; }  // waits for the time-attack results

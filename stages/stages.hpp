@@ -1,41 +1,48 @@
 #pragma once
 // Stages: the public names of the subsystem.
 
-// The context record every stage script and menu screen receives.
-#include "stages/stage_context.hpp"
+// The context record, the stage words, the crossing tests, the stage start
+// and the returns to the menus.
+#include "stages/context/context.hpp"
+// The stage transition and its shutter.
+#include "stages/transition/transition.hpp"
+// The restart snapshot of the stage start.
+#include "stages/snapshot/snapshot.hpp"
 
 class CMover;
 
 // Does nothing; every callback of a new record starts as this.
 void noOperationCallback(CMover* self);
+// The empty stage script: installed while a transition runs and after a
+// section that has nothing left to do.
+void noOperationScript(StageContext& stage);
 
 // --- Stage words outside the stage context ---
-// 0 for a normal game, above 0 for the training, stage-select and test starts.
-extern int stageStartCode;
 // The best progress code reached per game mode 0, 1, 2 (kept by keepBestValue).
 extern int stageProgressByMode[3];
-// The stage being played, 1 to 5, and 6 while the last boss is fought.
-extern int stageNumber;
-// 0 stage start, 1 boss, 2 extra boss (other values in stage 3).
-extern int stageEntryPoint;
 // A stage-script word the new game clears.
 extern double stageScriptWord;
-// The stage-start snapshot of the play globals, for restarts.
-void restoreStageSnapshot();
 // The per-game tallies of the time-attack controllers and the name entry.
 void clearTimeAttackTallies();
 // The per-stage break statistics that the stage result keeps, back to zero.
 void clearStageBreakStatistics();
 
-// --- Stage transitions and the returns to the menus ---
-// Starts stage transition kind 0..4 (0: play starts, the groups of stage 1 load).
-void beginStageTransition(int kind);
-// The draw of the stage transition's shutter pieces; clearAllPools spares
-// the records that carry it, so the shutter survives the pool clear.
-void drawShutterPiece(CMover* piece);
-// Ends play: clears the pools, releases the play groups and makes the menus current.
-void returnToMenus(bool createTitle, bool stopMusic);
-// returnToMenus, then the main menu bound to the player who played (0 or 1).
-void returnToMainMenuAfterPlay(int player);
-// The same after a replay playback, reopening the replay list.
-void returnToReplayListAfterPlayback(int player);
+// --- The stages' first scripts, which startStage installs ---
+void stage1Script(StageContext& stage);
+void stage2Script(StageContext& stage);
+void stage3Script(StageContext& stage);
+void stage4Script(StageContext& stage);
+void stage5Script(StageContext& stage);
+void timeAttackScript(StageContext& stage);
+
+// --- Time attack, as far as the stage result reads it ---
+// The script of a time-attack run that ends with its boss destroyed.
+void timeAttackFinishScript(StageContext& stage);
+// The run time in frames, kept by the run controller.
+extern int timeAttackRunFrames;
+// The result object's step after a time-attack tally.
+void runTimeAttackResults(CMover* result);
+// The grade of the running result for the aimed-at ship's type.
+const char* timeAttackRankGrade();
+// The stage result.
+#include "stages/clear/clear.hpp"

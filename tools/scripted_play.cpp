@@ -188,7 +188,7 @@ void startScriptedPlay(World& w) {
     playerStock[0] = playerStock[1] = 2;
     runningResult = resultCopy = PlayerScoreRecord{};
     killCount = 0;
-    gaugeSlideOffset = 0;
+    bossGaugeHudShift = 0;
     replayFrame = 0;
     itemCounters[0] = itemCounters[1] = 0;
     levelDisplay = 0;

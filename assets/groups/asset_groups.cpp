@@ -5,7 +5,7 @@
 #include "frontend/frontend.hpp"
 #include "platform/loading.hpp"
 #include "player/joining/joining.hpp"
-#include "stages/stage_words.hpp"
+#include "stages/stages.hpp"
 
 int currentStageAssetGroup = -1;
 

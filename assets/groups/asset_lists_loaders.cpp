@@ -15,7 +15,7 @@
 #include "platform/loading.hpp"
 #include "player/joining/joining.hpp"
 #include "player/ship/ship.hpp"
-#include "stages/stage_words.hpp"
+#include "stages/stages.hpp"
 
 namespace {
 

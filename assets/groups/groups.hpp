@@ -99,6 +99,13 @@ int loadScreenAssetGroup(int id);
 int loadShipAssetGroup(int shipType);
 // The next stage request of any id loads again.
 void forgetStageAssetGroup();
+// The pending-load limit the callers set (256) before background loads;
+// our loads always complete, so it is only kept.
+extern int asyncLoadLimit;
+// Load pacing: +1 per image handle a release deletes while below 10; the
+// returns to the menus clear it and its companion.
+extern int loadWorkCounter;
+extern int loadProgressCounter;
 
 // --- The groups as data (groups.def): rows run in order ---
 struct AssetList;

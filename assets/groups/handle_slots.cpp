@@ -8,10 +8,15 @@ void resetAssetHandles() {
     resetSoundEffectHandleSlots();
 }
 
+int asyncLoadLimit = 0;
+int loadWorkCounter = 0;
+int loadProgressCounter = 0;
+
 void releaseHandleArray(int* slots, int count) {
     for (int i = 0; i < count; ++i) {
         if (slots[i] == HANDLE_NOT_LOADED) continue;
         deleteImage(slots[i]);
+        if (loadWorkCounter < 10) loadWorkCounter += 1;
         slots[i] = HANDLE_NOT_LOADED;  // also when the platform no longer knew it
     }
 }

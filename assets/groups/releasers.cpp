@@ -7,8 +7,8 @@
 #include "assets/groups/asset_rows.hpp"
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
-#include "stages/stage_context.hpp"
-#include "stages/stage_words.hpp"
+#include "stages/stages.hpp"
+#include "stages/stages.hpp"
 
 namespace {
 

@@ -58,7 +58,7 @@ void startPlay(CMover* f) {
     s.panOffsetA = s.panOffsetB = 0;
     s.panSpeedA = s.panSpeedB = s.scrollSpeed = 0;
     s.panFollowsShips = 1;
-    holdEnemyFire = 0;
+    enemyFireHold = 0;
     resetForNewGame();
     s.phase = PHASE_STAGE_INTRO;
     replayFrame = 0;

@@ -111,11 +111,11 @@ void drawIdlePlayerStrip(int player) {
 
 void drawScreenCover() {
     const StageContext& stage = world.stage;
-    if (stage.coverAlpha <= 0) return;
-    setBlendMode(BLEND_NORMAL, stage.coverAlpha);
-    const unsigned int colour = static_cast<unsigned int>(stage.coverColour);
+    if (stage.overlayAlpha <= 0) return;
+    setBlendMode(BLEND_NORMAL, stage.overlayAlpha);
+    const unsigned int colour = static_cast<unsigned int>(stage.overlayColour);
     layoutDrawKit.drawRectangle(0, 0, 1280, 768, colour, 1);
-    if (stage.coverOnce == 0) layoutDrawKit.drawRectangle(0, 0, 1280, 768, colour, 1);
+    if (stage.overlayOnce == 0) layoutDrawKit.drawRectangle(0, 0, 1280, 768, colour, 1);
     setBlendMode(BLEND_NORMAL, 255);
 }
 

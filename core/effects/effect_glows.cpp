@@ -72,7 +72,7 @@ void spawnBonusBurst() {
     if (gameMode != BOOST_MODE) return;
     if (isUprightLayout(settings.screenLayout)) {
         const int cx = static_cast<int>(shakeOffset.x + panelSlide);
-        const int cy = static_cast<int>(gaugeSlideOffset * 2.5 + 89 + shakeOffset.y - 22.1);
+        const int cy = static_cast<int>(bossGaugeHudShift * 2.5 + 89 + shakeOffset.y - 22.1);
         glowRing(cx, cy, 0, 5, 32, 150);
         return;
     }

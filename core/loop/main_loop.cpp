@@ -97,7 +97,7 @@ void resetWorld(bool readStatistics) {
     StageContext& stage = world.stage;
     stage = StageContext{};
     stage.panFollowsShips = 1;
-    holdEnemyFire = 0;
+    enemyFireHold = 0;
     clearAllPools(world, false);
     initPlayerShip(&world.ship1, world.ship1.shipType, &inputRecords[0]);
     initPlayerShip(&world.ship2, world.ship2.shipType, &inputRecords[1]);

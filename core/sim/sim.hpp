@@ -80,6 +80,16 @@ double angleToShipFrom(const MoverRecord* mover, double px, double py);
 // three-slot per-mode record (stageProgressByMode); nothing for time attack,
 // stage-select starts and replay playback.
 void keepBestValue(int value, int* record);
+// The best item counts at each boss, per game mode 0..2, boss 1..6 and the
+// first player's ship type: the total (and with flag 1 the stage's) count.
+// Nothing for time attack, stage-select starts and replay playback.
+struct BossBest {
+    int totalItems;
+    int stageItems;
+};
+void recordBossBest(int boss, int flag);
+const BossBest& bossBest(int mode, int boss, int shipType);
+void clearBossBests();
 
 // Draw callbacks.
 void drawMoverFrame(CMover* mover);                    // images[frame] at x, y with scale, angle 0

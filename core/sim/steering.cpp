@@ -170,7 +170,7 @@ bool isFiringBlocked(const CMover* mover, bool nearShips, bool sideBand, bool lo
     }
     if (sideBand && (mover->x > 520 || mover->x < 180)) return true;
     if (blockingNoCollision != 0 && blockingNoCollision == mover->noCollision) return true;
-    return holdEnemyFire != 0;
+    return enemyFireHold != 0;
 }
 
 void hitTestPool(CMover* mover) {

@@ -54,7 +54,7 @@ void clearAllPools(World& w, bool keepOverlayMenus) {
     w.stage.breakCounter = 0;
     w.stage.pauseLockFrames = 0;
     w.stage.bossDeathState = 0;
-    w.stage.coverColour = 4;
+    w.stage.overlayColour = 4;
     w.stage.titleFlag = 1;
     w.largeEnemyOrder.clear();
     w.smallEnemyOrder.clear();

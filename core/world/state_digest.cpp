@@ -1,5 +1,6 @@
 #include "core/mover/mover.hpp"
 
+#include <array>
 #include <cstring>
 #include <initializer_list>
 #include <type_traits>
@@ -193,21 +194,28 @@ void addShip(Digest& d, const RecordMap& map, const CMyShip& ship) {
     d.add(ship.breakState);
 }
 
-void addStage(Digest& d, const StageContext& s) {
-    d.add(s.frame);
-    d.add(s.sectionFrame);
-    d.add(s.panOffsetA);
-    d.add(s.panOffsetB);
-    d.add(s.scroll);
-    d.add(s.panSpeedA);
-    d.add(s.panSpeedB);
-    d.add(s.scrollSpeed);
-    d.add(s.phase);
-    d.add(s.panFollowsShips);
-    d.add(s.inGameFrame);
-    d.add(s.sceneFrame);
-    d.add(s.breakCounter);
-    d.add(s.bossDeathState);
+// A named record, field by field in its list order: numbers as they are,
+// arrays element by element, nested records by their own fields.
+template <class T>
+void addField(Digest& d, const T& value);
+
+template <class T, std::size_t N>
+void addField(Digest& d, const std::array<T, N>& values) {
+    for (const T& v : values) addField(d, v);
+}
+
+template <class T>
+void addField(Digest& d, const T& value) {
+    if constexpr (std::is_enum_v<T>) {
+        d.add(static_cast<int>(value));
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        if constexpr (std::is_floating_point_v<T>) d.add(static_cast<double>(value));
+        else if constexpr (sizeof(T) == 1) d.add(static_cast<unsigned char>(value));
+        else if constexpr (sizeof(T) <= 4) d.add(static_cast<int>(value));
+        else d.add(static_cast<std::uint64_t>(value));
+    } else {
+        value.forEachField([&](const char*, const auto& field) { addField(d, field); });
+    }
 }
 
 }  // namespace
@@ -228,7 +236,9 @@ std::uint64_t stateDigest(const World& w) {
     });
     addShip(d, map, w.ship1);
     addShip(d, map, w.ship2);
-    addStage(d, w.stage);
+    // The named records, each by its field list.
+    addField(d, w.stage);
+    addField(d, stageWords);
 
     for (std::uint32_t word : randomGenerator.state) d.add(static_cast<std::uint64_t>(word));
     d.add(randomGenerator.index);
@@ -250,8 +260,8 @@ std::uint64_t stateDigest(const World& w) {
     }
     d.add(slowMotionActive);
     d.add(slowMotionPeriod);
-    d.add(gaugeSlideOffset);
+    d.add(bossGaugeHudShift);
     d.add(replayFrame);
-    menuState.forEachField([&](const char*, int value) { d.add(value); });
+    addField(d, menuState);
     return d.value();
 }

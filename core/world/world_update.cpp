@@ -231,7 +231,7 @@ void updateWorld(World& w) {
     updatePool(w.menuSpritePool);
     updatePool(w.fadePool);
 
-    if (gaugeSlideOffset > 0) gaugeSlideOffset -= 1;
+    if (bossGaugeHudShift > 0) bossGaugeHudShift -= 1;
 
     updateBreakLamps();
     updateBreakHudAlpha();

@@ -46,6 +46,7 @@ void openReplayList(CMover* menu, int row, MoverCallback page, void (*scan)(), i
     setMenuPanelFlag(menu, PANEL_OPENING);
     menu->frictionY = 0;
     cursor = 0;
+    asyncLoadLimit = 256;
     setAsyncLoading(1);
     loadScreenAssetGroup(REPLAY_LIST_GROUP);
 }
@@ -151,6 +152,7 @@ void updateStartGamePage(CMover* menu) {
             noviceFlag = cursor == 0 ? 1 : 0;
             menu->onUpdate = updateStartGameFade;
             playStartSound();
+            asyncLoadLimit = 256;
             setAsyncLoading(1);
             loadScreenAssetGroup(MODE_SELECT_GROUP);
             joinStates[player] = JOIN_JOINING;

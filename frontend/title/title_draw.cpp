@@ -70,5 +70,5 @@ void drawTitleScreen(CMover* title) {
     setBlendMode(BLEND_NORMAL, title->alpha);
     drawRectangle(0, 0, 1280, 768, packColour(0, 0, 0), 1);
     setBlendMode(BLEND_NORMAL, 255);
-    world.stage.coverAlpha = title->alpha;
+    world.stage.overlayAlpha = title->alpha;
 }

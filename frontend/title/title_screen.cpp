@@ -119,6 +119,7 @@ void updateTitleOpening(CMover* title) {
         title->onUpdate = updatePressStartWait;
         world.stage.phase = PHASE_PLAY;
         setAsyncLoading(1);
+        asyncLoadLimit = 256;
         loadScreenAssetGroup(SELECT_COMMON_GROUP);
     }
     title->age += 1;

@@ -46,7 +46,7 @@ void drawShipGaugeOverlay() {
     // stands in, its shutters at rest.
     const CMyShip* b = breakStarterShip != nullptr ? breakStarterShip : targetShip();
     const int X = static_cast<int>(panelSlide + shakeOffset.x);
-    const int Y = static_cast<int>(2.5 * gaugeSlideOffset + 89 + shakeOffset.y) + (gameMode == 3 ? 30 : 0);
+    const int Y = static_cast<int>(2.5 * bossGaugeHudShift + 89 + shakeOffset.y) + (gameMode == 3 ? 30 : 0);
     const double v = breakStarterShip != nullptr ? breakIndicator[playerOfShip(b)] : (gameMode == 0 ? 16 : 0);
     int savedRegion[4];
     getDrawRegion(&savedRegion[0], &savedRegion[1], &savedRegion[2], &savedRegion[3]);

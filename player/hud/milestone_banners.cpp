@@ -92,7 +92,7 @@ void spawnMilestonePopup(CMover*) {
     if (k == KILL_ACHIEVEMENT_COUNT) unlockAchievement(ACH_BREAKCOUNT);
     CMover* banner = allocateFromPool(false, world, world.uiTaskPool);
     if (banner == nullptr) return;
-    initMoverAt(banner, bonusSlots, 660, 96, -36, gaugeSlideOffset * 0.22);
+    initMoverAt(banner, bonusSlots, 660, 96, -36, bossGaugeHudShift * 0.22);
     playRewardSoundTwice();
     banner->pattern = k;
     banner->killScore = k * 200;

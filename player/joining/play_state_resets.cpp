@@ -93,7 +93,7 @@ void resetGameCounters() {
     std::fill(std::begin(stageScoreHigh), std::end(stageScoreHigh), 0);
     killCount = 0;
     itemCounters[0] = itemCounters[1] = 0;
-    bossPhaseWord = 0;
+    bossFightFrames = 0;
     spawnedEnemyCount = 0;
     continueCount = 0;
     nextExtendIndex = 0;
@@ -109,10 +109,10 @@ void resetGameTallies() {
     boostCount = 0;
     stageBoostCount = 0;
     breakDamageWord = 0;
-    holdEnemyFire = 0;
+    enemyFireHold = 0;
     extraBossWord = 0;
     bossWreckWord = 0;
-    gaugeSlideOffset = 0;
+    bossGaugeHudShift = 0;
     infoPanelOffset = joinStates[1] == JOIN_PLAYING && joinStates[0] != JOIN_PLAYING ? 512 : 0;
     std::fill(std::begin(stageBestLevels), std::end(stageBestLevels), 1);
     std::fill(std::begin(stageItemTotals), std::end(stageItemTotals), 0);
@@ -154,7 +154,7 @@ void restoreStageStart() {
     resetScoringState();
     const int i = std::clamp(stageNumber, 0, 5);
     stageScoreLow[i] = stageScoreHigh[i] = 0;
-    gaugeSlideOffset = 0;
+    bossGaugeHudShift = 0;
     restoreStageSnapshot();
     breakDamageWord = 0;
     itemCounters[0] = 0;
@@ -165,7 +165,7 @@ void resetAtStageEnd() {
     serialCounter = 0;
     killCount = 0;
     noMissFlag = 1;
-    bossPhaseWord = 0;
+    bossFightFrames = 0;
     spawnedEnemyCount = 0;
     if (gameMode == 0 || trainingFlag) resetScoringStateKeepingBreak();
     else resetScoringState();
@@ -174,7 +174,7 @@ void resetAtStageEnd() {
         itemCounters[0] = 0;
     }
     maxBreakStars /= 2;
-    gaugeSlideOffset = 0;
+    bossGaugeHudShift = 0;
     world.ship1.lockShotsInFlight = 0;
     world.ship2.lockShotsInFlight = 0;
 }

@@ -110,7 +110,7 @@ void resetForTrainingStart() {
     if (!isPlainStageStart()) prepareShipForPlacement(shipOfPlayer(trainingPlayer));
     stageEntryPoint = trainingSubCode();
     updateBreakGauge(targetShip(), 1.0);
-    gaugeSlideOffset = 0;
+    bossGaugeHudShift = 0;
 }
 
 void startTrainingGame() {

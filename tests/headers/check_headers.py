@@ -24,16 +24,11 @@ import sys
 # Folders of the game itself; tools/, tests/ and bench/ are not game code.
 GAME_DIRS = ["core", "assets", "player", "enemies", "stages", "bosses", "frontend", "replay", "legacy"]
 # Subsystems divided into rooms (one sub-folder per concern).
-ROOMED_DIRS = ["core", "assets", "player", "platform"]
+ROOMED_DIRS = ["core", "assets", "player", "platform", "stages", "bosses"]
 # Headers checked for duplicates and for compiling on their own.
 HEADER_DIRS = GAME_DIRS + ["platform", "tools"]
 
-# assets/groups is being rewritten elsewhere: until that lands, its sources
-# keep including these parts of another room's surface.
-INCLUDE_EXCEPTIONS = {
-    ("assets/groups", "stages/stage_context.hpp"),
-    ("assets/groups", "stages/stage_words.hpp"),
-}
+INCLUDE_EXCEPTIONS = set()
 
 # The C++ standard library, less the parts that reach the machine directly
 # (files, threads): the only angle-bracket headers game code may use.

@@ -346,8 +346,8 @@ TEST_F(WorldDraw, IdlePlayerPromptAndScreenCover) {
         int alpha, once, fills;
     };
     for (const Cover& c : {Cover{100, 0, 2}, Cover{100, 1, 1}, Cover{0, 0, 0}}) {
-        world.stage.coverAlpha = c.alpha;
-        world.stage.coverOnce = c.once;
+        world.stage.overlayAlpha = c.alpha;
+        world.stage.overlayOnce = c.once;
         KitRecorder::calls().clear();
         drawVerticalPanels();
         int fills = 0;
@@ -358,7 +358,7 @@ TEST_F(WorldDraw, IdlePlayerPromptAndScreenCover) {
             }
         EXPECT_EQ(fills, c.fills) << c.alpha << " " << c.once;
     }
-    world.stage.coverAlpha = 0;
+    world.stage.overlayAlpha = 0;
     for (int& slot : coinstatusSlots) slot = 0;
     settings.screenLayout = 0;
     resetLayoutPlacement();

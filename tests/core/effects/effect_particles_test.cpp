@@ -251,7 +251,7 @@ TEST_F(EffectParticles, BonusBurstByModeAndLayout) {
 
     resetEffectWorld();
     panelSlide = 212;
-    gaugeSlideOffset = 14;
+    bossGaugeHudShift = 14;
     settings.screenLayout = LAYOUT_VERTICAL_SMALL_A;
     spawnBonusBurst();
     const CMover* first = &world.menuSpritePool.records[0];
@@ -259,7 +259,7 @@ TEST_F(EffectParticles, BonusBurstByModeAndLayout) {
     EXPECT_NEAR(first->x, 212 + 32, 0.34);
     EXPECT_NEAR(first->y, 101, 0.67);
     panelSlide = 0;
-    gaugeSlideOffset = 0;
+    bossGaugeHudShift = 0;
     gameMode = savedMode;
     settings.screenLayout = savedLayout;
     joinStates[1] = JOIN_OUT;

@@ -41,7 +41,7 @@ protected:
         playerStock[0] = playerStock[1] = 2;
         gameMode = 0;
         noviceFlag = 0;
-        holdEnemyFire = 0;
+        enemyFireHold = 0;
         stageStartCode = 0;
         replayMode = REPLAY_NONE;
     }
@@ -348,7 +348,7 @@ TEST_F(PlayWords, FiringGatesInTheirOrder) {
         joinStates[0] = c.join1;
         gameMode = c.mode;
         noviceFlag = c.novice;
-        holdEnemyFire = c.hold;
+        enemyFireHold = c.hold;
         EXPECT_EQ(isFiringBlocked(&m, c.near, c.side, c.lower, c.blockingNoCollision), c.want)
             << c.x << "," << c.y << " near " << c.near << " side " << c.side << " lower " << c.lower;
     }

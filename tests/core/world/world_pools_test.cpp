@@ -101,7 +101,7 @@ TEST_F(WorldPools, ClearAllPoolsFreesEverythingButKeptMenusAndShutterPieces) {
         world.muzzleFlashPool.records[4].onDraw = dummyDraw;
         world.stage.inGameFrame = 99;
         world.stage.bossDeathState = 2;
-        world.stage.coverColour = 0;
+        world.stage.overlayColour = 0;
         world.stage.titleFlag = 0;
         pauseMenuOpen = 1;
 
@@ -117,7 +117,7 @@ TEST_F(WorldPools, ClearAllPoolsFreesEverythingButKeptMenusAndShutterPieces) {
         EXPECT_EQ(world.largeEnemyOrder.count, 0);
         EXPECT_EQ(world.stage.inGameFrame, 0);
         EXPECT_EQ(world.stage.bossDeathState, 0);
-        EXPECT_EQ(world.stage.coverColour, 4);
+        EXPECT_EQ(world.stage.overlayColour, 4);
         EXPECT_EQ(world.stage.titleFlag, 1);
         EXPECT_EQ(pauseMenuOpen, 0);
 

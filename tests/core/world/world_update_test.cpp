@@ -44,7 +44,7 @@ protected:
         PlayerState::SetUp();
         trace.clear();
         levelDisplay = 0;
-        gaugeSlideOffset = 0;
+        bossGaugeHudShift = 0;
         extraStepMarker = 0;
         clearSlowMotionState();
         joinStates[1] = JOIN_PLAYING;
@@ -353,6 +353,9 @@ TEST_F(WorldUpdate, PanFollowsTheShipsWithinItsLimits) {
         {"left limit reached", 3, 0, -61, 2, 290, 1, 0},
         {"ship at the left edge", 3, 0, 0, 2, 174, 1, 0},
         {"no follow", 4, 6, 0, 2, 290, 0, 0},
+        {"6 and 9", 6, 9, 0, 2, 290, 1, -3},
+        {"6 and -3", 6, -3, 0, 2, 290, 1, -1},
+        {"6 and -3 with ship 1 at the left limit", 6, -3, 0, 2, 170, 1, 0},
     };
     for (const Case& c : cases) {
         SetUp();

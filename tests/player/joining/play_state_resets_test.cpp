@@ -44,7 +44,7 @@ protected:
         gameBestLevel = 99;
         boostCount = stageBoostCount = boostPending = gameBestBoostCount = 5;
         maxBreakStars = 12;
-        gaugeSlideOffset = 14;
+        bossGaugeHudShift = 14;
         stageRetriedFlag = 1;
         resultItemTotal = 8;
         for (int& v : stageBestLevels) v = 7;
@@ -57,7 +57,7 @@ protected:
         fieldLeft = fieldRight = fieldTop = fieldBottom = 1;
         currentBreakController = &world.breakControllerPool.records[0];
         lockOnCounterObject = &world.uiTaskPool.records[0];
-        holdEnemyFire = 1;
+        enemyFireHold = 1;
         extraBossWord = 2;
     }
     static void setTraining(std::initializer_list<std::pair<int, int>> fields) {
@@ -100,7 +100,7 @@ TEST_F(PlayStateResets, NewGameClearsTheGameAndPicksTheExtendListByModeAndRules)
         for (int i = 0; i < 8; ++i) EXPECT_EQ(stageItemTotals[i] + stageBestBoostCounts[i], 0);
         for (int v : stageScoreLow) EXPECT_EQ(v, 0);
         EXPECT_EQ(boostCount + stageBoostCount + boostPending + gameBestBoostCount + maxBreakStars, 0);
-        EXPECT_EQ(gaugeSlideOffset + stageRetriedFlag + resultItemTotal + holdEnemyFire + extraBossWord, 0);
+        EXPECT_EQ(bossGaugeHudShift + stageRetriedFlag + resultItemTotal + enemyFireHold + extraBossWord, 0);
         EXPECT_EQ(shakeOffset.x + shakeOffset.y + bulletCancelMax, 0);
         EXPECT_EQ(scoreMultiplierWord, 4);
         EXPECT_EQ(fieldLeft, 170);
@@ -174,10 +174,10 @@ TEST_F(PlayStateResets, StageRestartMarksTheRunOutsideTrainingAndClearsTheStageS
         stageScoreLow[5] = stageScoreHigh[5] = 9;
         stageScoreLow[4] = 9;
         itemCounters[0] = 5;
-        gaugeSlideOffset = 3;
+        bossGaugeHudShift = 3;
         restoreStageStart();
         EXPECT_EQ(stageRetriedFlag, training ? 0 : 1);
-        EXPECT_EQ(stageScoreLow[5] + stageScoreHigh[5] + itemCounters[0] + gaugeSlideOffset, 0);
+        EXPECT_EQ(stageScoreLow[5] + stageScoreHigh[5] + itemCounters[0] + bossGaugeHudShift, 0);
         EXPECT_EQ(stageScoreLow[4], 9);
         EXPECT_EQ(world.ship1.deployedOptions, 4);
         EXPECT_EQ(world.ship2.deployedOptions, 4);

@@ -1,6 +1,4 @@
 #include "stages/stages.hpp"
 
-int stageStartCode = 0;
+StageWords stageWords;
 int stageProgressByMode[3] = {0, 0, 0};
-int stageNumber = 0;
-int stageEntryPoint = 0;

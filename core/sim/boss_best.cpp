@@ -1,0 +1,36 @@
+// The best item counts reached at each boss; kept for the run of the
+// program, not saved.
+#include "core/sim/sim.hpp"
+#include "core/world/world.hpp"
+#include "frontend/frontend.hpp"
+#include "player/stars/stars.hpp"
+#include "replay/replay.hpp"
+#include "stages/stages.hpp"
+
+namespace {
+constexpr int MODES = 3;
+constexpr int BOSSES = 7;  // boss numbers 0..6
+constexpr int SHIP_TYPES = 4;
+BossBest bests[MODES][BOSSES][SHIP_TYPES] = {};
+const BossBest NONE = {0, 0};
+}  // namespace
+
+void recordBossBest(int boss, int flag) {
+    if (gameMode < 0 || gameMode >= MODES || replayMode == REPLAY_PLAYBACK || stageStartCode > 0) return;
+    const int type = world.ship1.shipType;
+    if (boss < 0 || boss >= BOSSES || type < 0 || type >= SHIP_TYPES) return;
+    BossBest& best = bests[gameMode][boss][type];
+    if (itemCounters[1] > best.totalItems) best.totalItems = itemCounters[1];
+    if (flag == 1 && itemCounters[0] > best.stageItems) best.stageItems = itemCounters[0];
+}
+
+const BossBest& bossBest(int mode, int boss, int shipType) {
+    if (mode < 0 || mode >= MODES || boss < 0 || boss >= BOSSES || shipType < 0 || shipType >= SHIP_TYPES) return NONE;
+    return bests[mode][boss][shipType];
+}
+
+void clearBossBests() {
+    for (auto& mode : bests)
+        for (auto& boss : mode)
+            for (BossBest& b : boss) b = NONE;
+}

@@ -1,3 +1,0 @@
-#include "enemies/enemies.hpp"
-
-unsigned char holdEnemyFire = 0;

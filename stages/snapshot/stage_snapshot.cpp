@@ -1,0 +1,187 @@
+// The restart snapshot of a stage start, saved after a newly loaded stage
+// starts and restored by the pause menu's retry.
+#include <cmath>
+
+#include "assets/groups/groups.hpp"
+#include "core/settings/settings.hpp"
+#include "core/world/world.hpp"
+#include "enemies/enemies.hpp"
+#include "frontend/frontend.hpp"
+#include "platform/loading.hpp"
+#include "player/break/break.hpp"
+#include "player/joining/joining.hpp"
+#include "player/scoring/scoring.hpp"
+#include "player/ship/ship.hpp"
+#include "player/stars/stars.hpp"
+#include "player/weapons/weapons.hpp"
+#include "replay/replay.hpp"
+#include "stages/stages.hpp"
+
+StageSnapshot stageSnapshot;
+
+namespace {
+
+CMover savedController;
+CMover savedCounter;
+
+// The ship whose break is looked at: the only playing one, or with both
+// playing ship 2 when its player has more ships in stock.
+CMyShip* lookedAtShip() {
+    const bool one = isPlayerPlaying(0);
+    const bool two = isPlayerPlaying(1);
+    if (two && !one) return &world.ship2;
+    if (one && two && playerStock[1] > playerStock[0]) return &world.ship2;
+    return &world.ship1;
+}
+
+// The first live record of the pool that runs this update, with its index.
+template <int N>
+int findRunning(Pool<CMover, N>& pool, MoverCallback update) {
+    for (int i = 0; i < N; ++i)
+        if (pool.records[i].state == MOVER_LIVE && pool.records[i].onUpdate == update) return i;
+    return -1;
+}
+
+int trainingSetting() {
+    const int slot = trainingSlot < 0 ? 0 : trainingSlot >= TRAINING_RECORD_COUNT ? TRAINING_RECORD_COUNT - 1 : trainingSlot;
+    return trainingSettings[slot][4];
+}
+
+// Puts the saved controller back into its slot as the current controller.
+CMover* putBackController() {
+    const int i = stageSnapshot.breakControllerIndex;
+    if (i < 0 || i >= world.breakControllerPool.count) return nullptr;
+    CMover* slot = &world.breakControllerPool.records[i];
+    copyMoverRecord(slot, &savedController);
+    currentBreakController = slot;
+    return slot;
+}
+
+void halveOptionSpeeds(CMyShip* ship) {
+    for (COption& option : ship->options) option.animSpeed *= 0.5;
+}
+
+}  // namespace
+
+const CMover& snapshotBreakController() { return savedController; }
+const CMover& snapshotLockOnCounter() { return savedCounter; }
+
+void saveStageSnapshot() {
+    StageSnapshot& s = stageSnapshot;
+    s.breakGauge = breakGauge;
+    s.breakReserve = breakReserve;
+    s.serialCounter = serialCounter;
+    s.breakGaugeLine = static_cast<int>(breakGaugeLine);
+    s.scoreLow = runningResult.score.low;
+    s.scoreHigh = runningResult.score.high;
+    s.resultBestLevel = runningResult.bestLevel;
+    s.resultProgressCode = runningResult.progressCode;
+    s.resultEndedInBossFight = runningResult.endedInBossFight;
+    for (int i = 0; i < 4; ++i) s.resultDateTime[i] = runningResult.dateTime[i];
+    s.levelCounter = levelCounter;
+    s.playerStock = {playerStock[0], playerStock[1]};
+    s.joinStates = {joinStates[0], joinStates[1]};
+    s.lateJoinFlag = midGameJoinFlag;
+    s.totalStars = itemCounters[1];
+    s.nextExtendIndex = nextExtendIndex;
+    s.continueCount = continueCount;
+    s.bestLevel = gameBestLevel;
+    s.bestBoostCounter = gameBestBoostCount;
+    s.bulletRankCounter = maxBreakStars;
+    s.boostCounter = boostCount;
+    s.boostRankCounter = stageBoostCount;
+    s.breakRankCounter = breakDamageWord;
+    s.aimedShotCount = partingShotCounter;
+
+    const CMyShip* ship = lookedAtShip();
+    s.breakSaved = 0;
+    if (ship->breakState == BREAK_ON) {
+        const int i = findRunning(world.breakControllerPool, updateBreakController);
+        if (i >= 0) {
+            s.breakSaved = 1;
+            s.breakControllerIndex = i;
+            copyMoverRecord(&savedController, &world.breakControllerPool.records[i]);
+        }
+    }
+    if (gameMode != 0) {
+        s.doubleBreakSaved = 0;
+        if (ship->breakState == DOUBLE_BREAK_ON) {
+            const int i = findRunning(world.breakControllerPool, updateDoubleBreakController);
+            if (i >= 0) {
+                s.doubleBreakSaved = 1;
+                s.breakControllerIndex = i;
+                copyMoverRecord(&savedController, &world.breakControllerPool.records[i]);
+            }
+        }
+    }
+    if (trainingFlag) {
+        const int i = findRunning(world.uiTaskPool, updateLockOnCounter);
+        s.lockOnCounterIndex = i >= 0 ? i : SNAPSHOT_NO_RECORD;
+        if (i >= 0) copyMoverRecord(&savedCounter, &world.uiTaskPool.records[i]);
+    }
+    s.replayFrame = replayFrame;
+}
+
+void restoreStageSnapshot() {
+    const StageSnapshot& s = stageSnapshot;
+    breakGauge = s.breakGauge;
+    breakReserve = s.breakReserve;
+    serialCounter = s.serialCounter;
+    breakGaugeLine = s.breakGaugeLine;
+    runningResult.score.low = s.scoreLow;
+    runningResult.score.high = s.scoreHigh;
+    runningResult.bestLevel = s.resultBestLevel;
+    runningResult.progressCode = s.resultProgressCode;
+    runningResult.endedInBossFight = s.resultEndedInBossFight;
+    for (int i = 0; i < 4; ++i) runningResult.dateTime[i] = s.resultDateTime[i];
+    levelCounter = s.levelCounter;
+    levelDisplay = s.levelCounter;
+    playerStock[0] = s.playerStock[0];
+    playerStock[1] = s.playerStock[1];
+    joinStates[0] = s.joinStates[0];
+    joinStates[1] = s.joinStates[1];
+    midGameJoinFlag = s.lateJoinFlag;
+    itemCounters[1] = s.totalStars;
+    nextExtendIndex = s.nextExtendIndex;
+    continueCount = s.continueCount;
+    gameBestLevel = s.bestLevel;
+    gameBestBoostCount = s.bestBoostCounter;
+    // The stage start halves it again.
+    maxBreakStars = 2 * s.bulletRankCounter;
+    boostCount = s.boostCounter;
+    stageBoostCount = s.boostRankCounter;
+    breakDamageWord = s.breakRankCounter;
+    partingShotCounter = s.aimedShotCount;
+
+    if (s.breakSaved) {
+        CMover* controller = putBackController();
+        if (controller != nullptr && controller->aimShip != nullptr) {
+            controller->aimShip->breakState = BREAK_ON;
+            if (gameMode != 0) halveOptionSpeeds(controller->aimShip);
+        }
+    }
+    if (gameMode != 0 && s.doubleBreakSaved) {
+        CMover* controller = putBackController();
+        CMyShip* ship = controller != nullptr ? controller->aimShip : nullptr;
+        if (ship != nullptr) {
+            ship->breakState = DOUBLE_BREAK_ON;
+            for (int k = 0; k < 2; ++k)
+                if (ship->deployedOptions < SHIP_OPTION_COUNT) spawnShipOption(&ship->options[ship->deployedOptions]);
+            ship->maxLocks += 8;
+            halveOptionSpeeds(ship);
+            setAsyncLoading(1);
+            asyncLoadLimit = 256;
+            loadScreenAssetGroup(1);
+            setAsyncLoading(0);
+        }
+    }
+    const bool trainingReload = trainingFlag && trainingSetting() >= 2;
+    if (trainingReload && s.lockOnCounterIndex != SNAPSHOT_NO_RECORD && s.lockOnCounterIndex >= 0 &&
+        s.lockOnCounterIndex < world.uiTaskPool.count) {
+        CMover* slot = &world.uiTaskPool.records[s.lockOnCounterIndex];
+        copyMoverRecord(slot, &savedCounter);
+        lockOnCounterObject = slot;
+    }
+    replayFrame = s.replayFrame;
+    if (trainingReload) startTrainingStage();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The play state of the player tests plus the stage words, the snapshot,
+// the boss clock and the world's script, reset before and after each test.
+#include "support/player_fixture.hpp"
+
+#include "assets/groups/groups.hpp"
+#include "bosses/bosses.hpp"
+#include "player/stars/stars.hpp"
+
+inline void resetStageState() {
+    resetPlayState();
+    stageWords = StageWords{};
+    stageNumber = 1;
+    stageSnapshot = StageSnapshot{};
+    bossClock = BossClock{};
+    boostPending = 0;
+    breakGauge = 0;
+    levelCounter = 1;
+    extraBossWord = 0;
+    itemCounters[0] = itemCounters[1] = 0;
+    killCount = 0;
+    noMissFlag = 1;
+    trainingFlag = 0;
+    trainingMenuObject = nullptr;
+    lockOnCounterObject = nullptr;
+    world.screen = noOperationScript;
+}
+
+class StageState : public ::testing::Test {
+protected:
+    void SetUp() override { resetStageState(); }
+    void TearDown() override { resetStageState(); }
+};
