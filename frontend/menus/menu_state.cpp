@@ -11,6 +11,7 @@ bool requestScreenFade(unsigned int colour, int frames, int style, int kind, int
         return true;
     }
     menuState.pendingFadeKind = kind;
+    menuState.pendingFadeColour = static_cast<int>(colour);
     menuState.pendingFadeFrames = frames;
     menuState.pendingFadeStyle = style;
     menuState.pendingFadeOwner = owner;
@@ -20,6 +21,6 @@ bool requestScreenFade(unsigned int colour, int frames, int style, int kind, int
 void retryPendingScreenFade() {
     const MenuState& s = menuState;
     if (s.pendingFadeKind < 0) return;
-    // Every fade a page asks for is black.
-    requestScreenFade(0, s.pendingFadeFrames, s.pendingFadeStyle, s.pendingFadeKind, s.pendingFadeOwner);
+    requestScreenFade(static_cast<unsigned int>(s.pendingFadeColour), s.pendingFadeFrames, s.pendingFadeStyle,
+                      s.pendingFadeKind, s.pendingFadeOwner);
 }

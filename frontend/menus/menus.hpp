@@ -70,12 +70,12 @@ extern MoverCallback trainingMenuPages[4];
 
 // --- Menu words a replay depends on ---
 // startBlockWord: while above 0 start presses are refused (the logos set 2,
-// the title's reset -1). titleMusicPosition: where the title track was, in
-// samples, so that it resumes there under the menus.
+// the title's reset -1). The pending fade: a screen change a page asked for
+// while both fade records were taken (kind -1: none).
 #define MENU_STATE_FIELDS(X)            \
     X(int, startBlockWord, -1)          \
-    X(int, titleMusicPosition, 0)       \
     X(int, pendingFadeKind, -1)         \
+    X(int, pendingFadeColour, 0)        \
     X(int, pendingFadeFrames, 0)        \
     X(int, pendingFadeStyle, 0)         \
     X(int, pendingFadeOwner, 0)

@@ -1194,98 +1194,98 @@ const HelpBlock helpTexts[LANGUAGE_COUNT] = {
         {{"Sampling method used to stretch the image."}},  // 29
         {},
         {{"Back"}},  // 31
-        {{"Choose the display language"}},  // 32
-        {{"Switch  the vibration ON/OFF"}},  // 33
-        {{"Choose the design of panels during the game"}},  // 34
-        {{"Switch the display of MEDALS during games"}},  // 35
-        {{"Show (ON) or Hide (OFF) the FPS"}},  // 36
-        {{"Show (ON) or Hide (OFF) the gauge measure", "framerate for validity purpose"}},  // 37
-        {{"Show or Hide the keys being pressed"}},  // 38
+        {{"\x95\\\x8E\xA6\x82\xB7\x82\xE9\x8C\xBE\x8C\xEA\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 32
+        {{"\x90U\x93\xAE\x82\xCCON/OFF\x82\xF0\x90\xD8\x82\xE8\x91\xD6\x82\xA6\x82\xDC\x82\xB7"}},  // 33
+        {{"\x83Q\x81[\x83\x80\x92\x86\x82\xCC\x83p\x83l\x83\x8B\x82\xCC\x83" "f\x83U\x83" "C\x83\x93\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 34
+        {{"\x83Q\x81[\x83\x80\x92\x86\x82\xCC\x83\x81\x83_\x83\x8B\x95\\\x8E\xA6\x82\xF0\x90\xD8\x82\xE8\x91\xD6\x82\xA6\x82\xDC\x82\xB7"}},  // 35
+        {{"FPS\x82\xF0\x95\\\x8E\xA6(ON)/\x94\xF1\x95\\\x8E\xA6(OFF)\x82\xC9\x82\xB5\x82\xDC\x82\xB7"}},  // 36
+        {{"\x83t\x83\x8C\x81[\x83\x80\x83\x8C\x81[\x83g\x82\xCC\x83Q\x81[\x83W\x82\xF0", "\x95\\\x8E\xA6(ON)/\x94\xF1\x95\\\x8E\xA6(OFF)\x82\xC9\x82\xB5\x82\xDC\x82\xB7"}},  // 37
+        {{"\x93\xFC\x97\xCD\x92\x86\x82\xCC\x83L\x81[\x82\xF0\x95\\\x8E\xA6\x82\xB5\x82\xDC\x82\xB7"}},  // 38
         {},
-        {{"Back"}},  // 40
-        {{"Open the controller settings menu"}},  // 41
-        {{"Open the keyboard settings menu"}},  // 42
+        {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 40
+        {{"\x83R\x83\x93\x83g\x83\x8D\x81[\x83\x89\x81[\x82\xCC\x90\xDD\x92\xE8\x82\xF0\x8AJ\x82\xAB\x82\xDC\x82\xB7"}},  // 41
+        {{"\x83L\x81[\x83{\x81[\x83h\x82\xCC\x90\xDD\x92\xE8\x82\xF0\x8AJ\x82\xAB\x82\xDC\x82\xB7"}},  // 42
         {},
-        {{"Back"}},  // 44
-        {{"Player 1's controller settings"}},  // 45
-        {{"1P Button for ATTACK and OK"}},  // 46
-        {{"1P Button for LOCK ON and CANCEL"}},  // 47
-        {{"1P Button for BREAK"}},  // 48
-        {{"1P Button for PAUSE and START"}},  // 49
+        {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 44
+        {{"1P\x82\xCC\x83R\x83\x93\x83g\x83\x8D\x81[\x83\x89\x81[\x90\xDD\x92\xE8"}},  // 45
+        {{"1P\x82\xCC\x83{\x83^\x83\x93:\x83V\x83\x87\x83" "b\x83g\x82\xC6\x8C\x88\x92\xE8"}},  // 46
+        {{"1P\x82\xCC\x83{\x83^\x83\x93:\x83\x8D\x83" "b\x83N\x83I\x83\x93\x82\xC6\x83L\x83\x83\x83\x93\x83Z\x83\x8B"}},  // 47
+        {{"1P\x82\xCC\x83{\x83^\x83\x93:\x83u\x83\x8C\x83" "C\x83N"}},  // 48
+        {{"1P\x82\xCC\x83{\x83^\x83\x93:\x83|\x81[\x83Y\x82\xC6\x83X\x83^\x81[\x83g"}},  // 49
         {},
-        {{"Player 2's controller settings"}},  // 51
-        {{"2P Button for ATTACK and OK"}},  // 52
-        {{"2P Button for LOCK ON and CANCEL"}},  // 53
-        {{"2P Button for BREAK"}},  // 54
-        {{"2P Button for PAUSE and START"}},  // 55
+        {{"2P\x82\xCC\x83R\x83\x93\x83g\x83\x8D\x81[\x83\x89\x81[\x90\xDD\x92\xE8"}},  // 51
+        {{"2P\x82\xCC\x83{\x83^\x83\x93:\x83V\x83\x87\x83" "b\x83g\x82\xC6\x8C\x88\x92\xE8"}},  // 52
+        {{"2P\x82\xCC\x83{\x83^\x83\x93:\x83\x8D\x83" "b\x83N\x83I\x83\x93\x82\xC6\x83L\x83\x83\x83\x93\x83Z\x83\x8B"}},  // 53
+        {{"2P\x82\xCC\x83{\x83^\x83\x93:\x83u\x83\x8C\x83" "C\x83N"}},  // 54
+        {{"2P\x82\xCC\x83{\x83^\x83\x93:\x83|\x81[\x83Y\x82\xC6\x83X\x83^\x81[\x83g"}},  // 55
         {},
-        {{"Back"}},  // 57
-        {{"1P Key for UP"}},  // 58
-        {{"1P Key for DOWN"}},  // 59
-        {{"1P Key for LEFT"}},  // 60
-        {{"1P Key for RIGHT"}},  // 61
-        {{"1P Key for ATTACK and OK"}},  // 62
-        {{"1P Key for LOCK ON and CANCEL"}},  // 63
-        {{"1P Key for BREAK"}},  // 64
-        {{"1P Key for PAUSE and START"}},  // 65
+        {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 57
+        {{"1P\x82\xCC\x83L\x81[:\x8F\xE3"}},  // 58
+        {{"1P\x82\xCC\x83L\x81[:\x89\xBA"}},  // 59
+        {{"1P\x82\xCC\x83L\x81[:\x8D\xB6"}},  // 60
+        {{"1P\x82\xCC\x83L\x81[:\x89" "E"}},  // 61
+        {{"1P\x82\xCC\x83L\x81[:\x83V\x83\x87\x83" "b\x83g\x82\xC6\x8C\x88\x92\xE8"}},  // 62
+        {{"1P\x82\xCC\x83L\x81[:\x83\x8D\x83" "b\x83N\x83I\x83\x93\x82\xC6\x83L\x83\x83\x83\x93\x83Z\x83\x8B"}},  // 63
+        {{"1P\x82\xCC\x83L\x81[:\x83u\x83\x8C\x83" "C\x83N"}},  // 64
+        {{"1P\x82\xCC\x83L\x81[:\x83|\x81[\x83Y\x82\xC6\x83X\x83^\x81[\x83g"}},  // 65
         {},
-        {{"2P Key for UP"}},  // 67
-        {{"2P Key for DOWN"}},  // 68
-        {{"2P Key for LEFT"}},  // 69
-        {{"2P Key for RIGHT"}},  // 70
-        {{"2P Key for ATTACK and OK"}},  // 71
-        {{"2P Key for LOCK ON and CANCEL"}},  // 72
-        {{"2P Key for BREAK"}},  // 73
-        {{"2P Key for PAUSE and START"}},  // 74
+        {{"2P\x82\xCC\x83L\x81[:\x8F\xE3"}},  // 67
+        {{"2P\x82\xCC\x83L\x81[:\x89\xBA"}},  // 68
+        {{"2P\x82\xCC\x83L\x81[:\x8D\xB6"}},  // 69
+        {{"2P\x82\xCC\x83L\x81[:\x89" "E"}},  // 70
+        {{"2P\x82\xCC\x83L\x81[:\x83V\x83\x87\x83" "b\x83g\x82\xC6\x8C\x88\x92\xE8"}},  // 71
+        {{"2P\x82\xCC\x83L\x81[:\x83\x8D\x83" "b\x83N\x83I\x83\x93\x82\xC6\x83L\x83\x83\x83\x93\x83Z\x83\x8B"}},  // 72
+        {{"2P\x82\xCC\x83L\x81[:\x83u\x83\x8C\x83" "C\x83N"}},  // 73
+        {{"2P\x82\xCC\x83L\x81[:\x83|\x81[\x83Y\x82\xC6\x83X\x83^\x81[\x83g"}},  // 74
         {},
-        {{"Back"}},  // 76
-        {{"Change Music Volume"}},  // 77
-        {{"Change Sound Volume"}},  // 78
+        {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 76
+        {{"BGM\x82\xCC\x89\xB9\x97\xCA\x82\xF0\x95\xCF\x8DX\x82\xB5\x82\xDC\x82\xB7"}},  // 77
+        {{"\x8C\xF8\x89\xCA\x89\xB9\x82\xCC\x89\xB9\x97\xCA\x82\xF0\x95\xCF\x8DX\x82\xB5\x82\xDC\x82\xB7"}},  // 78
         {},
-        {{"Set up the BGM individually for each stage."}},  // 80
-        {{"Choose stage 1 music"}},  // 81
-        {{"Choose stage 2 music"}},  // 82
-        {{"Choose stage 3 music"}},  // 83
-        {{"Choose stage 4 music"}},  // 84
-        {{"Choose stage 5 music"}},  // 85
-        {{"Choose BGM. This option can only be changed", "from the main menu."}},  // 86
-        {{"Back"}},  // 87
-        {{"Change Set"}},  // 88
-        {{"Choose the difficulty"}},  // 89
-        {{"Choose the Game Mode"}},  // 90
-        {{"Choose a Ship"}},  // 91
-        {{"Choose the Stage and Area"}},  // 92
-        {{"Choose the Number of Lives"}},  // 93
-        {{"Switch Break Mode"}},  // 94
-        {{"Set up the Break Mode Gauge"}},  // 95
-        {{"Set the line for using the bomb"}},  // 96
-        {{"Set the number of stars obtainable"}},  // 97
-        {{"Set up the Boost count"}},  // 98
-        {{"Set up the Boost count per Break"}},  // 99
-        {{"Set up the number of stars received on Break MAX ", "per Break"}},  // 100
+        {{"\x83X\x83" "e\x81[\x83W\x82\xB2\x82\xC6\x82\xC9" "BGM\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 80
+        {{"\x83X\x83" "e\x81[\x83W1\x82\xCC" "BGM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 81
+        {{"\x83X\x83" "e\x81[\x83W2\x82\xCC" "BGM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 82
+        {{"\x83X\x83" "e\x81[\x83W3\x82\xCC" "BGM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 83
+        {{"\x83X\x83" "e\x81[\x83W4\x82\xCC" "BGM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 84
+        {{"\x83X\x83" "e\x81[\x83W5\x82\xCC" "BGM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 85
+        {{"BGM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7\x81" "B\x82\xB1\x82\xCC\x90\xDD\x92\xE8\x82\xCD", "\x83\x81\x83" "C\x83\x93\x83\x81\x83j\x83\x85\x81[\x82\xC5\x82\xCC\x82\xDD\x95\xCF\x8DX\x82\xC5\x82\xAB\x82\xDC\x82\xB7\x81" "B"}},  // 86
+        {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 87
+        {{"\x83Z\x83" "b\x83g\x82\xF0\x95\xCF\x8DX\x82\xB5\x82\xDC\x82\xB7"}},  // 88
+        {{"\x93\xEF\x88\xD5\x93x\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 89
+        {{"\x83Q\x81[\x83\x80\x83\x82\x81[\x83h\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 90
+        {{"\x83V\x83" "b\x83v\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 91
+        {{"\x83X\x83" "e\x81[\x83W\x82\xC6\x83G\x83\x8A\x83" "A\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 92
+        {{"\x8E" "c\x8B@\x90\x94\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 93
+        {{"\x83u\x83\x8C\x83" "C\x83N\x83\x82\x81[\x83h\x82\xF0\x90\xD8\x82\xE8\x91\xD6\x82\xA6\x82\xDC\x82\xB7"}},  // 94
+        {{"\x83u\x83\x8C\x83" "C\x83N\x83Q\x81[\x83W\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 95
+        {{"\x83{\x83\x80\x82\xF0\x8Eg\x82\xA6\x82\xE9\x83\x89\x83" "C\x83\x93\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 96
+        {{"\x83X\x83^\x81[\x90\x94\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 97
+        {{"\x83u\x81[\x83X\x83g\x89\xF1\x90\x94\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 98
+        {{"\x83u\x83\x8C\x83" "C\x83N\x92\x86\x82\xCC\x83u\x81[\x83X\x83g\x89\xF1\x90\x94\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 99
+        {{"\x83u\x83\x8C\x83" "C\x83NMAX\x82\xC5\x93\xBE\x82\xE7\x82\xEA\x82\xE9", "\x83X\x83^\x81[\x90\x94\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 100
         {},
         {},
         {},
-        {{"Back"}},  // 104
-        {{"Start Training"}},  // 105
-        {{"Change Set"}},  // 106
-        {{"Choose Difficulty"}},  // 107
-        {{"Choose Game Mode"}},  // 108
-        {{"Choose Ship"}},  // 109
-        {{"Choose the Stage and Area"}},  // 110
-        {{"Choose Number of Lives"}},  // 111
-        {{"Set up Main Break Mode gauge"}},  // 112
-        {{"Set up Sub Break Mode gauge"}},  // 113
-        {{"Set the line for using the bomb"}},  // 114
-        {{"Set the number of stars obtainable"}},  // 115
-        {{"Set up Break Rate"}},  // 116
-        {{"Set Break Mode"}},  // 117
-        {{"Set the Break Mode timer"}},  // 118
-        {{"Set the lock on rate"}},  // 119
-        {{"Set the lock on rate timer"}},  // 120
+        {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 104
+        {{"\x83g\x83\x8C\x81[\x83j\x83\x93\x83O\x82\xF0\x8AJ\x8En\x82\xB5\x82\xDC\x82\xB7"}},  // 105
+        {{"\x83Z\x83" "b\x83g\x82\xF0\x95\xCF\x8DX\x82\xB5\x82\xDC\x82\xB7"}},  // 106
+        {{"\x93\xEF\x88\xD5\x93x\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 107
+        {{"\x83Q\x81[\x83\x80\x83\x82\x81[\x83h\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 108
+        {{"\x83V\x83" "b\x83v\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 109
+        {{"\x83X\x83" "e\x81[\x83W\x82\xC6\x83G\x83\x8A\x83" "A\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 110
+        {{"\x8E" "c\x8B@\x90\x94\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 111
+        {{"\x83\x81\x83" "C\x83\x93\x82\xCC\x83u\x83\x8C\x83" "C\x83N\x83Q\x81[\x83W\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 112
+        {{"\x83T\x83u\x82\xCC\x83u\x83\x8C\x83" "C\x83N\x83Q\x81[\x83W\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 113
+        {{"\x83{\x83\x80\x82\xF0\x8Eg\x82\xA6\x82\xE9\x83\x89\x83" "C\x83\x93\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 114
+        {{"\x83X\x83^\x81[\x90\x94\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 115
+        {{"\x83u\x83\x8C\x83" "C\x83N\x97\xA6\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 116
+        {{"\x83u\x83\x8C\x83" "C\x83N\x83\x82\x81[\x83h\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 117
+        {{"\x83u\x83\x8C\x83" "C\x83N\x82\xCC\x8E\x9E\x8A\xD4\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 118
+        {{"\x83\x8D\x83" "b\x83N\x83I\x83\x93\x97\xA6\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 119
+        {{"\x83\x8D\x83" "b\x83N\x83I\x83\x93\x97\xA6\x82\xCC\x8E\x9E\x8A\xD4\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 120
         {},
-        {{"Back"}},  // 122
-        {{"Start Training"}},  // 123
+        {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 122
+        {{"\x83g\x83\x8C\x81[\x83j\x83\x93\x83O\x82\xF0\x8AJ\x8En\x82\xB5\x82\xDC\x82\xB7"}},  // 123
         {{"\x83Q\x81[\x83\x80\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 124
         {{"\x82\xB1\x82\xCC\x83X\x83" "e\x81[\x83W\x82\xF0\x8D\xC4\x8AJ\x82\xB5\x82\xDC\x82\xB7"}},  // 125
         {{"\x83X\x83" "e\x81[\x83W1\x82\xA9\x82\xE7\x8D\xC4\x8AJ\x82\xB5\x82\xDC\x82\xB7"}},  // 126
@@ -1452,98 +1452,98 @@ const HelpBlock helpTexts[LANGUAGE_COUNT] = {
         {{"M$e{thode de filtrage de l'image $e{tir$e{e."}},  // 29
         {},
         {{"Retour"}},  // 31
-        {{"Choose the display language"}},  // 32
-        {{"Switch  the vibration ON/OFF"}},  // 33
-        {{"Choose the design of panels during the game"}},  // 34
-        {{"Switch the display of MEDALS during games"}},  // 35
-        {{"Show (ON) or Hide (OFF) the FPS"}},  // 36
-        {{"Show (ON) or Hide (OFF) the gauge measure", "framerate for validity purpose"}},  // 37
-        {{"Show or Hide the keys being pressed"}},  // 38
+        {{"Choisir la langue"}},  // 32
+        {{"Activer ou couper la vibration"}},  // 33
+        {{"Choisir le style des panneaux en jeu"}},  // 34
+        {{"Afficher les M$E{DAILLES en jeu"}},  // 35
+        {{"Afficher (ON) ou masquer (OFF) les FPS"}},  // 36
+        {{"Afficher (ON) ou masquer (OFF) la jauge", "de fr$e{quence d'images"}},  // 37
+        {{"Afficher les touches press$e{es"}},  // 38
         {},
-        {{"Back"}},  // 40
-        {{"Open the controller settings menu"}},  // 41
-        {{"Open the keyboard settings menu"}},  // 42
+        {{"Retour"}},  // 40
+        {{"Ouvrir les r$e{glages de la manette"}},  // 41
+        {{"Ouvrir les r$e{glages du clavier"}},  // 42
         {},
-        {{"Back"}},  // 44
-        {{"Player 1's controller settings"}},  // 45
-        {{"1P Button for ATTACK and OK"}},  // 46
-        {{"1P Button for LOCK ON and CANCEL"}},  // 47
-        {{"1P Button for BREAK"}},  // 48
-        {{"1P Button for PAUSE and START"}},  // 49
+        {{"Retour"}},  // 44
+        {{"R$e{glages de la manette 1P"}},  // 45
+        {{"1P Bouton TIR et OK"}},  // 46
+        {{"1P Bouton VERROUILLAGE et ANNULER"}},  // 47
+        {{"1P Bouton BREAK"}},  // 48
+        {{"1P Bouton PAUSE et START"}},  // 49
         {},
-        {{"Player 2's controller settings"}},  // 51
-        {{"2P Button for ATTACK and OK"}},  // 52
-        {{"2P Button for LOCK ON and CANCEL"}},  // 53
-        {{"2P Button for BREAK"}},  // 54
-        {{"2P Button for PAUSE and START"}},  // 55
+        {{"R$e{glages de la manette 2P"}},  // 51
+        {{"2P Bouton TIR et OK"}},  // 52
+        {{"2P Bouton VERROUILLAGE et ANNULER"}},  // 53
+        {{"2P Bouton BREAK"}},  // 54
+        {{"2P Bouton PAUSE et START"}},  // 55
         {},
-        {{"Back"}},  // 57
-        {{"1P Key for UP"}},  // 58
-        {{"1P Key for DOWN"}},  // 59
-        {{"1P Key for LEFT"}},  // 60
-        {{"1P Key for RIGHT"}},  // 61
-        {{"1P Key for ATTACK and OK"}},  // 62
-        {{"1P Key for LOCK ON and CANCEL"}},  // 63
-        {{"1P Key for BREAK"}},  // 64
-        {{"1P Key for PAUSE and START"}},  // 65
+        {{"Retour"}},  // 57
+        {{"1P Touche HAUT"}},  // 58
+        {{"1P Touche BAS"}},  // 59
+        {{"1P Touche GAUCHE"}},  // 60
+        {{"1P Touche DROITE"}},  // 61
+        {{"1P Touche TIR et OK"}},  // 62
+        {{"1P Touche VERROUILLAGE et ANNULER"}},  // 63
+        {{"1P Touche BREAK"}},  // 64
+        {{"1P Touche PAUSE et START"}},  // 65
         {},
-        {{"2P Key for UP"}},  // 67
-        {{"2P Key for DOWN"}},  // 68
-        {{"2P Key for LEFT"}},  // 69
-        {{"2P Key for RIGHT"}},  // 70
-        {{"2P Key for ATTACK and OK"}},  // 71
-        {{"2P Key for LOCK ON and CANCEL"}},  // 72
-        {{"2P Key for BREAK"}},  // 73
-        {{"2P Key for PAUSE and START"}},  // 74
+        {{"2P Touche HAUT"}},  // 67
+        {{"2P Touche BAS"}},  // 68
+        {{"2P Touche GAUCHE"}},  // 69
+        {{"2P Touche DROITE"}},  // 70
+        {{"2P Touche TIR et OK"}},  // 71
+        {{"2P Touche VERROUILLAGE et ANNULER"}},  // 72
+        {{"2P Touche BREAK"}},  // 73
+        {{"2P Touche PAUSE et START"}},  // 74
         {},
-        {{"Back"}},  // 76
-        {{"Change Music Volume"}},  // 77
-        {{"Change Sound Volume"}},  // 78
+        {{"Retour"}},  // 76
+        {{"R$e{gler le volume de la musique"}},  // 77
+        {{"R$e{gler le volume des effets"}},  // 78
         {},
-        {{"Set up the BGM individually for each stage."}},  // 80
-        {{"Choose stage 1 music"}},  // 81
-        {{"Choose stage 2 music"}},  // 82
-        {{"Choose stage 3 music"}},  // 83
-        {{"Choose stage 4 music"}},  // 84
-        {{"Choose stage 5 music"}},  // 85
-        {{"Choose BGM. This option can only be changed", "from the main menu."}},  // 86
-        {{"Back"}},  // 87
-        {{"Change Set"}},  // 88
-        {{"Choose the difficulty"}},  // 89
-        {{"Choose the Game Mode"}},  // 90
-        {{"Choose a Ship"}},  // 91
-        {{"Choose the Stage and Area"}},  // 92
-        {{"Choose the Number of Lives"}},  // 93
-        {{"Switch Break Mode"}},  // 94
-        {{"Set up the Break Mode Gauge"}},  // 95
-        {{"Set the line for using the bomb"}},  // 96
-        {{"Set the number of stars obtainable"}},  // 97
-        {{"Set up the Boost count"}},  // 98
-        {{"Set up the Boost count per Break"}},  // 99
-        {{"Set up the number of stars received on Break MAX ", "per Break"}},  // 100
+        {{"Choisir la musique de chaque niveau."}},  // 80
+        {{"Musique du niveau 1"}},  // 81
+        {{"Musique du niveau 2"}},  // 82
+        {{"Musique du niveau 3"}},  // 83
+        {{"Musique du niveau 4"}},  // 84
+        {{"Musique du niveau 5"}},  // 85
+        {{"Choisir la musique. Ce r$e{glage ne change", "que depuis le menu principal."}},  // 86
+        {{"Retour"}},  // 87
+        {{"Changer de set"}},  // 88
+        {{"Choisir la difficult$e{"}},  // 89
+        {{"Choisir le mode de jeu"}},  // 90
+        {{"Choisir un vaisseau"}},  // 91
+        {{"Choisir le niveau et la zone"}},  // 92
+        {{"Choisir le nombre de vies"}},  // 93
+        {{"Activer le mode Break"}},  // 94
+        {{"R$e{gler la jauge Break"}},  // 95
+        {{"R$e{gler la ligne de la bombe"}},  // 96
+        {{"R$e{gler le nombre d'$e{toiles"}},  // 97
+        {{"R$e{gler le compteur Boost"}},  // 98
+        {{"R$e{gler le Boost par Break"}},  // 99
+        {{"R$e{gler les $e{toiles re$c;ues au Break MAX", "par Break"}},  // 100
         {},
         {},
         {},
-        {{"Back"}},  // 104
-        {{"Start Training"}},  // 105
-        {{"Change Set"}},  // 106
-        {{"Choose Difficulty"}},  // 107
-        {{"Choose Game Mode"}},  // 108
-        {{"Choose Ship"}},  // 109
-        {{"Choose the Stage and Area"}},  // 110
-        {{"Choose Number of Lives"}},  // 111
-        {{"Set up Main Break Mode gauge"}},  // 112
-        {{"Set up Sub Break Mode gauge"}},  // 113
-        {{"Set the line for using the bomb"}},  // 114
-        {{"Set the number of stars obtainable"}},  // 115
-        {{"Set up Break Rate"}},  // 116
-        {{"Set Break Mode"}},  // 117
-        {{"Set the Break Mode timer"}},  // 118
-        {{"Set the lock on rate"}},  // 119
-        {{"Set the lock on rate timer"}},  // 120
+        {{"Retour"}},  // 104
+        {{"Commencer l'entra$i^nement"}},  // 105
+        {{"Changer de set"}},  // 106
+        {{"Choisir la difficult$e{"}},  // 107
+        {{"Choisir le mode de jeu"}},  // 108
+        {{"Choisir un vaisseau"}},  // 109
+        {{"Choisir le niveau et la zone"}},  // 110
+        {{"Choisir le nombre de vies"}},  // 111
+        {{"R$e{gler la jauge Break principale"}},  // 112
+        {{"R$e{gler la jauge Break secondaire"}},  // 113
+        {{"R$e{gler la ligne de la bombe"}},  // 114
+        {{"R$e{gler le nombre d'$e{toiles"}},  // 115
+        {{"R$e{gler le taux Break"}},  // 116
+        {{"R$e{gler le mode Break"}},  // 117
+        {{"R$e{gler la dur$e{e du Break"}},  // 118
+        {{"R$e{gler le taux de lock on"}},  // 119
+        {{"R$e{gler la dur$e{e du lock on"}},  // 120
         {},
-        {{"Back"}},  // 122
-        {{"Start Training"}},  // 123
+        {{"Retour"}},  // 122
+        {{"Commencer l'entra$i^nement"}},  // 123
         {{"Reprendre la partie"}},  // 124
         {{"Recommencer le niveau"}},  // 125
         {{"Recommencer au niveau 1"}},  // 126
@@ -1710,98 +1710,98 @@ const HelpBlock helpTexts[LANGUAGE_COUNT] = {
         {{"M$e{todo de filtrado al estirar la imagen."}},  // 29
         {},
         {{"Volver"}},  // 31
-        {{"Choose the display language"}},  // 32
-        {{"Switch  the vibration ON/OFF"}},  // 33
-        {{"Choose the design of panels during the game"}},  // 34
-        {{"Switch the display of MEDALS during games"}},  // 35
-        {{"Show (ON) or Hide (OFF) the FPS"}},  // 36
-        {{"Show (ON) or Hide (OFF) the gauge measure", "framerate for validity purpose"}},  // 37
-        {{"Show or Hide the keys being pressed"}},  // 38
+        {{"Elige el idioma"}},  // 32
+        {{"Activa o desactiva la vibraci$o{n"}},  // 33
+        {{"Elige el dise$n~o de los paneles"}},  // 34
+        {{"Muestra las MEDALLAS durante la partida"}},  // 35
+        {{"Muestra (ON) u oculta (OFF) los FPS"}},  // 36
+        {{"Muestra (ON) u oculta (OFF) el medidor", "de im$a{genes por segundo"}},  // 37
+        {{"Muestra las teclas pulsadas"}},  // 38
         {},
-        {{"Back"}},  // 40
-        {{"Open the controller settings menu"}},  // 41
-        {{"Open the keyboard settings menu"}},  // 42
+        {{"Volver"}},  // 40
+        {{"Abrir los ajustes del mando"}},  // 41
+        {{"Abrir los ajustes del teclado"}},  // 42
         {},
-        {{"Back"}},  // 44
-        {{"Player 1's controller settings"}},  // 45
-        {{"1P Button for ATTACK and OK"}},  // 46
-        {{"1P Button for LOCK ON and CANCEL"}},  // 47
-        {{"1P Button for BREAK"}},  // 48
-        {{"1P Button for PAUSE and START"}},  // 49
+        {{"Volver"}},  // 44
+        {{"Ajustes del mando 1P"}},  // 45
+        {{"1P Bot$o{n de DISPARO y OK"}},  // 46
+        {{"1P Bot$o{n de FIJAR y CANCELAR"}},  // 47
+        {{"1P Bot$o{n de BREAK"}},  // 48
+        {{"1P Bot$o{n de PAUSA y START"}},  // 49
         {},
-        {{"Player 2's controller settings"}},  // 51
-        {{"2P Button for ATTACK and OK"}},  // 52
-        {{"2P Button for LOCK ON and CANCEL"}},  // 53
-        {{"2P Button for BREAK"}},  // 54
-        {{"2P Button for PAUSE and START"}},  // 55
+        {{"Ajustes del mando 2P"}},  // 51
+        {{"2P Bot$o{n de DISPARO y OK"}},  // 52
+        {{"2P Bot$o{n de FIJAR y CANCELAR"}},  // 53
+        {{"2P Bot$o{n de BREAK"}},  // 54
+        {{"2P Bot$o{n de PAUSA y START"}},  // 55
         {},
-        {{"Back"}},  // 57
-        {{"1P Key for UP"}},  // 58
-        {{"1P Key for DOWN"}},  // 59
-        {{"1P Key for LEFT"}},  // 60
-        {{"1P Key for RIGHT"}},  // 61
-        {{"1P Key for ATTACK and OK"}},  // 62
-        {{"1P Key for LOCK ON and CANCEL"}},  // 63
-        {{"1P Key for BREAK"}},  // 64
-        {{"1P Key for PAUSE and START"}},  // 65
+        {{"Volver"}},  // 57
+        {{"1P Tecla de ARRIBA"}},  // 58
+        {{"1P Tecla de ABAJO"}},  // 59
+        {{"1P Tecla de IZQUIERDA"}},  // 60
+        {{"1P Tecla de DERECHA"}},  // 61
+        {{"1P Tecla de DISPARO y OK"}},  // 62
+        {{"1P Tecla de FIJAR y CANCELAR"}},  // 63
+        {{"1P Tecla de BREAK"}},  // 64
+        {{"1P Tecla de PAUSA y START"}},  // 65
         {},
-        {{"2P Key for UP"}},  // 67
-        {{"2P Key for DOWN"}},  // 68
-        {{"2P Key for LEFT"}},  // 69
-        {{"2P Key for RIGHT"}},  // 70
-        {{"2P Key for ATTACK and OK"}},  // 71
-        {{"2P Key for LOCK ON and CANCEL"}},  // 72
-        {{"2P Key for BREAK"}},  // 73
-        {{"2P Key for PAUSE and START"}},  // 74
+        {{"2P Tecla de ARRIBA"}},  // 67
+        {{"2P Tecla de ABAJO"}},  // 68
+        {{"2P Tecla de IZQUIERDA"}},  // 69
+        {{"2P Tecla de DERECHA"}},  // 70
+        {{"2P Tecla de DISPARO y OK"}},  // 71
+        {{"2P Tecla de FIJAR y CANCELAR"}},  // 72
+        {{"2P Tecla de BREAK"}},  // 73
+        {{"2P Tecla de PAUSA y START"}},  // 74
         {},
-        {{"Back"}},  // 76
-        {{"Change Music Volume"}},  // 77
-        {{"Change Sound Volume"}},  // 78
+        {{"Volver"}},  // 76
+        {{"Cambiar el volumen de la m$u{sica"}},  // 77
+        {{"Cambiar el volumen de los efectos"}},  // 78
         {},
-        {{"Set up the BGM individually for each stage."}},  // 80
-        {{"Choose stage 1 music"}},  // 81
-        {{"Choose stage 2 music"}},  // 82
-        {{"Choose stage 3 music"}},  // 83
-        {{"Choose stage 4 music"}},  // 84
-        {{"Choose stage 5 music"}},  // 85
-        {{"Choose BGM. This option can only be changed", "from the main menu."}},  // 86
-        {{"Back"}},  // 87
-        {{"Change Set"}},  // 88
-        {{"Choose the difficulty"}},  // 89
-        {{"Choose the Game Mode"}},  // 90
-        {{"Choose a Ship"}},  // 91
-        {{"Choose the Stage and Area"}},  // 92
-        {{"Choose the Number of Lives"}},  // 93
-        {{"Switch Break Mode"}},  // 94
-        {{"Set up the Break Mode Gauge"}},  // 95
-        {{"Set the line for using the bomb"}},  // 96
-        {{"Set the number of stars obtainable"}},  // 97
-        {{"Set up the Boost count"}},  // 98
-        {{"Set up the Boost count per Break"}},  // 99
-        {{"Set up the number of stars received on Break MAX ", "per Break"}},  // 100
+        {{"Elige la m$u{sica de cada fase."}},  // 80
+        {{"M$u{sica de la fase 1"}},  // 81
+        {{"M$u{sica de la fase 2"}},  // 82
+        {{"M$u{sica de la fase 3"}},  // 83
+        {{"M$u{sica de la fase 4"}},  // 84
+        {{"M$u{sica de la fase 5"}},  // 85
+        {{"Elige la m$u{sica. Solo se puede cambiar", "desde el men$u{ principal."}},  // 86
+        {{"Volver"}},  // 87
+        {{"Cambiar de set"}},  // 88
+        {{"Elige la dificultad"}},  // 89
+        {{"Elige el modo de juego"}},  // 90
+        {{"Elige una nave"}},  // 91
+        {{"Elige la fase y la zona"}},  // 92
+        {{"Elige el n$u{mero de vidas"}},  // 93
+        {{"Activar el modo Break"}},  // 94
+        {{"Ajustar la barra Break"}},  // 95
+        {{"Ajustar la l$i{nea de la bomba"}},  // 96
+        {{"Ajustar el n$u{mero de estrellas"}},  // 97
+        {{"Ajustar el contador Boost"}},  // 98
+        {{"Ajustar el Boost por Break"}},  // 99
+        {{"Ajustar las estrellas del Break MAX", "por Break"}},  // 100
         {},
         {},
         {},
-        {{"Back"}},  // 104
-        {{"Start Training"}},  // 105
-        {{"Change Set"}},  // 106
-        {{"Choose Difficulty"}},  // 107
-        {{"Choose Game Mode"}},  // 108
-        {{"Choose Ship"}},  // 109
-        {{"Choose the Stage and Area"}},  // 110
-        {{"Choose Number of Lives"}},  // 111
-        {{"Set up Main Break Mode gauge"}},  // 112
-        {{"Set up Sub Break Mode gauge"}},  // 113
-        {{"Set the line for using the bomb"}},  // 114
-        {{"Set the number of stars obtainable"}},  // 115
-        {{"Set up Break Rate"}},  // 116
-        {{"Set Break Mode"}},  // 117
-        {{"Set the Break Mode timer"}},  // 118
-        {{"Set the lock on rate"}},  // 119
-        {{"Set the lock on rate timer"}},  // 120
+        {{"Volver"}},  // 104
+        {{"Empezar el entrenamiento"}},  // 105
+        {{"Cambiar de set"}},  // 106
+        {{"Elige la dificultad"}},  // 107
+        {{"Elige el modo de juego"}},  // 108
+        {{"Elige una nave"}},  // 109
+        {{"Elige la fase y la zona"}},  // 110
+        {{"Elige el n$u{mero de vidas"}},  // 111
+        {{"Ajustar la barra Break principal"}},  // 112
+        {{"Ajustar la barra Break secundaria"}},  // 113
+        {{"Ajustar la l$i{nea de la bomba"}},  // 114
+        {{"Ajustar el n$u{mero de estrellas"}},  // 115
+        {{"Ajustar la tasa Break"}},  // 116
+        {{"Ajustar el modo Break"}},  // 117
+        {{"Ajustar el tiempo Break"}},  // 118
+        {{"Ajustar la tasa de lock on"}},  // 119
+        {{"Ajustar el tiempo de lock on"}},  // 120
         {},
-        {{"Back"}},  // 122
-        {{"Start Training"}},  // 123
+        {{"Volver"}},  // 122
+        {{"Empezar el entrenamiento"}},  // 123
         {{"Volver al juego"}},  // 124
         {{"Reiniciar la fase"}},  // 125
         {{"Reiniciar desde la fase 1"}},  // 126
@@ -1968,98 +1968,98 @@ const HelpBlock helpTexts[LANGUAGE_COUNT] = {
         {{"Filtro usato per allungare l'immagine."}},  // 29
         {},
         {{"Indietro"}},  // 31
-        {{"Choose the display language"}},  // 32
-        {{"Switch  the vibration ON/OFF"}},  // 33
-        {{"Choose the design of panels during the game"}},  // 34
-        {{"Switch the display of MEDALS during games"}},  // 35
-        {{"Show (ON) or Hide (OFF) the FPS"}},  // 36
-        {{"Show (ON) or Hide (OFF) the gauge measure", "framerate for validity purpose"}},  // 37
-        {{"Show or Hide the keys being pressed"}},  // 38
+        {{"Scegli la lingua"}},  // 32
+        {{"Attiva o disattiva la vibrazione"}},  // 33
+        {{"Scegli lo stile dei pannelli di gioco"}},  // 34
+        {{"Mostra le MEDAGLIE durante il gioco"}},  // 35
+        {{"Mostra (ON) o nascondi (OFF) gli FPS"}},  // 36
+        {{"Mostra (ON) o nascondi (OFF) l'indicatore", "del framerate"}},  // 37
+        {{"Mostra i tasti premuti"}},  // 38
         {},
-        {{"Back"}},  // 40
-        {{"Open the controller settings menu"}},  // 41
-        {{"Open the keyboard settings menu"}},  // 42
+        {{"Indietro"}},  // 40
+        {{"Apri le impostazioni del controller"}},  // 41
+        {{"Apri le impostazioni della tastiera"}},  // 42
         {},
-        {{"Back"}},  // 44
-        {{"Player 1's controller settings"}},  // 45
-        {{"1P Button for ATTACK and OK"}},  // 46
-        {{"1P Button for LOCK ON and CANCEL"}},  // 47
-        {{"1P Button for BREAK"}},  // 48
-        {{"1P Button for PAUSE and START"}},  // 49
+        {{"Indietro"}},  // 44
+        {{"Impostazioni controller 1P"}},  // 45
+        {{"1P Pulsante SPARO e OK"}},  // 46
+        {{"1P Pulsante AGGANCIO e ANNULLA"}},  // 47
+        {{"1P Pulsante BREAK"}},  // 48
+        {{"1P Pulsante PAUSA e START"}},  // 49
         {},
-        {{"Player 2's controller settings"}},  // 51
-        {{"2P Button for ATTACK and OK"}},  // 52
-        {{"2P Button for LOCK ON and CANCEL"}},  // 53
-        {{"2P Button for BREAK"}},  // 54
-        {{"2P Button for PAUSE and START"}},  // 55
+        {{"Impostazioni controller 2P"}},  // 51
+        {{"2P Pulsante SPARO e OK"}},  // 52
+        {{"2P Pulsante AGGANCIO e ANNULLA"}},  // 53
+        {{"2P Pulsante BREAK"}},  // 54
+        {{"2P Pulsante PAUSA e START"}},  // 55
         {},
-        {{"Back"}},  // 57
-        {{"1P Key for UP"}},  // 58
-        {{"1P Key for DOWN"}},  // 59
-        {{"1P Key for LEFT"}},  // 60
-        {{"1P Key for RIGHT"}},  // 61
-        {{"1P Key for ATTACK and OK"}},  // 62
-        {{"1P Key for LOCK ON and CANCEL"}},  // 63
-        {{"1P Key for BREAK"}},  // 64
-        {{"1P Key for PAUSE and START"}},  // 65
+        {{"Indietro"}},  // 57
+        {{"1P Tasto SU"}},  // 58
+        {{"1P Tasto GI$U}"}},  // 59
+        {{"1P Tasto SINISTRA"}},  // 60
+        {{"1P Tasto DESTRA"}},  // 61
+        {{"1P Tasto SPARO e OK"}},  // 62
+        {{"1P Tasto AGGANCIO e ANNULLA"}},  // 63
+        {{"1P Tasto BREAK"}},  // 64
+        {{"1P Tasto PAUSA e START"}},  // 65
         {},
-        {{"2P Key for UP"}},  // 67
-        {{"2P Key for DOWN"}},  // 68
-        {{"2P Key for LEFT"}},  // 69
-        {{"2P Key for RIGHT"}},  // 70
-        {{"2P Key for ATTACK and OK"}},  // 71
-        {{"2P Key for LOCK ON and CANCEL"}},  // 72
-        {{"2P Key for BREAK"}},  // 73
-        {{"2P Key for PAUSE and START"}},  // 74
+        {{"2P Tasto SU"}},  // 67
+        {{"2P Tasto GI$U}"}},  // 68
+        {{"2P Tasto SINISTRA"}},  // 69
+        {{"2P Tasto DESTRA"}},  // 70
+        {{"2P Tasto SPARO e OK"}},  // 71
+        {{"2P Tasto AGGANCIO e ANNULLA"}},  // 72
+        {{"2P Tasto BREAK"}},  // 73
+        {{"2P Tasto PAUSA e START"}},  // 74
         {},
-        {{"Back"}},  // 76
-        {{"Change Music Volume"}},  // 77
-        {{"Change Sound Volume"}},  // 78
+        {{"Indietro"}},  // 76
+        {{"Cambia il volume della musica"}},  // 77
+        {{"Cambia il volume degli effetti"}},  // 78
         {},
-        {{"Set up the BGM individually for each stage."}},  // 80
-        {{"Choose stage 1 music"}},  // 81
-        {{"Choose stage 2 music"}},  // 82
-        {{"Choose stage 3 music"}},  // 83
-        {{"Choose stage 4 music"}},  // 84
-        {{"Choose stage 5 music"}},  // 85
-        {{"Choose BGM. This option can only be changed", "from the main menu."}},  // 86
-        {{"Back"}},  // 87
-        {{"Change Set"}},  // 88
-        {{"Choose the difficulty"}},  // 89
-        {{"Choose the Game Mode"}},  // 90
-        {{"Choose a Ship"}},  // 91
-        {{"Choose the Stage and Area"}},  // 92
-        {{"Choose the Number of Lives"}},  // 93
-        {{"Switch Break Mode"}},  // 94
-        {{"Set up the Break Mode Gauge"}},  // 95
-        {{"Set the line for using the bomb"}},  // 96
-        {{"Set the number of stars obtainable"}},  // 97
-        {{"Set up the Boost count"}},  // 98
-        {{"Set up the Boost count per Break"}},  // 99
-        {{"Set up the number of stars received on Break MAX ", "per Break"}},  // 100
+        {{"Scegli la musica di ogni livello."}},  // 80
+        {{"Musica del livello 1"}},  // 81
+        {{"Musica del livello 2"}},  // 82
+        {{"Musica del livello 3"}},  // 83
+        {{"Musica del livello 4"}},  // 84
+        {{"Musica del livello 5"}},  // 85
+        {{"Scegli la musica. Si pu$o} cambiare solo", "dal menu principale."}},  // 86
+        {{"Indietro"}},  // 87
+        {{"Cambia set"}},  // 88
+        {{"Scegli la difficolt$a}"}},  // 89
+        {{"Scegli la modalit$a}"}},  // 90
+        {{"Scegli una nave"}},  // 91
+        {{"Scegli livello e zona"}},  // 92
+        {{"Scegli il numero di vite"}},  // 93
+        {{"Attiva il modo Break"}},  // 94
+        {{"Imposta la barra Break"}},  // 95
+        {{"Imposta la linea della bomba"}},  // 96
+        {{"Imposta il numero di stelle"}},  // 97
+        {{"Imposta il contatore Boost"}},  // 98
+        {{"Imposta il Boost per Break"}},  // 99
+        {{"Imposta le stelle del Break MAX", "per Break"}},  // 100
         {},
         {},
         {},
-        {{"Back"}},  // 104
-        {{"Start Training"}},  // 105
-        {{"Change Set"}},  // 106
-        {{"Choose Difficulty"}},  // 107
-        {{"Choose Game Mode"}},  // 108
-        {{"Choose Ship"}},  // 109
-        {{"Choose the Stage and Area"}},  // 110
-        {{"Choose Number of Lives"}},  // 111
-        {{"Set up Main Break Mode gauge"}},  // 112
-        {{"Set up Sub Break Mode gauge"}},  // 113
-        {{"Set the line for using the bomb"}},  // 114
-        {{"Set the number of stars obtainable"}},  // 115
-        {{"Set up Break Rate"}},  // 116
-        {{"Set Break Mode"}},  // 117
-        {{"Set the Break Mode timer"}},  // 118
-        {{"Set the lock on rate"}},  // 119
-        {{"Set the lock on rate timer"}},  // 120
+        {{"Indietro"}},  // 104
+        {{"Inizia l'allenamento"}},  // 105
+        {{"Cambia set"}},  // 106
+        {{"Scegli la difficolt$a}"}},  // 107
+        {{"Scegli la modalit$a}"}},  // 108
+        {{"Scegli una nave"}},  // 109
+        {{"Scegli livello e zona"}},  // 110
+        {{"Scegli il numero di vite"}},  // 111
+        {{"Imposta la barra Break principale"}},  // 112
+        {{"Imposta la barra Break secondaria"}},  // 113
+        {{"Imposta la linea della bomba"}},  // 114
+        {{"Imposta il numero di stelle"}},  // 115
+        {{"Imposta il tasso Break"}},  // 116
+        {{"Imposta il modo Break"}},  // 117
+        {{"Imposta il tempo Break"}},  // 118
+        {{"Imposta il tasso di lock on"}},  // 119
+        {{"Imposta il tempo del lock on"}},  // 120
         {},
-        {{"Back"}},  // 122
-        {{"Start Training"}},  // 123
+        {{"Indietro"}},  // 122
+        {{"Inizia l'allenamento"}},  // 123
         {{"Torna al gioco"}},  // 124
         {{"Ricomincia il livello"}},  // 125
         {{"Ricomincia dal livello 1"}},  // 126
@@ -2226,98 +2226,98 @@ const HelpBlock helpTexts[LANGUAGE_COUNT] = {
         {{"Filter beim Strecken des Bildes."}},  // 29
         {},
         {{"Zur$u:ck"}},  // 31
-        {{"Choose the display language"}},  // 32
-        {{"Switch  the vibration ON/OFF"}},  // 33
-        {{"Choose the design of panels during the game"}},  // 34
-        {{"Switch the display of MEDALS during games"}},  // 35
-        {{"Show (ON) or Hide (OFF) the FPS"}},  // 36
-        {{"Show (ON) or Hide (OFF) the gauge measure", "framerate for validity purpose"}},  // 37
-        {{"Show or Hide the keys being pressed"}},  // 38
+        {{"Sprache w$a:hlen"}},  // 32
+        {{"Vibration ein- oder ausschalten"}},  // 33
+        {{"Aussehen der Panels im Spiel w$a:hlen"}},  // 34
+        {{"MEDAILLEN im Spiel anzeigen"}},  // 35
+        {{"FPS anzeigen (ON) oder ausblenden (OFF)"}},  // 36
+        {{"Bildraten-Leiste anzeigen (ON)", "oder ausblenden (OFF)"}},  // 37
+        {{"Gedr$u:ckte Tasten anzeigen"}},  // 38
         {},
-        {{"Back"}},  // 40
-        {{"Open the controller settings menu"}},  // 41
-        {{"Open the keyboard settings menu"}},  // 42
+        {{"Zur$u:ck"}},  // 40
+        {{"Controller einstellen"}},  // 41
+        {{"Tastatur einstellen"}},  // 42
         {},
-        {{"Back"}},  // 44
-        {{"Player 1's controller settings"}},  // 45
-        {{"1P Button for ATTACK and OK"}},  // 46
-        {{"1P Button for LOCK ON and CANCEL"}},  // 47
-        {{"1P Button for BREAK"}},  // 48
-        {{"1P Button for PAUSE and START"}},  // 49
+        {{"Zur$u:ck"}},  // 44
+        {{"Controller von 1P"}},  // 45
+        {{"1P Knopf f$u:r SCHUSS und OK"}},  // 46
+        {{"1P Knopf f$u:r ZIELEN und ABBRUCH"}},  // 47
+        {{"1P Knopf f$u:r BREAK"}},  // 48
+        {{"1P Knopf f$u:r PAUSE und START"}},  // 49
         {},
-        {{"Player 2's controller settings"}},  // 51
-        {{"2P Button for ATTACK and OK"}},  // 52
-        {{"2P Button for LOCK ON and CANCEL"}},  // 53
-        {{"2P Button for BREAK"}},  // 54
-        {{"2P Button for PAUSE and START"}},  // 55
+        {{"Controller von 2P"}},  // 51
+        {{"2P Knopf f$u:r SCHUSS und OK"}},  // 52
+        {{"2P Knopf f$u:r ZIELEN und ABBRUCH"}},  // 53
+        {{"2P Knopf f$u:r BREAK"}},  // 54
+        {{"2P Knopf f$u:r PAUSE und START"}},  // 55
         {},
-        {{"Back"}},  // 57
-        {{"1P Key for UP"}},  // 58
-        {{"1P Key for DOWN"}},  // 59
-        {{"1P Key for LEFT"}},  // 60
-        {{"1P Key for RIGHT"}},  // 61
-        {{"1P Key for ATTACK and OK"}},  // 62
-        {{"1P Key for LOCK ON and CANCEL"}},  // 63
-        {{"1P Key for BREAK"}},  // 64
-        {{"1P Key for PAUSE and START"}},  // 65
+        {{"Zur$u:ck"}},  // 57
+        {{"1P Taste f$u:r HOCH"}},  // 58
+        {{"1P Taste f$u:r RUNTER"}},  // 59
+        {{"1P Taste f$u:r LINKS"}},  // 60
+        {{"1P Taste f$u:r RECHTS"}},  // 61
+        {{"1P Taste f$u:r SCHUSS und OK"}},  // 62
+        {{"1P Taste f$u:r ZIELEN und ABBRUCH"}},  // 63
+        {{"1P Taste f$u:r BREAK"}},  // 64
+        {{"1P Taste f$u:r PAUSE und START"}},  // 65
         {},
-        {{"2P Key for UP"}},  // 67
-        {{"2P Key for DOWN"}},  // 68
-        {{"2P Key for LEFT"}},  // 69
-        {{"2P Key for RIGHT"}},  // 70
-        {{"2P Key for ATTACK and OK"}},  // 71
-        {{"2P Key for LOCK ON and CANCEL"}},  // 72
-        {{"2P Key for BREAK"}},  // 73
-        {{"2P Key for PAUSE and START"}},  // 74
+        {{"2P Taste f$u:r HOCH"}},  // 67
+        {{"2P Taste f$u:r RUNTER"}},  // 68
+        {{"2P Taste f$u:r LINKS"}},  // 69
+        {{"2P Taste f$u:r RECHTS"}},  // 70
+        {{"2P Taste f$u:r SCHUSS und OK"}},  // 71
+        {{"2P Taste f$u:r ZIELEN und ABBRUCH"}},  // 72
+        {{"2P Taste f$u:r BREAK"}},  // 73
+        {{"2P Taste f$u:r PAUSE und START"}},  // 74
         {},
-        {{"Back"}},  // 76
-        {{"Change Music Volume"}},  // 77
-        {{"Change Sound Volume"}},  // 78
+        {{"Zur$u:ck"}},  // 76
+        {{"Musiklautst$a:rke $a:ndern"}},  // 77
+        {{"Effektlautst$a:rke $a:ndern"}},  // 78
         {},
-        {{"Set up the BGM individually for each stage."}},  // 80
-        {{"Choose stage 1 music"}},  // 81
-        {{"Choose stage 2 music"}},  // 82
-        {{"Choose stage 3 music"}},  // 83
-        {{"Choose stage 4 music"}},  // 84
-        {{"Choose stage 5 music"}},  // 85
-        {{"Choose BGM. This option can only be changed", "from the main menu."}},  // 86
-        {{"Back"}},  // 87
-        {{"Change Set"}},  // 88
-        {{"Choose the difficulty"}},  // 89
-        {{"Choose the Game Mode"}},  // 90
-        {{"Choose a Ship"}},  // 91
-        {{"Choose the Stage and Area"}},  // 92
-        {{"Choose the Number of Lives"}},  // 93
-        {{"Switch Break Mode"}},  // 94
-        {{"Set up the Break Mode Gauge"}},  // 95
-        {{"Set the line for using the bomb"}},  // 96
-        {{"Set the number of stars obtainable"}},  // 97
-        {{"Set up the Boost count"}},  // 98
-        {{"Set up the Boost count per Break"}},  // 99
-        {{"Set up the number of stars received on Break MAX ", "per Break"}},  // 100
+        {{"Die Musik jeder Stage einzeln w$a:hlen."}},  // 80
+        {{"Musik von Stage 1"}},  // 81
+        {{"Musik von Stage 2"}},  // 82
+        {{"Musik von Stage 3"}},  // 83
+        {{"Musik von Stage 4"}},  // 84
+        {{"Musik von Stage 5"}},  // 85
+        {{"Musik w$a:hlen. Nur im Hauptmen$u:", "$a:nderbar."}},  // 86
+        {{"Zur$u:ck"}},  // 87
+        {{"Set wechseln"}},  // 88
+        {{"Schwierigkeit w$a:hlen"}},  // 89
+        {{"Spielmodus w$a:hlen"}},  // 90
+        {{"Schiff w$a:hlen"}},  // 91
+        {{"Stage und Bereich w$a:hlen"}},  // 92
+        {{"Anzahl der Leben w$a:hlen"}},  // 93
+        {{"Break-Modus schalten"}},  // 94
+        {{"Break-Leiste einstellen"}},  // 95
+        {{"Linie f$u:r die Bombe einstellen"}},  // 96
+        {{"Anzahl der Sterne einstellen"}},  // 97
+        {{"Boost-Z$a:hler einstellen"}},  // 98
+        {{"Boost je Break einstellen"}},  // 99
+        {{"Sterne bei Break MAX einstellen", "je Break"}},  // 100
         {},
         {},
         {},
-        {{"Back"}},  // 104
-        {{"Start Training"}},  // 105
-        {{"Change Set"}},  // 106
-        {{"Choose Difficulty"}},  // 107
-        {{"Choose Game Mode"}},  // 108
-        {{"Choose Ship"}},  // 109
-        {{"Choose the Stage and Area"}},  // 110
-        {{"Choose Number of Lives"}},  // 111
-        {{"Set up Main Break Mode gauge"}},  // 112
-        {{"Set up Sub Break Mode gauge"}},  // 113
-        {{"Set the line for using the bomb"}},  // 114
-        {{"Set the number of stars obtainable"}},  // 115
-        {{"Set up Break Rate"}},  // 116
-        {{"Set Break Mode"}},  // 117
-        {{"Set the Break Mode timer"}},  // 118
-        {{"Set the lock on rate"}},  // 119
-        {{"Set the lock on rate timer"}},  // 120
+        {{"Zur$u:ck"}},  // 104
+        {{"Training starten"}},  // 105
+        {{"Set wechseln"}},  // 106
+        {{"Schwierigkeit w$a:hlen"}},  // 107
+        {{"Spielmodus w$a:hlen"}},  // 108
+        {{"Schiff w$a:hlen"}},  // 109
+        {{"Stage und Bereich w$a:hlen"}},  // 110
+        {{"Anzahl der Leben w$a:hlen"}},  // 111
+        {{"Haupt-Break-Leiste einstellen"}},  // 112
+        {{"Neben-Break-Leiste einstellen"}},  // 113
+        {{"Linie f$u:r die Bombe einstellen"}},  // 114
+        {{"Anzahl der Sterne einstellen"}},  // 115
+        {{"Break-Rate einstellen"}},  // 116
+        {{"Break-Modus einstellen"}},  // 117
+        {{"Break-Dauer einstellen"}},  // 118
+        {{"Lock-on-Rate einstellen"}},  // 119
+        {{"Lock-on-Dauer einstellen"}},  // 120
         {},
-        {{"Back"}},  // 122
-        {{"Start Training"}},  // 123
+        {{"Zur$u:ck"}},  // 122
+        {{"Training starten"}},  // 123
         {{"Zur$u:ck zum Spiel"}},  // 124
         {{"Stage neu starten"}},  // 125
         {{"Ab Stage 1 neu starten"}},  // 126
@@ -2484,98 +2484,98 @@ const HelpBlock helpTexts[LANGUAGE_COUNT] = {
         {{"Filtro usado ao esticar a imagem."}},  // 29
         {},
         {{"Voltar"}},  // 31
-        {{"Choose the display language"}},  // 32
-        {{"Switch  the vibration ON/OFF"}},  // 33
-        {{"Choose the design of panels during the game"}},  // 34
-        {{"Switch the display of MEDALS during games"}},  // 35
-        {{"Show (ON) or Hide (OFF) the FPS"}},  // 36
-        {{"Show (ON) or Hide (OFF) the gauge measure", "framerate for validity purpose"}},  // 37
-        {{"Show or Hide the keys being pressed"}},  // 38
+        {{"Escolha o idioma"}},  // 32
+        {{"Liga ou desliga a vibra$c;$a~o"}},  // 33
+        {{"Escolha o visual dos pain$e{is no jogo"}},  // 34
+        {{"Mostra as MEDALHAS durante o jogo"}},  // 35
+        {{"Mostra (ON) ou oculta (OFF) os FPS"}},  // 36
+        {{"Mostra (ON) ou oculta (OFF) o medidor", "da taxa de quadros"}},  // 37
+        {{"Mostra as teclas pressionadas"}},  // 38
         {},
-        {{"Back"}},  // 40
-        {{"Open the controller settings menu"}},  // 41
-        {{"Open the keyboard settings menu"}},  // 42
+        {{"Voltar"}},  // 40
+        {{"Abrir os ajustes do controle"}},  // 41
+        {{"Abrir os ajustes do teclado"}},  // 42
         {},
-        {{"Back"}},  // 44
-        {{"Player 1's controller settings"}},  // 45
-        {{"1P Button for ATTACK and OK"}},  // 46
-        {{"1P Button for LOCK ON and CANCEL"}},  // 47
-        {{"1P Button for BREAK"}},  // 48
-        {{"1P Button for PAUSE and START"}},  // 49
+        {{"Voltar"}},  // 44
+        {{"Ajustes do controle 1P"}},  // 45
+        {{"1P Bot$a~o de TIRO e OK"}},  // 46
+        {{"1P Bot$a~o de MIRA e CANCELAR"}},  // 47
+        {{"1P Bot$a~o de BREAK"}},  // 48
+        {{"1P Bot$a~o de PAUSA e START"}},  // 49
         {},
-        {{"Player 2's controller settings"}},  // 51
-        {{"2P Button for ATTACK and OK"}},  // 52
-        {{"2P Button for LOCK ON and CANCEL"}},  // 53
-        {{"2P Button for BREAK"}},  // 54
-        {{"2P Button for PAUSE and START"}},  // 55
+        {{"Ajustes do controle 2P"}},  // 51
+        {{"2P Bot$a~o de TIRO e OK"}},  // 52
+        {{"2P Bot$a~o de MIRA e CANCELAR"}},  // 53
+        {{"2P Bot$a~o de BREAK"}},  // 54
+        {{"2P Bot$a~o de PAUSA e START"}},  // 55
         {},
-        {{"Back"}},  // 57
-        {{"1P Key for UP"}},  // 58
-        {{"1P Key for DOWN"}},  // 59
-        {{"1P Key for LEFT"}},  // 60
-        {{"1P Key for RIGHT"}},  // 61
-        {{"1P Key for ATTACK and OK"}},  // 62
-        {{"1P Key for LOCK ON and CANCEL"}},  // 63
-        {{"1P Key for BREAK"}},  // 64
-        {{"1P Key for PAUSE and START"}},  // 65
+        {{"Voltar"}},  // 57
+        {{"1P Tecla de CIMA"}},  // 58
+        {{"1P Tecla de BAIXO"}},  // 59
+        {{"1P Tecla de ESQUERDA"}},  // 60
+        {{"1P Tecla de DIREITA"}},  // 61
+        {{"1P Tecla de TIRO e OK"}},  // 62
+        {{"1P Tecla de MIRA e CANCELAR"}},  // 63
+        {{"1P Tecla de BREAK"}},  // 64
+        {{"1P Tecla de PAUSA e START"}},  // 65
         {},
-        {{"2P Key for UP"}},  // 67
-        {{"2P Key for DOWN"}},  // 68
-        {{"2P Key for LEFT"}},  // 69
-        {{"2P Key for RIGHT"}},  // 70
-        {{"2P Key for ATTACK and OK"}},  // 71
-        {{"2P Key for LOCK ON and CANCEL"}},  // 72
-        {{"2P Key for BREAK"}},  // 73
-        {{"2P Key for PAUSE and START"}},  // 74
+        {{"2P Tecla de CIMA"}},  // 67
+        {{"2P Tecla de BAIXO"}},  // 68
+        {{"2P Tecla de ESQUERDA"}},  // 69
+        {{"2P Tecla de DIREITA"}},  // 70
+        {{"2P Tecla de TIRO e OK"}},  // 71
+        {{"2P Tecla de MIRA e CANCELAR"}},  // 72
+        {{"2P Tecla de BREAK"}},  // 73
+        {{"2P Tecla de PAUSA e START"}},  // 74
         {},
-        {{"Back"}},  // 76
-        {{"Change Music Volume"}},  // 77
-        {{"Change Sound Volume"}},  // 78
+        {{"Voltar"}},  // 76
+        {{"Mudar o volume da m$u{sica"}},  // 77
+        {{"Mudar o volume dos efeitos"}},  // 78
         {},
-        {{"Set up the BGM individually for each stage."}},  // 80
-        {{"Choose stage 1 music"}},  // 81
-        {{"Choose stage 2 music"}},  // 82
-        {{"Choose stage 3 music"}},  // 83
-        {{"Choose stage 4 music"}},  // 84
-        {{"Choose stage 5 music"}},  // 85
-        {{"Choose BGM. This option can only be changed", "from the main menu."}},  // 86
-        {{"Back"}},  // 87
-        {{"Change Set"}},  // 88
-        {{"Choose the difficulty"}},  // 89
-        {{"Choose the Game Mode"}},  // 90
-        {{"Choose a Ship"}},  // 91
-        {{"Choose the Stage and Area"}},  // 92
-        {{"Choose the Number of Lives"}},  // 93
-        {{"Switch Break Mode"}},  // 94
-        {{"Set up the Break Mode Gauge"}},  // 95
-        {{"Set the line for using the bomb"}},  // 96
-        {{"Set the number of stars obtainable"}},  // 97
-        {{"Set up the Boost count"}},  // 98
-        {{"Set up the Boost count per Break"}},  // 99
-        {{"Set up the number of stars received on Break MAX ", "per Break"}},  // 100
+        {{"Escolha a m$u{sica de cada fase."}},  // 80
+        {{"M$u{sica da fase 1"}},  // 81
+        {{"M$u{sica da fase 2"}},  // 82
+        {{"M$u{sica da fase 3"}},  // 83
+        {{"M$u{sica da fase 4"}},  // 84
+        {{"M$u{sica da fase 5"}},  // 85
+        {{"Escolha a m$u{sica. S$o{ pode ser mudada", "no menu principal."}},  // 86
+        {{"Voltar"}},  // 87
+        {{"Mudar de set"}},  // 88
+        {{"Escolha a dificuldade"}},  // 89
+        {{"Escolha o modo de jogo"}},  // 90
+        {{"Escolha uma nave"}},  // 91
+        {{"Escolha a fase e a $a{rea"}},  // 92
+        {{"Escolha o n$u{mero de vidas"}},  // 93
+        {{"Ligar o modo Break"}},  // 94
+        {{"Ajustar a barra Break"}},  // 95
+        {{"Ajustar a linha da bomba"}},  // 96
+        {{"Ajustar o n$u{mero de estrelas"}},  // 97
+        {{"Ajustar o contador Boost"}},  // 98
+        {{"Ajustar o Boost por Break"}},  // 99
+        {{"Ajustar as estrelas do Break MAX", "por Break"}},  // 100
         {},
         {},
         {},
-        {{"Back"}},  // 104
-        {{"Start Training"}},  // 105
-        {{"Change Set"}},  // 106
-        {{"Choose Difficulty"}},  // 107
-        {{"Choose Game Mode"}},  // 108
-        {{"Choose Ship"}},  // 109
-        {{"Choose the Stage and Area"}},  // 110
-        {{"Choose Number of Lives"}},  // 111
-        {{"Set up Main Break Mode gauge"}},  // 112
-        {{"Set up Sub Break Mode gauge"}},  // 113
-        {{"Set the line for using the bomb"}},  // 114
-        {{"Set the number of stars obtainable"}},  // 115
-        {{"Set up Break Rate"}},  // 116
-        {{"Set Break Mode"}},  // 117
-        {{"Set the Break Mode timer"}},  // 118
-        {{"Set the lock on rate"}},  // 119
-        {{"Set the lock on rate timer"}},  // 120
+        {{"Voltar"}},  // 104
+        {{"Iniciar o treino"}},  // 105
+        {{"Mudar de set"}},  // 106
+        {{"Escolha a dificuldade"}},  // 107
+        {{"Escolha o modo de jogo"}},  // 108
+        {{"Escolha uma nave"}},  // 109
+        {{"Escolha a fase e a $a{rea"}},  // 110
+        {{"Escolha o n$u{mero de vidas"}},  // 111
+        {{"Ajustar a barra Break principal"}},  // 112
+        {{"Ajustar a barra Break secund$a{ria"}},  // 113
+        {{"Ajustar a linha da bomba"}},  // 114
+        {{"Ajustar o n$u{mero de estrelas"}},  // 115
+        {{"Ajustar a taxa Break"}},  // 116
+        {{"Ajustar o modo Break"}},  // 117
+        {{"Ajustar o tempo Break"}},  // 118
+        {{"Ajustar a taxa de lock on"}},  // 119
+        {{"Ajustar o tempo do lock on"}},  // 120
         {},
-        {{"Back"}},  // 122
-        {{"Start Training"}},  // 123
+        {{"Voltar"}},  // 122
+        {{"Iniciar o treino"}},  // 123
         {{"Voltar ao jogo"}},  // 124
         {{"Reiniciar a fase"}},  // 125
         {{"Reiniciar da fase 1"}},  // 126
@@ -2742,98 +2742,98 @@ const HelpBlock helpTexts[LANGUAGE_COUNT] = {
         {{"Spos$o{b skalowania obrazu."}},  // 29
         {},
         {{"Wr$o{$c{"}},  // 31
-        {{"Choose the display language"}},  // 32
-        {{"Switch  the vibration ON/OFF"}},  // 33
-        {{"Choose the design of panels during the game"}},  // 34
-        {{"Switch the display of MEDALS during games"}},  // 35
-        {{"Show (ON) or Hide (OFF) the FPS"}},  // 36
-        {{"Show (ON) or Hide (OFF) the gauge measure", "framerate for validity purpose"}},  // 37
-        {{"Show or Hide the keys being pressed"}},  // 38
+        {{"Wybierz j$e;zyk"}},  // 32
+        {{"W$l/$a;cz lub wy$l/$a;cz wibracje"}},  // 33
+        {{"Wybierz wygl$a;d paneli w grze"}},  // 34
+        {{"Pokazuj MEDALE podczas gry"}},  // 35
+        {{"Poka$z. (ON) lub ukryj (OFF) FPS"}},  // 36
+        {{"Poka$z. (ON) lub ukryj (OFF) wska$z{nik", "liczby klatek"}},  // 37
+        {{"Pokazuj wci$s{ni$e;te klawisze"}},  // 38
         {},
-        {{"Back"}},  // 40
-        {{"Open the controller settings menu"}},  // 41
-        {{"Open the keyboard settings menu"}},  // 42
+        {{"Wr$o{$c{"}},  // 40
+        {{"Otw$o{rz ustawienia kontrolera"}},  // 41
+        {{"Otw$o{rz ustawienia klawiatury"}},  // 42
         {},
-        {{"Back"}},  // 44
-        {{"Player 1's controller settings"}},  // 45
-        {{"1P Button for ATTACK and OK"}},  // 46
-        {{"1P Button for LOCK ON and CANCEL"}},  // 47
-        {{"1P Button for BREAK"}},  // 48
-        {{"1P Button for PAUSE and START"}},  // 49
+        {{"Wr$o{$c{"}},  // 44
+        {{"Ustawienia kontrolera 1P"}},  // 45
+        {{"1P Przycisk: STRZA$L/ i OK"}},  // 46
+        {{"1P Przycisk: NAMIAR i ANULUJ"}},  // 47
+        {{"1P Przycisk: BREAK"}},  // 48
+        {{"1P Przycisk: PAUZA i START"}},  // 49
         {},
-        {{"Player 2's controller settings"}},  // 51
-        {{"2P Button for ATTACK and OK"}},  // 52
-        {{"2P Button for LOCK ON and CANCEL"}},  // 53
-        {{"2P Button for BREAK"}},  // 54
-        {{"2P Button for PAUSE and START"}},  // 55
+        {{"Ustawienia kontrolera 2P"}},  // 51
+        {{"2P Przycisk: STRZA$L/ i OK"}},  // 52
+        {{"2P Przycisk: NAMIAR i ANULUJ"}},  // 53
+        {{"2P Przycisk: BREAK"}},  // 54
+        {{"2P Przycisk: PAUZA i START"}},  // 55
         {},
-        {{"Back"}},  // 57
-        {{"1P Key for UP"}},  // 58
-        {{"1P Key for DOWN"}},  // 59
-        {{"1P Key for LEFT"}},  // 60
-        {{"1P Key for RIGHT"}},  // 61
-        {{"1P Key for ATTACK and OK"}},  // 62
-        {{"1P Key for LOCK ON and CANCEL"}},  // 63
-        {{"1P Key for BREAK"}},  // 64
-        {{"1P Key for PAUSE and START"}},  // 65
+        {{"Wr$o{$c{"}},  // 57
+        {{"1P Klawisz: G$O{RA"}},  // 58
+        {{"1P Klawisz: D$O{$L/"}},  // 59
+        {{"1P Klawisz: LEWO"}},  // 60
+        {{"1P Klawisz: PRAWO"}},  // 61
+        {{"1P Klawisz: STRZA$L/ i OK"}},  // 62
+        {{"1P Klawisz: NAMIAR i ANULUJ"}},  // 63
+        {{"1P Klawisz: BREAK"}},  // 64
+        {{"1P Klawisz: PAUZA i START"}},  // 65
         {},
-        {{"2P Key for UP"}},  // 67
-        {{"2P Key for DOWN"}},  // 68
-        {{"2P Key for LEFT"}},  // 69
-        {{"2P Key for RIGHT"}},  // 70
-        {{"2P Key for ATTACK and OK"}},  // 71
-        {{"2P Key for LOCK ON and CANCEL"}},  // 72
-        {{"2P Key for BREAK"}},  // 73
-        {{"2P Key for PAUSE and START"}},  // 74
+        {{"2P Klawisz: G$O{RA"}},  // 67
+        {{"2P Klawisz: D$O{$L/"}},  // 68
+        {{"2P Klawisz: LEWO"}},  // 69
+        {{"2P Klawisz: PRAWO"}},  // 70
+        {{"2P Klawisz: STRZA$L/ i OK"}},  // 71
+        {{"2P Klawisz: NAMIAR i ANULUJ"}},  // 72
+        {{"2P Klawisz: BREAK"}},  // 73
+        {{"2P Klawisz: PAUZA i START"}},  // 74
         {},
-        {{"Back"}},  // 76
-        {{"Change Music Volume"}},  // 77
-        {{"Change Sound Volume"}},  // 78
+        {{"Wr$o{$c{"}},  // 76
+        {{"Zmie$n{ g$l/o$s{no$s{$c{ muzyki"}},  // 77
+        {{"Zmie$n{ g$l/o$s{no$s{$c{ efekt$o{w"}},  // 78
         {},
-        {{"Set up the BGM individually for each stage."}},  // 80
-        {{"Choose stage 1 music"}},  // 81
-        {{"Choose stage 2 music"}},  // 82
-        {{"Choose stage 3 music"}},  // 83
-        {{"Choose stage 4 music"}},  // 84
-        {{"Choose stage 5 music"}},  // 85
-        {{"Choose BGM. This option can only be changed", "from the main menu."}},  // 86
-        {{"Back"}},  // 87
-        {{"Change Set"}},  // 88
-        {{"Choose the difficulty"}},  // 89
-        {{"Choose the Game Mode"}},  // 90
-        {{"Choose a Ship"}},  // 91
-        {{"Choose the Stage and Area"}},  // 92
-        {{"Choose the Number of Lives"}},  // 93
-        {{"Switch Break Mode"}},  // 94
-        {{"Set up the Break Mode Gauge"}},  // 95
-        {{"Set the line for using the bomb"}},  // 96
-        {{"Set the number of stars obtainable"}},  // 97
-        {{"Set up the Boost count"}},  // 98
-        {{"Set up the Boost count per Break"}},  // 99
-        {{"Set up the number of stars received on Break MAX ", "per Break"}},  // 100
+        {{"Ustaw muzyk$e; osobno dla ka$z.dego etapu."}},  // 80
+        {{"Muzyka etapu 1"}},  // 81
+        {{"Muzyka etapu 2"}},  // 82
+        {{"Muzyka etapu 3"}},  // 83
+        {{"Muzyka etapu 4"}},  // 84
+        {{"Muzyka etapu 5"}},  // 85
+        {{"Wybierz muzyk$e;. Mo$z.na j$a; zmieni$c{", "tylko w menu g$l/$o{wnym."}},  // 86
+        {{"Wr$o{$c{"}},  // 87
+        {{"Zmie$n{ zestaw"}},  // 88
+        {{"Wybierz poziom trudno$s{ci"}},  // 89
+        {{"Wybierz tryb gry"}},  // 90
+        {{"Wybierz statek"}},  // 91
+        {{"Wybierz etap i obszar"}},  // 92
+        {{"Wybierz liczb$e; $z.y$c{"}},  // 93
+        {{"Prze$l/$a;cz tryb Break"}},  // 94
+        {{"Ustaw pasek Break"}},  // 95
+        {{"Ustaw lini$e; bomby"}},  // 96
+        {{"Ustaw liczb$e; gwiazdek"}},  // 97
+        {{"Ustaw licznik Boost"}},  // 98
+        {{"Ustaw Boost na Break"}},  // 99
+        {{"Ustaw gwiazdki za Break MAX", "na Break"}},  // 100
         {},
         {},
         {},
-        {{"Back"}},  // 104
-        {{"Start Training"}},  // 105
-        {{"Change Set"}},  // 106
-        {{"Choose Difficulty"}},  // 107
-        {{"Choose Game Mode"}},  // 108
-        {{"Choose Ship"}},  // 109
-        {{"Choose the Stage and Area"}},  // 110
-        {{"Choose Number of Lives"}},  // 111
-        {{"Set up Main Break Mode gauge"}},  // 112
-        {{"Set up Sub Break Mode gauge"}},  // 113
-        {{"Set the line for using the bomb"}},  // 114
-        {{"Set the number of stars obtainable"}},  // 115
-        {{"Set up Break Rate"}},  // 116
-        {{"Set Break Mode"}},  // 117
-        {{"Set the Break Mode timer"}},  // 118
-        {{"Set the lock on rate"}},  // 119
-        {{"Set the lock on rate timer"}},  // 120
+        {{"Wr$o{$c{"}},  // 104
+        {{"Rozpocznij trening"}},  // 105
+        {{"Zmie$n{ zestaw"}},  // 106
+        {{"Wybierz poziom trudno$s{ci"}},  // 107
+        {{"Wybierz tryb gry"}},  // 108
+        {{"Wybierz statek"}},  // 109
+        {{"Wybierz etap i obszar"}},  // 110
+        {{"Wybierz liczb$e; $z.y$c{"}},  // 111
+        {{"Ustaw g$l/$o{wny pasek Break"}},  // 112
+        {{"Ustaw dodatkowy pasek Break"}},  // 113
+        {{"Ustaw lini$e; bomby"}},  // 114
+        {{"Ustaw liczb$e; gwiazdek"}},  // 115
+        {{"Ustaw wsp$o{$l/czynnik Break"}},  // 116
+        {{"Ustaw tryb Break"}},  // 117
+        {{"Ustaw czas Break"}},  // 118
+        {{"Ustaw wsp$o{$l/czynnik lock on"}},  // 119
+        {{"Ustaw czas lock on"}},  // 120
         {},
-        {{"Back"}},  // 122
-        {{"Start Training"}},  // 123
+        {{"Wr$o{$c{"}},  // 122
+        {{"Rozpocznij trening"}},  // 123
         {{"Wr$o{$c{ do gry"}},  // 124
         {{"Zacznij etap od nowa"}},  // 125
         {{"Zacznij od etapu 1"}},  // 126

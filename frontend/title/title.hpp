@@ -27,6 +27,9 @@ void updateTitleIdle(CMover* title);
 void drawTitleScreen(CMover* title);
 // The background, logo and version caption.
 void drawVersionFrame(CMover* title);
+// Where the title track was, in samples, so that it resumes there under the
+// menus. Sound state only: the mixer's position is no part of the game state.
+extern int titleMusicPosition;
 // Starts the title track on music channel 0 where it stopped.
 void startTitleTrack();
 // The title object, found by its draw callback; null when none lives.

@@ -19,6 +19,8 @@
 #include "player/scoring/scoring.hpp"
 #include "replay/replay.hpp"
 
+int titleMusicPosition = 0;
+
 namespace {
 
 constexpr int OPENING_ALPHA_STEP = 22;
@@ -31,7 +33,7 @@ int& titleTrack() { return musicTracks[TITLE_TRACK]; }
 
 void resumeTitleTrackIfStopped() {
     if (isMusicTrackPlaying(TITLE_TRACK)) return;
-    seekSoundSamples(titleTrack(), menuState.titleMusicPosition);
+    seekSoundSamples(titleTrack(), titleMusicPosition);
     if (!isMusicTrackPlaying(GAME_OVER_MUSIC_SLOT)) startTitleTrack();
 }
 
@@ -152,7 +154,7 @@ void updatePressStartWait(CMover* title) {
 
 void updateTitleIdle(CMover* title) {
     title->age += 1;
-    if (isMusicTrackPlaying(TITLE_TRACK)) menuState.titleMusicPosition = getSoundSamplePosition(titleTrack());
+    if (isMusicTrackPlaying(TITLE_TRACK)) titleMusicPosition = getSoundSamplePosition(titleTrack());
     else resumeTitleTrackIfStopped();
 }
 

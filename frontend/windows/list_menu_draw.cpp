@@ -59,11 +59,12 @@ RowStyle rowStyle(const MenuTextTable* table) {
     return {0, 0, 640};
 }
 
+// The rows drawn under the BACK rule: of the tables drawn completely here
+// only the key page's BACK row; the value pages' BACK rows are their last.
 bool isBackRow(const MenuTextTable* table, int row, int rows) {
-    if (table == &keyPageTexts || table == &optionsTopTexts || table == &startGameTexts ||
-        table == &rankingMenuTexts || table == &mainMenuTexts || table == &pauseTexts ||
-        table == &pauseShortTexts || table == &pauseTrainingTexts || table == &pausePlaybackTexts)
-        return table == &keyPageTexts && row == 3;
+    if (table == &keyPageTexts) return row == 3;
+    const RowStyle own = rowStyle(table);
+    if (own.alignment == 1) return false;
     return row == rows - 1;
 }
 

@@ -247,34 +247,201 @@ _group(18, {
            "Rozciągnięcie pionowe w pełnym ekranie", "Przesuń ekran gry w poziomie",
            "Przesuń ekran gry w pionie", "Sposób skalowania obrazu.", N, _BACK["pl"]],
 })
-_group(32, {"en": [
-    "Choose the display language", "Switch  the vibration ON/OFF", "Choose the design of panels during the game",
-    "Switch the display of MEDALS during games", "Show (ON) or Hide (OFF) the FPS",
-    ["Show (ON) or Hide (OFF) the gauge measure", "framerate for validity purpose"],
-    "Show or Hide the keys being pressed", N, _BACK["en"]]})
-_group(41, {"en": ["Open the controller settings menu", "Open the keyboard settings menu", N, _BACK["en"]]})
-_group(45, {"en": [
-    "Player 1's controller settings", "1P Button for ATTACK and OK", "1P Button for LOCK ON and CANCEL",
-    "1P Button for BREAK", "1P Button for PAUSE and START", N,
-    "Player 2's controller settings", "2P Button for ATTACK and OK", "2P Button for LOCK ON and CANCEL",
-    "2P Button for BREAK", "2P Button for PAUSE and START", N, _BACK["en"]]})
-_KEYS = ["UP", "DOWN", "LEFT", "RIGHT", "ATTACK and OK", "LOCK ON and CANCEL", "BREAK", "PAUSE and START"]
-_group(58, {"en": ["1P Key for " + k for k in _KEYS] + [N] + ["2P Key for " + k for k in _KEYS] + [N, _BACK["en"]]})
-_group(77, {"en": [
-    "Change Music Volume", "Change Sound Volume", N, "Set up the BGM individually for each stage.",
-    "Choose stage 1 music", "Choose stage 2 music", "Choose stage 3 music", "Choose stage 4 music",
-    "Choose stage 5 music", ["Choose BGM. This option can only be changed", "from the main menu."], _BACK["en"]]})
-_group(88, {"en": [
-    "Change Set", "Choose the difficulty", "Choose the Game Mode", "Choose a Ship", "Choose the Stage and Area",
-    "Choose the Number of Lives", "Switch Break Mode", "Set up the Break Mode Gauge", "Set the line for using the bomb",
-    "Set the number of stars obtainable", "Set up the Boost count", "Set up the Boost count per Break",
-    ["Set up the number of stars received on Break MAX ", "per Break"], N, N, N, _BACK["en"], "Start Training"]})
-_group(106, {"en": [
-    "Change Set", "Choose Difficulty", "Choose Game Mode", "Choose Ship", "Choose the Stage and Area",
-    "Choose Number of Lives", "Set up Main Break Mode gauge", "Set up Sub Break Mode gauge",
-    "Set the line for using the bomb", "Set the number of stars obtainable", "Set up Break Rate", "Set Break Mode",
-    "Set the Break Mode timer", "Set the lock on rate", "Set the lock on rate timer", N, _BACK["en"],
-    "Start Training"]})
+_LANG7 = ["ja", "fr", "es", "it", "de", "pt", "pl"]
+
+
+def _per(texts):
+    """One text per language from a dict with all eight."""
+    return texts
+
+
+_group(32, {
+    "en": ["Choose the display language", "Switch  the vibration ON/OFF", "Choose the design of panels during the game",
+           "Switch the display of MEDALS during games", "Show (ON) or Hide (OFF) the FPS",
+           ["Show (ON) or Hide (OFF) the gauge measure", "framerate for validity purpose"],
+           "Show or Hide the keys being pressed", N, _BACK["en"]],
+    "ja": ["表示する言語を選択します", "振動のON/OFFを切り替えます", "ゲーム中のパネルのデザインを選択します",
+           "ゲーム中のメダル表示を切り替えます", "FPSを表示(ON)/非表示(OFF)にします",
+           ["フレームレートのゲージを", "表示(ON)/非表示(OFF)にします"], "入力中のキーを表示します", N, _BACK["ja"]],
+    "fr": ["Choisir la langue", "Activer ou couper la vibration", "Choisir le style des panneaux en jeu",
+           "Afficher les MÉDAILLES en jeu", "Afficher (ON) ou masquer (OFF) les FPS",
+           ["Afficher (ON) ou masquer (OFF) la jauge", "de fréquence d'images"], "Afficher les touches pressées", N,
+           _BACK["fr"]],
+    "es": ["Elige el idioma", "Activa o desactiva la vibración", "Elige el diseño de los paneles",
+           "Muestra las MEDALLAS durante la partida", "Muestra (ON) u oculta (OFF) los FPS",
+           ["Muestra (ON) u oculta (OFF) el medidor", "de imágenes por segundo"], "Muestra las teclas pulsadas", N,
+           _BACK["es"]],
+    "it": ["Scegli la lingua", "Attiva o disattiva la vibrazione", "Scegli lo stile dei pannelli di gioco",
+           "Mostra le MEDAGLIE durante il gioco", "Mostra (ON) o nascondi (OFF) gli FPS",
+           ["Mostra (ON) o nascondi (OFF) l'indicatore", "del framerate"], "Mostra i tasti premuti", N, _BACK["it"]],
+    "de": ["Sprache wählen", "Vibration ein- oder ausschalten", "Aussehen der Panels im Spiel wählen",
+           "MEDAILLEN im Spiel anzeigen", "FPS anzeigen (ON) oder ausblenden (OFF)",
+           ["Bildraten-Leiste anzeigen (ON)", "oder ausblenden (OFF)"], "Gedrückte Tasten anzeigen", N, _BACK["de"]],
+    "pt": ["Escolha o idioma", "Liga ou desliga a vibração", "Escolha o visual dos painéis no jogo",
+           "Mostra as MEDALHAS durante o jogo", "Mostra (ON) ou oculta (OFF) os FPS",
+           ["Mostra (ON) ou oculta (OFF) o medidor", "da taxa de quadros"], "Mostra as teclas pressionadas", N,
+           _BACK["pt"]],
+    "pl": ["Wybierz język", "Włącz lub wyłącz wibracje", "Wybierz wygląd paneli w grze",
+           "Pokazuj MEDALE podczas gry", "Pokaż (ON) lub ukryj (OFF) FPS",
+           ["Pokaż (ON) lub ukryj (OFF) wskaźnik", "liczby klatek"], "Pokazuj wciśnięte klawisze", N, _BACK["pl"]],
+})
+_group(41, {
+    "en": ["Open the controller settings menu", "Open the keyboard settings menu", N, _BACK["en"]],
+    "ja": ["コントローラーの設定を開きます", "キーボードの設定を開きます", N, _BACK["ja"]],
+    "fr": ["Ouvrir les réglages de la manette", "Ouvrir les réglages du clavier", N, _BACK["fr"]],
+    "es": ["Abrir los ajustes del mando", "Abrir los ajustes del teclado", N, _BACK["es"]],
+    "it": ["Apri le impostazioni del controller", "Apri le impostazioni della tastiera", N, _BACK["it"]],
+    "de": ["Controller einstellen", "Tastatur einstellen", N, _BACK["de"]],
+    "pt": ["Abrir os ajustes do controle", "Abrir os ajustes do teclado", N, _BACK["pt"]],
+    "pl": ["Otwórz ustawienia kontrolera", "Otwórz ustawienia klawiatury", N, _BACK["pl"]],
+})
+
+# Per language: the controller line of a player, then the button lines.
+_ACTIONS = {
+    "en": ("Player %s's controller settings", "%sP Button for ", "%sP Key for ",
+           ["ATTACK and OK", "LOCK ON and CANCEL", "BREAK", "PAUSE and START"], ["UP", "DOWN", "LEFT", "RIGHT"]),
+    "ja": ("%sPのコントローラー設定", "%sPのボタン:", "%sPのキー:",
+           ["ショットと決定", "ロックオンとキャンセル", "ブレイク", "ポーズとスタート"], ["上", "下", "左", "右"]),
+    "fr": ("Réglages de la manette %sP", "%sP Bouton ", "%sP Touche ",
+           ["TIR et OK", "VERROUILLAGE et ANNULER", "BREAK", "PAUSE et START"], ["HAUT", "BAS", "GAUCHE", "DROITE"]),
+    "es": ("Ajustes del mando %sP", "%sP Botón de ", "%sP Tecla de ",
+           ["DISPARO y OK", "FIJAR y CANCELAR", "BREAK", "PAUSA y START"], ["ARRIBA", "ABAJO", "IZQUIERDA", "DERECHA"]),
+    "it": ("Impostazioni controller %sP", "%sP Pulsante ", "%sP Tasto ",
+           ["SPARO e OK", "AGGANCIO e ANNULLA", "BREAK", "PAUSA e START"], ["SU", "GIÙ", "SINISTRA", "DESTRA"]),
+    "de": ("Controller von %sP", "%sP Knopf für ", "%sP Taste für ",
+           ["SCHUSS und OK", "ZIELEN und ABBRUCH", "BREAK", "PAUSE und START"], ["HOCH", "RUNTER", "LINKS", "RECHTS"]),
+    "pt": ("Ajustes do controle %sP", "%sP Botão de ", "%sP Tecla de ",
+           ["TIRO e OK", "MIRA e CANCELAR", "BREAK", "PAUSA e START"], ["CIMA", "BAIXO", "ESQUERDA", "DIREITA"]),
+    "pl": ("Ustawienia kontrolera %sP", "%sP Przycisk: ", "%sP Klawisz: ",
+           ["STRZAŁ i OK", "NAMIAR i ANULUJ", "BREAK", "PAUZA i START"], ["GÓRA", "DÓŁ", "LEWO", "PRAWO"]),
+}
+
+
+def _controller_rows(lang):
+    head, button, key, actions, directions = _ACTIONS[lang]
+    rows = []
+    for p in ("1", "2"):
+        rows += [head % p] + [(button % p) + a for a in actions] + [N]
+    return rows[:-1] + [N, _BACK[lang]]
+
+
+def _keyboard_rows(lang):
+    head, button, key, actions, directions = _ACTIONS[lang]
+    rows = []
+    for p in ("1", "2"):
+        rows += [(key % p) + k for k in directions + actions] + [N]
+    return rows[:-1] + [N, _BACK[lang]]
+
+
+_group(45, {lang: _controller_rows(lang) for lang in _ACTIONS})
+_group(58, {lang: _keyboard_rows(lang) for lang in _ACTIONS})
+HELP[45]["en"] = ["Player 1's controller settings"]
+HELP[51]["en"] = ["Player 2's controller settings"]
+
+_STAGE_MUSIC = {"en": "Choose stage %d music", "ja": "ステージ%dのBGMを選択します", "fr": "Musique du niveau %d",
+                "es": "Música de la fase %d", "it": "Musica del livello %d", "de": "Musik von Stage %d",
+                "pt": "Música da fase %d", "pl": "Muzyka etapu %d"}
+_group(77, {
+    "en": ["Change Music Volume", "Change Sound Volume", N, "Set up the BGM individually for each stage."],
+    "ja": ["BGMの音量を変更します", "効果音の音量を変更します", N, "ステージごとにBGMを設定します"],
+    "fr": ["Régler le volume de la musique", "Régler le volume des effets", N, "Choisir la musique de chaque niveau."],
+    "es": ["Cambiar el volumen de la música", "Cambiar el volumen de los efectos", N, "Elige la música de cada fase."],
+    "it": ["Cambia il volume della musica", "Cambia il volume degli effetti", N, "Scegli la musica di ogni livello."],
+    "de": ["Musiklautstärke ändern", "Effektlautstärke ändern", N, "Die Musik jeder Stage einzeln wählen."],
+    "pt": ["Mudar o volume da música", "Mudar o volume dos efeitos", N, "Escolha a música de cada fase."],
+    "pl": ["Zmień głośność muzyki", "Zmień głośność efektów", N, "Ustaw muzykę osobno dla każdego etapu."],
+})
+_group(81, {lang: [_STAGE_MUSIC[lang].replace("%d", str(k)) for k in range(1, 6)] for lang in _STAGE_MUSIC})
+_group(86, {
+    "en": [["Choose BGM. This option can only be changed", "from the main menu."], _BACK["en"]],
+    "ja": [["BGMを選択します。この設定は", "メインメニューでのみ変更できます。"], _BACK["ja"]],
+    "fr": [["Choisir la musique. Ce réglage ne change", "que depuis le menu principal."], _BACK["fr"]],
+    "es": [["Elige la música. Solo se puede cambiar", "desde el menú principal."], _BACK["es"]],
+    "it": [["Scegli la musica. Si può cambiare solo", "dal menu principale."], _BACK["it"]],
+    "de": [["Musik wählen. Nur im Hauptmenü", "änderbar."], _BACK["de"]],
+    "pt": [["Escolha a música. Só pode ser mudada", "no menu principal."], _BACK["pt"]],
+    "pl": [["Wybierz muzykę. Można ją zmienić", "tylko w menu głównym."], _BACK["pl"]],
+})
+
+_START = {"en": "Start Training", "ja": "トレーニングを開始します", "fr": "Commencer l'entraînement",
+          "es": "Empezar el entrenamiento", "it": "Inizia l'allenamento", "de": "Training starten",
+          "pt": "Iniciar o treino", "pl": "Rozpocznij trening"}
+_COMMON = {  # set, difficulty, mode, ship, stage and area, lives
+    "en": ["Change Set", "Choose the difficulty", "Choose the Game Mode", "Choose a Ship", "Choose the Stage and Area",
+           "Choose the Number of Lives"],
+    "ja": ["セットを変更します", "難易度を選択します", "ゲームモードを選択します", "シップを選択します",
+           "ステージとエリアを選択します", "残機数を選択します"],
+    "fr": ["Changer de set", "Choisir la difficulté", "Choisir le mode de jeu", "Choisir un vaisseau",
+           "Choisir le niveau et la zone", "Choisir le nombre de vies"],
+    "es": ["Cambiar de set", "Elige la dificultad", "Elige el modo de juego", "Elige una nave", "Elige la fase y la zona",
+           "Elige el número de vidas"],
+    "it": ["Cambia set", "Scegli la difficoltà", "Scegli la modalità", "Scegli una nave", "Scegli livello e zona",
+           "Scegli il numero di vite"],
+    "de": ["Set wechseln", "Schwierigkeit wählen", "Spielmodus wählen", "Schiff wählen", "Stage und Bereich wählen",
+           "Anzahl der Leben wählen"],
+    "pt": ["Mudar de set", "Escolha a dificuldade", "Escolha o modo de jogo", "Escolha uma nave",
+           "Escolha a fase e a área", "Escolha o número de vidas"],
+    "pl": ["Zmień zestaw", "Wybierz poziom trudności", "Wybierz tryb gry", "Wybierz statek", "Wybierz etap i obszar",
+           "Wybierz liczbę żyć"],
+}
+_BOOST = {
+    "en": ["Switch Break Mode", "Set up the Break Mode Gauge", "Set the line for using the bomb",
+           "Set the number of stars obtainable", "Set up the Boost count", "Set up the Boost count per Break",
+           ["Set up the number of stars received on Break MAX ", "per Break"]],
+    "ja": ["ブレイクモードを切り替えます", "ブレイクゲージを設定します", "ボムを使えるラインを設定します",
+           "スター数を設定します", "ブースト回数を設定します", "ブレイク中のブースト回数を設定します",
+           ["ブレイクMAXで得られる", "スター数を設定します"]],
+    "fr": ["Activer le mode Break", "Régler la jauge Break", "Régler la ligne de la bombe",
+           "Régler le nombre d'étoiles", "Régler le compteur Boost", "Régler le Boost par Break",
+           ["Régler les étoiles reçues au Break MAX", "par Break"]],
+    "es": ["Activar el modo Break", "Ajustar la barra Break", "Ajustar la línea de la bomba",
+           "Ajustar el número de estrellas", "Ajustar el contador Boost", "Ajustar el Boost por Break",
+           ["Ajustar las estrellas del Break MAX", "por Break"]],
+    "it": ["Attiva il modo Break", "Imposta la barra Break", "Imposta la linea della bomba",
+           "Imposta il numero di stelle", "Imposta il contatore Boost", "Imposta il Boost per Break",
+           ["Imposta le stelle del Break MAX", "per Break"]],
+    "de": ["Break-Modus schalten", "Break-Leiste einstellen", "Linie für die Bombe einstellen",
+           "Anzahl der Sterne einstellen", "Boost-Zähler einstellen", "Boost je Break einstellen",
+           ["Sterne bei Break MAX einstellen", "je Break"]],
+    "pt": ["Ligar o modo Break", "Ajustar a barra Break", "Ajustar a linha da bomba",
+           "Ajustar o número de estrelas", "Ajustar o contador Boost", "Ajustar o Boost por Break",
+           ["Ajustar as estrelas do Break MAX", "por Break"]],
+    "pl": ["Przełącz tryb Break", "Ustaw pasek Break", "Ustaw linię bomby", "Ustaw liczbę gwiazdek",
+           "Ustaw licznik Boost", "Ustaw Boost na Break", ["Ustaw gwiazdki za Break MAX", "na Break"]],
+}
+_OTHER = {
+    "en": ["Set up Main Break Mode gauge", "Set up Sub Break Mode gauge", "Set the line for using the bomb",
+           "Set the number of stars obtainable", "Set up Break Rate", "Set Break Mode", "Set the Break Mode timer",
+           "Set the lock on rate", "Set the lock on rate timer"],
+    "ja": ["メインのブレイクゲージを設定します", "サブのブレイクゲージを設定します", "ボムを使えるラインを設定します",
+           "スター数を設定します", "ブレイク率を設定します", "ブレイクモードを設定します", "ブレイクの時間を設定します",
+           "ロックオン率を設定します", "ロックオン率の時間を設定します"],
+    "fr": ["Régler la jauge Break principale", "Régler la jauge Break secondaire", "Régler la ligne de la bombe",
+           "Régler le nombre d'étoiles", "Régler le taux Break", "Régler le mode Break", "Régler la durée du Break",
+           "Régler le taux de lock on", "Régler la durée du lock on"],
+    "es": ["Ajustar la barra Break principal", "Ajustar la barra Break secundaria", "Ajustar la línea de la bomba",
+           "Ajustar el número de estrellas", "Ajustar la tasa Break", "Ajustar el modo Break", "Ajustar el tiempo Break",
+           "Ajustar la tasa de lock on", "Ajustar el tiempo de lock on"],
+    "it": ["Imposta la barra Break principale", "Imposta la barra Break secondaria", "Imposta la linea della bomba",
+           "Imposta il numero di stelle", "Imposta il tasso Break", "Imposta il modo Break", "Imposta il tempo Break",
+           "Imposta il tasso di lock on", "Imposta il tempo del lock on"],
+    "de": ["Haupt-Break-Leiste einstellen", "Neben-Break-Leiste einstellen", "Linie für die Bombe einstellen",
+           "Anzahl der Sterne einstellen", "Break-Rate einstellen", "Break-Modus einstellen", "Break-Dauer einstellen",
+           "Lock-on-Rate einstellen", "Lock-on-Dauer einstellen"],
+    "pt": ["Ajustar a barra Break principal", "Ajustar a barra Break secundária", "Ajustar a linha da bomba",
+           "Ajustar o número de estrelas", "Ajustar a taxa Break", "Ajustar o modo Break", "Ajustar o tempo Break",
+           "Ajustar a taxa de lock on", "Ajustar o tempo do lock on"],
+    "pl": ["Ustaw główny pasek Break", "Ustaw dodatkowy pasek Break", "Ustaw linię bomby", "Ustaw liczbę gwiazdek",
+           "Ustaw współczynnik Break", "Ustaw tryb Break", "Ustaw czas Break", "Ustaw współczynnik lock on",
+           "Ustaw czas lock on"],
+}
+_group(88, {lang: _COMMON[lang] + _BOOST[lang] + [N, N, N, _BACK[lang], _START[lang]] for lang in _COMMON})
+_group(106, {lang: _COMMON[lang] + _OTHER[lang] + [N, _BACK[lang], _START[lang]] for lang in _COMMON})
+# The other modes' rows say it shorter in English.
+HELP[107]["en"] = ["Choose Difficulty"]
+HELP[108]["en"] = ["Choose Game Mode"]
+HELP[109]["en"] = ["Choose Ship"]
+HELP[111]["en"] = ["Choose Number of Lives"]
 
 _PAUSE_FULL = {
     "en": ["Return to Game", "Retry Stage", "Retry from Stage 1", "Open the options menu", "Back to Title"],
