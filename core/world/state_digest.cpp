@@ -239,6 +239,10 @@ std::uint64_t stateDigest(const World& w) {
     // The named records, each by its field list.
     addField(d, w.stage);
     addField(d, stageWords);
+    addField(d, stageSnapshot);
+    addRecord(d, map, snapshotBreakController());
+    addRecord(d, map, snapshotLockOnCounter());
+    addField(d, bossClock);
 
     for (std::uint32_t word : randomGenerator.state) d.add(static_cast<std::uint64_t>(word));
     d.add(randomGenerator.index);
@@ -260,7 +264,6 @@ std::uint64_t stateDigest(const World& w) {
     }
     d.add(slowMotionActive);
     d.add(slowMotionPeriod);
-    d.add(bossGaugeHudShift);
     d.add(replayFrame);
     addField(d, menuState);
     return d.value();

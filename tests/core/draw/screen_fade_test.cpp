@@ -44,9 +44,9 @@ TEST_F(ScreenFade, TimelinePerDestination) {
         int join0, join1;         // join states after the change
         bool gameOverScreen;
     } cases[] = {
-        {"title", FADE_TO_TITLE, 0, someScene, false, JOIN_OUT, JOIN_OUT, false},
-        {"main menu", FADE_TO_MAIN_MENU, 1, someScene, true, JOIN_OUT, JOIN_OUT, false},
-        {"replay list", FADE_TO_REPLAY_LIST, 0, someScene, true, JOIN_OUT, JOIN_OUT, false},
+        {"title", FADE_TO_TITLE, 0, menuScene, false, JOIN_OUT, JOIN_OUT, false},
+        {"main menu", FADE_TO_MAIN_MENU, 1, menuScene, true, JOIN_OUT, JOIN_OUT, false},
+        {"replay list", FADE_TO_REPLAY_LIST, 0, menuScene, true, JOIN_OUT, JOIN_OUT, false},
         {"local ranking", FADE_TO_LOCAL_RANKING, 0, menuScene, false, JOIN_OUT, JOIN_OUT, false},
         {"online ranking", FADE_TO_ONLINE_RANKING, 0, menuScene, false, JOIN_OUT, JOIN_OUT, false},
         {"play, second player", FADE_TO_PLAY, 1, framedPlayScene, false, JOIN_OUT, JOIN_PLAYING, false},

@@ -1,0 +1,200 @@
+// The boss framework on a test boss of 760000 hit points with markers at
+// 240000 and 530000 damage.
+#include "support/stage_fixture.hpp"
+
+#include "core/sim/sim.hpp"
+
+namespace {
+
+constexpr int MAX_HP = 760000;
+
+int hits = 0;
+void countHit(CMover*) { hits += 1; }
+
+// How many generator words were drawn since the copy was taken.
+int drawsSince(RandomGenerator before) {
+    for (int n = 0; n < 2000; ++n) {
+        if (before.index == randomGenerator.index &&
+            std::equal(std::begin(before.state), std::end(before.state), std::begin(randomGenerator.state)))
+            return n;
+        RandomGenerator saved = randomGenerator;
+        randomGenerator = before;
+        nextRandomWord();
+        before = randomGenerator;
+        randomGenerator = saved;
+    }
+    return -1;
+}
+
+class BossFramework : public StageState {
+protected:
+    void SetUp() override {
+        StageState::SetUp();
+        hits = 0;
+        boss = &world.middleEnemyPool.records[0];
+        initMover(boss, nullptr, 360, 120, 0, 0, 1.570796327, 0, 1.0);
+        boss->maxHp = boss->hp = MAX_HP;
+        boss->onHit = countHit;
+        boss->onUpdate = noOperationCallback;
+    }
+    CMover* liveTask(int i) { return &world.uiTaskPool.records[i]; }
+    CMover* boss = nullptr;
+};
+
+TEST_F(BossFramework, MarkersStandOnTheGaugeAndSwitchPhasesAtTheirThresholds) {
+    ASSERT_EQ(spawnBossGauge(boss), boss);
+    spawnPhaseMarker(boss, 240000, markerToStage3BossPhase2);
+    spawnPhaseMarker(boss, 530000, markerToStage3BossPhase3);
+    EXPECT_EQ(liveTask(1)->x, 429);
+    EXPECT_EQ(liveTask(2)->x, 287);
+    EXPECT_EQ(liveTask(1)->y, 39.0);
+    struct Step {
+        int hp;
+        MoverCallback update;
+    };
+    const Step steps[] = {
+        {600000, noOperationCallback},   {520001, noOperationCallback}, {520000, stage3BossPhase2Entry},
+        {230001, stage3BossPhase2Entry}, {230000, stage3BossPhase3Entry},
+    };
+    for (const Step& s : steps) {
+        boss->hp = s.hp;
+        updatePool(world.uiTaskPool);
+        EXPECT_EQ(boss->onUpdate, s.update) << s.hp;
+    }
+    // Both markers are gone (their records may hold sparks by now).
+    for (const CMover& task : world.uiTaskPool) EXPECT_FALSE(task.state == MOVER_LIVE && task.onUpdate == updatePhaseMarker);
+}
+
+TEST_F(BossFramework, NoMaximumMakesNoGaugeAndNoMarker) {
+    boss->maxHp = 0;
+    EXPECT_EQ(spawnBossGauge(boss), nullptr);
+    spawnPhaseMarker(boss, 1000, markerToStage2BossPhase2);
+    for (const CMover& task : world.uiTaskPool) EXPECT_EQ(task.state, MOVER_FREE);
+}
+
+TEST_F(BossFramework, TheGaugeSparksThirteenTimesSlidesInAndCountsThePhaseClock) {
+    spawnBossGauge(boss);
+    CMover* gauge = liveTask(0);
+    seedRandom(3);
+    const RandomGenerator before = randomGenerator;
+    for (int f = 0; f < 60; ++f) updateBossGauge(gauge);
+    EXPECT_EQ(drawsSince(before), 13);
+    EXPECT_EQ(gauge->y, 40.0);
+    EXPECT_EQ(bossFightFrames, 60);
+    EXPECT_EQ(bossGaugeHudShift, 14);
+    boss->state = MOVER_RELEASED;
+    updateBossGauge(gauge);
+    EXPECT_EQ(gauge->state, MOVER_RELEASED);
+}
+
+TEST_F(BossFramework, TheWarningRunsBeforeTheLimitAndTheTimeOutAfterIt) {
+    gameMode = 1;
+    levelCounter = 1;
+    struct Case {
+        int clock;
+        int draws;
+        int hp;
+    };
+    const Case cases[] = {
+        {4380, 0, MAX_HP}, {4381, 32, MAX_HP}, {4459, 32, MAX_HP}, {4460, 0, MAX_HP},
+        {4500, 0, MAX_HP}, {4501, 0, 300000},
+    };
+    for (const Case& c : cases) {
+        boss->hp = MAX_HP;
+        boss->age = 300;  // a multiple of 3
+        boss->killScore = 5000;
+        bossFightFrames = c.clock;
+        const RandomGenerator before = randomGenerator;
+        bossPatternTimeout(boss, 4500, 300000, 200000, 100000);
+        EXPECT_EQ(drawsSince(before), c.draws) << c.clock;
+        EXPECT_EQ(boss->hp, c.hp) << c.clock;
+        EXPECT_EQ(boss->killScore, c.clock > 4500 ? 0 : 5000) << c.clock;
+    }
+    EXPECT_EQ(hits, 0);
+}
+
+TEST_F(BossFramework, TimeOutLevelsFollowTheGameMode) {
+    for (int mode : {0, 1, 2}) {
+        gameMode = mode;
+        boss->hp = MAX_HP;
+        bossFightFrames = 4501;
+        bossPatternTimeout(boss, 4500, 300000, 200000, 100000);
+        EXPECT_EQ(boss->hp, mode == 1 ? 300000 : mode == 0 ? 200000 : 100000) << mode;
+    }
+}
+
+TEST_F(BossFramework, ALastPhaseTimingOutDestroysTheBossWithoutPayment) {
+    boss->starCount = 12;
+    boss->killScore = 90000;
+    bossFightFrames = 3001;
+    const RandomGenerator before = randomGenerator;
+    bossPatternTimeout(boss, 3000, 0, 0, 0);
+    EXPECT_EQ(drawsSince(before), 0);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(boss->killScore, 0);
+    EXPECT_EQ(boss->starCount, 0);
+    EXPECT_EQ(boss->hp, 0);
+}
+
+TEST_F(BossFramework, ThePhaseBlastResetsTheClockAfterDamageAndAfterATimeOut) {
+    for (int score : {0, 60000}) {
+        boss->killScore = score;
+        bossFightFrames = 999;
+        bossPhaseChangeBlast(boss);
+        EXPECT_EQ(bossFightFrames, 0) << score;
+    }
+}
+
+TEST_F(BossFramework, BoostCreditsFollowTheBreakTheGaugeAndTheRemainingMarkers) {
+    struct Case {
+        int phase, stage, breakState;
+        double gauge;
+        int credit;
+    };
+    const Case cases[] = {
+        {PHASE_BOSS, 1, BREAK_ON, 4608.0, 2400},      {PHASE_BOSS_DOWN, 5, BREAK_ON, 4608.0, 4800},
+        {PHASE_BOSS, 3, BREAK_ON, 4000.0, 1800},      {PHASE_MIDBOSS, 3, BREAK_ON, 4608.0, 1800},
+        {PHASE_MIDBOSS, 3, BREAK_ON, 100.0, 900},     {PHASE_BOSS, 3, BREAK_OFF, 4608.0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        world.stage.phase = c.phase;
+        stageNumber = c.stage;
+        world.ship1.breakState = c.breakState;
+        breakGauge = c.gauge;
+        spawnBossGauge(boss);
+        boss->hp = 0;
+        updateBossGauge(liveTask(0));
+        updateBossGauge(liveTask(0));  // once per gauge
+        EXPECT_EQ(boostPending, c.credit) << c.phase << " " << c.stage;
+    }
+    // A boss gone while markers remain: each credits and goes, no phase entry.
+    SetUp();
+    world.ship1.breakState = BREAK_ON;
+    breakGauge = 4608.0;
+    spawnPhaseMarker(boss, 240000, markerToStage2BossPhase2);
+    spawnPhaseMarker(boss, 530000, markerToStage2BossPhase3);
+    boss->state = MOVER_RELEASED;
+    updatePool(world.uiTaskPool);
+    EXPECT_EQ(boostPending, 3600);
+    EXPECT_EQ(boss->onUpdate, noOperationCallback);
+    for (const CMover& task : world.uiTaskPool) EXPECT_FALSE(task.state == MOVER_LIVE && task.onUpdate == updatePhaseMarker);
+}
+
+TEST_F(BossFramework, TheCreditLooksAtTheShipEnemiesAimAt) {
+    joinStates[0] = joinStates[1] = JOIN_PLAYING;
+    world.ship1.breakState = BREAK_ON;
+    world.ship2.breakState = BREAK_OFF;
+    breakGauge = 4608.0;
+    for (int stock2 : {2, 3}) {
+        boostPending = 0;
+        playerStock[1] = stock2;
+        spawnPhaseMarker(boss, 100, markerToStage2BossPhase2);
+        CMover* marker = liveTask(0);
+        phaseMarkerDestroyed(marker);
+        updatePool(world.uiTaskPool);
+        EXPECT_EQ(boostPending, stock2 == 2 ? 1800 : 0) << stock2;
+    }
+}
+
+}  // namespace
