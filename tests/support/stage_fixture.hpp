@@ -8,7 +8,7 @@
 #include "player/stars/stars.hpp"
 
 inline void resetStageState() {
-    resetPlayState();
+    resetPlayerTestState();
     stageWords = StageWords{};
     stageNumber = 1;
     stageSnapshot = StageSnapshot{};
