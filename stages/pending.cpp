@@ -10,3 +10,4 @@ void returnToMenus(bool, bool) {}              // waits for the returns to the m
 void returnToMainMenuAfterPlay(int) {}         // waits for the returns to the menus
 void returnToReplayListAfterPlayback(int) {}   // waits for the returns to the menus
 void clearStageBreakStatistics() {}  // waits for the stage result, which keeps them
+void stage4PreBossSection(StageContext&) {}  // waits for the stage-4 script

@@ -20,6 +20,9 @@ extern int stageNumber;
 extern int stageEntryPoint;
 // A stage-script word the new game clears.
 extern double stageScriptWord;
+// The stage-4 section between its mid-boss and its boss; enemies compare
+// the current screen with it.
+void stage4PreBossSection(StageContext& stage);
 // The stage-start snapshot of the play globals, for restarts.
 void restoreStageSnapshot();
 // The per-game tallies of the time-attack controllers and the name entry.
