@@ -8,6 +8,7 @@
 #include "bosses/bosses.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
+#include "enemies/enemies.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
@@ -245,6 +246,7 @@ std::uint64_t stateDigest(const World& w) {
 
     for (std::uint32_t word : randomGenerator.state) d.add(static_cast<std::uint64_t>(word));
     d.add(randomGenerator.index);
+    d.add(randomGenerator.drawCount);
     d.add(serialCounter);
     d.add(runningResult.score.low);
     d.add(runningResult.score.high);
@@ -264,5 +266,7 @@ std::uint64_t stateDigest(const World& w) {
     d.add(slowMotionActive);
     d.add(slowMotionPeriod);
     d.add(replayFrame);
+    enemyState.forEachField([&](const char*, const auto& field) { d.add(field); });
+    d.add(map.identity(latestBulletCancel));
     return d.value();
 }
