@@ -9,6 +9,7 @@
 
 inline void resetStageState() {
     resetPlayState();
+    clearPool(world.muzzleFlashPool);  // the pool clears spare the shutter tiles
     stageWords = StageWords{};
     stageNumber = 1;
     stageSnapshot = StageSnapshot{};
