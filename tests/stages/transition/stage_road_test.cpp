@@ -4,6 +4,7 @@
 // every frame.
 #include "support/stage_fixture.hpp"
 
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -11,6 +12,13 @@ namespace {
 class StageRoad : public StageState {};
 
 std::vector<std::uint64_t> runRoad() {
+    // Fields that initMover leaves keep what earlier tests put there; the
+    // road starts from blank records, as a fresh run does.
+    forEachPool(world, [](auto& pool) {
+        for (auto& record : pool.records) record = std::remove_reference_t<decltype(record)>{};
+    });
+    world.ship1 = CMyShip{};
+    world.ship2 = CMyShip{};
     resetStageState();
     joinStates[0] = joinStates[1] = JOIN_OUT;  // no group loads: nothing pending
     gameMode = 1;
