@@ -1,18 +1,36 @@
 // Services of the enemies subsystem that are not built yet.
 #include "enemies/enemies.hpp"
 
-int bulletCancelMax = 0;                 // waits for the bullet cancel
-CMover* bulletCancelSource = nullptr;    // waits for the bullet cancel
 int spawnedEnemyCount = 0;               // waits for the enemy spawners
-int partingShotCounter = 0;              // waits for the parting shots
 
-CMover* spawnShipShotFlash(int, int, double, double, double, CMyShip*) { return nullptr; }  // waits for the shooter flashes
-CMover* spawnAttachedFlash(int, CMover*, double, double, double, double) { return nullptr; }  // waits for the shooter flashes
-void spawnChargeGlow(int, double, double, double, int, CMover*) {}  // waits for the charge glows
-void cancelBulletToStars(CMover*, CMover*, int) {}  // waits for the bullet cancel
-void startBulletCancel(CMover*, int, unsigned char, int) {}  // waits for the bullet cancel
-CMover* spawnOptionShotFlash(int, double, double, double, double, CMyShip*) { return nullptr; }  // waits for the shooter flashes
-double bulletRankSpeedFactor(double) { return 1.0; }  // waits for the bullet rank
 void spawnMapCannon01(double, double, int) {}      // waits for the ground cannons
 void spawnTank01Listed(double, double, double, double) {}  // waits for the ground tanks
-void fireBulletFan(const int*, int, int, CMover*, int, double, double, double, double, double, double, double, int, int) {}  // waits for the bullet fans
+void spawnSpiderTank01(unsigned char, MoverCallback, double, double, double, double) {}  // waits for the spider tanks
+void spawnSpiderTank02(MoverCallback, double, double, double, double) {}  // waits for the spider tanks
+void spawnMiddleEnemy01(double, double, double, double, double) {}        // waits for the mid-size enemies
+void spawnMiddleEnemy02(double, double, double, double) {}                // waits for the mid-size enemies
+void spawnMiddleEnemy03(double, double, double, double) {}                // waits for the mid-size enemies
+void spawnMiddleEnemy04(int, double, double, double, double) {}           // waits for the mid-size enemies
+void spawnMiddleEnemy05(int, double, double, double, double) {}           // waits for the mid-size enemies
+void spawnMiddleEnemy10(double, double, double, double, int) {}           // waits for the mid-size enemies
+void spawnMiddleEnemy14(double, double, double, double) {}                // waits for the mid-size enemies
+void spawnMapCannon02(double, double) {}                                  // waits for the ground cannons
+void spawnMapCannon03(double, double) {}                                  // waits for the ground cannons
+void spawnLaserCannon(double, double) {}                                  // waits for the ground cannons
+void spawnMiniCannon(double, double) {}                                   // waits for the ground cannons
+void spawnBigCannon(double, double) {}                                    // waits for the ground cannons
+void spawnMapTank(double, double) {}                                      // waits for the ground tanks
+void spawnBigTank45(int, MoverCallback, double, double, double, double) {}   // waits for the large tanks
+void spawnBigTank225(int, MoverCallback, double, double, double, double) {}  // waits for the large tanks
+void spawnBigTank90(MoverCallback, double, double, double, double) {}        // waits for the large tanks
+void spawnBigTank315(MoverCallback, double, double, double, double) {}       // waits for the large tanks
+void spawnZakoShip01(MoverCallback, double, double, double, double) {}       // waits for the ships
+void spawnZakoShip01Armoured(MoverCallback, double, double, double, double) {}  // waits for the ships
+void spawnTrain01(MoverCallback, double, double, double, double) {}          // waits for the trains
+void spawnTrain02(MoverCallback, double, double, double, double) {}          // waits for the trains
+void spawnRafflesiaSmall(double, double) {}                               // waits for the plants
+void spawnRafflesiaMedium(double, double) {}                              // waits for the plants
+void spawnRafflesiaLarge(double, double) {}                               // waits for the plants
+void spawnPitcherPlant(double, double) {}                                 // waits for the plants
+void spawnWorm01(double, double, double, int) {}                          // waits for the worm
+void spawnMiddleTank01(MoverCallback, double, double, double, double) {}  // waits for the mid-size tank

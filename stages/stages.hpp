@@ -22,6 +22,9 @@ void noOperationScript(StageContext& stage);
 extern int stageProgressByMode[3];
 // A stage-script word the new game clears.
 extern double stageScriptWord;
+// The stage-4 section between its mid-boss and its boss; enemies compare
+// the current screen with it.
+void stage4PreBossSection(StageContext& stage);
 // The per-game tallies of the time-attack controllers and the name entry.
 void clearTimeAttackTallies();
 // The per-stage break statistics that the stage result keeps, back to zero.
@@ -46,3 +49,5 @@ void runTimeAttackResults(CMover* result);
 const char* timeAttackRankGrade();
 // The stage result.
 #include "stages/clear/clear.hpp"
+// The enemy dispatchers.
+#include "stages/dispatch/dispatch.hpp"

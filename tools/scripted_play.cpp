@@ -8,6 +8,7 @@
 #include "core/loop/loop.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
+#include "enemies/enemies.hpp"
 #include "frontend/frontend.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
@@ -163,6 +164,16 @@ void scriptedStage(StageContext& stage) {
     if (f % 110 == 55)
         spawnEnemy(allocateFromPool((f / 110) % 2 == 0, w, w.largeEnemyPool), 200 + randomUpTo(320), -4,
                    (randomUpTo(2) - 1) * 0.5, 0.6, 40, largeEnemyUpdate);
+    // The real small enemies: flyers swooping in, tank pairs on the stage-1 paths.
+    if (f % 150 == 75) spawnZakoFly01(200 + randomUpTo(320), -30, 0, 3.0);
+    if (f % 200 == 130) spawnZakoFly02(200 + randomUpTo(320), -30, 2.5);
+    if (f % 240 == 160) {
+        static const MovementRoutine paths[4] = {stage1EnemyMove2, stage1EnemyMove3, stage1EnemyMove4,
+                                                 stage1EnemyMove6};
+        const int k = (f / 240) % 4;
+        spawnTank01(paths[k], 240 + 60 * k, -40, 1.570796327, 0.6, 5);
+        spawnTank02(stage1EnemyMove1, 420 - 40 * k, -60, 1.570796327, 0.5, 5);
+    }
     // A shift of the ground now and then, so the pans and the extra step move records.
     stage.panSpeedA = (f / 240) % 2 == 0 ? 0.0 : 0.25;
     if (f % 500 == 250) forcedSlowMotion = 300;
@@ -188,6 +199,9 @@ void startScriptedPlay(World& w) {
     playerStock[0] = playerStock[1] = 2;
     runningResult = resultCopy = PlayerScoreRecord{};
     killCount = 0;
+    enemyState = EnemyState{};
+    latestBulletCancel = nullptr;
+    enemyFireHold = 0;
     bossGaugeHudShift = 0;
     replayFrame = 0;
     itemCounters[0] = itemCounters[1] = 0;

@@ -89,6 +89,11 @@ void playRewardSound() {
 void playBossExplosionSound() { playNumberedTwiceAFrame(65); }
 void playLargeExplosionSound() { playNumberedTwiceAFrame(59); }
 
+int enemyBlastSound(int index) {
+    if (index < 0 || index >= ENEMY_BLAST_SOUND_COUNT) return -1;
+    return soundEffectSlots[SE_BLAST_ENEMY_ZAKOFLY01_BOM25 + index];
+}
+
 void playPartExplosionSound() {
     playNumberedTwiceAFrame(32);
     playLargeExplosionSound();

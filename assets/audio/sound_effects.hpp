@@ -164,6 +164,10 @@ void playBuzzerSound();  // its slot is never filled: silent
 void playRewardSound();
 void playBossExplosionSound();
 void playLargeExplosionSound();
+// The enemy explosion sounds by index 0..10: the first eleven blast slots,
+// in their order (some enemies pick one by number). Outside: -1, no sound.
+constexpr int ENEMY_BLAST_SOUND_COUNT = 11;
+int enemyBlastSound(int index);
 void playPartExplosionSound();
 void playBossDeathSound();
 void playBreakGaugeLineSound();

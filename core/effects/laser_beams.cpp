@@ -96,10 +96,10 @@ void breakUp(CMover* head) {
         head->lastHitKind = shooter->lastHitKind;
         head->lastHitValue = shooter->lastHitValue;
         spawnStarLine(head, line);
-    } else if (bulletCancelMax > 0) {
-        if (bulletCancelSource != nullptr) {
-            head->lastHitKind = bulletCancelSource->lastHitKind;
-            head->lastHitValue = bulletCancelSource->lastHitValue;
+    } else if (enemyState.bulletCancelMax > 0) {
+        if (latestBulletCancel != nullptr) {
+            head->lastHitKind = latestBulletCancel->lastHitKind;
+            head->lastHitValue = latestBulletCancel->lastHitValue;
         }
         spawnStarLine(head, line);
         head->frictionX = 0.0;
@@ -289,7 +289,7 @@ void rootStepEnd(CMover* root) {
         root->scale = root->scale * 0.95;
         if (root->scale < MIN_SCALE) root->release();
     }
-    if (shooter->state != MOVER_LIVE || shooter->hp < 1 || bulletCancelMax > 1) root->release();
+    if (shooter->state != MOVER_LIVE || shooter->hp < 1 || enemyState.bulletCancelMax > 1) root->release();
 }
 
 }  // namespace

@@ -86,9 +86,16 @@ void CMover::update() {
 
 void CMover::updateForward() { update(); }
 
+// Idempotent: a record released twice in a frame leaves its list once.
 void CMover::release() {
     state = MOVER_RELEASED;
-    if (orderList != nullptr) orderList->remove(this);
+    unlinkFromOrderList(this);
+}
+
+void unlinkFromOrderList(CMover* record) {
+    if (record->orderList == nullptr) return;
+    record->orderList->remove(record);
+    record->orderList = nullptr;
 }
 
 void CMover::applyFriction() {

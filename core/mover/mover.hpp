@@ -126,6 +126,8 @@ extern int fieldBottom;
 extern int serialCounter;
 
 void enemyDefaultUpdate(CEnemy* enemy);
+// Takes the record out of its draw-order list, if it is in one.
+void unlinkFromOrderList(CMover* record);
 // angle += delta, folded into [0, 2 pi] with the single-precision 2 pi.
 void normaliseAngle(CMover* mover, double delta);
 

@@ -50,6 +50,7 @@ void refill(RandomGenerator& g) {
 int seedRandom(std::uint32_t seed) {
     setState(randomGenerator, seed);
     refill(randomGenerator);
+    randomGenerator.drawCount = 0;
     return 0;
 }
 
@@ -60,6 +61,7 @@ std::uint32_t nextRandomWord() {
         if (!g.seeded) setState(g, DEFAULT_RANDOM_SEED);
         refill(g);
     }
+    g.drawCount += 1;
     return g.output[g.index++];
 }
 

@@ -23,6 +23,8 @@ struct RandomGenerator {
     int index = RANDOM_STATE_WORDS;  // next position in output; 624: empty
     std::uint32_t output[RANDOM_STATE_WORDS] = {};  // tempered words of the last refill
     bool seeded = false;
+    // Words drawn since the last seed: the digest's count of draws.
+    std::uint64_t drawCount = 0;
 };
 
 extern RandomGenerator randomGenerator;

@@ -8,7 +8,11 @@
 #include "bosses/bosses.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
+<<<<<<< HEAD
 #include "frontend/frontend.hpp"
+=======
+#include "enemies/enemies.hpp"
+>>>>>>> i22
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
@@ -246,6 +250,7 @@ std::uint64_t stateDigest(const World& w) {
 
     for (std::uint32_t word : randomGenerator.state) d.add(static_cast<std::uint64_t>(word));
     d.add(randomGenerator.index);
+    d.add(randomGenerator.drawCount);
     d.add(serialCounter);
     d.add(runningResult.score.low);
     d.add(runningResult.score.high);
@@ -265,6 +270,11 @@ std::uint64_t stateDigest(const World& w) {
     d.add(slowMotionActive);
     d.add(slowMotionPeriod);
     d.add(replayFrame);
+<<<<<<< HEAD
     addField(d, menuState);
+=======
+    enemyState.forEachField([&](const char*, const auto& field) { d.add(field); });
+    d.add(map.identity(latestBulletCancel));
+>>>>>>> i22
     return d.value();
 }

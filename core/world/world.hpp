@@ -145,8 +145,14 @@ void destroyWorldObjects();
 template <class T, int N, class F>
 void passOverPool(Pool<T, N>& pool, F&& step) {
     for (T& record : pool) {
-        if (record.state == MOVER_RELEASED) record.state = MOVER_FREE;
-        else if (record.state == MOVER_LIVE) step(record);
+        if (record.state == MOVER_RELEASED) {
+            // A record whose state was copied to released never ran release:
+            // its list entry goes now, so a new occupant is not listed twice.
+            unlinkFromOrderList(&record);
+            record.state = MOVER_FREE;
+        } else if (record.state == MOVER_LIVE) {
+            step(record);
+        }
     }
 }
 

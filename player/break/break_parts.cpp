@@ -37,7 +37,7 @@ void spawnFiveRings(double x, double y) {
 CMover* takeBreakController(double x, double y) {
     CMover* c = allocateFromPool(false, world, world.breakControllerPool);
     if (c == nullptr) return nullptr;
-    initMover(c, flushRSlots, x, y, 0, 0, CONTROLLER_ANGLE, CONTROLLER_ANGULAR_SPEED, 1.0);
+    initMover(c, flashSlots, x, y, 0, 0, CONTROLLER_ANGLE, CONTROLLER_ANGULAR_SPEED, 1.0);
     c->drawLayer = CONTROLLER_LAYER;
     return c;
 }

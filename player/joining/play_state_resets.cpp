@@ -70,8 +70,8 @@ void applyModeTables() {
 void resetScoringState() {
     shakeOffset = {0, 0};
     shakeMaxPower = 0;
-    bulletCancelMax = 0;
-    bulletCancelSource = nullptr;
+    enemyState.bulletCancelMax = 0;
+    latestBulletCancel = nullptr;
     lockOnCounterObject = nullptr;  // its record is left to run out
     currentBreakController = nullptr;
     scoreMultiplierWord = 4;
@@ -95,6 +95,7 @@ void resetGameCounters() {
     itemCounters[0] = itemCounters[1] = 0;
     bossFightFrames = 0;
     spawnedEnemyCount = 0;
+    enemyState.partingShotCounter = 0;
     continueCount = 0;
     nextExtendIndex = 0;
     noMissFlag = 1;

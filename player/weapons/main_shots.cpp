@@ -145,7 +145,7 @@ void fireMainShots(CMyShip* ship) {
         switch (ship->shipType) {
             case SHIP_TYPE_I: {
                 static constexpr double FLASH_DY[3] = {-10, -10, -15};
-                spawnShipShotFlash(UP_DEGREES, v, x + dx, y + FLASH_DY[i], 1.7, ship);
+                spawnShipShotFlash(v, UP_DEGREES, x + dx, y + FLASH_DY[i], 1.7, ship);
                 if (i < 2) spawnSideShot(x + dx + wobble, y - 5, 24, UP_DEGREES, ship);
                 else spawnMainShot(UP_DEGREES, x, y - 15, 22, ship);
                 break;
@@ -153,20 +153,20 @@ void fireMainShots(CMyShip* ship) {
             case SHIP_TYPE_II:
                 if (i < 2) {
                     spawnSideShot(x + 2 * dx + wobble, y - 8, 24, UP_DEGREES, ship);
-                    spawnShipShotFlash(UP_DEGREES, v, x + 2 * dx + wobble, y - 8, 1.7, ship);
+                    spawnShipShotFlash(v, UP_DEGREES, x + 2 * dx + wobble, y - 8, 1.7, ship);
                 } else {
                     spawnMainShot(UP_DEGREES, x, y - 15, 22, ship);
-                    spawnShipShotFlash(UP_DEGREES, v, x, y - 15, 1.7, ship);
+                    spawnShipShotFlash(v, UP_DEGREES, x, y - 15, 1.7, ship);
                 }
                 break;
             case SHIP_TYPE_III:
             case SHIP_TYPE_Z:
                 if (i < 2) {
                     spawnSideShot(x + 1.5 * dx, y - 13, 28, UP_DEGREES, ship);
-                    spawnShipShotFlash(UP_DEGREES, v, x + 1.5 * dx, y - 13, 1.9, ship);
+                    spawnShipShotFlash(v, UP_DEGREES, x + 1.5 * dx, y - 13, 1.9, ship);
                 } else {
                     spawnSideShot(x, y - 9, 18, UP_DEGREES, ship);
-                    spawnShipShotFlash(UP_DEGREES, v, x, y - 9, 2.4, ship);
+                    spawnShipShotFlash(v, UP_DEGREES, x, y - 9, 2.4, ship);
                 }
                 break;
             default: break;  // an unknown type fires nothing

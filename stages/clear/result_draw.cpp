@@ -142,12 +142,12 @@ void drawFrameRateWarning(CMover* r) {
     const double x = 600 - 1.5 * r->workValue;
     for (double y : {105.0, 406.0}) {
         setDrawBrightness(255, 0, 0);
-        drawText(x, y, 0.625, 0.625, 0, WIDE, text, 0);
+        drawText(x, y, 0.625, 0.625, 0, WIDE, text, 2);
     }
     setBlendMode(BLEND_NORMAL, waveValue(frameCounter, 16) / 2);
     for (double y : {105.0, 406.0}) {
         setDrawBrightness(255, 255, 0);
-        drawText(x, y, 0.625, 0.625, 0, WIDE, text, 0);
+        drawText(x, y, 0.625, 0.625, 0, WIDE, text, 2);
     }
     setDrawBrightness(255, 255, 255);
     setBlendMode(BLEND_NORMAL, 255);

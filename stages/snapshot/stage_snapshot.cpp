@@ -91,7 +91,7 @@ void saveStageSnapshot() {
     s.boostCounter = boostCount;
     s.boostRankCounter = stageBoostCount;
     s.breakRankCounter = breakDamageWord;
-    s.aimedShotCount = partingShotCounter;
+    s.aimedShotCount = enemyState.partingShotCounter;
 
     const CMyShip* ship = lookedAtShip();
     s.breakSaved = 0;
@@ -151,7 +151,7 @@ void restoreStageSnapshot() {
     boostCount = s.boostCounter;
     stageBoostCount = s.boostRankCounter;
     breakDamageWord = s.breakRankCounter;
-    partingShotCounter = s.aimedShotCount;
+    enemyState.partingShotCounter = s.aimedShotCount;
 
     if (s.breakSaved) {
         CMover* controller = putBackController();

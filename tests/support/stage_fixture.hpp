@@ -5,10 +5,13 @@
 
 #include "assets/groups/groups.hpp"
 #include "bosses/bosses.hpp"
+#include "enemies/enemies.hpp"
+#include "player/hud/hud.hpp"
 #include "player/stars/stars.hpp"
 
 inline void resetStageState() {
     resetPlayerTestState();
+    clearPool(world.muzzleFlashPool);  // the pool clears spare the shutter tiles
     stageWords = StageWords{};
     stageNumber = 1;
     stageSnapshot = StageSnapshot{};
@@ -24,6 +27,20 @@ inline void resetStageState() {
     trainingMenuObject = nullptr;
     lockOnCounterObject = nullptr;
     world.screen = noOperationScript;
+    // The rest of what the state digest and the HUD read.
+    levelDisplay = 0;
+    breakReserve = 0;
+    breakGaugeLine = 921;
+    clearSlowMotionState();
+    enemyState = EnemyState{};
+    latestBulletCancel = nullptr;
+    replayFrame = 0;
+    maxBreakStars = 0;
+    boostCount = 0;
+    stageBoostCount = 0;
+    panelType = 0;
+    gaugePanelFade = 0;
+    frameCounter = 0;
 }
 
 class StageState : public ::testing::Test {

@@ -163,20 +163,20 @@ TEST_F(LaserBeams, ACancelCollapsesTheBeamUntilItEnds) {
     CMover* shooter = shooterAt(360, 40);
     spawnAttachedEffectSimple(shooter, 0, 0, 0, 200, QUARTER_TURN, 10, 1.0);
     frames(10);
-    bulletCancelMax = 1;
+    enemyState.bulletCancelMax = 1;
     head()->onUpdate(head());
     EXPECT_EQ(head()->frictionX, 0.0);
     EXPECT_NE(head()->onDraw, drawLaserBeam);
-    bulletCancelMax = 0;
+    enemyState.bulletCancelMax = 0;
     head()->onUpdate(head());
     EXPECT_EQ(head()->onDraw, drawLaserBeam);
     EXPECT_EQ(head()->state, MOVER_LIVE);
-    bulletCancelMax = 2;  // a strong cancel ends the root as well
+    enemyState.bulletCancelMax = 2;  // a strong cancel ends the root as well
     root()->onUpdate(root());
     EXPECT_NE(root()->state, MOVER_LIVE);
     head()->onUpdate(head());
     EXPECT_NE(head()->state, MOVER_LIVE);
-    bulletCancelMax = 0;
+    enemyState.bulletCancelMax = 0;
 }
 
 TEST_F(LaserBeams, AReusedShooterRecordEndsTheLaser) {

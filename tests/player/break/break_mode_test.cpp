@@ -17,6 +17,7 @@
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
 #include "player/stars/stars.hpp"
+#include "enemies/enemies.hpp"
 #include "support/player_fixture.hpp"
 
 namespace {
@@ -52,9 +53,12 @@ void runUntilAge(const CMover* controller, int age) {
     EXPECT_EQ(controller->age, age);
 }
 
+// The break controllers of the pool; the bullet-cancel sweeps that share it
+// are not counted.
 int liveControllers() {
     int n = 0;
-    for (const CMover& c : world.breakControllerPool) n += c.state == MOVER_LIVE;
+    for (const CMover& c : world.breakControllerPool)
+        n += c.state == MOVER_LIVE && c.onUpdate != sweepBulletsToStars && c.onUpdate != sweepBulletsToStarsAlt;
     return n;
 }
 

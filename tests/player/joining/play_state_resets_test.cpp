@@ -52,7 +52,7 @@ protected:
         for (int& v : stageBestBoostCounts) v = 7;
         for (int& v : stageScoreLow) v = 7;
         shakeOffset = {3, 4};
-        bulletCancelMax = 2;
+        enemyState.bulletCancelMax = 2;
         scoreMultiplierWord = 0;
         fieldLeft = fieldRight = fieldTop = fieldBottom = 1;
         currentBreakController = &world.breakControllerPool.records[0];
@@ -101,7 +101,7 @@ TEST_F(PlayStateResets, NewGameClearsTheGameAndPicksTheExtendListByModeAndRules)
         for (int v : stageScoreLow) EXPECT_EQ(v, 0);
         EXPECT_EQ(boostCount + stageBoostCount + boostPending + gameBestBoostCount + maxBreakStars, 0);
         EXPECT_EQ(bossGaugeHudShift + stageRetriedFlag + resultItemTotal + enemyFireHold + extraBossWord, 0);
-        EXPECT_EQ(shakeOffset.x + shakeOffset.y + bulletCancelMax, 0);
+        EXPECT_EQ(shakeOffset.x + shakeOffset.y + enemyState.bulletCancelMax, 0);
         EXPECT_EQ(scoreMultiplierWord, 4);
         EXPECT_EQ(fieldLeft, 170);
         EXPECT_EQ(fieldRight, 550);

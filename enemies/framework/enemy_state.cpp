@@ -1,0 +1,3 @@
+#include "enemies/framework/framework.hpp"
+
+EnemyState enemyState;

@@ -1,0 +1,95 @@
+#include "assets/groups/groups.hpp"
+#include "support/enemy_fixture.hpp"
+
+namespace {
+
+using EnemyFramework = EnemyWorld;
+
+TEST_F(EnemyFramework, SpawnIntoAFullPoolReturnsNoneAndTakesNoSerial) {
+    fillPool(world.smallEnemyPool);
+    EXPECT_EQ(spawnEnemyRecord(ENEMY_POOL_SMALL, LIST_BACK, nullptr, 300, 100, 0, 0), nullptr);
+    EXPECT_EQ(serialCounter, 0);
+    for (CEnemy& e : world.smallEnemyPool) e.state = MOVER_FREE;
+    spawnZakoFly01(300, 100, 0, 3);
+    spawnZakoFly02(320, 100, 2.0);
+    EXPECT_EQ(liveRecords(world.smallEnemyPool), 2);
+    EXPECT_EQ(world.smallEnemyOrder.count, 2);
+    EXPECT_EQ(world.smallEnemyOrder.items[1], &world.smallEnemyPool.records[1]) << "flyers go to the back";
+}
+
+TEST_F(EnemyFramework, PartDiesOnceItsParentLostItsHitPointsAndGoesSilentlyWithAGoneParent) {
+    CEnemy* parent = spawnEnemyRecord(ENEMY_POOL_LARGE, LIST_BACK, nullptr, 300, 100, 0, 0);
+    setEnemyHitPoints(parent, 1000);
+    CEnemy* part = spawnEnemyRecord(ENEMY_POOL_ATTACHED, LIST_BACK, nullptr, 300, 100, 0, 0);
+    setEnemyHitPoints(part, 100);
+    setEnemyPayment(part, 0, 0);
+    setEnemyCallbacks(part, followParentPart, drawPartIfVisible, [](CMover* p) { p->release(); });
+    attachPart(part, {parent, 4, -6, 2});
+    EXPECT_EQ(parent->children[2], part);
+    parent->noCollision = 3;
+    parent->drawLayer = 9;
+    part->onUpdate(part);
+    EXPECT_DOUBLE_EQ(part->x, 304);
+    EXPECT_DOUBLE_EQ(part->y, 94);
+    EXPECT_EQ(part->noCollision, 3);
+    EXPECT_EQ(part->drawLayer, 9);
+    parent->hp = 901;
+    part->onUpdate(part);
+    EXPECT_EQ(part->state, MOVER_LIVE);
+    parent->hp = 900;  // lost as many as the part's maximum, no shot on the part
+    part->onUpdate(part);
+    EXPECT_EQ(part->state, MOVER_RELEASED);
+
+    CEnemy* hanging = spawnEnemyRecord(ENEMY_POOL_ATTACHED, LIST_BACK, nullptr, 300, 100, 0, 0);
+    attachPart(hanging, {parent, 0, 0, -1});
+    hanging->onUpdate = followParentAndDie;
+    parent->hp = 0;
+    hanging->onUpdate(hanging);
+    EXPECT_EQ(hanging->state, MOVER_RELEASED);
+}
+
+TEST_F(EnemyFramework, DrawnWhileWithinTheFieldWidenedByTheFullBox) {
+    CEnemy* part = spawnEnemyRecord(ENEMY_POOL_ATTACHED, LIST_BACK, nullptr, 0, 0, 0, 0);
+    setEnemyHitBox(part, 10, 10, 5, 5);
+    struct Case {
+        double x, y;
+        bool inside;
+    };
+    for (const Case c : {Case{150, 240, true}, Case{149, 240, false}, Case{570, -10, true}, Case{360, 491, false}}) {
+        part->x = c.x;
+        part->y = c.y;
+        EXPECT_EQ(isInsidePlayfield(part), c.inside) << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(EnemyFramework, ReleasedByCopyingItsStateAListedRecordLeavesTheListAtThePoolPass) {
+    CEnemy* mount = spawnEnemyRecord(ENEMY_POOL_SMALL, LIST_BACK, nullptr, 300, 100, 0, 0);
+    ASSERT_EQ(world.smallEnemyOrder.count, 1);
+    mount->state = MOVER_RELEASED;  // copied from its parent, no release call
+    updatePool(world.smallEnemyPool);
+    EXPECT_EQ(world.smallEnemyOrder.count, 0) << "no entry left behind";
+    EXPECT_EQ(mount->orderList, nullptr);
+    CEnemy* next = spawnEnemyRecord(ENEMY_POOL_SMALL, LIST_BACK, nullptr, 300, 100, 0, 0);
+    EXPECT_EQ(next, mount);
+    EXPECT_EQ(world.smallEnemyOrder.count, 1) << "the new occupant is listed once";
+
+    // Released twice in one frame: its entry goes once, the others stay.
+    CEnemy* other = spawnEnemyRecord(ENEMY_POOL_SMALL, LIST_BACK, nullptr, 300, 100, 0, 0);
+    next->release();
+    next->release();
+    EXPECT_EQ(world.smallEnemyOrder.count, 1);
+    EXPECT_EQ(world.smallEnemyOrder.items[0], other);
+}
+
+TEST_F(EnemyFramework, ADestroyedEnemyWithoutKillScorePaysNothingButItsStars) {
+    gameMode = 1;
+    CEnemy* e = spawnEnemyRecord(ENEMY_POOL_SMALL, LIST_BACK, nullptr, 300, 100, 0, 0);
+    setEnemyPayment(e, 0, 0);
+    const int kills = killCount;
+    destroyMover(e, true);
+    EXPECT_EQ(runningResult.score.low, 0);
+    EXPECT_EQ(killCount, kills);
+    EXPECT_EQ(e->state, MOVER_RELEASED);
+}
+
+}  // namespace

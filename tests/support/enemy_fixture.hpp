@@ -1,0 +1,38 @@
+#pragma once
+// A clean play for the enemy tests: the scoring fixture's state (one player
+// in stage 1 of ORIGINAL, standard rules), the enemy words at zero, no boost
+// and the fire hold off; the ship parked at the bottom centre.
+#include "enemies/enemies.hpp"
+#include "support/effects_fixture.hpp"
+#include "support/scoring_fixture.hpp"
+
+inline void resetEnemyWorld() {
+    resetScoringWords();
+    enemyState = EnemyState{};
+    latestBulletCancel = nullptr;
+    enemyFireHold = 0;
+    stageBoostCount = 0;
+    breakGaugeLine = 921;
+    world.ship1.x = 360;
+    world.ship1.y = 400;
+}
+
+template <class T, int N>
+int liveRecords(Pool<T, N>& pool) {
+    int n = 0;
+    for (T& r : pool) n += r.state == MOVER_LIVE;
+    return n;
+}
+
+template <class T, int N>
+T* firstLiveRecord(Pool<T, N>& pool) {
+    for (T& r : pool)
+        if (r.state == MOVER_LIVE) return &r;
+    return nullptr;
+}
+
+class EnemyWorld : public ::testing::Test {
+protected:
+    void SetUp() override { resetEnemyWorld(); }
+    void TearDown() override { resetEnemyWorld(); }
+};
