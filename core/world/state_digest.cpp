@@ -8,11 +8,8 @@
 #include "bosses/bosses.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-<<<<<<< HEAD
-#include "frontend/frontend.hpp"
-=======
 #include "enemies/enemies.hpp"
->>>>>>> i22
+#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
@@ -270,11 +267,8 @@ std::uint64_t stateDigest(const World& w) {
     d.add(slowMotionActive);
     d.add(slowMotionPeriod);
     d.add(replayFrame);
-<<<<<<< HEAD
-    addField(d, menuState);
-=======
     enemyState.forEachField([&](const char*, const auto& field) { d.add(field); });
     d.add(map.identity(latestBulletCancel));
->>>>>>> i22
+    addField(d, menuState);
     return d.value();
 }
