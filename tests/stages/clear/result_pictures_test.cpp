@@ -71,7 +71,11 @@ TEST_P(ResultPictures, TheTallyCountingAfterAStage) {
     for (int f = 0; f < 40 + 290; ++f) updatePool(world.uiTaskPool);
     ASSERT_EQ(r->onUpdate, runBonusTally);
     frameCounter = 8;
-    expectLikeReference(drawWorldAndPresent(), look.name);
+    // The interface pool alone: the result screen without the HUD around it.
+    clearDrawTarget();
+    drawPool(world.uiTaskPool);
+    resetBlendMode();
+    expectLikeReference(present(), look.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoLooks, ResultPictures,
