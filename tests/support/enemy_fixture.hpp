@@ -3,6 +3,7 @@
 // in stage 1 of ORIGINAL, standard rules), the enemy words at zero, no boost
 // and the fire hold off; the ship parked at the bottom centre.
 #include "enemies/enemies.hpp"
+#include "player/hud/hud.hpp"
 #include "support/effects_fixture.hpp"
 #include "support/scoring_fixture.hpp"
 
@@ -12,6 +13,18 @@ inline void resetEnemyWorld() {
     latestBulletCancel = nullptr;
     holdEnemyFire = 0;
     stageBoostCount = 0;
+    // The HUD words a BOOST break moves (the pictures show them).
+    boostCount = 0;
+    boostPending = 0;
+    breakReserve = 0;
+    breakWarningCue = 0;
+    breakHudAlpha = 0;
+    for (auto& lamps : breakLamps)
+        for (double& lamp : lamps) lamp = 0;
+    breakIndicator[0] = breakIndicator[1] = 0;
+    lockFlash[0] = lockFlash[1] = 0;
+    panelSlide = 0;
+    killCount = 0;
     breakGaugeLine = 921;
     world.ship1.x = 360;
     world.ship1.y = 400;

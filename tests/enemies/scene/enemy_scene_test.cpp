@@ -2,10 +2,14 @@
 // stage-1 paths against a ship that weaves and fires, held in break so that
 // destroyed enemies answer with parting shots. The world digest after every
 // frame must come out the same on a second run.
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
 #include "bosses/bosses.hpp"
+#include "core/draw/draw.hpp"
+#include "player/break/break.hpp"
+#include "player/scoring/scoring.hpp"
 #include "player/hud/hud.hpp"
 #include "replay/replay.hpp"
 #include "support/enemy_fixture.hpp"
@@ -13,6 +17,44 @@
 namespace {
 
 constexpr int SCENE_FRAMES = 900;
+
+// The play words a BOOST scene moves and other tests' pictures show: kept
+// before the scene and put back after it, so the scene leaves what it found.
+#define SCENE_WORDS(X)                                                                                                 \
+    X(levelDisplay)                                                                                                    \
+    X(levelCounter) X(levelFraction) X(killCount) X(boostCount) X(stageBoostCount) X(boostPending) X(breakLamps)       \
+        X(breakHudAlpha) X(breakIndicator) X(breakWarningCue) X(lockFlash) X(panelSlide) X(breakGauge) X(breakReserve) \
+            X(breakGaugeLine) X(lineBreakActive) X(breakRateWord) X(breakDamageWord) X(maxBreakStars) X(itemCounters)  \
+                X(runningResult) X(resultCopy) X(enemyState) X(gaugeSlideOffset) X(infoPanelOffset) X(replayFrame)     \
+                    X(gameBestLevel) X(stageBestLevels) X(gameBestBoostCount) X(stageBestBoostCounts)                  \
+                        X(slowMotionActive) X(slowMotionPeriod) X(shakeOffset) X(shakeMaxPower) X(randomGenerator)     \
+                            X(serialCounter) X(gameMode) X(stageNumber) X(noviceFlag)
+
+struct SavedWords {
+#define SAVED_WORD(name) unsigned char name##Bytes[sizeof(name)];
+    SCENE_WORDS(SAVED_WORD)
+#undef SAVED_WORD
+    void save() {
+#define SAVE_WORD(name) std::memcpy(name##Bytes, &name, sizeof(name));
+        SCENE_WORDS(SAVE_WORD)
+#undef SAVE_WORD
+    }
+    void restore() const {
+#define RESTORE_WORD(name) std::memcpy(&name, name##Bytes, sizeof(name));
+        SCENE_WORDS(RESTORE_WORD)
+#undef RESTORE_WORD
+    }
+};
+
+class EnemyScene : public ::testing::Test {
+protected:
+    void SetUp() override { saved.save(); }
+    void TearDown() override {
+        resetEnemyWorld();
+        saved.restore();
+    }
+    SavedWords saved;
+};
 
 struct SceneTally {
     int kills = 0;
@@ -72,12 +114,11 @@ std::vector<std::uint64_t> runScene(SceneTally& tally) {
     return digests;
 }
 
-TEST(EnemyScene, TheSameBoostSceneTwiceGivesTheSameDigestEveryFrame) {
+TEST_F(EnemyScene, TheSameBoostSceneTwiceGivesTheSameDigestEveryFrame) {
     SceneTally first;
     SceneTally second;
     const std::vector<std::uint64_t> a = runScene(first);
     const std::vector<std::uint64_t> b = runScene(second);
-    resetEnemyWorld();
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "the runs part at frame " << i;
     EXPECT_EQ(first.draws, second.draws);
