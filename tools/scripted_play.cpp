@@ -155,15 +155,22 @@ void scriptedStage(StageContext& stage) {
     const int f = stage.frame;
     if (f == 0) seedRandom(SCRIPT_SEED);
     steerShips(f);
-    if (f % 9 == 0)
-        spawnEnemy(allocateFromPool(f % 18 == 0, w, w.smallEnemyPool), 180 + randomUpTo(360), -4, 0,
-                   1 + randomUpTo(10) / 10.0, 2, smallEnemyUpdate);
+    // One draw per statement: an argument list has no fixed order of evaluation.
+    if (f % 9 == 0) {
+        const int speed = randomUpTo(10);
+        const int x = randomUpTo(360);
+        spawnEnemy(allocateFromPool(f % 18 == 0, w, w.smallEnemyPool), 180 + x, -4, 0, 1 + speed / 10.0, 2,
+                   smallEnemyUpdate);
+    }
     if (f % 70 == 35)
         spawnEnemy(allocateFromPool(false, w, w.middleEnemyPool), 200 + randomUpTo(320), -4, 0, 2.5, 24,
                    middleEnemyUpdate);
-    if (f % 110 == 55)
-        spawnEnemy(allocateFromPool((f / 110) % 2 == 0, w, w.largeEnemyPool), 200 + randomUpTo(320), -4,
-                   (randomUpTo(2) - 1) * 0.5, 0.6, 40, largeEnemyUpdate);
+    if (f % 110 == 55) {
+        const int drift = randomUpTo(2);
+        const int x = randomUpTo(320);
+        spawnEnemy(allocateFromPool((f / 110) % 2 == 0, w, w.largeEnemyPool), 200 + x, -4, (drift - 1) * 0.5, 0.6,
+                   40, largeEnemyUpdate);
+    }
     // The real small enemies: flyers swooping in, tank pairs on the stage-1 paths.
     if (f % 150 == 75) spawnZakoFly01(200 + randomUpTo(320), -30, 0, 3.0);
     if (f % 200 == 130) spawnZakoFly02(200 + randomUpTo(320), -30, 2.5);
