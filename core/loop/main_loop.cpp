@@ -90,7 +90,7 @@ void runMainLoop() {
     }
     savePlayRecordFile();
     saveSettingsFiles();
-    replayMode = REPLAY_NONE;
+    replayState.replayMode = REPLAY_NONE;
 }
 
 void resetWorld(bool readStatistics) {

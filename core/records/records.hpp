@@ -7,8 +7,8 @@
 // field added to a record can never miss the digest.
 //
 //   #define PLAY_SESSION_FIELDS(X)
-//       X(GameMode, gameMode, GAME_MODE_BOOST)
-//       X(IntPair, playerStock, {})          (one macro, rows joined by \)
+//       X(GameMode, playSession.gameMode, GAME_MODE_BOOST)
+//       X(IntPair, playSession.playerStock, {})          (one macro, rows joined by \)
 //   VANTACORE_RECORD(PlaySession, PLAY_SESSION_FIELDS)
 //   extern PlaySession playSession;
 //

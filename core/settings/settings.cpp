@@ -204,10 +204,10 @@ bool isVerticalLayout(const Settings& s) {
 int settingForGameMode(const Settings& s, int stage) {
     if (s.arrangedSoundtrack) return 0;
     if (stage < 1 || stage > 5) return -1;
-    switch (gameMode) {
-    case 1: return s.stageMusicChoice[0][stage - 1];
-    case 0: return s.stageMusicChoice[1][stage - 1];
-    case 2: return s.stageMusicChoice[2][stage - 1];
+    switch (playSession.gameMode) {
+    case GAME_MODE_ORIGINAL: return s.stageMusicChoice[0][stage - 1];
+    case GAME_MODE_BOOST: return s.stageMusicChoice[1][stage - 1];
+    case GAME_MODE_UNLIMITED: return s.stageMusicChoice[2][stage - 1];
     default: return -1;
     }
 }

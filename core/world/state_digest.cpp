@@ -236,20 +236,20 @@ std::uint64_t stateDigest(const World& w) {
     d.add(runningResult.score.high);
     d.add(resultCopy.score.low);
     d.add(resultCopy.score.high);
-    d.add(levelCounter);
-    d.add(levelFraction);
-    d.add(levelDisplay);
-    d.add(breakGauge);
-    d.add(breakReserve);
-    d.add(killCount);
+    d.add(scoreCounters.levelCounter);
+    d.add(scoreCounters.levelFraction);
+    d.add(scoreCounters.levelDisplay);
+    d.add(breakMeter.breakGauge);
+    d.add(breakMeter.breakReserve);
+    d.add(scoreCounters.killCount);
     for (int i = 0; i < 2; ++i) {
-        d.add(joinStates[i]);
-        d.add(playerStock[i]);
-        d.add(itemCounters[i]);
+        d.add(playSession.joinStates[i]);
+        d.add(playSession.playerStock[i]);
+        d.add(scoreCounters.itemCounters[i]);
     }
-    d.add(slowMotionActive);
-    d.add(slowMotionPeriod);
+    d.add(slowMotion.slowMotionActive);
+    d.add(slowMotion.slowMotionPeriod);
     d.add(gaugeSlideOffset);
-    d.add(replayFrame);
+    d.add(replayState.replayFrame);
     return d.value();
 }

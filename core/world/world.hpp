@@ -6,6 +6,8 @@
 // and slow motion, and the state digest.
 #include <cstdint>
 
+#include "core/records/records.hpp"
+
 #include "core/mover/mover.hpp"
 #include "player/ship/ship.hpp"
 #include "player/weapons/weapons.hpp"
@@ -211,8 +213,6 @@ void forEachPool(W& w, F&& f) {
 extern unsigned char startHeld[2];
 // 1 while the second enemy update of a frame runs.
 extern unsigned char extraStepMarker;
-// The level the HUD shows, chasing the level counter.
-extern int levelDisplay;
 
 void updateWorld(World& world);
 // One replay frame of both players: recorded or played back by the replay mode.
@@ -223,17 +223,20 @@ void stepReplayFrame();
 bool decideExtraStep(const World& world);
 // Pan speed B from the ships' horizontal speeds; may move a ship standing still.
 void followShipsWithPan(World& world);
-// levelDisplay one step closer to the level counter.
+// scoreCounters.levelDisplay one step closer to the level counter.
 void chaseLevelDisplay(int levelCounter);
 
 // Slow motion: raised during a frame by bosses, bullets and fades, decided
 // at the end of the world update for the frames that follow.
-extern double slowMotionRequest;   // above 0: period 6
-extern double forcedSlowMotion;    // above 256: period 6; 999999 or more: period 2
-extern double slowMotionVeto;      // above 380 the ordinary conditions are ignored
-extern double bulletLoad;          // above 500: period 6
-extern unsigned char slowMotionActive;
-extern int slowMotionPeriod;
+#define SLOW_MOTION_STATE_FIELDS(X)                                                            \
+    X(double, slowMotionRequest, 0.0) /* above 0: period 6 */                                     \
+    X(double, forcedSlowMotion, 0.0)  /* above 256: period 6; 999999 or more: period 2 */         \
+    X(double, slowMotionVeto, 0.0)    /* above 380 the ordinary conditions are ignored */         \
+    X(double, bulletLoad, 0.0)        /* above 500: period 6 */                                   \
+    X(unsigned char, slowMotionActive, 0)                                                          \
+    X(int, slowMotionPeriod, 5)
+VANTACORE_RECORD(SlowMotionState, SLOW_MOTION_STATE_FIELDS)
+extern SlowMotionState slowMotion;
 
 void decideSlowMotion();
 void clearSlowMotionState();

@@ -114,8 +114,8 @@ TEST_F(ScoringDraws, RatePopupPassesFollowTheBreakState) {
     };
     for (const Case& c : cases) {
         resetScoringWords();
-        gameMode = c.mode;
-        levelCounter = 40;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        scoreCounters.levelCounter = 40;
         CMover enemy;
         initMoverAt(&enemy, nullptr, 300, 200, 0, 0);
         spawnRatePopup(&enemy, false, false, 0);
@@ -137,7 +137,7 @@ TEST_F(ScoringDraws, RatePopupPassesFollowTheBreakState) {
 
 TEST_F(ScoringDraws, RatePopupShowsTheCountersValueBesideIt) {
     showCounterValue(48);
-    levelCounter = 40;
+    scoreCounters.levelCounter = 40;
     CMover enemy;
     initMoverAt(&enemy, nullptr, 300, 200, 0, 0);
     spawnRatePopup(&enemy, false, false, 0);

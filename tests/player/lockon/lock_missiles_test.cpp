@@ -132,7 +132,7 @@ TEST_F(LockMissiles, DamageByBreakStatePhaseAndPlayers) {
         initPlayerShip(ship1(), c.type, &inputRecords[0]);
         world.ship1.breakState = c.breakState;
         world.stage.phase = c.phase;
-        joinStates[1] = c.both ? JOIN_PLAYING : JOIN_OUT;
+        playSession.joinStates[1] = c.both ? JOIN_PLAYING : JOIN_OUT;
         CEnemy* t = spawnStandIn(360, 200, 100000);
         CMyShot* m = c.type == SHIP_TYPE_II ? spawnTypeIIMissile(360, 200, 0, 0, 1.2, 1.2, t, ship1())
                                             : spawnTypeIMissile(t, ship1(), 360, 200, 0, 0, 1.2, 1.2, 0.017453293);

@@ -238,10 +238,10 @@ TEST_F(Options, OptionShotsTakeTheirNumbersByTypeStateAndPhase) {
     };
     for (const ShotCase& c : cases) {
         resetPlayState();
-        gameMode = c.mode;
-        noviceFlag = static_cast<unsigned char>(c.novice);
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.noviceFlag = static_cast<unsigned char>(c.novice);
         world.stage.phase = c.phase;
-        stageNumber = c.stage;
+        stageProgress.stageNumber = c.stage;
         CMyShip* ship = shipWithOptions(c.type, 1);
         ship->breakState = c.state;
         COption& o = ship->options[0];
