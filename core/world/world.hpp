@@ -5,6 +5,7 @@
 // Also the passes over the pools, the world update with its collision tests
 // and slow motion, and the state digest.
 #include <cstdint>
+#include <string>
 
 #include "core/records/records.hpp"
 
@@ -258,9 +259,16 @@ bool isWithinRadius(const MoverRecord* a, const MoverRecord* b, int radius);
 // A 64-bit fingerprint of the simulation after a frame: every record of
 // every pool that is not free (the fields play depends on, references as
 // pool and index), both ships with their options, the random generator,
-// serialCounter, the stage counters and the score words. Two runs that
+// serialCounter, the stage counters, the score words and every field of
+// the named state records (the list is in state_digest.cpp). Two runs that
 // agree on it frame by frame played the same game; the determinism checks
 // and replay checks compare runs by it. Drawing-only values (order lists,
-// callbacks, frame counters of the loop) are left out, and so is anything
-// that differs between builds of the same code, such as addresses.
+// callbacks, frame counters of the loop, hudState) are left out, and so is
+// anything that differs between builds of the same code, such as addresses.
 std::uint64_t stateDigest(const World& world);
+// The digest of the pass and, one line each, the hash of every pool, ship,
+// the stage context, the loose words and each named record: "KEY HEX"
+// lines, the parts indented by one space. withFields adds each live pool
+// record's hash and every record field's value ("  record.field VALUE"), so
+// that two reports show where two runs parted.
+std::string stateDigestReport(const World& world, int pass, bool withFields);
