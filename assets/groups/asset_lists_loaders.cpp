@@ -127,7 +127,7 @@ void runAssetList(const AssetList& list) {
 // --- Conditions ---
 bool isVertical() {
     const int layout = settings.screenLayout;
-    return layout == 1 || layout == 2 || layout == 4 || layout == 5;
+    return layout == LAYOUT_VERTICAL_SMALL_A || layout == LAYOUT_VERTICAL_SMALL_B || layout == LAYOUT_VERTICAL_LARGE_A || layout == LAYOUT_VERTICAL_LARGE_B;
 }
 bool isHorizontal() { return !isVertical(); }
 bool isHorizontalPanel0() { return isHorizontal() && panelType != 1; }

@@ -116,7 +116,7 @@ bool frameRateWithinLimits() {
 void drawFrameRateGauge() {
     if (settings.showFpsGauge == 0 || world.screen == demoStageScript || stageProgress.stageStartCode > 0) return;
     const int layout = settings.screenLayout;
-    if (layout < 0 || layout > 5) return;
+    if (layout < LAYOUT_HORIZONTAL_SMALL || layout > LAYOUT_VERTICAL_LARGE_B) return;
     const GaugePlacement& g = GAUGE_PLACEMENTS[layout];
 
     const double figures[3] = {allowanceBelow58(), allowanceBelow48(), allowanceBelow20()};

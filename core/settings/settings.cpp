@@ -1,3 +1,4 @@
+#include "core/draw/draw.hpp"
 #include "core/settings/settings.hpp"
 
 #include <algorithm>
@@ -198,7 +199,7 @@ DisplayModeEntry displayModeEntryAt(int index) {
 
 bool isVerticalLayout(const Settings& s) {
     const int layout = s.screenLayout;
-    return layout == 1 || layout == 2 || layout == 4 || layout == 5;
+    return layout == LAYOUT_VERTICAL_SMALL_A || layout == LAYOUT_VERTICAL_SMALL_B || layout == LAYOUT_VERTICAL_LARGE_A || layout == LAYOUT_VERTICAL_LARGE_B;
 }
 
 int settingForGameMode(const Settings& s, int stage) {

@@ -42,7 +42,7 @@ CMover* takeBreakController(double x, double y) {
     return c;
 }
 
-void setBothBreakStates(int state) {
+void setBothBreakStates(BreakState state) {
     world.ship1.breakState = state;
     world.ship2.breakState = state;
 }

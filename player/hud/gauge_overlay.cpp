@@ -80,7 +80,7 @@ void drawShipGaugeOverlay() {
     int c = controller != nullptr ? controller->hp : 0;
     const int age = controller != nullptr ? controller->age : 0;
 
-    const int type = std::clamp(b->shipType, 0, 3);
+    const int type = std::clamp<int>(b->shipType, 0, 3);
     const int* gauge = breakGaugeImagesOf(type);
     const int ax = static_cast<int>(X + 3.9) - (type == SHIP_TYPE_III ? 1 : 0);
     const int ay = static_cast<int>(Y - 13);

@@ -134,7 +134,7 @@ void drawPlayerPanelBody(int p) {
                              static_cast<int>(290 + shy), green, 1);
         }
 
-        const int type = std::clamp(s->shipType, 0, 3);
+        const int type = std::clamp<int>(s->shipType, 0, 3);
         const int* gauge = breakGaugeImagesOf(type);
         const int anchorX = off + (type == SHIP_TYPE_III ? 67 : 68);
         int e = 0;

@@ -92,7 +92,7 @@ void initPlayerShip(CMyShip* ship, int shipType, InputRecord* input) {
     // constants and callbacks unset and index the per-type tables out of
     // range, so it flies as TYPE-I.
     if (shipType < SHIP_TYPE_I || shipType > SHIP_TYPE_Z) shipType = SHIP_TYPE_I;
-    ship->shipType = shipType;
+    ship->shipType = static_cast<ShipType>(shipType);
     ship->fireAction = noShipOperation;
     ship->input = input;
     ship->fireCooldown = 0;

@@ -637,7 +637,7 @@ TEST_F(AssetGroups, StageReleasersKeepTheCarriedOverImagesInTheIntroOfANormalGam
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.startCode) + " " + std::to_string(c.phase) + " " + std::to_string(c.training));
         stageProgress.stageStartCode = c.startCode;
-        world.stage.phase = c.phase;
+        world.stage.phase = static_cast<StagePhase>(c.phase);
         playSession.trainingFlag = c.training;
         fillAllSlots();
         releaseStage1Assets();

@@ -164,8 +164,8 @@ TEST_F(GameOverScreen, FadesHoldsAndHandsOverToTheRankingPage) {
         playSession.gameMode = static_cast<GameMode>(c.mode);
         playSession.joinStates[0] = c.join0;
         playSession.joinStates[1] = c.join1;
-        world.ship1.shipType = c.type1;
-        world.ship2.shipType = c.type2;
+        world.ship1.shipType = static_cast<ShipType>(c.type1);
+        world.ship2.shipType = static_cast<ShipType>(c.type2);
         menuChoices.rankingShip = menuChoices.rankingCategory = menuChoices.rankingView = -1;
         spawnGameOverScreen();
         EXPECT_EQ(menuOverPlay, 0);

@@ -133,7 +133,7 @@ TEST_F(WorldDraw, LayersPaintBackToFrontAndBossFightsLiftTheShots) {
           "effect20", "option1", "ship1", "bullet", "bg22", "menu", "fade"}},
     };
     for (const Case& c : cases) {
-        world.stage.phase = c.phase;
+        world.stage.phase = static_cast<StagePhase>(c.phase);
         drawLog().clear();
         drawWorld(world);
         EXPECT_EQ(drawLog(), c.order) << "phase " << c.phase;
@@ -184,8 +184,8 @@ TEST_F(WorldDraw, TheLeadingShipDecidesTheExtraBossPass) {
         playSession.joinStates[1] = c.join2;
         playSession.playerStock[0] = c.stock1;
         playSession.playerStock[1] = c.stock2;
-        world.ship1.breakState = c.break1;
-        world.ship2.breakState = c.break2;
+        world.ship1.breakState = static_cast<BreakState>(c.break1);
+        world.ship2.breakState = static_cast<BreakState>(c.break2);
         drawLog().clear();
         KitRecorder::calls().clear();
         drawWorld(world);
@@ -284,7 +284,7 @@ TEST_F(WorldDraw, PanelLightsFollowTheLeadingShipsBreak) {
         {BREAK_ON, 100, true, 0, 0, 0, 0},  // no alpha: no lights at all
     };
     for (const Case& c : cases) {
-        world.ship1.breakState = c.state;
+        world.ship1.breakState = static_cast<BreakState>(c.state);
         controller.age = c.age;
         currentBreakController = c.controllerLive ? &controller : nullptr;
         hudState.breakHudAlpha = c.hudAlpha;

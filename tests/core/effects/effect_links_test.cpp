@@ -131,7 +131,7 @@ TEST_F(EffectLinks, WreckEmitterFiresOnItsAgesWithItsDraws) {
     };
     for (const Case& c : cases) {
         resetEffectWorld();
-        world.stage.phase = c.phase;
+        world.stage.phase = static_cast<StagePhase>(c.phase);
         CMover* wreck = &world.effectPool.records[0];
         initMoverAt(wreck, nullptr, 300, 200, 0, 0);
         std::vector<int> fired;

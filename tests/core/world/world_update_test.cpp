@@ -151,7 +151,7 @@ TEST_F(WorldUpdate, PassesAndContactTestsRunInTheirFixedOrder) {
     for (const Case& c : cases) {
         SetUp();
         placeEveryPool();
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         updateWorld(world);
         EXPECT_EQ(trace, c.expected) << "break state " << c.breakState;
         EXPECT_EQ(world.smallEnemyPool.records[0].state, c.breakState == BREAK_OFF ? MOVER_RELEASED : MOVER_FREE);
@@ -312,9 +312,9 @@ TEST_F(WorldUpdate, ExtraStepPeriodsFollowModeBreakStatePhaseAndLevel) {
         playSession.gameMode = static_cast<GameMode>(c.mode);
         playSession.noviceFlag = c.novice;
         scoreCounters.levelCounter = c.level;
-        world.stage.phase = c.phase;
-        world.ship1.breakState = c.break1;
-        world.ship2.breakState = c.break2;
+        world.stage.phase = static_cast<StagePhase>(c.phase);
+        world.ship1.breakState = static_cast<BreakState>(c.break1);
+        world.ship2.breakState = static_cast<BreakState>(c.break2);
         int steps = 0;
         int first = -1;
         for (int f = 0; f < 120; ++f) {

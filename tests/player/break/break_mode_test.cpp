@@ -102,11 +102,11 @@ TEST_F(Break, GaugeGainFollowsModePhaseStageAndState) {
         resetPlayState();
         playSession.gameMode = static_cast<GameMode>(c.mode);
         playSession.noviceFlag = static_cast<unsigned char>(c.novice);
-        world.stage.phase = c.phase;
+        world.stage.phase = static_cast<StagePhase>(c.phase);
         stageProgress.stageNumber = c.stage;
         breakMeter.lineBreakActive = c.lineBreak;
         world.screen = c.demo ? demoStageScript : nullptr;
-        ship1()->breakState = c.state;
+        ship1()->breakState = static_cast<BreakState>(c.state);
         breakMeter.breakGauge = c.gaugeBefore;
         updateBreakGauge(ship1(), c.amount);
         EXPECT_EQ(breakMeter.breakGauge, c.gaugeAfter) << c.name;

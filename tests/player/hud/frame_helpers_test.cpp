@@ -36,7 +36,7 @@ protected:
         settings.medalDisplay = 0;
         PlayerState::TearDown();
     }
-    static void setStates(int state) { world.ship1.breakState = world.ship2.breakState = state; }
+    static void setStates(int state) { world.ship1.breakState = world.ship2.breakState = static_cast<BreakState>(state); }
     static std::vector<double> indicatorRun(int frames, int player = 0) {
         std::vector<double> values;
         for (int i = 0; i < frames; ++i) {

@@ -106,7 +106,7 @@ TEST_F(SidePanels, BreakShareIsCappedByTheBreakState) {
     for (const auto& c : cases) {
         playSession.gameMode = static_cast<GameMode>(c.mode);
         controller.hp = c.count;
-        world.ship1.breakState = c.state;
+        world.ship1.breakState = static_cast<BreakState>(c.state);
         EXPECT_DOUBLE_EQ(breakShareLeft(&controller, &world.ship1), c.share) << c.count << " " << c.state;
     }
     playSession.gameMode = GAME_MODE_ORIGINAL;

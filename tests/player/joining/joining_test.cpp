@@ -137,12 +137,12 @@ TEST_F(Joining, TargetShipAndTheJoinQueries) {
     EXPECT_FALSE(isExtraModeAvailable());  // nobody is out
     const int allowed[] = {PHASE_PLAY, 1, 7};
     for (int p : allowed) {
-        world.stage.phase = p;
+        world.stage.phase = static_cast<StagePhase>(p);
         EXPECT_TRUE(shotsAllowedInPhase()) << p;
     }
     const int refused[] = {PHASE_MIDBOSS, PHASE_BOSS, PHASE_BOSS_DOWN, PHASE_STAGE_CLEAR, PHASE_STAGE_INTRO};
     for (int p : refused) {
-        world.stage.phase = p;
+        world.stage.phase = static_cast<StagePhase>(p);
         EXPECT_FALSE(shotsAllowedInPhase()) << p;
     }
 }

@@ -79,8 +79,8 @@ TEST_F(LockTargeting, DamageEstimateTable) {
         {BREAK_ON, PHASE_STAGE_CLEAR, true, 202},
     };
     for (const EstimateCase& c : cases) {
-        world.ship1.breakState = c.breakState;
-        world.stage.phase = c.phase;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
+        world.stage.phase = static_cast<StagePhase>(c.phase);
         playSession.joinStates[1] = c.both ? JOIN_PLAYING : JOIN_OUT;
         EXPECT_EQ(lockDamageEstimate(ship1()), c.m) << c.breakState << " " << c.phase << " " << c.both;
     }

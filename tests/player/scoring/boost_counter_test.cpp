@@ -144,7 +144,7 @@ TEST_F(BoostCounter, BreakScoreTickGrowsWithLevelAndStarsAndSkipsBossPhases) {
     world.ship1.breakState = BREAK_ON;
     for (const Case& c : cases) {
         runningResult = PlayerScoreRecord{};
-        world.stage.phase = c.phase;
+        world.stage.phase = static_cast<StagePhase>(c.phase);
         stageProgress.stageNumber = c.stage;
         playSession.noviceFlag = c.novice;
         addBreakScoreTick(c.ship);

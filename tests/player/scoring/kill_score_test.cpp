@@ -127,8 +127,8 @@ TEST_F(LevelProgress, PlayersNoviceAndHighLevelsHalveTheAmount) {
         playSession.joinStates[1] = c.secondJoin;
         playSession.noviceFlag = c.novice;
         scoreCounters.levelCounter = c.level;
-        world.ship1.breakState = c.breakState;
-        world.ship2.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
+        world.ship2.breakState = static_cast<BreakState>(c.breakState);
         addLevelProgress(40);
         EXPECT_DOUBLE_EQ(scoreCounters.levelFraction, c.expectFraction) << c.name;
         EXPECT_EQ(scoreCounters.levelCounter, c.level) << c.name;

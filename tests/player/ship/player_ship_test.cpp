@@ -177,7 +177,7 @@ TEST_F(Ship, FireCadenceByTypeAndBreak) {
     for (const CadenceCase& c : cases) {
         clearAllPools(world, false);
         initPlayerShip(ship1(), c.type, &inputRecords[0]);
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         std::vector<int> fired;
         for (int f = 1; f <= 10; ++f) {
             const int before = liveShots();
@@ -238,7 +238,7 @@ TEST_F(Ship, FirstVolleyShotRecordsPerTypeAndBreak) {
     for (const VolleyCase& c : cases) {
         clearAllPools(world, false);
         initPlayerShip(ship1(), c.type, &inputRecords[0]);
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         runFrame(ship1(), SHOT_BUTTON);
         ASSERT_EQ(liveShots(), 3);
         for (int i = 0; i < 3; ++i) {
@@ -288,8 +288,8 @@ TEST_F(Ship, ShotDamageByBreakPhaseStageAndRules) {
     for (const DamageCase& c : cases) {
         clearAllPools(world, false);
         initPlayerShip(ship1(), SHIP_TYPE_I, &inputRecords[0]);
-        world.ship1.breakState = c.breakState;
-        world.stage.phase = c.phase;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
+        world.stage.phase = static_cast<StagePhase>(c.phase);
         stageProgress.stageNumber = c.stage;
         playSession.noviceFlag = c.novice;
         runFrame(ship1(), SHOT_BUTTON);
@@ -420,7 +420,7 @@ TEST_F(Ship, BreakButtonRulesByModeStateAndLineBreak) {
         playSession.gameMode = static_cast<GameMode>(c.mode);
         breakMeter.breakGauge = c.gauge;
         breakMeter.lineBreakActive = c.lineBreakRunning;
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         controlPlayerShip(ship1());  // the button is up: nothing
         EXPECT_EQ(breakMeter.breakGauge, c.gauge) << c.name;
         inputRecords[0].current = BREAK_BUTTON;
@@ -465,7 +465,7 @@ TEST_F(Ship, SpeedsPerTypeAndBreakState) {
     };
     for (const SpeedCase& c : cases) {
         initPlayerShip(ship1(), c.type, &inputRecords[0]);
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         runFrame(ship1(), c.buttons);
         EXPECT_DOUBLE_EQ(world.ship1.x, 360 + c.dx) << "type " << c.type << " state " << c.breakState;
         EXPECT_DOUBLE_EQ(world.ship1.y, 400 + c.dy) << "type " << c.type << " state " << c.breakState;
@@ -485,7 +485,7 @@ TEST_F(Ship, BreakAuraDrawsThreeAndTwoPerOptionOnEvenFrames) {
     };
     for (const AuraCase& c : cases) {
         initPlayerShip(ship1(), SHIP_TYPE_II, &inputRecords[0]);
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         world.ship1.age = c.ageBefore;
         world.ship1.deployedOptions = c.options;
         const int before = randomGenerator.index;

@@ -64,7 +64,7 @@ TEST_F(KillDrops, SprayCountsStarsByBaseBreakAndRate) {
     };
     for (const Case& c : cases) {
         resetScoringWords();
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         if (c.counter != 0) showCounter(c.counter, 100);
         CEnemy* enemy = spawnTarget(300, 200, c.starCount, 1000);
         enemy->lastHitKind = c.hitKind;
@@ -110,7 +110,7 @@ TEST_F(KillDrops, DestructionRewardByBreakStateModeAndTimer) {
     for (const Case& c : cases) {
         resetScoringWords();
         playSession.gameMode = static_cast<GameMode>(c.mode);
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         if (c.counter != 0) showCounter(c.counter, c.timer);
         CEnemy* enemy = spawnTarget(300, 200, 0, 1000);
         enemy->lastHitKind = c.lockHits != 0 ? LOCK_SHOT_KILL_CODE : 0;
@@ -149,7 +149,7 @@ TEST_F(KillDrops, ALockOnKillFillsTheReserveOutsideBoostAndBreak) {
     for (const auto& c : cases) {
         resetScoringWords();
         playSession.gameMode = static_cast<GameMode>(c.mode);
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         breakMeter.breakReserve = c.before;
         CEnemy* enemy = spawnTarget(300, 200, 0, 1000);
         enemy->lastHitKind = LOCK_SHOT_KILL_CODE;

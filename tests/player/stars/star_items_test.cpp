@@ -113,7 +113,7 @@ TEST_F(Stars, SpawnersSetKindPointsScaleBoxAndDraws) {
         resetScoringWords();
         playSession.gameMode = static_cast<GameMode>(c.mode);
         scoreCounters.levelCounter = c.level;
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         breakMeter.breakGauge = c.fullGauge ? BREAK_GAUGE_FULL : 0;
         CMover source;
         initMoverAt(&source, nullptr, 300, 200, 0, 0);
@@ -336,7 +336,7 @@ TEST_F(Stars, AttractedHomingStarsFallToTheirThresholdBeforeFlying) {
         world.ship1.x = 300;
         world.ship1.y = 400;
         world.ship1.lockRadius = 0;
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         CMover* star = spawnHomingStar(c.variant, nullptr, c.x, c.y, 0, -5.9);
         for (int i = 0; i < 2; ++i) updateStarPool(world.starItemPool);
         ASSERT_EQ(star->onUpdate, updateHomingStarFlight) << c.name;

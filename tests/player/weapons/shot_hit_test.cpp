@@ -92,13 +92,13 @@ TEST_F(ShotHit, TableOfCases) {
     for (const HitCase& c : cases) {
         resetPlayState();
         kills = 0;
-        world.stage.phase = c.phase;
+        world.stage.phase = static_cast<StagePhase>(c.phase);
         if (c.bothPlaying) playSession.joinStates[1] = JOIN_PLAYING;
         CEnemy* enemy = spawnEnemy(c.enemyY, c.enemyHp);
         enemy->noCollision = c.enemyNoCollision;
         CMyShot* shot = spawnTestShot(c.shotAge);
         shot->damage = 28;  // whatever the spawn phase gave it
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         const int drawsBefore = randomGenerator.index;
         hitEnemyWithShot(enemy, shot);
         EXPECT_EQ(enemy->hp, c.hpAfter) << c.name;
@@ -204,7 +204,7 @@ TEST_F(ShotHit, BoostBreakBonusScalesWithLevelItemsAndDamage) {
         playSession.gameMode = GAME_MODE_BOOST;
         scoreCounters.levelCounter = 100;
         scoreCounters.itemCounters[1] = c.items;
-        world.ship1.shipType = c.shipType;
+        world.ship1.shipType = static_cast<ShipType>(c.shipType);
         CEnemy* enemy = spawnEnemy(200, 1000);
         CMyShot* shot = spawnTestShot(5);
         shot->damage = 28;
