@@ -12,20 +12,20 @@ inline void resetEnemyWorld() {
     enemyState = EnemyState{};
     latestBulletCancel = nullptr;
     holdEnemyFire = 0;
-    stageBoostCount = 0;
+    scoreCounters.stageBoostCount = 0;
     // The HUD words a BOOST break moves (the pictures show them).
-    boostCount = 0;
-    boostPending = 0;
-    breakReserve = 0;
-    breakWarningCue = 0;
-    breakHudAlpha = 0;
-    for (auto& lamps : breakLamps)
+    scoreCounters.boostCount = 0;
+    scoreCounters.boostPending = 0;
+    breakMeter.breakReserve = 0;
+    hudState.breakWarningCue = 0;
+    hudState.breakHudAlpha = 0;
+    for (auto& lamps : hudState.breakLamps)
         for (double& lamp : lamps) lamp = 0;
-    breakIndicator[0] = breakIndicator[1] = 0;
-    lockFlash[0] = lockFlash[1] = 0;
-    panelSlide = 0;
-    killCount = 0;
-    breakGaugeLine = 921;
+    hudState.breakIndicator[0] = hudState.breakIndicator[1] = 0;
+    hudState.lockFlash[0] = hudState.lockFlash[1] = 0;
+    hudState.panelSlide = 0;
+    scoreCounters.killCount = 0;
+    breakMeter.breakGaugeLine = 921;
     world.ship1.x = 360;
     world.ship1.y = 400;
 }

@@ -20,15 +20,11 @@ constexpr int SCENE_FRAMES = 900;
 
 // The play words a BOOST scene moves and other tests' pictures show: kept
 // before the scene and put back after it, so the scene leaves what it found.
-#define SCENE_WORDS(X)                                                                                                 \
-    X(levelDisplay)                                                                                                    \
-    X(levelCounter) X(levelFraction) X(killCount) X(boostCount) X(stageBoostCount) X(boostPending) X(breakLamps)       \
-        X(breakHudAlpha) X(breakIndicator) X(breakWarningCue) X(lockFlash) X(panelSlide) X(breakGauge) X(breakReserve) \
-            X(breakGaugeLine) X(lineBreakActive) X(breakRateWord) X(breakDamageWord) X(maxBreakStars) X(itemCounters)  \
-                X(runningResult) X(resultCopy) X(enemyState) X(gaugeSlideOffset) X(infoPanelOffset) X(replayFrame)     \
-                    X(gameBestLevel) X(stageBestLevels) X(gameBestBoostCount) X(stageBestBoostCounts)                  \
-                        X(slowMotionActive) X(slowMotionPeriod) X(shakeOffset) X(shakeMaxPower) X(randomGenerator)     \
-                            X(serialCounter) X(gameMode) X(stageNumber) X(noviceFlag)
+#define SCENE_WORDS(X)                                                                                       \
+    X(playSession)                                                                                           \
+    X(stageProgress) X(scoreCounters) X(breakMeter) X(slowMotion) X(replayState) X(menuChoices) X(hudState)  \
+        X(enemyState) X(runningResult) X(resultCopy) X(randomGenerator) X(serialCounter) X(gaugeSlideOffset) \
+            X(shakeOffset) X(shakeMaxPower)
 
 struct SavedWords {
 #define SAVED_WORD(name) unsigned char name##Bytes[sizeof(name)];
@@ -73,15 +69,15 @@ std::vector<std::uint64_t> runScene(SceneTally& tally) {
     world.ship2 = CMyShip{};
     serialCounter = 0;  // the ships' serials too
     resetEnemyWorld();
-    killCount = 0;
-    breakReserve = 0;
-    breakWarningCue = 0;  // the break cue shakes the screen once it starts
+    scoreCounters.killCount = 0;
+    breakMeter.breakReserve = 0;
+    hudState.breakWarningCue = 0;  // the break cue shakes the screen once it starts
     gaugeSlideOffset = 0;
-    replayFrame = 0;
-    levelDisplay = 0;
+    replayState.replayFrame = 0;
+    scoreCounters.levelDisplay = 0;
     clearSlowMotionState();
-    gameMode = 0;
-    stageNumber = 1;
+    playSession.gameMode = GAME_MODE_BOOST;
+    stageProgress.stageNumber = 1;
     seedRandom(4242);
     std::vector<std::uint64_t> digests;
     static const MovementRoutine paths[5] = {stage1EnemyMove2, stage1EnemyMove3, stage1EnemyMove4, stage1EnemyMove5,
@@ -89,9 +85,9 @@ std::vector<std::uint64_t> runScene(SceneTally& tally) {
     for (int f = 0; f < SCENE_FRAMES; ++f) {
         // The break is held from outside: a full gauge and a high boost count.
         world.ship1.breakState = BREAK_ON;
-        breakGauge = 4608;
-        stageBoostCount = 4000;
-        maxBreakStars = 20000;
+        breakMeter.breakGauge = 4608;
+        scoreCounters.stageBoostCount = 4000;
+        scoreCounters.maxBreakStars = 20000;
         const std::uint32_t weave = (f / 50) % 2 == 0 ? INPUT_LEFT : INPUT_RIGHT;
         inputRecords[0].previous = inputRecords[0].current;
         inputRecords[0].current = SHOT_BUTTON | weave;
@@ -108,7 +104,7 @@ std::vector<std::uint64_t> runScene(SceneTally& tally) {
             std::max(tally.mostBullets, liveRecords(world.bulletPoolA) + liveRecords(world.bulletPoolB));
         tally.tanksSeen = std::max(tally.tanksSeen, liveRecords(world.largeEnemyPool));
     }
-    tally.kills = killCount;
+    tally.kills = scoreCounters.killCount;
     tally.partingShots = enemyState.partingShotCounter;
     tally.draws = randomGenerator.drawCount;
     return digests;
