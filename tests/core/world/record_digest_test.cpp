@@ -57,7 +57,7 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
         if (key != "pool" && key != "ship1" && key != "ship2" && key != "stage" && key != "words") parts.insert(key);
     }
     const std::set<std::string> expected = {"playSession", "stageProgress", "scoreCounters", "breakMeter",
-                                            "slowMotion",  "replayState",   "menuChoices"};
+                                            "slowMotion",  "replayState",   "menuChoices",   "enemyState"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);
@@ -74,8 +74,8 @@ TEST_F(RecordDigest, AFieldsReportLineGivesItsValue) {
     playSession.gameMode = GAME_MODE_TIME_ATTACK;
     breakMeter.breakGauge = 1234.5;
     const std::string report = stateDigestReport(world, 1, true);
-    for (const char* expected : {"  scoreCounters.stageBestLevels[3] 17\n", "  playSession.gameMode 3\n",
-                                 "  breakMeter.breakGauge 1234.5\n"})
+    for (const char* expected :
+         {"  scoreCounters.stageBestLevels[3] 17\n", "  playSession.gameMode 3\n", "  breakMeter.breakGauge 1234.5\n"})
         EXPECT_NE(report.find(expected), std::string::npos) << expected;
 }
 

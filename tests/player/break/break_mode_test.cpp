@@ -11,6 +11,7 @@
 #include "core/mover/mover.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
+#include "enemies/enemies.hpp"
 #include "player/break/break.hpp"
 #include "player/break/break_parts.hpp"
 #include "player/joining/joining.hpp"
@@ -52,9 +53,11 @@ void runUntilAge(const CMover* controller, int age) {
     EXPECT_EQ(controller->age, age);
 }
 
+// Break controllers only: the bullet-cancel sweeps a break starts share the pool.
 int liveControllers() {
     int n = 0;
-    for (const CMover& c : world.breakControllerPool) n += c.state == MOVER_LIVE;
+    for (const CMover& c : world.breakControllerPool)
+        n += c.state == MOVER_LIVE && c.onUpdate != sweepBulletsToStars && c.onUpdate != sweepBulletsToStarsAlt;
     return n;
 }
 
@@ -452,8 +455,7 @@ TEST_F(Break, TheLineBreakSweepsTheFourPoolsOfTheLockScanInTheirOrder) {
     EXPECT_EQ(above->hp, 1000);
     EXPECT_EQ(armoured->hp, 1000);
     EXPECT_EQ(spent->hp, 0);
-    const std::vector<const CEnemy*> order = {targets[3].enemy, targets[2].enemy, targets[1].enemy,
-                                              targets[0].enemy};
+    const std::vector<const CEnemy*> order = {targets[3].enemy, targets[2].enemy, targets[1].enemy, targets[0].enemy};
     EXPECT_EQ(sweptOrder, order);
 
     // NOVICE rules: 80 a hit.
@@ -536,28 +538,44 @@ TEST_F(Break, RandomDrawsComeInTheirNumbers) {
     };
     const Case cases[] = {
         {"glow columns", [] { spawnBreakSparkColumns(); }, 10 * 6 * 2},
-        {"glow columns at level 10000", [] { scoreCounters.levelCounter = 10000; spawnBreakSparkColumns(); }, 12 * 6 * 2},
-        {"no glow columns in TIME ATTACK", [] { playSession.gameMode = GAME_MODE_TIME_ATTACK; spawnBreakSparkColumns(); }, 0},
+        {"glow columns at level 10000",
+         [] {
+             scoreCounters.levelCounter = 10000;
+             spawnBreakSparkColumns();
+         },
+         12 * 6 * 2},
+        {"no glow columns in TIME ATTACK",
+         [] {
+             playSession.gameMode = GAME_MODE_TIME_ATTACK;
+             spawnBreakSparkColumns();
+         },
+         0},
         {"spark band", [] { spawnSparkColumns(300, 200); }, 30 * 8 * 2},
         // The caption draws nothing itself; the sparkle and spark effects it
         // spawns draw for themselves.
-        {"break caption line 0", [] {
+        {"break caption line 0",
+         [] {
              spawnBreakCaption(0);
              for (int i = 0; i < 90; ++i) runPool(world.warningPool);
-         }, 896},
+         },
+         896},
         // Ages 12-31: one x, then three numbers for each of two sparkles.
-        {"double caption line 3", [] {
+        {"double caption line 3",
+         [] {
              spawnBreakCaption(3);
              for (int i = 0; i < 90; ++i) runPool(world.warningPool);
-         }, 20 * 7 + 967},
+         },
+         20 * 7 + 967},
         // Frames 1-44: three flares of two draws each (frame 3 only cancels);
         // while the growing count is still below 80, frames 6 and 9 throw
         // the ending sparks too, four draws each.
-        {"break start phase", [] {
+        {"break start phase",
+         [] {
              breakMeter.breakGauge = BREAK_GAUGE_FULL;
              stepPlay(BREAK_BUTTON);
              for (int i = 0; i < 50; ++i) stepPlay();
-         }, 43 * 3 * 2 + 2 * 4 + 4},
+         },
+         43 * 3 * 2 + 2 * 4 + 4},
     };
     for (const Case& c : cases) {
         resetPlayState();
