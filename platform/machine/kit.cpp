@@ -12,6 +12,7 @@
 #include "platform/machine/load_queue.hpp"
 #include "platform/machine/kit_state.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/sound.hpp"
 #include "platform/sound/sound_output.hpp"
 #include "platform/machine/window_backend.hpp"
 
@@ -91,6 +92,9 @@ void shutdownPlatformLayer() {
     if (!started()) return;
     load_queue::finishAll();
     sound_output::close();
+    // Streamed sounds read their files through the file layer: they go
+    // before it does.
+    deleteAllSounds();
     shutdownFileLayer();
     if (windowBackend())
         window_backend::close();

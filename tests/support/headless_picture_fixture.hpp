@@ -29,8 +29,10 @@ struct HeadlessPictureSession {
         return true;
     }
     void close() {
-        if (!isPlatformLayerReady()) return;
-        shutdownPlatformLayer();
+        const bool opened = isPlatformLayerReady();
+        if (opened) shutdownPlatformLayer();
+        useWindowBackend();
+        if (!opened) return;
         settings = savedSettings;
         presentCallback = savedPresent;
         layoutPlacement = picture::INITIAL_PLACEMENT;

@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(enterFolder(folder_.string()));
     }
     void TearDown() override {
-        useHeadlessBackend(HeadlessOptions{});
+        useWindowBackend();
         std::filesystem::current_path(previous_);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);

@@ -604,7 +604,7 @@ TEST(GameStartUp, ServesFilesOutOfArchivesMadeWithTheGamesKey) {
     };
     useHeadlessBackend(options);
     EXPECT_EQ(WinMain(), 0);
-    uninstallFileLayer();
+    useWindowBackend();
     enterFolder(before.string());
     fs::remove_all(folder);
     EXPECT_EQ(Bytes(own.begin(), own.end()), bytesOf("archived"));

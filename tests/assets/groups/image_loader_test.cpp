@@ -17,6 +17,7 @@
 #include "platform/draw.hpp"
 #include "platform/file_layer.hpp"
 #include "platform/loading.hpp"
+#include "support/pending_loads.hpp"
 
 namespace {
 
@@ -260,8 +261,7 @@ TEST_F(ImageLoader, ImagesComeOutOfTheDataArchive) {
         loadDividedImageSlot("direct/targetMark", marks, 2, 2, 1, 45, 69, 1);
         setAsyncLoading(0);
         EXPECT_EQ(sizeOf(marks[1]), (Size{45, 69}));
-        while (countPendingLoads() > 0) {
-        }
+        ASSERT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
         EXPECT_FALSE(isHandleLoading(marks[1]));
         EXPECT_EQ(sizeOf(packed), STREAM);
         EXPECT_EQ(loose, HANDLE_NOT_LOADED);

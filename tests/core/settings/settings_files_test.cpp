@@ -14,6 +14,7 @@
 #include "core/settings/settings.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/files.hpp"
+#include "support/saved_settings.hpp"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +61,7 @@ SettingsEnvironment wideMachine() {
 // start-of-run state.
 class SettingsFilesTest : public ::testing::Test {
 protected:
+    SavedSettings keptSettings_;  // put back after TearDown
     void SetUp() override {
         previous_ = fs::current_path();
         std::random_device seed;
