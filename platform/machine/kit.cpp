@@ -76,6 +76,7 @@ void setXInputUse(int on) { settings().useXInput = on != 0; }
 
 int initPlatformLayer() {
     if (started()) return 0;
+    forgetFolderContents();  // a new start looks at the disk afresh
     if (windowBackend()) {
         if (!window_backend::open()) return -1;
     } else if (headless_backend::open() != 0) {

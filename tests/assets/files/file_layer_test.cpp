@@ -21,6 +21,7 @@
 #include "core/settings/settings.hpp"
 #include "platform/backend.hpp"
 #include "platform/file_layer.hpp"
+#include "platform/files/folded_paths.hpp"
 
 namespace {
 
@@ -76,6 +77,8 @@ protected:
         fs::create_directories((root_ / relative).parent_path());
         std::ofstream out(root_ / relative, std::ios::binary);
         out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        out.close();
+        forgetFolderContents();  // written behind the game's back
     }
 
     void writeArchive(const std::string& relative, const std::vector<ArchiveBuildEntry>& entries,

@@ -16,6 +16,7 @@
 #include "platform/backend.hpp"
 #include "platform/draw.hpp"
 #include "platform/file_layer.hpp"
+#include "platform/files/folded_paths.hpp"
 #include "platform/loading.hpp"
 #include "support/pending_loads.hpp"
 
@@ -79,6 +80,7 @@ protected:
     void put(const std::string& relative, const std::string& image) const {
         fs::create_directories((root_ / relative).parent_path());
         fs::copy_file(IMAGES + image, root_ / relative, fs::copy_options::overwrite_existing);
+        forgetFolderContents();  // written behind the game's back
     }
 
     fs::path root_;
