@@ -24,6 +24,9 @@ struct HeadlessPictureSession {
         desktopHeight = 1080;
         savedSettings = settings;
         savedPresent = presentCallback;
+        // The HUD's blinks and spins follow the frame counter.
+        savedFrameCounter = frameCounter;
+        frameCounter = 0;
         offscreenTargetSmall = createRenderTarget(640, 480, 1);
         offscreenTargetLarge = createRenderTarget(1280, 768, 1);
         return true;
@@ -35,6 +38,7 @@ struct HeadlessPictureSession {
         if (!opened) return;
         settings = savedSettings;
         presentCallback = savedPresent;
+        frameCounter = savedFrameCounter;
         layoutPlacement = picture::INITIAL_PLACEMENT;
         offscreenTargetSmall = offscreenTargetLarge = -1;
         desktopWidth = savedDesktop[0];
@@ -44,4 +48,5 @@ struct HeadlessPictureSession {
     Settings savedSettings;
     int savedDesktop[2] = {0, 0};
     PresentFunction savedPresent = nullptr;
+    int savedFrameCounter = 0;
 };

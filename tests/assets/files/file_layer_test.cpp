@@ -22,6 +22,7 @@
 #include "platform/backend.hpp"
 #include "platform/file_layer.hpp"
 #include "platform/files/folded_paths.hpp"
+#include "support/saved_settings.hpp"
 
 namespace {
 
@@ -574,6 +575,7 @@ TEST_F(FileLayer, PlatformHelpersReadThroughTheInstalledLayer) {
 // loose files beside it are not, and an archive made with another key is
 // refused so that its folder comes from the disk.
 TEST(GameStartUp, ServesFilesOutOfArchivesMadeWithTheGamesKey) {
+    SavedSettings keptSettings;  // the run changes them
     std::random_device seed;
     const fs::path folder = fs::temp_directory_path() / ("vantacore-start-up-" + std::to_string(seed()));
     fs::create_directories(folder / "Sh");
