@@ -62,6 +62,7 @@ TEST_P(HudPictures, ScoreStarsLocksAndGaugeOverThePlayField) {
     useLayout(layout);
     panelType = 0;
     gameMode = 1;
+    applyModeTables();  // the panels and extends of the mode, whatever ran before
     images.load(loadCommonImages, loadGamePanelImages);
     ASSERT_NE(scoreDigitSlots[0], 0);
     ASSERT_NE(mainPanelSlots[0], 0);
