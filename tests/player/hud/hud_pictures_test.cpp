@@ -30,6 +30,7 @@ protected:
         HeadlessPictures::SetUp();
         if (IsSkipped()) return;
         resetPlayState();
+        lockFlash[0] = lockFlash[1] = 0;  // a lock-on test may leave its glow
         saved = {levelCounter, levelDisplay, frameCounter, panelType, gaugePanelFade, itemCounters[1], breakGauge,
                  breakGaugeLine};
     }
