@@ -51,6 +51,7 @@ inline void resetPlayState() {
     playerStock[0] = playerStock[1] = 2;
     currentBreakController = nullptr;
     breakStarterShip = nullptr;
+    lockOnCounterObject = nullptr;  // its record went with the pools
     runningResult = resultCopy = hiScoreRecord = PlayerScoreRecord{};
     for (int i = 0; i < 2; ++i) {
         inputRecords[i] = InputRecord{};
@@ -64,6 +65,7 @@ inline void resetPlayState() {
     initPlayerShip(&world.ship1, SHIP_TYPE_I, &inputRecords[0]);
     initPlayerShip(&world.ship2, SHIP_TYPE_I, &inputRecords[1]);
     serialCounter = 0;
+    killCount = 0;
     seedRandom(12345);
 }
 
