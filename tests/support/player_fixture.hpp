@@ -4,6 +4,8 @@
 // known button masks, and a seeded generator.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"
 #include "core/mover/mover.hpp"
@@ -24,9 +26,19 @@ constexpr int LOCK_BUTTON = 32;
 constexpr int BREAK_BUTTON = 64;
 constexpr int START_BUTTON = 128;
 
+// Every pool record as constructed: a free record keeps the fields of its
+// last use, which a test that fills records by hand would otherwise inherit
+// from whichever test ran before it.
+inline void resetPoolRecords() {
+    forEachPool(world, [](auto& pool) {
+        for (auto& record : pool) record = std::remove_reference_t<decltype(record)>{};
+    });
+}
+
 inline void resetPlayState() {
     constructWorldObjects();
     clearAllPools(world, false);
+    resetPoolRecords();
     world.stage = StageContext{};
     world.scene = inGameScene;
     world.screen = nullptr;
