@@ -24,9 +24,11 @@ struct HeadlessPictureSession {
         desktopHeight = 1080;
         savedSettings = settings;
         savedPresent = presentCallback;
-        // The HUD's blinks and spins follow the frame counter.
+        // The HUD's blinks, spins and scrolling panels follow these counters.
         savedFrameCounter = frameCounter;
+        savedPanelScroll = panelScrollCounter;
         frameCounter = 0;
+        panelScrollCounter = 0;
         offscreenTargetSmall = createRenderTarget(640, 480, 1);
         offscreenTargetLarge = createRenderTarget(1280, 768, 1);
         return true;
@@ -39,6 +41,7 @@ struct HeadlessPictureSession {
         settings = savedSettings;
         presentCallback = savedPresent;
         frameCounter = savedFrameCounter;
+        panelScrollCounter = savedPanelScroll;
         layoutPlacement = picture::INITIAL_PLACEMENT;
         offscreenTargetSmall = offscreenTargetLarge = -1;
         desktopWidth = savedDesktop[0];
@@ -49,4 +52,5 @@ struct HeadlessPictureSession {
     int savedDesktop[2] = {0, 0};
     PresentFunction savedPresent = nullptr;
     int savedFrameCounter = 0;
+    int savedPanelScroll = 0;
 };
