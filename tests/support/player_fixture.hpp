@@ -42,25 +42,18 @@ inline void resetPlayState() {
     world.stage = StageContext{};
     world.scene = inGameScene;
     world.screen = nullptr;
-    gameMode = 1;
-    noviceFlag = 0;
-    typeZVariantFlag = 0;
-    shipSkinChoice = 0;
-    trainingFlag = 0;
-    midGameJoinFlag = 0;
-    pressStartPromptWord = -1;
-    pauseMenuOpen = 0;
-    rankingScreenShown = 0;
-    replayMode = REPLAY_NONE;
-    stageNumber = 1;
-    startedPlayers = 0;
-    continueCount = 0;
+    playSession = PlaySession{};
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    playSession.joinStates = {JOIN_PLAYING, JOIN_OUT};
+    playSession.playerStock = {2, 2};
+    menuChoices = MenuChoices{};
+    replayState = ReplayState{};
+    stageProgress = StageProgress{};
+    stageProgress.stageNumber = 1;
+    slowMotion = SlowMotionState{};
     settings.ruleWords[1] = 0;
     settings.ruleWords[2] = 1;
     settings.ruleWords[3] = 2;
-    joinStates[0] = JOIN_PLAYING;
-    joinStates[1] = JOIN_OUT;
-    playerStock[0] = playerStock[1] = 2;
     currentBreakController = nullptr;
     breakStarterShip = nullptr;
     lockOnCounterObject = nullptr;  // its record went with the pools
@@ -77,7 +70,7 @@ inline void resetPlayState() {
     initPlayerShip(&world.ship1, SHIP_TYPE_I, &inputRecords[0]);
     initPlayerShip(&world.ship2, SHIP_TYPE_I, &inputRecords[1]);
     serialCounter = 0;
-    killCount = 0;
+    scoreCounters = ScoreCounters{};
     seedRandom(12345);
 }
 
