@@ -21,6 +21,7 @@ namespace {
 // No image is loaded: every record gets the 10 x 10 box of an unloaded table.
 const int NO_IMAGES[1] = {-1};
 constexpr std::uint32_t SCRIPT_SEED = 20260611;
+ScriptedShips shipPilot = SHIPS_AUTOPILOT;
 
 void expireAfter(CMover* m, int frames) {
     if (m->age > frames) m->release();
@@ -153,7 +154,7 @@ void scriptedStage(StageContext& stage) {
     World& w = world;
     const int f = stage.frame;
     if (f == 0) seedRandom(SCRIPT_SEED);
-    steerShips(f);
+    if (shipPilot == SHIPS_AUTOPILOT) steerShips(f);
     // One draw a statement, in the order the recorded runs made them: the
     // speed before the place.
     if (f % 9 == 0) {
@@ -177,7 +178,8 @@ void scriptedStage(StageContext& stage) {
 
 }  // namespace
 
-void startScriptedPlay(World& w) {
+void startScriptedPlay(World& w, ScriptedShips ships) {
+    shipPilot = ships;
     // Records and ships keep what earlier objects left in the fields that
     // initMover does not set; blank them, so that the play starts from the world of a fresh run.
     forEachPool(w, [](auto& pool) {

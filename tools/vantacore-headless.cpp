@@ -54,6 +54,8 @@ Options:
                        "PASS DIGEST" (16 hex digits) a pass; "-" for stdout
   --scripted-play      once the menus are up, play the built-in scripted
                        two-player scene instead (for determinism checks)
+  --no-autopilot       with --scripted-play: the input (--input) flies both
+                       ships instead of the scene's autopilot
   --sound PATH         write everything the mixer rendered as a WAV file
                        (44.1 kHz stereo)
   --help               this text
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
     std::string inputPath;
     std::string digestPath;
     bool scriptedPlay = false;
+    ScriptedShips scriptedShips = SHIPS_AUTOPILOT;
     std::string soundPath;
 
     for (int i = 1; i < argc; ++i) {
@@ -166,6 +169,8 @@ int main(int argc, char** argv) {
             if (!takeValue(digestPath) || digestPath.empty()) return usageError("--digest needs a file or -");
         } else if (arg == "--scripted-play" && noValue()) {
             scriptedPlay = true;
+        } else if (arg == "--no-autopilot" && noValue()) {
+            scriptedShips = SHIPS_FROM_INPUT;
         } else if (arg == "--sound") {
             if (!takeValue(soundPath) || soundPath.empty()) return usageError("--sound needs a file");
             soundPath = std::filesystem::absolute(soundPath).string();  // --game-dir moves the working folder
@@ -179,6 +184,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (scriptedShips == SHIPS_FROM_INPUT && !scriptedPlay) return usageError("--no-autopilot needs --scripted-play");
     if (!inputPath.empty()) {
         std::string text;
         if (!readFile(inputPath, text)) return usageError("cannot read the input script " + inputPath);
@@ -199,11 +205,11 @@ int main(int argc, char** argv) {
     }
     if (digestFile != nullptr || scriptedPlay) {
         bool started = false;
-        options.afterPresent = [digestFile, scriptedPlay, started](int pass) mutable {
+        options.afterPresent = [digestFile, scriptedPlay, scriptedShips, started](int pass) mutable {
             if (digestFile != nullptr)
                 std::fprintf(digestFile, "%d %016llx\n", pass, static_cast<unsigned long long>(stateDigest(world)));
             if (scriptedPlay && !started && world.scene == menuScene) {
-                startScriptedPlay(world);
+                startScriptedPlay(world, scriptedShips);
                 started = true;
             }
         };
