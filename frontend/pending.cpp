@@ -4,12 +4,6 @@
 void idleStageScript(StageContext&) {}  // waits for the menu screens
 void buildUnlockItemTable() {}         // waits for the unlock item table
 void demoStageScript(StageContext&) {}  // waits for the mode demonstration
-int shipSkinChoice = 0;                  // waits for the ship select
-unsigned char typeZVariantFlag = 0;      // waits for the ship select
-unsigned char trainingFlag = 0;          // waits for the training menu
-int trainingPlayer = 0;                  // waits for the training menu
-unsigned char midGameJoinFlag = 0;       // waits for the fighter select
-int pressStartPromptWord = -1;           // waits for the title
 void spawnFighterSelect(int) {}          // waits for the fighter select
 void spawnContinueCountdown(int) {}      // waits for the continue countdown
 CMover* spawnGameOverMenu(CMyShip*, bool) { return nullptr; }  // waits for the game-over menu

@@ -2,7 +2,6 @@
 #include "stages/stages.hpp"
 
 void drawShutterPiece(CMover*) {}  // waits for the stage transition
-double stageScriptWord = 0.0;      // waits for the stage scripts
 void restoreStageSnapshot() {}     // waits for the stage-start snapshot
 void clearTimeAttackTallies() {}   // waits for the time-attack controllers
 void beginStageTransition(int) {}              // waits for the stage transition

@@ -27,7 +27,7 @@ struct StageContext {
     double panSpeedA;          // added to every moving object's x
     double panSpeedB;          // recomputed by the world update each frame
     double scrollSpeed;        // added to scroll and to scroll-bound objects' y
-    int phase;                 // StagePhase
+    StagePhase phase;
     unsigned char panFollowsShips;  // 1: panSpeedB follows the ships
     int inGameFrame;           // frames since the stage or screen began
     int coverAlpha;            // whole-screen cover of the upright panels, 0 = none

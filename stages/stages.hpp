@@ -4,22 +4,32 @@
 // The context record every stage script and menu screen receives.
 #include "stages/stage_context.hpp"
 
+#include <array>
+
+#include "core/records/records.hpp"
+
 class CMover;
 
 // Does nothing; every callback of a new record starts as this.
 void noOperationCallback(CMover* self);
 
-// --- Stage words outside the stage context ---
-// 0 for a normal game, above 0 for the training, stage-select and test starts.
-extern int stageStartCode;
-// The best progress code reached per game mode 0, 1, 2 (kept by keepBestValue).
-extern int stageProgressByMode[3];
-// The stage being played, 1 to 5, and 6 while the last boss is fought.
-extern int stageNumber;
-// 0 stage start, 1 boss, 2 extra boss (other values in stage 3).
-extern int stageEntryPoint;
-// A stage-script word the new game clears.
-extern double stageScriptWord;
+// --- Stage progress outside the stage context ---
+using StageModeCodes = std::array<int, 3>;
+using PerStageInts = std::array<int, 8>;  // indexed by stage number
+
+#define STAGE_PROGRESS_FIELDS(X)                                                                  \
+    X(int, stageStartCode, 0)      /* 0 a normal game, above 0 training, stage-select and test starts */ \
+    X(StageModeCodes, stageProgressByMode, {}) /* best progress code per game mode 0, 1, 2 */       \
+    X(int, stageNumber, 0)         /* 1 to 5, and 6 while the last boss is fought */               \
+    X(int, stageEntryPoint, 0)     /* 0 stage start, 1 boss, 2 extra boss (other values in stage 3) */ \
+    X(double, stageScriptWord, 0.0) /* a stage-script word the new game clears */                  \
+    X(unsigned char, stageRetriedFlag, 0) /* 1 after a stage restart outside training */           \
+    X(int, resultItemTotal, 0)     /* the item total kept for the name entry */                   \
+    X(PerStageInts, stageItemTotals, {}) /* items collected per stage number */                   \
+    X(unsigned char, noMissFlag, 1) /* 1 until the ship is hit in the stage */
+VANTACORE_RECORD(StageProgress, STAGE_PROGRESS_FIELDS)
+extern StageProgress stageProgress;
+
 // The stage-start snapshot of the play globals, for restarts.
 void restoreStageSnapshot();
 // The per-game tallies of the time-attack controllers and the name entry.

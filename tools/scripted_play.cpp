@@ -49,7 +49,7 @@ void starUpdate(CMover* m) {
 
 void collectStar(CMover* m) {
     addScorePoints(&runningResult, 100);
-    itemCounters[0] += 1;
+    scoreCounters.itemCounters[0] += 1;
     m->release();
 }
 
@@ -126,7 +126,7 @@ void enemyDestroyed(CMover* e) {
             blast->boxLeft = blast->boxRight = 30;
             blast->boxUp = blast->boxDown = 8;
         }
-        slowMotionRequest = 1;
+        slowMotion.slowMotionRequest = 1;
     }
     e->release();
 }
@@ -173,7 +173,7 @@ void scriptedStage(StageContext& stage) {
     }
     // A shift of the ground now and then, so the pans and the extra step move records.
     stage.panSpeedA = (f / 240) % 2 == 0 ? 0.0 : 0.25;
-    if (f % 500 == 250) forcedSlowMotion = 300;
+    if (f % 500 == 250) slowMotion.forcedSlowMotion = 300;
 }
 
 }  // namespace
@@ -190,17 +190,17 @@ void startScriptedPlay(World& w, ScriptedShips ships) {
     clearAllPools(w, false);
     w.stage = StageContext{};
     w.stage.panFollowsShips = 1;
-    gameMode = 1;
-    stageNumber = 1;
-    stageStartCode = 0;
-    joinStates[0] = joinStates[1] = JOIN_PLAYING;
-    playerStock[0] = playerStock[1] = 2;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    stageProgress.stageNumber = 1;
+    stageProgress.stageStartCode = 0;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_PLAYING;
+    playSession.playerStock[0] = playSession.playerStock[1] = 2;
     runningResult = resultCopy = PlayerScoreRecord{};
-    killCount = 0;
+    scoreCounters.killCount = 0;
     gaugeSlideOffset = 0;
-    replayFrame = 0;
-    itemCounters[0] = itemCounters[1] = 0;
-    levelDisplay = 0;
+    replayState.replayFrame = 0;
+    scoreCounters.itemCounters[0] = scoreCounters.itemCounters[1] = 0;
+    scoreCounters.levelDisplay = 0;
     clearSlowMotionState();
     serialCounter = 0;
     initPlayerShip(&w.ship1, SHIP_TYPE_I, &inputRecords[0]);

@@ -8,6 +8,7 @@
 #include "core/text/text.hpp"
 #include "core/world/world.hpp"
 #include "platform/platform.hpp"
+#include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "replay/replay.hpp"
 
@@ -52,8 +53,8 @@ int resetSessionMarkers() {
 
 int WinMain() {
     setScreenMode(320, 240, 32, 60);
-    credits[0] = 0;
-    credits[1] = 0;
+    playSession.credits[0] = 0;
+    playSession.credits[1] = 0;
     playerPlayRecords[0] = PlayerPlayRecord{};
     playerPlayRecords[1] = PlayerPlayRecord{};
     resetAssetHandles();

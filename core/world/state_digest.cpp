@@ -1,6 +1,8 @@
 #include "core/mover/mover.hpp"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <initializer_list>
 #include <type_traits>
 
@@ -13,7 +15,9 @@
 #include "player/ship/ship.hpp"
 #include "player/stars/stars.hpp"
 #include "player/weapons/weapons.hpp"
+#include "frontend/frontend.hpp"
 #include "replay/replay.hpp"
+#include "stages/stages.hpp"
 
 namespace {
 
@@ -209,6 +213,66 @@ void addStage(Digest& d, const StageContext& s) {
     d.add(s.bossDeathState);
 }
 
+// A record field's value into the digest: numbers as before, enums as their
+// number, arrays element by element.
+template <class T>
+void addValue(Digest& d, const T& v) {
+    if constexpr (std::is_enum_v<T>) {
+        d.add(static_cast<int>(v));
+    } else if constexpr (requires { v.size(); v[0]; }) {
+        for (const auto& element : v) addValue(d, element);
+    } else {
+        d.add(v);
+    }
+}
+
+// A record field's value as text, one (name suffix, text) per element.
+template <class T, class Emit>
+void emitValue(const std::string& name, const T& v, Emit&& emit) {
+    if constexpr (std::is_enum_v<T>) {
+        emit(name, std::to_string(static_cast<int>(v)));
+    } else if constexpr (requires { v.size(); v[0]; }) {
+        for (std::size_t i = 0; i < v.size(); ++i) emitValue(name + "[" + std::to_string(i) + "]", v[i], emit);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", v);
+        emit(name, text);
+    } else {
+        emit(name, std::to_string(v));
+    }
+}
+
+// The words outside the records: the generator, the serial counter and the
+// scores of the result records.
+void addLooseWords(Digest& d) {
+    for (std::uint32_t word : randomGenerator.state) d.add(static_cast<std::uint64_t>(word));
+    d.add(randomGenerator.index);
+    d.add(serialCounter);
+    d.add(runningResult.score.low);
+    d.add(runningResult.score.high);
+    d.add(resultCopy.score.low);
+    d.add(resultCopy.score.high);
+    d.add(gaugeSlideOffset);
+}
+
+// The named records the digest walks, in this order. A new record of play
+// state is added here; records only the drawing reads (hudState) are not.
+template <class F>
+void forEachDigestedRecord(F&& f) {
+    f("playSession", playSession);
+    f("stageProgress", stageProgress);
+    f("scoreCounters", scoreCounters);
+    f("breakMeter", breakMeter);
+    f("slowMotion", slowMotion);
+    f("replayState", replayState);
+    f("menuChoices", menuChoices);
+}
+
+template <class Record>
+void addNamedRecord(Digest& d, const Record& record) {
+    record.forEachField([&](const char*, const auto& field) { addValue(d, field); });
+}
+
 }  // namespace
 
 std::uint64_t stateDigest(const World& w) {
@@ -228,28 +292,61 @@ std::uint64_t stateDigest(const World& w) {
     addShip(d, map, w.ship1);
     addShip(d, map, w.ship2);
     addStage(d, w.stage);
-
-    for (std::uint32_t word : randomGenerator.state) d.add(static_cast<std::uint64_t>(word));
-    d.add(randomGenerator.index);
-    d.add(serialCounter);
-    d.add(runningResult.score.low);
-    d.add(runningResult.score.high);
-    d.add(resultCopy.score.low);
-    d.add(resultCopy.score.high);
-    d.add(levelCounter);
-    d.add(levelFraction);
-    d.add(levelDisplay);
-    d.add(breakGauge);
-    d.add(breakReserve);
-    d.add(killCount);
-    for (int i = 0; i < 2; ++i) {
-        d.add(joinStates[i]);
-        d.add(playerStock[i]);
-        d.add(itemCounters[i]);
-    }
-    d.add(slowMotionActive);
-    d.add(slowMotionPeriod);
-    d.add(gaugeSlideOffset);
-    d.add(replayFrame);
+    addLooseWords(d);
+    forEachDigestedRecord([&](const char*, const auto& record) { addNamedRecord(d, record); });
     return d.value();
+}
+
+std::string stateDigestReport(const World& w, int pass, bool withFields) {
+    std::string out;
+    const auto line = [&out](const std::string& key, std::uint64_t value) {
+        char text[24];
+        std::snprintf(text, sizeof text, " %016llx\n", static_cast<unsigned long long>(value));
+        out += key;
+        out += text;
+    };
+    line("pass " + std::to_string(pass), stateDigest(w));
+    const RecordMap map(w);
+    int number = 0;
+    forEachPool(w, [&](const auto& pool) {
+        const std::string name = " pool " + std::to_string(++number);
+        Digest whole;
+        for (int i = 0; i < pool.count; ++i) {
+            const auto& record = pool.records[i];
+            if (record.state == MOVER_FREE) continue;
+            Digest one;
+            addRecord(one, map, record);
+            addExtra(one, map, record);
+            whole.add(i);
+            whole.add(one.value());
+            if (withFields) line(name + " record " + std::to_string(i), one.value());
+        }
+        line(name, whole.value());
+    });
+    for (const CMyShip* ship : {&w.ship1, &w.ship2}) {
+        Digest d;
+        addShip(d, map, *ship);
+        line(ship == &w.ship1 ? " ship1" : " ship2", d.value());
+    }
+    Digest stage;
+    addStage(stage, w.stage);
+    line(" stage", stage.value());
+    Digest words;
+    addLooseWords(words);
+    line(" words", words.value());
+    forEachDigestedRecord([&](const char* name, const auto& record) {
+        Digest d;
+        addNamedRecord(d, record);
+        line(std::string(" ") + name, d.value());
+        if (!withFields) return;
+        record.forEachField([&](const char* field, const auto& value) {
+            emitValue(std::string("  ") + name + "." + field, value, [&out](const std::string& key, const std::string& text) {
+                out += key;
+                out += ' ';
+                out += text;
+                out += '\n';
+            });
+        });
+    });
+    return out;
 }

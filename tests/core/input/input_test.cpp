@@ -32,7 +32,7 @@ protected:
         resetSettings(settings, plainMachine());
         copyButtonMasksToInput(settings);  // play 16/32/64, start 256
         std::memset(keyStates, 0, sizeof keyStates);
-        keyboardBlocked = 0;
+        menuChoices.keyboardBlocked = 0;
     }
 };
 
@@ -103,7 +103,7 @@ TEST_F(InputTest, BoundKeysMergeIntoTheWordOfTheirPlayer) {
 }
 
 TEST_F(InputTest, ABlockedKeyboardLeavesTheKeyStatesCleared) {
-    keyboardBlocked = 1;
+    menuChoices.keyboardBlocked = 1;
     keyStates[44] = 1;
     inputRecords[0].current = 8;
     readKeyboardInput();

@@ -76,7 +76,7 @@ protected:
         statisticsFileNumber = 0;
         inputRecords[0] = InputRecord{};
         inputRecords[1] = InputRecord{};
-        gameMode = 0;
+        playSession.gameMode = GAME_MODE_BOOST;
     }
 
     void TearDown() override {
@@ -959,7 +959,7 @@ TEST_F(SettingsFilesTest, StageMusicChoiceByGameMode) {
     const Case cases[] = {{1, 2, 0, 1}, {0, 2, 0, 0}, {2, 2, 0, 1}, {3, 2, 0, -1}, {1, 2, 1, 0},
                           {2, 5, 0, 1}, {0, 0, 0, -1}, {0, 6, 0, -1}};
     for (const Case& c : cases) {
-        gameMode = c.mode;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
         s.arrangedSoundtrack = c.arranged;
         EXPECT_EQ(settingForGameMode(s, c.stage), c.expected) << c.mode << " " << c.stage;
     }

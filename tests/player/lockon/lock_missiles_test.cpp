@@ -162,9 +162,9 @@ TEST_F(LockMissiles, DamageByBreakStatePhaseAndPlayers) {
     for (const DamageCase& c : cases) {
         resetPlayState();
         initPlayerShip(ship1(), c.type, &inputRecords[0]);
-        world.ship1.breakState = c.breakState;
-        world.stage.phase = c.phase;
-        joinStates[1] = c.both ? JOIN_PLAYING : JOIN_OUT;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
+        world.stage.phase = static_cast<StagePhase>(c.phase);
+        playSession.joinStates[1] = c.both ? JOIN_PLAYING : JOIN_OUT;
         CEnemy* t = spawnStandIn(360, 200, 100000);
         CMyShot* m = c.type == SHIP_TYPE_II ? spawnTypeIIMissile(360, 200, 0, 0, 1.2, 1.2, t, ship1())
                                             : spawnTypeIMissile(t, ship1(), 360, 200, 0, 0, 1.2, 1.2, 0.017453293);
