@@ -45,7 +45,7 @@ protected:
                     start = pass;
                     startScriptedPlay(world, SHIPS_FROM_INPUT);
                     // Lives to spare: the ships must live on to reach both breaks.
-                    playerStock[0] = playerStock[1] = 9;
+                    playSession.playerStock[0] = playSession.playerStock[1] = 9;
                 }
                 return;
             }
@@ -55,7 +55,7 @@ protected:
                 if (reached.volleyPass == 0 && ship->lockShotsInFlight > 0) reached.volleyPass = p;
                 if (reached.fullBreakPass == 0 && ship->breakState == BREAK_ON) reached.fullBreakPass = p;
             }
-            if (reached.lineBreakPass == 0 && lineBreakActive) reached.lineBreakPass = p;
+            if (reached.lineBreakPass == 0 && breakMeter.lineBreakActive) reached.lineBreakPass = p;
             digests.push_back(stateDigest(world));
         };
         useHeadlessBackend(options);
