@@ -21,6 +21,7 @@ namespace {
 // No image is loaded: every record gets the 10 x 10 box of an unloaded table.
 const int NO_IMAGES[1] = {-1};
 constexpr std::uint32_t SCRIPT_SEED = 20260611;
+ScriptedShips shipPilot = SHIPS_AUTOPILOT;
 
 void expireAfter(CMover* m, int frames) {
     if (m->age > frames) m->release();
@@ -153,16 +154,23 @@ void scriptedStage(StageContext& stage) {
     World& w = world;
     const int f = stage.frame;
     if (f == 0) seedRandom(SCRIPT_SEED);
-    steerShips(f);
-    if (f % 9 == 0)
-        spawnEnemy(allocateFromPool(f % 18 == 0, w, w.smallEnemyPool), 180 + randomUpTo(360), -4, 0,
-                   1 + randomUpTo(10) / 10.0, 2, smallEnemyUpdate);
+    if (shipPilot == SHIPS_AUTOPILOT) steerShips(f);
+    // One draw a statement, in the order the recorded runs made them: the
+    // speed before the place.
+    if (f % 9 == 0) {
+        const double vy = 1 + randomUpTo(10) / 10.0;
+        const double x = 180 + randomUpTo(360);
+        spawnEnemy(allocateFromPool(f % 18 == 0, w, w.smallEnemyPool), x, -4, 0, vy, 2, smallEnemyUpdate);
+    }
     if (f % 70 == 35)
         spawnEnemy(allocateFromPool(false, w, w.middleEnemyPool), 200 + randomUpTo(320), -4, 0, 2.5, 24,
                    middleEnemyUpdate);
-    if (f % 110 == 55)
-        spawnEnemy(allocateFromPool((f / 110) % 2 == 0, w, w.largeEnemyPool), 200 + randomUpTo(320), -4,
-                   (randomUpTo(2) - 1) * 0.5, 0.6, 40, largeEnemyUpdate);
+    if (f % 110 == 55) {
+        const double vx = (randomUpTo(2) - 1) * 0.5;
+        const double x = 200 + randomUpTo(320);
+        spawnEnemy(allocateFromPool((f / 110) % 2 == 0, w, w.largeEnemyPool), x, -4, vx, 0.6, 40,
+                   largeEnemyUpdate);
+    }
     // A shift of the ground now and then, so the pans and the extra step move records.
     stage.panSpeedA = (f / 240) % 2 == 0 ? 0.0 : 0.25;
     if (f % 500 == 250) slowMotion.forcedSlowMotion = 300;
@@ -170,7 +178,8 @@ void scriptedStage(StageContext& stage) {
 
 }  // namespace
 
-void startScriptedPlay(World& w) {
+void startScriptedPlay(World& w, ScriptedShips ships) {
+    shipPilot = ships;
     // Records and ships keep what earlier objects left in the fields that
     // initMover does not set; blank them, so that the play starts from the world of a fresh run.
     forEachPool(w, [](auto& pool) {
