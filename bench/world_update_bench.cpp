@@ -47,7 +47,9 @@ void fillWorld() {
     seedRandom(1);
     forEachPool(world, [](auto& pool) {
         for (auto& r : pool.records) {
-            initMoverAt(&r, NO_IMAGES, 180 + randomUpTo(360), 20 + randomUpTo(280), 0, 0);
+            const int y = 20 + randomUpTo(280);
+            const int x = 180 + randomUpTo(360);
+            initMoverAt(&r, NO_IMAGES, x, y, 0, 0);
             r.onUpdate = moveRecord;
             r.onHit = keepRecord;
             r.hp = r.maxHp = 1000000000;

@@ -22,6 +22,7 @@ namespace {
 // No image is loaded: every record gets the 10 x 10 box of an unloaded table.
 const int NO_IMAGES[1] = {-1};
 constexpr std::uint32_t SCRIPT_SEED = 20260611;
+ScriptedShips shipPilot = SHIPS_AUTOPILOT;
 
 void expireAfter(CMover* m, int frames) {
     if (m->age > frames) m->release();
@@ -154,22 +155,22 @@ void scriptedStage(StageContext& stage) {
     World& w = world;
     const int f = stage.frame;
     if (f == 0) seedRandom(SCRIPT_SEED);
-    steerShips(f);
-    // One draw per statement: an argument list has no fixed order of evaluation.
+    if (shipPilot == SHIPS_AUTOPILOT) steerShips(f);
+    // One draw a statement, in the order the recorded runs made them: the
+    // speed before the place.
     if (f % 9 == 0) {
-        const int speed = randomUpTo(10);
-        const int x = randomUpTo(360);
-        spawnEnemy(allocateFromPool(f % 18 == 0, w, w.smallEnemyPool), 180 + x, -4, 0, 1 + speed / 10.0, 2,
-                   smallEnemyUpdate);
+        const double vy = 1 + randomUpTo(10) / 10.0;
+        const double x = 180 + randomUpTo(360);
+        spawnEnemy(allocateFromPool(f % 18 == 0, w, w.smallEnemyPool), x, -4, 0, vy, 2, smallEnemyUpdate);
     }
     if (f % 70 == 35)
         spawnEnemy(allocateFromPool(false, w, w.middleEnemyPool), 200 + randomUpTo(320), -4, 0, 2.5, 24,
                    middleEnemyUpdate);
     if (f % 110 == 55) {
-        const int drift = randomUpTo(2);
-        const int x = randomUpTo(320);
-        spawnEnemy(allocateFromPool((f / 110) % 2 == 0, w, w.largeEnemyPool), 200 + x, -4, (drift - 1) * 0.5, 0.6,
-                   40, largeEnemyUpdate);
+        const double vx = (randomUpTo(2) - 1) * 0.5;
+        const double x = 200 + randomUpTo(320);
+        spawnEnemy(allocateFromPool((f / 110) % 2 == 0, w, w.largeEnemyPool), x, -4, vx, 0.6, 40,
+                   largeEnemyUpdate);
     }
     // The real small enemies: flyers swooping in, tank pairs on the stage-1 paths.
     if (f % 150 == 75) spawnZakoFly01(200 + randomUpTo(320), -30, 0, 3.0);
@@ -188,7 +189,8 @@ void scriptedStage(StageContext& stage) {
 
 }  // namespace
 
-void startScriptedPlay(World& w) {
+void startScriptedPlay(World& w, ScriptedShips ships) {
+    shipPilot = ships;
     // Records and ships keep what earlier objects left in the fields that
     // initMover does not set; blank them, so that the play starts from the world of a fresh run.
     forEachPool(w, [](auto& pool) {

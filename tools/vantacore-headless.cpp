@@ -66,6 +66,8 @@ Options:
                        cannot be read
   --scripted-play      once the menus are up, play the built-in scripted
                        two-player scene instead (for determinism checks)
+  --no-autopilot       with --scripted-play: the input (--input) flies both
+                       ships instead of the scene's autopilot
   --sound PATH         write everything the mixer rendered as a WAV file
                        (44.1 kHz stereo)
   --help               this text
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
     std::string detailPath;
     bool detailFields = false;
     bool scriptedPlay = false;
+    ScriptedShips scriptedShips = SHIPS_AUTOPILOT;
     std::string soundPath;
 
     for (int i = 1; i < argc; ++i) {
@@ -219,6 +222,8 @@ int main(int argc, char** argv) {
             return compareFiles(argv[i + 1], argv[i + 2]);
         } else if (arg == "--scripted-play" && noValue()) {
             scriptedPlay = true;
+        } else if (arg == "--no-autopilot" && noValue()) {
+            scriptedShips = SHIPS_FROM_INPUT;
         } else if (arg == "--sound") {
             if (!takeValue(soundPath) || soundPath.empty()) return usageError("--sound needs a file");
             soundPath = std::filesystem::absolute(soundPath).string();  // --game-dir moves the working folder
@@ -232,6 +237,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (scriptedShips == SHIPS_FROM_INPUT && !scriptedPlay) return usageError("--no-autopilot needs --scripted-play");
     if (!inputPath.empty()) {
         std::string text;
         if (!readFile(inputPath, text)) return usageError("cannot read the input script " + inputPath);
@@ -247,12 +253,13 @@ int main(int argc, char** argv) {
     if (!openOutput(detailPath, detailFile)) return usageError("cannot write the digest file " + detailPath);
     if (digestFile != nullptr || detailFile != nullptr || scriptedPlay) {
         bool started = false;
-        options.afterPresent = [digestFile, detailFile, detailFields, scriptedPlay, started](int pass) mutable {
+        options.afterPresent = [digestFile, detailFile, detailFields, scriptedPlay, scriptedShips,
+                                started](int pass) mutable {
             if (digestFile != nullptr)
                 std::fprintf(digestFile, "%d %016llx\n", pass, static_cast<unsigned long long>(stateDigest(world)));
             if (detailFile != nullptr) std::fputs(stateDigestReport(world, pass, detailFields).c_str(), detailFile);
             if (scriptedPlay && !started && world.scene == menuScene) {
-                startScriptedPlay(world);
+                startScriptedPlay(world, scriptedShips);
                 started = true;
             }
         };

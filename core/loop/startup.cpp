@@ -87,6 +87,10 @@ int WinMain() {
     applyDisplayMode(false, true, 32);
     runMainLoop();
     deleteAllImages();
+    // The slots and glyph tables hold handles that died with the images: a
+    // later start in the same process must find them empty, not stale.
+    resetImageHandleSlots();
+    clearFontGlyphTables();
     deleteAllSounds();
     shutdownPlatformLayer();
     SteamAPI_Shutdown();

@@ -4,6 +4,8 @@
 // known button masks, and a seeded generator.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"
 #include "core/mover/mover.hpp"
@@ -24,9 +26,19 @@ constexpr int LOCK_BUTTON = 32;
 constexpr int BREAK_BUTTON = 64;
 constexpr int START_BUTTON = 128;
 
+// Every pool record as constructed: a free record keeps the fields of its
+// last use, which a test that fills records by hand would otherwise inherit
+// from whichever test ran before it.
+inline void resetPoolRecords() {
+    forEachPool(world, [](auto& pool) {
+        for (auto& record : pool) record = std::remove_reference_t<decltype(record)>{};
+    });
+}
+
 inline void resetPlayState() {
     constructWorldObjects();
     clearAllPools(world, false);
+    resetPoolRecords();
     world.stage = StageContext{};
     world.scene = inGameScene;
     world.screen = nullptr;
@@ -44,6 +56,7 @@ inline void resetPlayState() {
     settings.ruleWords[3] = 2;
     currentBreakController = nullptr;
     breakStarterShip = nullptr;
+    lockOnCounterObject = nullptr;  // its record went with the pools
     runningResult = resultCopy = hiScoreRecord = PlayerScoreRecord{};
     for (int i = 0; i < 2; ++i) {
         inputRecords[i] = InputRecord{};
@@ -57,6 +70,7 @@ inline void resetPlayState() {
     initPlayerShip(&world.ship1, SHIP_TYPE_I, &inputRecords[0]);
     initPlayerShip(&world.ship2, SHIP_TYPE_I, &inputRecords[1]);
     serialCounter = 0;
+    scoreCounters = ScoreCounters{};
     seedRandom(12345);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/sound.hpp"
 #include "player/joining/joining.hpp"
 #include "stages/stages.hpp"
+#include "support/pending_loads.hpp"
 
 namespace {
 
@@ -333,8 +334,7 @@ TEST_F(AssetGroups, EveryLoaderFillsExactlyTheSlotsOfItsListAtTheListedSizes) {
         c.setup();
         c.run();
         EXPECT_EQ(isAsyncLoading(), 0);
-        while (countPendingLoads() > 0) {
-        }
+        ASSERT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
         Cells cells;
         for (const AssetList* list : c.lists) expectList(*list, cells);
         checkSlots(cells);

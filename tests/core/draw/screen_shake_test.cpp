@@ -36,7 +36,7 @@ protected:
         playSession.joinStates[1] = JOIN_OUT;
         shakeOffset = {0, 0};
         shakeMaxPower = 0;
-        useHeadlessBackend(HeadlessOptions{});
+        useWindowBackend();
         EffectWorld::TearDown();
     }
     std::uint8_t savedVibration = 0;

@@ -21,6 +21,7 @@
 #include "player/weapons/weapons.hpp"
 #include "support/layout_kit_recorder.hpp"
 #include "support/player_fixture.hpp"
+#include "support/saved_settings.hpp"
 
 namespace {
 
@@ -67,6 +68,7 @@ CMover* placeEnemy(Pool<CEnemy, N>& pool, const char* label, int layer) {
 
 class WorldDraw : public ::testing::Test {
 protected:
+    SavedSettings keptSettings_;  // put back after TearDown
     void SetUp() override {
         resetPlayState();
         world.smallEnemyOrder.clear();

@@ -10,6 +10,7 @@
 #include "core/settings/settings.hpp"
 #include "core/text/text.hpp"
 #include "frontend/frontend.hpp"
+#include "support/saved_settings.hpp"
 
 namespace {
 
@@ -25,6 +26,7 @@ SettingsEnvironment plainMachine() {
 
 class InputTest : public ::testing::Test {
 protected:
+    SavedSettings keptSettings_;  // put back after TearDown
     void SetUp() override {
         settings = Settings{};
         inputRecords[0] = InputRecord{};

@@ -15,6 +15,7 @@
 #include "replay/replay.hpp"
 #include "stages/stages.hpp"
 #include "support/layout_kit_recorder.hpp"
+#include "support/player_fixture.hpp"
 
 namespace {
 
@@ -30,6 +31,7 @@ protected:
     void SetUp() override {
         constructWorldObjects();
         clearAllPools(world, false);
+        resetPoolRecords();
         resetWords();
     }
     void TearDown() override {

@@ -30,6 +30,7 @@ protected:
         HeadlessPictures::SetUp();
         if (IsSkipped()) return;
         resetPlayState();
+        hudState.lockFlash[0] = hudState.lockFlash[1] = 0;  // a lock-on test may leave its glow
         saved = {scoreCounters.levelCounter, scoreCounters.levelDisplay, frameCounter, panelType, hudState.gaugePanelFade, scoreCounters.itemCounters[1], breakMeter.breakGauge,
                  breakMeter.breakGaugeLine};
     }
@@ -62,6 +63,7 @@ TEST_P(HudPictures, ScoreStarsLocksAndGaugeOverThePlayField) {
     useLayout(layout);
     panelType = 0;
     playSession.gameMode = GAME_MODE_ORIGINAL;
+    applyModeTables();  // the panels and extends of the mode, whatever ran before
     images.load(loadCommonImages, loadGamePanelImages);
     ASSERT_NE(scoreDigitSlots[0], 0);
     ASSERT_NE(mainPanelSlots[0], 0);
