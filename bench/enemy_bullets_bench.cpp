@@ -40,9 +40,9 @@ void fillBulletWorld() {
     constructWorldObjects();
     clearAllPools(world, false);
     world.stage = StageContext{};
-    gameMode = 0;
-    joinStates[0] = joinStates[1] = JOIN_PLAYING;
-    playerStock[0] = playerStock[1] = 2;
+    playSession.gameMode = GAME_MODE_BOOST;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_PLAYING;
+    playSession.playerStock[0] = playSession.playerStock[1] = 2;
     initPlayerShip(&world.ship1, SHIP_TYPE_I, &inputRecords[0]);
     initPlayerShip(&world.ship2, SHIP_TYPE_II, &inputRecords[1]);
     world.ship1.breakState = world.ship2.breakState = BREAK_ON;

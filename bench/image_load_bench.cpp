@@ -15,7 +15,10 @@
 #include "assets/archive/archive.hpp"
 #include "assets/files/files.hpp"
 #include "assets/groups/groups.hpp"
+#include "load_waits.hpp"
+#include "platform/backend.hpp"
 #include "platform/draw.hpp"
+#include "platform/file_layer.hpp"
 #include "platform/loading.hpp"
 #include "platform/render/renderer.hpp"
 
@@ -31,6 +34,7 @@ struct ImageGroup {
     bool gl = false;
 
     ImageGroup() {
+        useWindowBackend();  // loads finish as soon as they are done
         std::random_device seed;
         root = fs::temp_directory_path() / ("vantacore-image-bench-" + std::to_string(seed()));
         std::vector<ArchiveBuildEntry> entries;
@@ -56,21 +60,23 @@ struct ImageGroup {
         installArchiveFileLayer();
         gl = offscreen_gl::open() && renderer::start(64, 64);
     }
+    // At the end of the benchmark, never at exit: the images need the file
+    // layer and the GL context.
     ~ImageGroup() {
         deleteAllImages();
-        if (gl) offscreen_gl::close();
+        uninstallFileLayer();
+        endArchiveLayer();
+        if (gl) {
+            renderer::stop();
+            offscreen_gl::close();
+        }
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }
 };
 
-ImageGroup& group() {
-    static ImageGroup g;
-    return g;
-}
-
 void loadGroup(benchmark::State& state, bool async) {
-    ImageGroup& g = group();
+    ImageGroup g;
     std::vector<int> slots(GROUP_IMAGES, HANDLE_NOT_LOADED);
     double requestSeconds = 0.0;
     for (auto _ : state) {
@@ -79,7 +85,9 @@ void loadGroup(benchmark::State& state, bool async) {
         for (int i = 0; i < GROUP_IMAGES; ++i) loadImageSlot(g.names[i].c_str(), &slots[i], 0);
         setAsyncLoading(0);
         requestSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        while (countPendingLoads() > 0) {
+        if (!loadsFinishWithin(std::chrono::seconds(60))) {
+            state.SkipWithError("the loads did not finish within a minute");
+            return;
         }
         if (slots[GROUP_IMAGES - 1] <= 0) {
             state.SkipWithError("an image did not load");

@@ -1,5 +1,6 @@
-// The main loop's own costs: what a pass allocates, and how well real-time
-// pacing holds 60 frames a second while sleeping between frames.
+// The main loop's own costs: what a pass allocates, how well real-time
+// pacing holds 60 frames a second while sleeping between frames, and what a
+// frame costs in a game folder without its data.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -13,14 +14,40 @@
 #include "allocation_counter.hpp"
 #include "core/loop/loop.hpp"
 #include "platform/backend.hpp"
+#include "platform/files/folded_paths.hpp"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string makeScratchFolder(const char* name) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const fs::path dir = fs::temp_directory_path() / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
     return dir.string();
+}
+
+// A scratch folder with the stand-in data archives linked in, so that the
+// start-up loads succeed once, as with the real data.
+std::string makeStandinFolder(const char* name) {
+    const fs::path dir = makeScratchFolder(name);
+    for (const auto& entry : fs::directory_iterator(VANTACORE_STANDIN_DIR))
+        if (entry.path().extension() == ".jojo") fs::create_symlink(entry.path(), dir / entry.path().filename());
+    return dir.string();
+}
+
+// Runs the game in the folder, then puts the working folder and the backend
+// back for the benchmarks that follow.
+int runGameIn(const std::string& folder, const HeadlessOptions& options) {
+    const fs::path previous = fs::current_path();
+    useHeadlessBackend(options);
+    enterFolder(folder);
+    runStaticInitialisers();
+    const int result = WinMain();
+    useWindowBackend();
+    fs::current_path(previous);
+    fs::remove_all(folder);
+    return result;
 }
 
 double cpuSeconds() {
@@ -43,10 +70,7 @@ void BM_AllocationsPerPass(benchmark::State& state) {
             if (pass == settledFrom) atSettled = allocationsSoFar();
             if (pass == passes) atEnd = allocationsSoFar();
         };
-        useHeadlessBackend(options);
-        enterFolder(makeScratchFolder("vantacore-bench-alloc"));
-        runStaticInitialisers();
-        benchmark::DoNotOptimize(WinMain());
+        benchmark::DoNotOptimize(runGameIn(makeStandinFolder("vantacore-bench-alloc"), options));
     }
     state.counters["allocations_per_pass"] =
         static_cast<double>(atEnd - atSettled) / static_cast<double>(passes - settledFrom);
@@ -80,14 +104,41 @@ void BM_RealTimePacing(benchmark::State& state) {
             }
         };
         options.frameLimit = 602;
-        useHeadlessBackend(options);
-        enterFolder(makeScratchFolder("vantacore-bench-pacing"));
-        runStaticInitialisers();
-        benchmark::DoNotOptimize(WinMain());
+        benchmark::DoNotOptimize(runGameIn(makeStandinFolder("vantacore-bench-pacing"), options));
     }
     state.counters["seconds_for_600_frames"] = wall;
     state.counters["core_use_percent"] = wall > 0 ? 100.0 * cpu / wall : 0.0;
 }
 BENCHMARK(BM_RealTimePacing)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A frame of the start-up scene in an empty game folder, where every image is
+// missing and asked for again each frame: the CPU time of a settled frame and
+// the disk probes it makes (the goal: well under 1 ms, and no probe).
+void BM_FrameWithEmptyGameFolder(benchmark::State& state) {
+    const int passes = 240;
+    const int settledFrom = 60;
+    double cpuAtSettled = 0.0, cpuAtEnd = 0.0;
+    long long probesAtSettled = 0, probesAtEnd = 0;
+    for (auto _ : state) {
+        HeadlessOptions options;
+        options.frameLimit = passes;
+        options.noDraw = true;
+        options.afterPresent = [&](int pass) {
+            if (pass == settledFrom) {
+                cpuAtSettled = cpuSeconds();
+                probesAtSettled = folderProbeCount();
+            }
+            if (pass == passes) {
+                cpuAtEnd = cpuSeconds();
+                probesAtEnd = folderProbeCount();
+            }
+        };
+        benchmark::DoNotOptimize(runGameIn(makeScratchFolder("vantacore-bench-empty"), options));
+    }
+    const double frames = passes - settledFrom;
+    state.counters["cpu_ms_per_frame"] = (cpuAtEnd - cpuAtSettled) * 1000.0 / frames;
+    state.counters["disk_probes_per_frame"] = static_cast<double>(probesAtEnd - probesAtSettled) / frames;
+}
+BENCHMARK(BM_FrameWithEmptyGameFolder)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -45,6 +45,14 @@ struct Scene {
             handles.push_back(effect);
         }
     }
+    // The music streams read their files: they are deleted here, and the
+    // backend is the window one again for the benchmarks that follow.
+    ~Scene() {
+        deleteAllSounds();
+        useWindowBackend();
+    }
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
 };
 
 // Decoding both streams and mixing everything, as the feeder and the callback do together.

@@ -9,17 +9,26 @@
 #include "assets/files/files.hpp"
 #include "assets/groups/groups.hpp"
 #include "core/settings/settings.hpp"
+#include "load_waits.hpp"
+#include "platform/backend.hpp"
 #include "platform/draw.hpp"
+#include "platform/file_layer.hpp"
 #include "platform/loading.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/sound.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// Set up for one benchmark and taken down at its end, never at exit: the
+// images and the music that the loaders stream need the file layer and the
+// GL context, which must not be gone before them.
 struct StandinFolder {
     bool gl = false;
+    fs::path previous = fs::current_path();
     StandinFolder() {
+        useWindowBackend();  // loads finish as soon as they are done
         fs::current_path(VANTACORE_STANDIN_DIR);
         setArchiveExtension("jojo");
         setArchiveKeyString(archiveKeyString());
@@ -29,12 +38,22 @@ struct StandinFolder {
     }
     ~StandinFolder() {
         deleteAllImages();
-        if (gl) offscreen_gl::close();
+        deleteAllSounds();
+        resetImageHandleSlots();
+        uninstallFileLayer();
+        endArchiveLayer();
+        if (gl) {
+            renderer::stop();
+            offscreen_gl::close();
+        }
+        fs::current_path(previous);
     }
+    StandinFolder(const StandinFolder&) = delete;
+    StandinFolder& operator=(const StandinFolder&) = delete;
 };
 
 void loadStartupImages(benchmark::State& state, bool async) {
-    static StandinFolder folder;
+    StandinFolder folder;
     double requestSeconds = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -42,7 +61,9 @@ void loadStartupImages(benchmark::State& state, bool async) {
         loadCommonImages();
         setAsyncLoading(0);
         requestSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        while (countPendingLoads() > 0) {
+        if (!loadsFinishWithin(std::chrono::seconds(60))) {
+            state.SkipWithError("the loads did not finish within a minute");
+            return;
         }
         if (isHandleSlotEmpty(bullet77Slots[0])) {
             state.SkipWithError("the stand-in images did not load");

@@ -70,7 +70,7 @@ struct FullWorld {
         w.largeEnemyOrder.clear();
         for (CEnemy& e : w.smallEnemyPool) w.smallEnemyOrder.pushBack(&e);
         for (CEnemy& e : w.largeEnemyPool) w.largeEnemyOrder.pushBack(&e);
-        joinStates[0] = joinStates[1] = JOIN_PLAYING;
+        playSession.joinStates[0] = playSession.joinStates[1] = JOIN_PLAYING;
         for (CMyShip* ship : {&w.ship1, &w.ship2}) {
             ship->shipDraw = noShipOperation;
             ship->breakState = BREAK_ON;

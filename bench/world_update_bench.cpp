@@ -37,9 +37,9 @@ void fillWorld() {
     clearAllPools(world, false);
     world.stage = StageContext{};
     world.stage.panFollowsShips = 1;
-    gameMode = 1;
-    joinStates[0] = joinStates[1] = JOIN_PLAYING;
-    playerStock[0] = playerStock[1] = 2;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_PLAYING;
+    playSession.playerStock[0] = playSession.playerStock[1] = 2;
     initPlayerShip(&world.ship1, SHIP_TYPE_I, &inputRecords[0]);
     initPlayerShip(&world.ship2, SHIP_TYPE_II, &inputRecords[1]);
     resetShipOptions(&world.ship1);
@@ -47,7 +47,9 @@ void fillWorld() {
     seedRandom(1);
     forEachPool(world, [](auto& pool) {
         for (auto& r : pool.records) {
-            initMoverAt(&r, NO_IMAGES, 180 + randomUpTo(360), 20 + randomUpTo(280), 0, 0);
+            const int y = 20 + randomUpTo(280);
+            const int x = 180 + randomUpTo(360);
+            initMoverAt(&r, NO_IMAGES, x, y, 0, 0);
             r.onUpdate = moveRecord;
             r.onHit = keepRecord;
             r.hp = r.maxHp = 1000000000;

@@ -1,5 +1,7 @@
 #pragma once
 // Front-end: the public names of the subsystem.
+#include "core/records/records.hpp"
+#include "player/joining/joining.hpp"
 
 // Menu objects: field roles, shared page steps, the menu state record.
 #include "frontend/menus/menus.hpp"
@@ -11,36 +13,29 @@
 #include "frontend/title/title.hpp"
 // The window frame and the other menu windows.
 #include "frontend/windows/windows.hpp"
+
 class CMover;
 class CMyShip;
 struct StageContext;
 
-// --- Play-mode words of the selects ---
-// 0 BOOST, 1 ORIGINAL, 2 UNLIMITED, 3 TIME ATTACK; set by the mode select.
-extern int gameMode;
-// 1 NOVICE rules, 0 ARCADE rules; set by the mode select.
-extern unsigned char noviceFlag;
-// The ship select's skin choice: 0 standard, 1 and 2 the alternative skins.
-extern int shipSkinChoice;
-// The TYPE-Z variant was chosen.
-extern unsigned char typeZVariantFlag;
-// 1 while a run started from the training menu is in progress.
-extern unsigned char trainingFlag;
+// The mode, rules and ship choices live in playSession (player/joining).
 // The training menu object; the stage transition keeps it over its pool clears.
 extern CMover* trainingMenuObject;
 // Loads the chosen training stage or boss and sets the stage state for it.
 void startTrainingStage();
-// The player who trains: 0 first, 1 second.
-extern int trainingPlayer;
-// A player joined during play through the fighter select.
-extern unsigned char midGameJoinFlag;
 
 // --- Menus and screens ---
-// 1 while the pause menu is open.
-extern unsigned char pauseMenuOpen;
-// Set by the key-rebinding page while it waits for a key: the keyboard
-// reader then leaves the key states cleared.
-extern unsigned char keyboardBlocked;
+// What the menus and screens hold between frames.
+#define MENU_CHOICES_FIELDS(X)                                                                  \
+    X(unsigned char, pauseMenuOpen, 0)      /* 1 while the pause menu is open */                 \
+    X(unsigned char, keyboardBlocked, 0)    /* the key-rebinding page waits for a key: the */    \
+                                            /* keyboard reader leaves the key states cleared */  \
+    X(unsigned char, rankingScreenShown, 0) /* the ranking screen shows */                       \
+    X(int, rankingCategory, 0)              /* the page the ranking screen opens on: game mode */ \
+    X(int, rankingShip, 0)                  /* x 2 (+ 1 stage 1 only), ShipType 0..3 or 4 for */ \
+    X(int, rankingView, 0)                  /* two players, 0 local or 1 online */
+VANTACORE_RECORD(MenuChoices, MENU_CHOICES_FIELDS)
+extern MenuChoices menuChoices;
 
 // The stage script of the mode demonstration; compared by identity with the
 // world's current screen.

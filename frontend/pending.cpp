@@ -18,13 +18,8 @@ void backOnCancel(CMover* menu, int row) {
 
 void buildUnlockItemTable() {}         // waits for the unlock item table
 void demoStageScript(StageContext&) {}  // waits for the mode demonstration
-int shipSkinChoice = 0;                  // waits for the ship select
-unsigned char typeZVariantFlag = 0;      // waits for the ship select
-unsigned char trainingFlag = 0;          // waits for the training menu
 CMover* trainingMenuObject = nullptr;    // waits for the training menu
 void startTrainingStage() {}             // waits for the training menu
-int trainingPlayer = 0;                  // waits for the training menu
-unsigned char midGameJoinFlag = 0;       // waits for the fighter select
 void spawnFighterSelect(int) {}          // waits for the fighter select
 void spawnContinueCountdown(int) {}      // waits for the continue countdown
 CMover* spawnGameOverMenu(CMyShip*, bool) { return nullptr; }  // waits for the game-over menu

@@ -70,7 +70,8 @@ void uninstallFileLayer();
 bool isFileLayerInstalled();
 // The installed layer, or the plain-file one.
 const FileLayer& currentFileLayer();
-// Called by the platform's shutdown: runs the installed layer's shutdown.
+// Called by the platform's shutdown: runs the installed layer's shutdown and
+// uninstalls it.
 void shutdownFileLayer();
 
 // Log lines of the file layer go to this sink (none by default: the game

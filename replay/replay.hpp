@@ -1,14 +1,31 @@
 #pragma once
 // Replays and rankings: the public names of the subsystem.
+#include <array>
 #include <cstdint>
+
+#include "core/records/records.hpp"
 
 struct PlayerScoreRecord;
 class CMover;
 
 enum ReplayMode : int { REPLAY_NONE = 0, REPLAY_RECORDING = 1, REPLAY_PLAYBACK = 2 };
-extern int replayMode;
-// Set while the viewer skips through a replay in playback: no sound effect starts.
-extern unsigned char replaySkipFlag;
+
+// Per player 16 bytes, 0 or 1: 0 down, 1 left, 2 right, 3 up, 6-8 the play
+// buttons, 9 start.
+using ReplayButtons = std::array<std::array<std::uint8_t, 16>, 2>;
+
+// The recorder's and the player's state.
+#define REPLAY_STATE_FIELDS(X)                                                                 \
+    X(int, replayMode, REPLAY_NONE)                                                             \
+    X(unsigned char, replaySkipFlag, 0) /* the viewer skips through a playback: no sound effect starts */ \
+    X(ReplayButtons, replayButtonStates, {})                                                    \
+    X(int, replayFrame, 0)         /* advanced by the world update while recording or playing */ \
+                                   /* back (it stops at 323999 in playback) */                  \
+    X(int, replayFileLoaded, 0)    /* a user or super-play replay file was loaded for playback */ \
+    X(unsigned char, superPlayReplay, 0) /* a replay of the super-play folder */                \
+    X(int, replayPlayer, 0)        /* the player whose replay plays back (0 first, 1 second) */
+VANTACORE_RECORD(ReplayState, REPLAY_STATE_FIELDS)
+extern ReplayState replayState;
 
 void markReplaySlotsEmpty();
 void constructLeaderboards();
@@ -19,8 +36,6 @@ void setUpAchievements();
 void readScoreFile();
 
 // --- Rankings ---
-// Set while the ranking screen shows.
-extern unsigned char rankingScreenShown;
 // One entry of the local ranking tables; score = high x 10^8 + low.
 struct RankingEntry {
     std::int64_t score;
@@ -33,27 +48,10 @@ RankingEntry topRankingEntry(int block, int list);
 PlayerScoreRecord makeRankingRow(RankingEntry entry);
 // The ranking screen: 0 the local tables, 1 the online board.
 void spawnRankingScreen(int online);
-// The page the ranking screen opens on: game mode x 2 (+ 1 stage 1 only),
-// ShipType 0..3 or 4 for two players, 0 local or 1 online.
-extern int rankingCategory;
-extern int rankingShip;
-extern int rankingView;
 // The name-entry and score-registration screen; kind 0 at the end of play.
 void startNameEntry(int kind);
 
 // --- Replay recorder and player ---
-// Per player 16 bytes, 0 or 1: 0 down, 1 left, 2 right, 3 up, 6-8 the play
-// buttons, 9 start.
-extern std::uint8_t replayButtonStates[2][16];
-// The replay frame counter; advanced by the world update while recording or
-// playing back (it stops at 323999 in playback).
-extern int replayFrame;
-// 1 when a user or super-play replay file was loaded for playback.
-extern int replayFileLoaded;
-// 1 for a replay of the super-play folder.
-extern unsigned char superPlayReplay;
-// The player whose replay is playing back (0 first, 1 second).
-extern int replayPlayer;
 void recordReplayFrame(std::uint32_t inputWord, int player);
 // The player's input words become the recorded ones of the current frame.
 void playReplayFrame(int player);

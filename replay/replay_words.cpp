@@ -1,4 +1,3 @@
 #include "replay/replay.hpp"
 
-int replayMode = REPLAY_NONE;
-unsigned char replaySkipFlag = 0;
+ReplayState replayState;

@@ -1,7 +1,6 @@
 // Services of the stages subsystem that are not built yet.
 #include "stages/stages.hpp"
 
-double stageScriptWord = 0.0;      // waits for the stage scripts
 void clearTimeAttackTallies() {}   // waits for the time-attack controllers
 void clearStageBreakStatistics() {}  // waits for the stage result, which keeps them
 void stage1Script(StageContext&) {}      // waits for the stage-1 script

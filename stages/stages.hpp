@@ -17,11 +17,6 @@ void noOperationCallback(CMover* self);
 // section that has nothing left to do.
 void noOperationScript(StageContext& stage);
 
-// --- Stage words outside the stage context ---
-// The best progress code reached per game mode 0, 1, 2 (kept by keepBestValue).
-extern int stageProgressByMode[3];
-// A stage-script word the new game clears.
-extern double stageScriptWord;
 // The stage-4 section between its mid-boss and its boss; enemies compare
 // the current screen with it.
 void stage4PreBossSection(StageContext& stage);

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The scripted play under two builds of the headless runner (this build and
-# an optimised one without sanitizers) must give the same state digest after
-# every pass. Usage: digest_builds.sh HEADLESS_A HEADLESS_B [PASSES]
+# an optimised one without sanitizers, or one by another compiler) must give
+# the same state digest after every pass.
+# Usage: digest_builds.sh HEADLESS_A HEADLESS_B [PASSES]
 set -eu
 a=$1
 b=$2

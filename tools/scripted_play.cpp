@@ -22,6 +22,7 @@ namespace {
 // No image is loaded: every record gets the 10 x 10 box of an unloaded table.
 const int NO_IMAGES[1] = {-1};
 constexpr std::uint32_t SCRIPT_SEED = 20260611;
+ScriptedShips shipPilot = SHIPS_AUTOPILOT;
 
 void expireAfter(CMover* m, int frames) {
     if (m->age > frames) m->release();
@@ -49,7 +50,7 @@ void starUpdate(CMover* m) {
 
 void collectStar(CMover* m) {
     addScorePoints(&runningResult, 100);
-    itemCounters[0] += 1;
+    scoreCounters.itemCounters[0] += 1;
     m->release();
 }
 
@@ -126,7 +127,7 @@ void enemyDestroyed(CMover* e) {
             blast->boxLeft = blast->boxRight = 30;
             blast->boxUp = blast->boxDown = 8;
         }
-        slowMotionRequest = 1;
+        slowMotion.slowMotionRequest = 1;
     }
     e->release();
 }
@@ -154,16 +155,23 @@ void scriptedStage(StageContext& stage) {
     World& w = world;
     const int f = stage.frame;
     if (f == 0) seedRandom(SCRIPT_SEED);
-    steerShips(f);
-    if (f % 9 == 0)
-        spawnEnemy(allocateFromPool(f % 18 == 0, w, w.smallEnemyPool), 180 + randomUpTo(360), -4, 0,
-                   1 + randomUpTo(10) / 10.0, 2, smallEnemyUpdate);
+    if (shipPilot == SHIPS_AUTOPILOT) steerShips(f);
+    // One draw a statement, in the order the recorded runs made them: the
+    // speed before the place.
+    if (f % 9 == 0) {
+        const double vy = 1 + randomUpTo(10) / 10.0;
+        const double x = 180 + randomUpTo(360);
+        spawnEnemy(allocateFromPool(f % 18 == 0, w, w.smallEnemyPool), x, -4, 0, vy, 2, smallEnemyUpdate);
+    }
     if (f % 70 == 35)
         spawnEnemy(allocateFromPool(false, w, w.middleEnemyPool), 200 + randomUpTo(320), -4, 0, 2.5, 24,
                    middleEnemyUpdate);
-    if (f % 110 == 55)
-        spawnEnemy(allocateFromPool((f / 110) % 2 == 0, w, w.largeEnemyPool), 200 + randomUpTo(320), -4,
-                   (randomUpTo(2) - 1) * 0.5, 0.6, 40, largeEnemyUpdate);
+    if (f % 110 == 55) {
+        const double vx = (randomUpTo(2) - 1) * 0.5;
+        const double x = 200 + randomUpTo(320);
+        spawnEnemy(allocateFromPool((f / 110) % 2 == 0, w, w.largeEnemyPool), x, -4, vx, 0.6, 40,
+                   largeEnemyUpdate);
+    }
     // The real small enemies: flyers swooping in, tank pairs on the stage-1 paths.
     if (f % 150 == 75) spawnZakoFly01(200 + randomUpTo(320), -30, 0, 3.0);
     if (f % 200 == 130) spawnZakoFly02(200 + randomUpTo(320), -30, 2.5);
@@ -176,12 +184,13 @@ void scriptedStage(StageContext& stage) {
     }
     // A shift of the ground now and then, so the pans and the extra step move records.
     stage.panSpeedA = (f / 240) % 2 == 0 ? 0.0 : 0.25;
-    if (f % 500 == 250) forcedSlowMotion = 300;
+    if (f % 500 == 250) slowMotion.forcedSlowMotion = 300;
 }
 
 }  // namespace
 
-void startScriptedPlay(World& w) {
+void startScriptedPlay(World& w, ScriptedShips ships) {
+    shipPilot = ships;
     // Records and ships keep what earlier objects left in the fields that
     // initMover does not set; blank them, so that the play starts from the world of a fresh run.
     forEachPool(w, [](auto& pool) {
@@ -192,20 +201,20 @@ void startScriptedPlay(World& w) {
     clearAllPools(w, false);
     w.stage = StageContext{};
     w.stage.panFollowsShips = 1;
-    gameMode = 1;
-    stageNumber = 1;
-    stageStartCode = 0;
-    joinStates[0] = joinStates[1] = JOIN_PLAYING;
-    playerStock[0] = playerStock[1] = 2;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    stageProgress.stageNumber = 1;
+    stageProgress.stageStartCode = 0;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_PLAYING;
+    playSession.playerStock[0] = playSession.playerStock[1] = 2;
     runningResult = resultCopy = PlayerScoreRecord{};
-    killCount = 0;
+    scoreCounters.killCount = 0;
     enemyState = EnemyState{};
     latestBulletCancel = nullptr;
     enemyFireHold = 0;
     bossGaugeHudShift = 0;
-    replayFrame = 0;
-    itemCounters[0] = itemCounters[1] = 0;
-    levelDisplay = 0;
+    replayState.replayFrame = 0;
+    scoreCounters.itemCounters[0] = scoreCounters.itemCounters[1] = 0;
+    scoreCounters.levelDisplay = 0;
     clearSlowMotionState();
     serialCounter = 0;
     initPlayerShip(&w.ship1, SHIP_TYPE_I, &inputRecords[0]);

@@ -23,6 +23,7 @@
 #include "core/world/world.hpp"
 #include "platform/backend.hpp"
 #include "platform/input/input_script.hpp"
+#include "tools/digest_compare.hpp"
 #include "tools/scripted_play.hpp"
 #include "platform/sound_backend.hpp"
 #include "tools/sound_synth.hpp"
@@ -52,8 +53,21 @@ Options:
   --steam              the achievements/leaderboards stand-in is available
   --digest PATH        write the state digest after every pass, one line
                        "PASS DIGEST" (16 hex digits) a pass; "-" for stdout
+  --digest-detail PATH write a detailed digest after every pass: the pass
+                       line as above ("pass PASS DIGEST"), then one line a
+                       part with the hash of each pool, ship, the stage, the
+                       loose words and each named record
+  --digest-fields      the detailed digest also lists every live pool record's
+                       hash and every record field's value
+  --compare A B        compare two digest files (plain or detailed) and print
+                       the first pass that differs and, for detailed files,
+                       the first part and record or field in it; exit code 0
+                       when they agree, 1 when they differ, 2 when a file
+                       cannot be read
   --scripted-play      once the menus are up, play the built-in scripted
                        two-player scene instead (for determinism checks)
+  --no-autopilot       with --scripted-play: the input (--input) flies both
+                       ships instead of the scene's autopilot
   --sound PATH         write everything the mixer rendered as a WAV file
                        (44.1 kHz stereo)
   --help               this text
@@ -99,6 +113,38 @@ bool readFile(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
+// "-" is stdout, an empty path none; a file path is made absolute before
+// --game-dir changes the working folder.
+bool openOutput(const std::string& path, std::FILE*& file) {
+    file = nullptr;
+    if (path.empty()) return true;
+    if (path == "-") {
+        file = stdout;
+        return true;
+    }
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(path, error);
+    if (error) return false;
+    file = std::fopen(absolute.string().c_str(), "w");
+    return file != nullptr;
+}
+
+int compareFiles(const std::string& a, const std::string& b) {
+    std::ifstream first(a);
+    std::ifstream second(b);
+    if (!first || !second) {
+        std::cerr << "vantacore-headless: cannot read " << (!first ? a : b) << "\n";
+        return EXIT_USAGE;
+    }
+    const DigestDifference d = compareDigestFiles(first, second);
+    if (!d.readable) {
+        std::cerr << "vantacore-headless: " << d.message << "\n";
+        return EXIT_USAGE;
+    }
+    std::cout << d.message << "\n";
+    return d.same ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,7 +152,10 @@ int main(int argc, char** argv) {
     std::string gameDir;
     std::string inputPath;
     std::string digestPath;
+    std::string detailPath;
+    bool detailFields = false;
     bool scriptedPlay = false;
+    ScriptedShips scriptedShips = SHIPS_AUTOPILOT;
     std::string soundPath;
 
     for (int i = 1; i < argc; ++i) {
@@ -164,8 +213,17 @@ int main(int argc, char** argv) {
             options.steamAvailable = true;
         } else if (arg == "--digest") {
             if (!takeValue(digestPath) || digestPath.empty()) return usageError("--digest needs a file or -");
+        } else if (arg == "--digest-detail") {
+            if (!takeValue(detailPath) || detailPath.empty()) return usageError("--digest-detail needs a file or -");
+        } else if (arg == "--digest-fields" && noValue()) {
+            detailFields = true;
+        } else if (arg == "--compare" && noValue()) {
+            if (i + 2 >= argc) return usageError("--compare needs two digest files");
+            return compareFiles(argv[i + 1], argv[i + 2]);
         } else if (arg == "--scripted-play" && noValue()) {
             scriptedPlay = true;
+        } else if (arg == "--no-autopilot" && noValue()) {
+            scriptedShips = SHIPS_FROM_INPUT;
         } else if (arg == "--sound") {
             if (!takeValue(soundPath) || soundPath.empty()) return usageError("--sound needs a file");
             soundPath = std::filesystem::absolute(soundPath).string();  // --game-dir moves the working folder
@@ -179,6 +237,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (scriptedShips == SHIPS_FROM_INPUT && !scriptedPlay) return usageError("--no-autopilot needs --scripted-play");
     if (!inputPath.empty()) {
         std::string text;
         if (!readFile(inputPath, text)) return usageError("cannot read the input script " + inputPath);
@@ -187,23 +246,20 @@ int main(int argc, char** argv) {
         if (!script.parse(text, error)) return usageError(inputPath + ": " + error);
         options.inputScript = [script](int pass, HeadlessInput& input) { script.fill(pass, input); };
     }
+    if (detailFields && detailPath.empty()) return usageError("--digest-fields needs --digest-detail");
     std::FILE* digestFile = nullptr;
-    if (digestPath == "-") {
-        digestFile = stdout;
-    } else if (!digestPath.empty()) {
-        // Absolute before --game-dir changes the working folder.
-        std::error_code error;
-        const auto path = std::filesystem::absolute(digestPath, error);
-        if (error || (digestFile = std::fopen(path.string().c_str(), "w")) == nullptr)
-            return usageError("cannot write the digest file " + digestPath);
-    }
-    if (digestFile != nullptr || scriptedPlay) {
+    std::FILE* detailFile = nullptr;
+    if (!openOutput(digestPath, digestFile)) return usageError("cannot write the digest file " + digestPath);
+    if (!openOutput(detailPath, detailFile)) return usageError("cannot write the digest file " + detailPath);
+    if (digestFile != nullptr || detailFile != nullptr || scriptedPlay) {
         bool started = false;
-        options.afterPresent = [digestFile, scriptedPlay, started](int pass) mutable {
+        options.afterPresent = [digestFile, detailFile, detailFields, scriptedPlay, scriptedShips,
+                                started](int pass) mutable {
             if (digestFile != nullptr)
                 std::fprintf(digestFile, "%d %016llx\n", pass, static_cast<unsigned long long>(stateDigest(world)));
+            if (detailFile != nullptr) std::fputs(stateDigestReport(world, pass, detailFields).c_str(), detailFile);
             if (scriptedPlay && !started && world.scene == menuScene) {
-                startScriptedPlay(world);
+                startScriptedPlay(world, scriptedShips);
                 started = true;
             }
         };
@@ -221,6 +277,7 @@ int main(int argc, char** argv) {
     runStaticInitialisers();
     const int result = WinMain();
     if (digestFile != nullptr && digestFile != stdout) std::fclose(digestFile);
+    if (detailFile != nullptr && detailFile != stdout) std::fclose(detailFile);
     if (!soundPath.empty()) {
         SynthSound heard;
         heard.channels = 2;

@@ -151,7 +151,7 @@ void loadTimeAttackMusic() {
     loadMusicTrack(36);
 }
 
-void loadStageClearMusic() { loadMusicTrack(stageNumber == 6 ? 20 : 32); }
+void loadStageClearMusic() { loadMusicTrack(stageProgress.stageNumber == 6 ? 20 : 32); }
 
 void loadGameOverMusic(int flag) {
     if (arranged() && (flag & 0xFF) != 0)

@@ -78,8 +78,8 @@ void runSteps(const Step (&steps)[3]) {
 // One player over and the other over or never in (the stage and boss rule).
 bool nobodyPlays() {
     const auto overOrOut = [](int s) { return s == JOIN_OUT || s == 1 || s == JOIN_GAME_OVER; };
-    return (joinStates[0] == JOIN_GAME_OVER && overOrOut(joinStates[1])) ||
-           (joinStates[1] == JOIN_GAME_OVER && overOrOut(joinStates[0]));
+    return (playSession.joinStates[0] == JOIN_GAME_OVER && overOrOut(playSession.joinStates[1])) ||
+           (playSession.joinStates[1] == JOIN_GAME_OVER && overOrOut(playSession.joinStates[0]));
 }
 
 void loadStageClearScreen() { runAssetList(stageClearScreenList); }
@@ -131,9 +131,9 @@ int loadStageAssetGroup(int id) {
 int loadBossAssetGroup() {
     if (nobodyPlays()) return ASSET_GROUP_REFUSED;
     setAsyncLoading(1);
-    switch (stageNumber) {
+    switch (stageProgress.stageNumber) {
     case 1:
-        if (gameMode == 3) {
+        if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
             loadTimeAttackBossImages();
         } else {
             loadStage1BossMusic();

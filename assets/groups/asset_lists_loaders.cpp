@@ -73,11 +73,11 @@ void runRow(const AssetRow& row) {
 
 bool isMode(unsigned char modes) {
     if (modes == ASSET_ALL_MODES) return true;
-    return gameMode >= 0 && gameMode < 4 && ((modes >> gameMode) & 1) != 0;
+    return playSession.gameMode >= GAME_MODE_BOOST && playSession.gameMode < 4 && ((modes >> playSession.gameMode) & 1) != 0;
 }
 
 // Choices other than the two alternatives show the standard skin.
-int currentSkin() { return shipSkinChoice == 1 || shipSkinChoice == 2 ? shipSkinChoice : 0; }
+int currentSkin() { return playSession.shipSkinChoice == 1 || playSession.shipSkinChoice == 2 ? playSession.shipSkinChoice : 0; }
 
 const AssetList* const ENDING_SHIPS_1P[4] = {&endingShip1PTypeIList, &endingShip1PTypeIIList,
                                              &endingShip1PTypeIIIList, &endingShip1PTypeZList};
@@ -127,21 +127,21 @@ void runAssetList(const AssetList& list) {
 // --- Conditions ---
 bool isVertical() {
     const int layout = settings.screenLayout;
-    return layout == 1 || layout == 2 || layout == 4 || layout == 5;
+    return layout == LAYOUT_VERTICAL_SMALL_A || layout == LAYOUT_VERTICAL_SMALL_B || layout == LAYOUT_VERTICAL_LARGE_A || layout == LAYOUT_VERTICAL_LARGE_B;
 }
 bool isHorizontal() { return !isVertical(); }
 bool isHorizontalPanel0() { return isHorizontal() && panelType != 1; }
 bool isHorizontalPanel1() { return isHorizontal() && panelType == 1; }
-bool isDoubleBreakLightVertical() { return panelType == 1 && gameMode != 0 && isVertical(); }
-bool isDoubleBreakLightHorizontal() { return panelType == 1 && gameMode != 0 && isHorizontal(); }
+bool isDoubleBreakLightVertical() { return panelType == 1 && playSession.gameMode != GAME_MODE_BOOST && isVertical(); }
+bool isDoubleBreakLightHorizontal() { return panelType == 1 && playSession.gameMode != GAME_MODE_BOOST && isHorizontal(); }
 bool isFrench() { return settings.language == 2; }
 bool notFrench() { return !isFrench(); }
 bool isPolish() { return settings.language == 7; }
 bool notPolish() { return !isPolish(); }
-bool isStageTwo() { return stageNumber == 2; }
-bool isStageStartEntry() { return stageEntryPoint == 0; }
-bool isTypeZVariant() { return typeZVariantFlag != 0; }
-bool notTypeZVariant() { return typeZVariantFlag == 0; }
+bool isStageTwo() { return stageProgress.stageNumber == 2; }
+bool isStageStartEntry() { return stageProgress.stageEntryPoint == 0; }
+bool isTypeZVariant() { return playSession.typeZVariantFlag != 0; }
+bool notTypeZVariant() { return playSession.typeZVariantFlag == 0; }
 
 void loadMusicTrack5() { loadMusicTrack(5); }
 void loadMusicTrack8() { loadMusicTrack(8); }
@@ -159,13 +159,13 @@ void loadTitleShipPicture() {
 void loadEndingShipImages() {
     const int first = knownShipType(world.ship1.shipType);
     const int second = knownShipType(world.ship2.shipType);
-    if (joinStates[0] == JOIN_PLAYING && joinStates[1] == JOIN_PLAYING) {
+    if (playSession.joinStates[0] == JOIN_PLAYING && playSession.joinStates[1] == JOIN_PLAYING) {
         runAssetList(*ENDING_SHIPS_1P[first]);
         runAssetList(*ENDING_SHIPS_2P[second]);
         return;
     }
     // One player: the first player's picture of whoever is still in play.
-    runAssetList(*ENDING_SHIPS_1P[joinStates[1] == JOIN_PLAYING ? second : first]);
+    runAssetList(*ENDING_SHIPS_1P[playSession.joinStates[1] == JOIN_PLAYING ? second : first]);
 }
 
 void releaseReplacedInfoPanel() {

@@ -90,7 +90,7 @@ extern int currentStageAssetGroup;
 // Stage groups by id (stage number plus a step of the stage scripts); loads
 // in the background. 0, or ASSET_GROUP_REFUSED.
 int loadStageAssetGroup(int id);
-// The boss group of stageNumber, in the background. 0, or ASSET_GROUP_REFUSED.
+// The boss group of stageProgress.stageNumber, in the background. 0, or ASSET_GROUP_REFUSED.
 int loadBossAssetGroup();
 // Screen groups 0..19. Leaves asynchronous loading off afterwards but does
 // not switch it on: callers that want the background do that first.

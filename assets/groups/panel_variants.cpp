@@ -5,7 +5,7 @@
 namespace {
 
 // BOOST, ORIGINAL, UNLIMITED, TIME ATTACK; anything else reads as BOOST.
-int modeIndex() { return gameMode >= 0 && gameMode <= 3 ? gameMode : 0; }
+int modeIndex() { return playSession.gameMode >= GAME_MODE_BOOST && playSession.gameMode <= GAME_MODE_TIME_ATTACK ? playSession.gameMode : 0; }
 
 }  // namespace
 

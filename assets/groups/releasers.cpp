@@ -54,7 +54,7 @@ const AssetList* const SHIP_IMAGE_LISTS[4] = {&shipImagesTypeIList, &shipImagesT
 }  // namespace
 
 bool isCarryOverState() {
-    return (stageStartCode == 0 && world.stage.phase == PHASE_STAGE_INTRO) || trainingFlag != 0;
+    return (stageProgress.stageStartCode == 0 && world.stage.phase == PHASE_STAGE_INTRO) || playSession.trainingFlag != 0;
 }
 
 void forEachListSlotArray(const AssetList& list, void (*visit)(int*, int, void*), void* context) {
@@ -66,7 +66,7 @@ void runReleaser(const Releaser& releaser) {
     for (const ReleaserRef& called : releaser.calls) runReleaser(*called.releaser);
     ReleaseContext context{};
     if (isCarryOverState()) context.kept = releaser.keptInCarryOver;
-    const bool timeAttack = gameMode == 3;
+    const bool timeAttack = playSession.gameMode == GAME_MODE_TIME_ATTACK;
     for (const ReleaseEntry& entry : releaser.frees) {
         if (entry.list != nullptr) {
             forEachListSlotArray(*entry.list, releaseUnlessKept, &context);

@@ -85,9 +85,9 @@ void updateBossGauge(CMover* g) {
         g->frictionX = GAUGE_CREDITED;
         const CMyShip* ship = targetShip();
         if (ship->breakState != BREAK_ON) return;
-        int amount = bossGaugeCredit(world.stage.phase, stageNumber);
-        if (breakGauge != 4608.0) amount /= 2;
-        boostPending += amount;
+        int amount = bossGaugeCredit(world.stage.phase, stageProgress.stageNumber);
+        if (breakMeter.breakGauge != 4608.0) amount /= 2;
+        scoreCounters.boostPending += amount;
     }
 }
 

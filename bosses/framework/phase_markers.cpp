@@ -71,7 +71,7 @@ void drawPhaseMarker(CMover* m) {
 }
 
 void phaseMarkerDestroyed(CMover* m) {
-    if (targetShip()->breakState == BREAK_ON) boostPending += breakGauge == 4608.0 ? 1800 : 900;
+    if (targetShip()->breakState == BREAK_ON) scoreCounters.boostPending += breakMeter.breakGauge == 4608.0 ? 1800 : 900;
     threeSparks(m);
     m->release();
 }

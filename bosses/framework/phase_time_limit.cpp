@@ -41,10 +41,10 @@ void bossPatternTimeout(CMover* boss, int limitFrames, int levelOriginal, int le
     // The phase ends without kill points; the next entry fires rings, not a cancel.
     boss->killScore = 0;
     boss->lastHitValue = 0;
-    addLevelProgress(-(50.0 * levelCounter));
-    if (gameMode == 0) boss->hp = levelBoost;
-    else if (gameMode == 1) boss->hp = levelOriginal;
-    else if (gameMode == 2) boss->hp = levelUnlimited;
+    addLevelProgress(-(50.0 * scoreCounters.levelCounter));
+    if (playSession.gameMode == GAME_MODE_BOOST) boss->hp = levelBoost;
+    else if (playSession.gameMode == GAME_MODE_ORIGINAL) boss->hp = levelOriginal;
+    else if (playSession.gameMode == GAME_MODE_UNLIMITED) boss->hp = levelUnlimited;
     if (boss->hp <= 0) {
         boss->starCount = 0;
         boss->onHit(boss);

@@ -32,7 +32,7 @@ void updateColourFade(CMover* f) {
     f->alpha = static_cast<int>(f->frictionY);
     f->frictionY += f->speed;
     if (f->alpha >= 255) f->release();
-    if (f->height != 0.0) slowMotionVeto = bulletLoad = forcedSlowMotion = FORCE_SLOW_MOTION;
+    if (f->height != 0.0) slowMotion.slowMotionVeto = slowMotion.bulletLoad = slowMotion.forcedSlowMotion = FORCE_SLOW_MOTION;
     if (f->frictionY < 0 && f->alpha < 0) f->release();
     if (f->age == f->pattern) f->release();
 }

@@ -173,7 +173,7 @@ void drawShipGlow(int counter, double x, double y, double scale) {
 void drawShipRingSprite(CMyShip* ship) {
     const int c = ship->lockRadius;
     if (c == 40) return;
-    const bool bothPlaying = joinStates[0] == JOIN_PLAYING && joinStates[1] == JOIN_PLAYING;
+    const bool bothPlaying = playSession.joinStates[0] == JOIN_PLAYING && playSession.joinStates[1] == JOIN_PLAYING;
     setBlendMode(BLEND_ADD, bothPlaying ? 90 : 180);
     int f = ship->age % 9;
     if (f < 0) f += 9;  // ages are never negative; keeps the cell in range regardless

@@ -8,11 +8,11 @@ void resetLayoutPlacement() {
     LayoutPlacement& p = layoutPlacement;
     p.sceneWidthMark = 618;
     switch (settings.screenLayout) {
-    case 1: p.pivotSmall = -4; p.scaleSmall = 0.74; p.originSmall = 490; break;
-    case 2: p.pivotSmall = 644; p.scaleSmall = 0.74; p.originSmall = 150; break;
-    case 3: p.pivotSmall = 0; p.originSmall = 0; break;
-    case 4: p.pivotLarge = 16; p.scaleLarge = 1.184; p.originLarge = 905; break;
-    case 5: p.pivotLarge = 664; p.scaleLarge = 1.184; p.originLarge = 375; break;
+    case LAYOUT_VERTICAL_SMALL_A: p.pivotSmall = -4; p.scaleSmall = 0.74; p.originSmall = 490; break;
+    case LAYOUT_VERTICAL_SMALL_B: p.pivotSmall = 644; p.scaleSmall = 0.74; p.originSmall = 150; break;
+    case LAYOUT_HORIZONTAL_LARGE: p.pivotSmall = 0; p.originSmall = 0; break;
+    case LAYOUT_VERTICAL_LARGE_A: p.pivotLarge = 16; p.scaleLarge = 1.184; p.originLarge = 905; break;
+    case LAYOUT_VERTICAL_LARGE_B: p.pivotLarge = 664; p.scaleLarge = 1.184; p.originLarge = 375; break;
     default: break;
     }
 }

@@ -39,7 +39,7 @@ void silenceShip(CMyShip* ship) {
 
 void startPlay(CMover* f) {
     world.scene = framedPlayScene;
-    stageNumber = 0;
+    stageProgress.stageNumber = 0;
     initPlayerShip(&world.ship1, world.ship1.shipType, world.ship1.input);
     initPlayerShip(&world.ship2, world.ship2.shipType, world.ship2.input);
     world.stage.phase = PHASE_STAGE_INTRO;
@@ -61,19 +61,19 @@ void startPlay(CMover* f) {
     enemyFireHold = 0;
     resetForNewGame();
     s.phase = PHASE_STAGE_INTRO;
-    replayFrame = 0;
+    replayState.replayFrame = 0;
     if (f->kind != 0) {
-        joinStates[0] = joinStates[1] = JOIN_PLAYING;
-        startedPlayers = 2;
+        playSession.joinStates[0] = playSession.joinStates[1] = JOIN_PLAYING;
+        playSession.startedPlayers = 2;
     } else {
-        joinStates[playerOf(f)] = JOIN_PLAYING;
+        playSession.joinStates[playerOf(f)] = JOIN_PLAYING;
     }
 }
 
 void toRanking(CMover* f, int online) {
     returnToMenus(true, false);
     spawnRankingScreen(online);
-    joinStates[0] = joinStates[1] = JOIN_OUT;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
     world.scene = menuScene;
     f->release();
 }

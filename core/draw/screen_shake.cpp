@@ -33,7 +33,7 @@ void startShakeAndVibration(int power, int frames, int amplitude, double timeFac
         // Each player's own pad rumbles, the one chosen in the options (0: none),
         // so a player on pad 3 feels it and nobody else's pad does.
         for (int player = 0; player < 2; ++player) {
-            const int state = joinStates[player];
+            const int state = playSession.joinStates[player];
             const int pad = settings.joypadNumber[player];
             if (state != JOIN_OUT && state != 1 && settings.vibrationOn == 1 && pad != 0)
                 startJoypadRumble(pad, shakeMaxPower, duration);

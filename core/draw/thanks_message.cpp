@@ -27,10 +27,10 @@ constexpr const char* THANKS_LINES[8][2] = {
 void placeMessage(int layout) {
     LayoutPlacement& p = layoutPlacement;
     switch (layout) {
-        case 1: p.pivotSmall = 120, p.scaleSmall = 1.2, p.originSmall = 620; break;
-        case 2: p.pivotSmall = 520, p.scaleSmall = 1.2, p.originSmall = 20; break;
-        case 4: p.pivotLarge = 110, p.originLarge = 1080, p.scaleLarge = 1.8; break;
-        case 5: p.pivotLarge = 530, p.originLarge = 170, p.scaleLarge = 1.8; break;
+        case LAYOUT_VERTICAL_SMALL_A: p.pivotSmall = 120, p.scaleSmall = 1.2, p.originSmall = 620; break;
+        case LAYOUT_VERTICAL_SMALL_B: p.pivotSmall = 520, p.scaleSmall = 1.2, p.originSmall = 20; break;
+        case LAYOUT_VERTICAL_LARGE_A: p.pivotLarge = 110, p.originLarge = 1080, p.scaleLarge = 1.8; break;
+        case LAYOUT_VERTICAL_LARGE_B: p.pivotLarge = 530, p.originLarge = 170, p.scaleLarge = 1.8; break;
         default: break;
     }
 }
@@ -40,8 +40,8 @@ void placePlay(int layout) {
     const CMover& fade = world.fadePool.records[0];
     if (fade.state == MOVER_LIVE && isPostGameMenu(&fade)) return;
     LayoutPlacement& p = layoutPlacement;
-    if (layout == 1) p.pivotSmall = 170, p.scaleSmall = 1.26, p.originSmall = 618;
-    if (layout == 4) p.pivotLarge = 170, p.scaleLarge = 2.016, p.originLarge = 1116;
+    if (layout == LAYOUT_VERTICAL_SMALL_A) p.pivotSmall = 170, p.scaleSmall = 1.26, p.originSmall = 618;
+    if (layout == LAYOUT_VERTICAL_LARGE_A) p.pivotLarge = 170, p.scaleLarge = 2.016, p.originLarge = 1116;
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ void drawUnderStrip() {
 }
 
 int shipIconFrame(const CMyShip& ship) {
-    if (ship.shipType == SHIP_TYPE_Z) return typeZVariantFlag ? 4 : 3;
-    if (shipSkinChoice == 1 || shipSkinChoice == 2) return ship.shipType + 5;
+    if (ship.shipType == SHIP_TYPE_Z) return playSession.typeZVariantFlag ? 4 : 3;
+    if (playSession.shipSkinChoice == 1 || playSession.shipSkinChoice == 2) return ship.shipType + 5;
     return ship.shipType;
 }
 
@@ -57,11 +57,11 @@ void drawLockFigures(CMyShip& ship, int player, const LockPanel& at) {
         else setDrawBrightness(255, 255, 255);
         drawImageRotated(breakTimerScreenRota1Slots[0], 1, 0, sx + at.iconX + at.iconStep * i, sy + 469.5, 0.65, 0.0);
     }
-    setBlendMode(BLEND_ADD, lockFlash[player]);
+    setBlendMode(BLEND_ADD, hudState.lockFlash[player]);
     drawCentred(lockFontLightSlots[0], sx + at.glowX, sy + 466, 0.33);
-    lockFlash[player] -= 10;
-    if (lockFlash[player] < 10 * ship.lockCount)
-        lockFlash[player] = ship.age % 3 == 0 ? 5 * ship.lockCount : 10 * ship.lockCount;
+    hudState.lockFlash[player] -= 10;
+    if (hudState.lockFlash[player] < 10 * ship.lockCount)
+        hudState.lockFlash[player] = ship.age % 3 == 0 ? 5 * ship.lockCount : 10 * ship.lockCount;
     if (ship.lockShotsInFlight > 0) {
         setBlendMode(BLEND_ADD, 10 * ship.lockShotsInFlight);
         drawCentred(lockFontLightSlots[1], sx + at.glowX, sy + 466, 0.33);
@@ -76,7 +76,7 @@ void drawBreakLamps(int player) {
     const int X = player == 0 ? 296 : 469;
     setClipAtLayout(sx + X - 94, sy + 465, sx + X + 50, sy + 476);
     for (int k = 0; k < 8; ++k) {
-        const double v = breakLamps[player][k];
+        const double v = hudState.breakLamps[player][k];
         const double x = player == 0 ? sx + 314.75 + 3.95 * k : sx + 402.5 - 3.95 * k;
         drawImageRotatedXY(x, sy + 472.5 + v, 4, 8, 0.496, 0.496, 0.0, lockShutterImages()[1], 0);
         drawImageRotatedXY(x, sy + 468.5 - v, 4, 8, 0.496, 0.496, 0.0, lockShutterImages()[0], 0);
@@ -96,7 +96,7 @@ void drawIdlePlayerStrip(int player) {
     }
     setDrawBrightness(255, 255, 255);
     if (settings.ruleWords[1] != 0) return;  // only free play shows prompts
-    if (replayMode == REPLAY_PLAYBACK) {
+    if (replayState.replayMode == REPLAY_PLAYBACK) {
         for (int v : {panelScrollCounter % 800, (panelScrollCounter + 400) % 800})
             drawCentred(coinstatusSlots[7], sx + X + 90 - 0.3 * v, sy + 470, 0.46875);
     } else if (canPlayerStart(player)) {
@@ -142,25 +142,25 @@ void drawVerticalPanels() {
     // 3.-4. Mode and level.
     setTextureFilter(1);
     drawCentred(panelInfoSlots[0], sx + 358, sy - 5, 0.4);
-    if (gameMode >= 0 && gameMode < 4)
-        drawCentred(gameModeInfoSlots[gameMode], sx + (gameMode == 3 ? 359 : 360), sy - 5, 0.285);
+    if (playSession.gameMode >= GAME_MODE_BOOST && playSession.gameMode < 4)
+        drawCentred(gameModeInfoSlots[playSession.gameMode], sx + (playSession.gameMode == GAME_MODE_TIME_ATTACK ? 359 : 360), sy - 5, 0.285);
     if (world.screen != demoStageScript) {
-        const int frame = noviceFlag ? 0 : 1;
+        const int frame = playSession.noviceFlag ? 0 : 1;
         if (large) drawCentred(levelInfoSlots[frame], sx + 384, sy - 17, 0.625);
         else drawCentred(levelInfoSlots[frame], sx + 384, sy - 15, 0.45);
     }
     // 5. Stock per playing player.
     for (int player = 0; player < 2; ++player) {
-        if (joinStates[player] != JOIN_PLAYING) continue;
+        if (playSession.joinStates[player] != JOIN_PLAYING) continue;
         const int X = player == 0 ? 235 : 485;
         const int base = player == 0 ? 205 : 455;
         drawCentred(panelInfoSlots[3], sx + X, sy - 5, 0.4);
-        if (gameMode == 3) {
+        if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
             drawCentred(breakTimerInfinitySlots[0], sx + X, sy - 5.5, 0.45);
             continue;
         }
         const int frame = shipIconFrame(*shipOfPlayer(player));
-        for (int i = 0; i < playerStock[player]; ++i)
+        for (int i = 0; i < playSession.playerStock[player]; ++i)
             drawImageRotatedXY(sx + base + 8.5 * i, sy - 5, 16, 16, 0.29, 0.34, 0.0, shipInfoSlots[frame], 0);
     }
     // 6.-7. Lock-on figures.
@@ -169,16 +169,16 @@ void drawVerticalPanels() {
     // 8. Break lamps of players in the game.
     setTextureFilter(0);
     for (int player = 0; player < 2; ++player)
-        if (joinStates[player] != JOIN_OUT && joinStates[player] != 1) drawBreakLamps(player);
+        if (playSession.joinStates[player] != JOIN_OUT && playSession.joinStates[player] != 1) drawBreakLamps(player);
     // 9. Closed lamps and prompts of players not in play.
     setTextureFilter(1);
     resetClip();
     for (int player = 0; player < 2; ++player)
-        if (joinStates[player] != JOIN_PLAYING && joinStates[player] != JOIN_JOINING) drawIdlePlayerStrip(player);
+        if (playSession.joinStates[player] != JOIN_PLAYING && playSession.joinStates[player] != JOIN_JOINING) drawIdlePlayerStrip(player);
     // 10. Progress tables and input displays.
     resetClip();
     for (int player = 0; player < 2; ++player) {
-        if (joinStates[player] == JOIN_OUT || joinStates[player] == 1) continue;
+        if (playSession.joinStates[player] == JOIN_OUT || playSession.joinStates[player] == 1) continue;
         drawBestProgressTable(player);
         drawInputDisplay(player);
     }
@@ -187,7 +187,7 @@ void drawVerticalPanels() {
 }
 
 void drawVerticalPanelLights() {
-    if (breakHudAlpha <= 0) return;
+    if (hudState.breakHudAlpha <= 0) return;
     const CMyShip* t = leadingShip(world);
     const int c = currentBreakController != nullptr ? currentBreakController->age : 0;
     setTextureFilter(0);
@@ -198,14 +198,14 @@ void drawVerticalPanelLights() {
     }
     if (t->breakState == BREAK_ON && c < 190) count = 2;
     for (int i = 0; i < count; ++i) {
-        setBlendMode(BLEND_ADD, t->breakState >= DOUBLE_BREAK_STARTING ? 255 - 3 * c : breakHudAlpha);
+        setBlendMode(BLEND_ADD, t->breakState >= DOUBLE_BREAK_STARTING ? 255 - 3 * c : hudState.breakHudAlpha);
         drawPanelPair(panelLightSlots[0], panelLightSlots[1], 0.496);
     }
     if (t->breakState != BREAK_STARTING && t->breakState != BREAK_ON && currentBreakController != nullptr) {
         setClipAtLayout(0, 640 - 12 * c, 800, 640);
         int n = count;
         if (t->breakState == DOUBLE_BREAK_ON) n = c < 120 ? 2 : 1;
-        setBlendMode(BLEND_ADD, breakHudAlpha);
+        setBlendMode(BLEND_ADD, hudState.breakHudAlpha);
         for (int i = 0; i < n; ++i) drawPanelPair(panelLightDBSlots[0], panelLightDBSlots[1], 0.496);
     }
     setBlendMode(BLEND_NORMAL, 255);

@@ -41,7 +41,7 @@ void drawRingUnlessDying(CMyShip& ship) {
 }  // namespace
 
 CMyShip* leadingShip(World& w) {
-    if (isPlayerPlaying(0) && isPlayerPlaying(1)) return playerStock[1] > playerStock[0] ? &w.ship2 : &w.ship1;
+    if (isPlayerPlaying(0) && isPlayerPlaying(1)) return playSession.playerStock[1] > playSession.playerStock[0] ? &w.ship2 : &w.ship1;
     if (isPlayerPlaying(1)) return &w.ship2;
     return &w.ship1;
 }
@@ -181,7 +181,7 @@ void drawWorld(World& w) {
     if (isPlayerPlaying(0)) drawOptions(w.ship1);
     // 20.
     drawPool(w.wreckPool);
-    if (gameMode == 0) drawEnemyBulletTrails(w);
+    if (playSession.gameMode == GAME_MODE_BOOST) drawEnemyBulletTrails(w);
     // 21. Ships, the second player's first.
     if (isPlayerPlaying(1)) w.ship2.shipDraw(&w.ship2);
     if (isPlayerPlaying(0)) w.ship1.shipDraw(&w.ship1);
@@ -216,9 +216,9 @@ void drawWorld(World& w) {
     setTextureFilter(1);
     drawPool(w.menuSpritePool);
     // 31. The input overlay of a loaded replay.
-    if (replayMode == REPLAY_PLAYBACK && replayFileLoaded != 0) {
+    if (replayState.replayMode == REPLAY_PLAYBACK && replayState.replayFileLoaded != 0) {
         if (vertical) layoutPlacement.scaleLarge = layoutPlacement.scale3;
-        if (superPlayReplay) drawInputDisplaySecondStyle();
+        if (replayState.superPlayReplay) drawInputDisplaySecondStyle();
         else drawInputDisplayFirstStyle();
         if (vertical) layoutPlacement.scaleLarge = 2.016;
     }

@@ -69,15 +69,15 @@ void updateGlowSprite(CMover* g) {
 }
 
 void spawnBonusBurst() {
-    if (gameMode != BOOST_MODE) return;
+    if (playSession.gameMode != BOOST_MODE) return;
     if (isUprightLayout(settings.screenLayout)) {
-        const int cx = static_cast<int>(shakeOffset.x + panelSlide);
+        const int cx = static_cast<int>(shakeOffset.x + hudState.panelSlide);
         const int cy = static_cast<int>(bossGaugeHudShift * 2.5 + 89 + shakeOffset.y - 22.1);
         glowRing(cx, cy, 0, 5, 32, 150);
         return;
     }
     for (int p = 0; p < 2; ++p) {
-        if (joinStates[p] != JOIN_PLAYING) continue;
+        if (playSession.joinStates[p] != JOIN_PLAYING) continue;
         // 0, 6, ..., 426 degrees: the last twelve repeat the first angles.
         glowRing(shakeOffset.x + 104 + 514 * p, shakeOffset.y + 206, 0, 6, 50, 100);
     }

@@ -36,7 +36,7 @@ void spawnStreakSprite(const int* images, double x, double y, double angle, doub
     if (s == nullptr) return;
     s->framesPerCycle = s->frameCount = 2;
     s->animSpeed = 1.0;
-    s->alpha = stageNumber == LAST_STAGE ? 200 : 150;
+    s->alpha = stageProgress.stageNumber == LAST_STAGE ? 200 : 150;
     s->onUpdate = updateStreakSprite;
     s->onDraw = drawTranslucentMoverFrameRotated;
 }

@@ -159,7 +159,7 @@ void spawnLaserHead(CMover* root, int lifetime, double x, double y, double speed
     head->boxLeft = head->boxRight = static_cast<int>(4 * scale);
     head->boxUp = head->boxDown = 1;
     head->speed = speed;
-    if (gameMode == BOOST_MODE) head->speed += bulletRankSpeedFactor(3.0) * 0.15;
+    if (playSession.gameMode == BOOST_MODE) head->speed += bulletRankSpeedFactor(3.0) * 0.15;
     head->parent = root;
     head->pattern = lifetime;
     head->frictionX = 0.0;

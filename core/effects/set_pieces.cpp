@@ -116,7 +116,7 @@ void spawnBackgroundObject(CMover* parent, double dx, double dy, const int* imag
     initMoverAt(o, images, 0, 0, 0, 0);
     o->frictionX = dx;
     // The third stage's ground jumps back 725 pixels past 4000.
-    o->frictionY = stageNumber == 3 && world.stage.scroll > 4000 ? dy - 725 : dy;
+    o->frictionY = stageProgress.stageNumber == 3 && world.stage.scroll > 4000 ? dy - 725 : dy;
     o->shakeWithScreen = 1;
     o->drawLayer = layer;
     o->framesPerCycle = 1;

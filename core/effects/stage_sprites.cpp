@@ -91,7 +91,7 @@ void spawnStageSprite(const int* images, int alpha, int layer, int frame, double
     s->alpha = alpha;
     s->onUpdate = updateStageSprite;
     s->onDraw = drawStageSprite;
-    if (stageNumber == TINTED_STAGE) {
+    if (stageProgress.stageNumber == TINTED_STAGE) {
         s->onDraw = drawStageSpriteTinted;
         s->alpha = alpha / 2;
     }
@@ -105,7 +105,7 @@ void updateStageSprite(CMover* s) {
         s->alpha = std::clamp(s->alpha + 5, 0, 255);
         if (s->alpha == 255) s->release();
     }
-    if (gameMode == TIME_ATTACK_MODE) {
+    if (playSession.gameMode == TIME_ATTACK_MODE) {
         s->scale = s->scale * 1.01;
         s->vy = s->vy * 1.02;
     }

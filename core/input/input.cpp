@@ -70,7 +70,7 @@ void mergeKeyBindings(InputRecord* record, const Settings& s, int player, const 
 }
 
 void readKeyboardInput() {
-    if (keyboardBlocked) {
+    if (menuChoices.keyboardBlocked) {
         std::memset(keyStates, 0, sizeof keyStates);
         return;
     }

@@ -20,8 +20,8 @@ namespace {
 constexpr double FRAMES_BELOW_20_ALLOWED = 600;
 
 // The allowance, in percent of the counted frames, of each figure.
-double allowance58() { return gameMode == 2 || gameMode == 3 ? 40 : 30; }
-double allowance48() { return gameMode == 2 || gameMode == 3 ? 13 : 10; }
+double allowance58() { return playSession.gameMode == GAME_MODE_UNLIMITED || playSession.gameMode == GAME_MODE_TIME_ATTACK ? 40 : 30; }
+double allowance48() { return playSession.gameMode == GAME_MODE_UNLIMITED || playSession.gameMode == GAME_MODE_TIME_ATTACK ? 13 : 10; }
 
 double percentOfCounted(int counter) {
     if (counter == 0) return 0;
@@ -114,9 +114,9 @@ bool frameRateWithinLimits() {
 }
 
 void drawFrameRateGauge() {
-    if (settings.showFpsGauge == 0 || world.screen == demoStageScript || stageStartCode > 0) return;
+    if (settings.showFpsGauge == 0 || world.screen == demoStageScript || stageProgress.stageStartCode > 0) return;
     const int layout = settings.screenLayout;
-    if (layout < 0 || layout > 5) return;
+    if (layout < LAYOUT_HORIZONTAL_SMALL || layout > LAYOUT_VERTICAL_LARGE_B) return;
     const GaugePlacement& g = GAUGE_PLACEMENTS[layout];
 
     const double figures[3] = {allowanceBelow58(), allowanceBelow48(), allowanceBelow20()};
@@ -127,7 +127,7 @@ void drawFrameRateGauge() {
         drawBoxAtLayoutF(g.x0, g.top[k], g.frameRight, g.bottom[k], frameColour, 0);
     }
     if (g.hasMarker) fillBoxAtLayoutF(g.markerX, g.markerTop, g.markerX + 1, g.markerBottom, frameColour);
-    if (continueCount > 0) {
+    if (playSession.continueCount > 0) {
         // The figures stopped counting with the continue.
         setBlendMode(BLEND_NORMAL, 190);
         drawBoxAtLayout(g.cover[0], g.cover[1], g.cover[2], g.cover[3], packColour(0, 0, 0), 1);

@@ -18,7 +18,7 @@ constexpr int FADE_OUT_END = 530;
 constexpr int TWO_PLAYER_PAGE = 4;
 constexpr int WIDE_LAYOUT_OFFSET = -41;
 
-bool tookPart(int player) { return joinStates[player] != JOIN_OUT && joinStates[player] != 1; }
+bool tookPart(int player) { return playSession.joinStates[player] != JOIN_OUT && playSession.joinStates[player] != 1; }
 
 int rankingShipOfPlay() {
     if (tookPart(0) && tookPart(1)) return TWO_PLAYER_PAGE;
@@ -39,11 +39,11 @@ void startGameOverMusic() {
 void handOverToRanking(CMover* s) {
     s->release();
     spawnRankingScreen(0);
-    rankingCategory = gameMode * 2;
-    rankingShip = rankingShipOfPlay();
-    rankingView = 0;
+    menuChoices.rankingCategory = playSession.gameMode * 2;
+    menuChoices.rankingShip = rankingShipOfPlay();
+    menuChoices.rankingView = 0;
     releaseGameOverAssets();
-    joinStates[0] = joinStates[1] = JOIN_OUT;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace {
 void advancePanelScrollCounter() {
     panelScrollCounter += 1;
     const int layout = settings.screenLayout;
-    const bool upright = layout == 1 || layout == 2 || layout == 4 || layout == 5;
+    const bool upright = layout == LAYOUT_VERTICAL_SMALL_A || layout == LAYOUT_VERTICAL_SMALL_B || layout == LAYOUT_VERTICAL_LARGE_A || layout == LAYOUT_VERTICAL_LARGE_B;
     if (panelScrollCounter > (upright ? 800 : 1280)) panelScrollCounter = 0;
 }
 
@@ -90,7 +90,7 @@ void runMainLoop() {
     }
     savePlayRecordFile();
     saveSettingsFiles();
-    replayMode = REPLAY_NONE;
+    replayState.replayMode = REPLAY_NONE;
 }
 
 void resetWorld(bool readStatistics) {
@@ -157,12 +157,12 @@ void drawFpsCounter() {
     setFontSpacing(fontKindWords[1], 0.0);
 
     const int layout = settings.screenLayout;
-    if (layout >= 0 && layout <= 5) {
+    if (layout >= LAYOUT_HORIZONTAL_SMALL && layout <= LAYOUT_VERTICAL_LARGE_B) {
         placeFpsTransform(layout);
         const FpsPlacement& at = FPS_PLACEMENT[layout];
         BitmapFont* font = fontRecord(FONT_GENERAL);
         const double scale = at.scale;
-        auto draw = layout == 0 ? drawTextShadowed : drawFontString;
+        auto draw = layout == LAYOUT_HORIZONTAL_SMALL ? drawTextShadowed : drawFontString;
         draw(font, "FPS", 1024, 0, at.labelX, at.labelY, scale, scale);
         draw(font, number, 1024, 0, at.numberX, at.numberY, scale, scale);
     }

@@ -51,17 +51,17 @@ void leaveGameOver(World& w) {
     stopAllMusic();
     releaseGameOverAssets();
     const unsigned int black = packColour(0, 0, 0);
-    if (stageStartCode != 0) {
+    if (stageProgress.stageStartCode != 0) {
         spawnScreenFade(black, LEAVING_FADE_FRAMES, LEAVING_FADE_STYLE, FADE_TO_MAIN_MENU,
                         playerOfShip(targetShip()));
-    } else if (replayMode != REPLAY_PLAYBACK) {
+    } else if (replayState.replayMode != REPLAY_PLAYBACK) {
         menuOverPlay = 0;
         w.scene = menuScene;
         startNameEntry(0);
         return;
     } else {
-        replayMode = REPLAY_NONE;
-        spawnScreenFade(black, LEAVING_FADE_FRAMES, LEAVING_FADE_STYLE, FADE_TO_REPLAY_LISTS, replayPlayer);
+        replayState.replayMode = REPLAY_NONE;
+        spawnScreenFade(black, LEAVING_FADE_FRAMES, LEAVING_FADE_STYLE, FADE_TO_REPLAY_LISTS, replayState.replayPlayer);
     }
     w.scene = menuScene;
 }
@@ -80,7 +80,7 @@ void gameOverScene(World& w) {
         return;
     }
     if (t < PLAY_RUNS_UNTIL ||
-        (joinStates[0] != JOIN_HOLDS_GAME_OVER && joinStates[1] != JOIN_HOLDS_GAME_OVER))
+        (playSession.joinStates[0] != JOIN_HOLDS_GAME_OVER && playSession.joinStates[1] != JOIN_HOLDS_GAME_OVER))
         t += 1;
     stage.sceneFrame = t;
     if (t == GAME_OVER_MUSIC_AT) startGameOverMusic(stage);

@@ -36,36 +36,36 @@ bool holds(int player, int mask) {
 // player who holds pause. Never while the cool-down runs.
 void offerPause(const StageContext& stage) {
     if (stage.pauseLockFrames != 0) return;
-    if (replayMode == REPLAY_PLAYBACK) {
-        if (holds(replayPlayer, inputRecords[replayPlayer].pauseMask)) spawnPauseMenu(replayPlayer);
+    if (replayState.replayMode == REPLAY_PLAYBACK) {
+        if (holds(replayState.replayPlayer, inputRecords[replayState.replayPlayer].pauseMask)) spawnPauseMenu(replayState.replayPlayer);
         return;
     }
     for (int player = 0; player < 2; ++player) {
-        if (joinStates[player] == JOIN_PLAYING && holds(player, inputRecords[player].pauseMask)) {
+        if (playSession.joinStates[player] == JOIN_PLAYING && holds(player, inputRecords[player].pauseMask)) {
             spawnPauseMenu(player);
             return;
         }
     }
 }
 
-bool viewingReplayFile() { return replayMode == REPLAY_PLAYBACK && replayFileLoaded == 1; }
+bool viewingReplayFile() { return replayState.replayMode == REPLAY_PLAYBACK && replayState.replayFileLoaded == 1; }
 
 void coolDownPause(StageContext& stage) {
     if (stage.pauseLockFrames > 0) stage.pauseLockFrames -= 1;
 }
 
 void countPlayedFrame() {
-    if (replayMode == REPLAY_PLAYBACK) return;
+    if (replayState.replayMode == REPLAY_PLAYBACK) return;
     playTimeFrames += 1;
     countInGameFrame();
     for (int player = 0; player < 2; ++player)
-        if (joinStates[player] == JOIN_PLAYING) playingFrames[player] += 1;
+        if (playSession.joinStates[player] == JOIN_PLAYING) playingFrames[player] += 1;
 }
 
 // The world stands still under the menu, but replay frames go on being
 // recorded or played, except under the pause menu and in the stage intro.
 void runFrozenFrames(World& w) {
-    const int n = !pauseMenuOpen && viewingReplayFile() ? readReplayViewerControls() : 1;
+    const int n = !menuChoices.pauseMenuOpen && viewingReplayFile() ? readReplayViewerControls() : 1;
     for (int i = 0; i < n; ++i) {
         if (viewingReplayFile()) {
             handleStartPress(0);
@@ -77,7 +77,7 @@ void runFrozenFrames(World& w) {
                 record.current = 0;
             }
         }
-        if (!pauseMenuOpen && w.stage.phase != PHASE_STAGE_INTRO) stepReplayFrame();
+        if (!menuChoices.pauseMenuOpen && w.stage.phase != PHASE_STAGE_INTRO) stepReplayFrame();
         updatePool(w.overlayMenuPool);
         updatePool(w.fadePool);
         if (!menuOverPlay) break;
@@ -85,7 +85,7 @@ void runFrozenFrames(World& w) {
 }
 
 void drawReplayInputOverlay() {
-    if (superPlayReplay) drawInputDisplaySecondStyle();
+    if (replayState.superPlayReplay) drawInputDisplaySecondStyle();
     else drawInputDisplayFirstStyle();
 }
 
@@ -99,14 +99,14 @@ void drawAchievementPopups() {
 void runLogicalFrames(World& w, int n) {
     StageContext& stage = w.stage;
     for (int i = 0; i < n; ++i) {
-        if (slowMotionActive && stage.inGameFrame % slowMotionPeriod == 0) {
+        if (slowMotion.slowMotionActive && stage.inGameFrame % slowMotion.slowMotionPeriod == 0) {
             stage.inGameFrame += 1;  // skipped, but it counts
         } else {
             w.screen(stage);
             updateWorld(w);
         }
         if (menuOverPlay) return;  // this frame is not counted
-        if (continueCount == 0) countFrameRate(framesPerSecond);
+        if (playSession.continueCount == 0) countFrameRate(framesPerSecond);
     }
 }
 
@@ -149,7 +149,7 @@ void framedPlayScene(World& w) {
     drawPool(w.menuSpritePool);
     drawGameHud();
     if (isVerticalLayout(settings)) drawVerticalPanels();
-    if (replayMode == REPLAY_PLAYBACK) drawReplayInputOverlay();
+    if (replayState.replayMode == REPLAY_PLAYBACK) drawReplayInputOverlay();
 
     const int a = 255 - 4 * stage.frame;
     setBlendMode(BLEND_ADD, a);

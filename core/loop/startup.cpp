@@ -8,6 +8,7 @@
 #include "core/text/text.hpp"
 #include "core/world/world.hpp"
 #include "platform/platform.hpp"
+#include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "replay/replay.hpp"
 
@@ -52,8 +53,8 @@ int resetSessionMarkers() {
 
 int WinMain() {
     setScreenMode(320, 240, 32, 60);
-    credits[0] = 0;
-    credits[1] = 0;
+    playSession.credits[0] = 0;
+    playSession.credits[1] = 0;
     playerPlayRecords[0] = PlayerPlayRecord{};
     playerPlayRecords[1] = PlayerPlayRecord{};
     resetAssetHandles();
@@ -86,6 +87,10 @@ int WinMain() {
     applyDisplayMode(false, true, 32);
     runMainLoop();
     deleteAllImages();
+    // The slots and glyph tables hold handles that died with the images: a
+    // later start in the same process must find them empty, not stale.
+    resetImageHandleSlots();
+    clearFontGlyphTables();
     deleteAllSounds();
     shutdownPlatformLayer();
     SteamAPI_Shutdown();

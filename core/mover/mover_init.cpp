@@ -24,7 +24,7 @@ CMyShip* aimedShipForSerial(int serial) {
 }
 
 CMyShip* targetHolderShip() {
-    if (isPlayerPlaying(0) && isPlayerPlaying(1)) return playerStock[1] > playerStock[0] ? &world.ship2 : &world.ship1;
+    if (isPlayerPlaying(0) && isPlayerPlaying(1)) return playSession.playerStock[1] > playSession.playerStock[0] ? &world.ship2 : &world.ship1;
     if (isPlayerPlaying(1)) return &world.ship2;
     return &world.ship1;
 }
@@ -135,7 +135,7 @@ void damageMover(CMover* mover, int damage, int hitKind, int hitValue) {
 void destroyMover(CMover* mover, bool release) {
     addKillScore(mover);
     if (mover->killScore != 0) {
-        killCount += 1;
+        scoreCounters.killCount += 1;
         spawnMilestonePopup(mover);
     }
     spawnStarBurstOnHit(mover);

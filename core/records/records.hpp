@@ -15,8 +15,10 @@
 // Field types are plain values: numbers, enums, and fixed arrays of them
 // (std::array, so that an array field still has a one-word type name). An
 // initial value with a comma goes in parentheses: (IntPair{1, 2}).
-// Records that only the drawing reads (HUD animation, say) use the same
-// shape but are not registered with the digest.
+// A record of play state is registered with the state digest in
+// forEachDigestedRecord (core/world/state_digest.cpp), which also gives the
+// digest report its lines; records that only the drawing reads (hudState)
+// use the same shape and are not registered.
 
 #include <array>
 #include <cstddef>

@@ -1,3 +1,4 @@
+#include "core/draw/draw.hpp"
 #include "core/settings/settings.hpp"
 
 #include <algorithm>
@@ -198,16 +199,16 @@ DisplayModeEntry displayModeEntryAt(int index) {
 
 bool isVerticalLayout(const Settings& s) {
     const int layout = s.screenLayout;
-    return layout == 1 || layout == 2 || layout == 4 || layout == 5;
+    return layout == LAYOUT_VERTICAL_SMALL_A || layout == LAYOUT_VERTICAL_SMALL_B || layout == LAYOUT_VERTICAL_LARGE_A || layout == LAYOUT_VERTICAL_LARGE_B;
 }
 
 int settingForGameMode(const Settings& s, int stage) {
     if (s.arrangedSoundtrack) return 0;
     if (stage < 1 || stage > 5) return -1;
-    switch (gameMode) {
-    case 1: return s.stageMusicChoice[0][stage - 1];
-    case 0: return s.stageMusicChoice[1][stage - 1];
-    case 2: return s.stageMusicChoice[2][stage - 1];
+    switch (playSession.gameMode) {
+    case GAME_MODE_ORIGINAL: return s.stageMusicChoice[0][stage - 1];
+    case GAME_MODE_BOOST: return s.stageMusicChoice[1][stage - 1];
+    case GAME_MODE_UNLIMITED: return s.stageMusicChoice[2][stage - 1];
     default: return -1;
     }
 }

@@ -99,7 +99,7 @@ struct Settings {
     // [0] seeds both decide masks, [1] both cancel masks, [5] skips the
     // game-over scene; the others have no reader.
     int headerMasks[6];
-    // [1] credits (0 free play), [2] difficulty (standard 1), [3] starting stock (standard 2).
+    // [1] playSession.credits (0 free play), [2] difficulty (standard 1), [3] starting stock (standard 2).
     int ruleWords[5];
     std::uint8_t keptFlagA;
     std::uint8_t keptFlagB;
@@ -185,7 +185,7 @@ DisplayModeEntry displayModeEntryAt(int index);
 
 // Layouts 1, 2, 4 and 5.
 bool isVerticalLayout(const Settings& settings);
-// The music choice of gameMode for the stage (1..5): 0 with the arranged
+// The music choice of playSession.gameMode for the stage (1..5): 0 with the arranged
 // soundtrack; -1 in game mode 3 and above, or for another stage.
 int settingForGameMode(const Settings& settings, int stage);
 // Puts the pending display-mode index back into the list; false when it had

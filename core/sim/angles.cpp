@@ -24,9 +24,9 @@ double wrapAngle(double r) {
 // The ship these helpers aim at: with both players in, the second only when
 // it has strictly more ships in stock.
 const CMyShip* currentShip() {
-    const bool first = joinStates[0] == JOIN_PLAYING;
-    const bool second = joinStates[1] == JOIN_PLAYING;
-    if (first && second) return playerStock[1] > playerStock[0] ? &world.ship2 : &world.ship1;
+    const bool first = playSession.joinStates[0] == JOIN_PLAYING;
+    const bool second = playSession.joinStates[1] == JOIN_PLAYING;
+    if (first && second) return playSession.playerStock[1] > playSession.playerStock[0] ? &world.ship2 : &world.ship1;
     if (second) return &world.ship2;
     return &world.ship1;
 }
@@ -80,9 +80,9 @@ double angleToShipFrom(const MoverRecord* mover, double px, double py) {
 }
 
 void keepBestValue(int value, int* record) {
-    if (stageStartCode > 0 || replayMode == REPLAY_PLAYBACK) return;
-    if (gameMode < 0 || gameMode > 2) return;  // time attack keeps nothing
-    if (value > record[gameMode]) record[gameMode] = value;
+    if (stageProgress.stageStartCode > 0 || replayState.replayMode == REPLAY_PLAYBACK) return;
+    if (playSession.gameMode < GAME_MODE_BOOST || playSession.gameMode > GAME_MODE_UNLIMITED) return;  // time attack keeps nothing
+    if (value > record[playSession.gameMode]) record[playSession.gameMode] = value;
 }
 
 void drawMoverFrame(CMover* mover) {

@@ -16,12 +16,12 @@ const BossBest NONE = {0, 0};
 }  // namespace
 
 void recordBossBest(int boss, int flag) {
-    if (gameMode < 0 || gameMode >= MODES || replayMode == REPLAY_PLAYBACK || stageStartCode > 0) return;
+    if (playSession.gameMode < GAME_MODE_BOOST || playSession.gameMode >= MODES || replayState.replayMode == REPLAY_PLAYBACK || stageProgress.stageStartCode > 0) return;
     const int type = world.ship1.shipType;
     if (boss < 0 || boss >= BOSSES || type < 0 || type >= SHIP_TYPES) return;
-    BossBest& best = bests[gameMode][boss][type];
-    if (itemCounters[1] > best.totalItems) best.totalItems = itemCounters[1];
-    if (flag == 1 && itemCounters[0] > best.stageItems) best.stageItems = itemCounters[0];
+    BossBest& best = bests[playSession.gameMode][boss][type];
+    if (scoreCounters.itemCounters[1] > best.totalItems) best.totalItems = scoreCounters.itemCounters[1];
+    if (flag == 1 && scoreCounters.itemCounters[0] > best.stageItems) best.stageItems = scoreCounters.itemCounters[0];
 }
 
 const BossBest& bossBest(int mode, int boss, int shipType) {

@@ -79,7 +79,7 @@ double angleToShip(double px, double py);
 // As angleToShip, but a mover with a targetHolder aims at that holder's aimShip.
 double angleToShipFrom(const MoverRecord* mover, double px, double py);
 // Keeps value as a maximum in the slot of the current game mode of a
-// three-slot per-mode record (stageProgressByMode); nothing for time attack,
+// three-slot per-mode record (stageProgress.stageProgressByMode); nothing for time attack,
 // stage-select starts and replay playback.
 void keepBestValue(int value, int* record);
 // The best item counts at each boss, per game mode 0..2, boss 1..6 and the

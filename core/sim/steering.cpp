@@ -157,12 +157,12 @@ void stepDirectionFrame(CMover* mover) {
 
 bool isFiringBlocked(const CMover* mover, bool nearShips, bool sideBand, bool lowerHalf, int blockingNoCollision) {
     if (nearShips) {
-        const int radius = noviceFlag != 0 ? FIRE_BLOCK_RADIUS_NOVICE : FIRE_BLOCK_RADIUS;
+        const int radius = playSession.noviceFlag != 0 ? FIRE_BLOCK_RADIUS_NOVICE : FIRE_BLOCK_RADIUS;
         for (int player = 0; player < 2; ++player)
             if (isPlayerPlaying(player) && isWithinRadius(shipOfPlayer(player), mover, radius)) return true;
     }
     if (lowerHalf) {
-        if (noviceFlag != 0 || gameMode == 0) {
+        if (playSession.noviceFlag != 0 || playSession.gameMode == GAME_MODE_BOOST) {
             if (mover->y > 240) return true;
         } else if (mover->y > 290) {
             return true;

@@ -58,7 +58,7 @@ void clearAllPools(World& w, bool keepOverlayMenus) {
     w.stage.titleFlag = 1;
     w.largeEnemyOrder.clear();
     w.smallEnemyOrder.clear();
-    pauseMenuOpen = 0;
+    menuChoices.pauseMenuOpen = 0;
 }
 
 void copyMoverRecord(CMover* destination, const CMover* source) {

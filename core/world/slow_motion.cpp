@@ -1,36 +1,26 @@
 #include "core/world/world.hpp"
 
-double slowMotionRequest = 0.0;
-double forcedSlowMotion = 0.0;
-double slowMotionVeto = 0.0;
-double bulletLoad = 0.0;
-unsigned char slowMotionActive = 0;
-int slowMotionPeriod = 5;
+SlowMotionState slowMotion;
 
 void decideSlowMotion() {
     int c = 0;
-    if (slowMotionVeto <= 380 && (bulletLoad > 500 || forcedSlowMotion > 256 || slowMotionRequest > 0)) c = 1;
-    if (forcedSlowMotion >= 999999) c = 2;
-    slowMotionRequest = 0.0;
-    forcedSlowMotion = 0.0;
-    slowMotionVeto = 0.0;
-    bulletLoad = 0.0;
+    if (slowMotion.slowMotionVeto <= 380 && (slowMotion.bulletLoad > 500 || slowMotion.forcedSlowMotion > 256 || slowMotion.slowMotionRequest > 0)) c = 1;
+    if (slowMotion.forcedSlowMotion >= 999999) c = 2;
+    slowMotion.slowMotionRequest = 0.0;
+    slowMotion.forcedSlowMotion = 0.0;
+    slowMotion.slowMotionVeto = 0.0;
+    slowMotion.bulletLoad = 0.0;
     if (c == 1) {
-        slowMotionActive = 1;
-        slowMotionPeriod = 6;
+        slowMotion.slowMotionActive = 1;
+        slowMotion.slowMotionPeriod = 6;
     } else if (c == 2) {
-        slowMotionActive = 1;
-        slowMotionPeriod = 2;
+        slowMotion.slowMotionActive = 1;
+        slowMotion.slowMotionPeriod = 2;
     } else {
-        slowMotionActive = 0;  // the period keeps its value
+        slowMotion.slowMotionActive = 0;  // the period keeps its value
     }
 }
 
 void clearSlowMotionState() {
-    slowMotionRequest = 0.0;
-    forcedSlowMotion = 0.0;
-    slowMotionVeto = 0.0;
-    bulletLoad = 0.0;
-    slowMotionActive = 0;
-    slowMotionPeriod = 5;
+    slowMotion = SlowMotionState{};
 }

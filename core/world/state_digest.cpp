@@ -1,7 +1,8 @@
 #include "core/mover/mover.hpp"
 
-#include <array>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <initializer_list>
 #include <type_traits>
 
@@ -9,14 +10,15 @@
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
-#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
 #include "player/stars/stars.hpp"
 #include "player/weapons/weapons.hpp"
+#include "frontend/frontend.hpp"
 #include "replay/replay.hpp"
+#include "stages/stages.hpp"
 
 namespace {
 
@@ -195,28 +197,87 @@ void addShip(Digest& d, const RecordMap& map, const CMyShip& ship) {
     d.add(ship.breakState);
 }
 
-// A named record, field by field in its list order: numbers as they are,
-// arrays element by element, nested records by their own fields.
+// A record field's value into the digest: numbers as before, enums as their
+// number, arrays element by element.
 template <class T>
-void addField(Digest& d, const T& value);
-
-template <class T, std::size_t N>
-void addField(Digest& d, const std::array<T, N>& values) {
-    for (const T& v : values) addField(d, v);
+void addValue(Digest& d, const T& v) {
+    if constexpr (std::is_enum_v<T>) {
+        d.add(static_cast<int>(v));
+    } else if constexpr (requires { v.size(); v[0]; }) {
+        for (const auto& element : v) addValue(d, element);
+    } else if constexpr (requires { v.forEachField([](const char*, const auto&) {}); }) {
+        v.forEachField([&](const char*, const auto& field) { addValue(d, field); });
+    } else if constexpr (std::is_floating_point_v<T>) {
+        d.add(static_cast<double>(v));
+    } else if constexpr (sizeof(T) == 1) {
+        d.add(static_cast<unsigned char>(v));
+    } else if constexpr (sizeof(T) <= 4) {
+        d.add(static_cast<int>(v));
+    } else {
+        d.add(static_cast<std::uint64_t>(v));
+    }
 }
 
-template <class T>
-void addField(Digest& d, const T& value) {
+// A record field's value as text, one (name suffix, text) per element.
+template <class T, class Emit>
+void emitValue(const std::string& name, const T& v, Emit&& emit) {
     if constexpr (std::is_enum_v<T>) {
-        d.add(static_cast<int>(value));
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        if constexpr (std::is_floating_point_v<T>) d.add(static_cast<double>(value));
-        else if constexpr (sizeof(T) == 1) d.add(static_cast<unsigned char>(value));
-        else if constexpr (sizeof(T) <= 4) d.add(static_cast<int>(value));
-        else d.add(static_cast<std::uint64_t>(value));
+        emit(name, std::to_string(static_cast<int>(v)));
+    } else if constexpr (requires { v.size(); v[0]; }) {
+        for (std::size_t i = 0; i < v.size(); ++i) emitValue(name + "[" + std::to_string(i) + "]", v[i], emit);
+    } else if constexpr (requires { v.forEachField([](const char*, const auto&) {}); }) {
+        v.forEachField([&](const char* field, const auto& value) { emitValue(name + "." + field, value, emit); });
+    } else if constexpr (std::is_floating_point_v<T>) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", v);
+        emit(name, text);
     } else {
-        value.forEachField([&](const char*, const auto& field) { addField(d, field); });
+        emit(name, std::to_string(v));
     }
+}
+
+// The words outside the records: the generator, the serial counter and the
+// scores of the result records.
+void addLooseWords(Digest& d) {
+    for (std::uint32_t word : randomGenerator.state) d.add(static_cast<std::uint64_t>(word));
+    d.add(randomGenerator.index);
+    d.add(randomGenerator.drawCount);
+    d.add(serialCounter);
+    d.add(runningResult.score.low);
+    d.add(runningResult.score.high);
+    d.add(resultCopy.score.low);
+    d.add(resultCopy.score.high);
+}
+
+// The named records the digest walks, in this order. A new record of play
+// state is added here; records only the drawing reads (hudState) are not.
+template <class F>
+void forEachDigestedRecord(const World& w, F&& f) {
+    f("stage", w.stage);
+    f("stageWords", stageWords);
+    f("stageSnapshot", stageSnapshot);
+    f("bossClock", bossClock);
+    f("playSession", playSession);
+    f("stageProgress", stageProgress);
+    f("scoreCounters", scoreCounters);
+    f("breakMeter", breakMeter);
+    f("slowMotion", slowMotion);
+    f("replayState", replayState);
+    f("menuChoices", menuChoices);
+    f("enemyState", enemyState);
+    f("menuState", menuState);
+}
+
+// The break controller and lock-on counter the stage-start snapshot keeps:
+// movers, so their links are digested as pool and index like the pools'.
+void addSnapshotMovers(Digest& d, const RecordMap& map) {
+    addRecord(d, map, snapshotBreakController());
+    addRecord(d, map, snapshotLockOnCounter());
+}
+
+template <class Record>
+void addNamedRecord(Digest& d, const Record& record) {
+    record.forEachField([&](const char*, const auto& field) { addValue(d, field); });
 }
 
 }  // namespace
@@ -237,38 +298,63 @@ std::uint64_t stateDigest(const World& w) {
     });
     addShip(d, map, w.ship1);
     addShip(d, map, w.ship2);
-    // The named records, each by its field list.
-    addField(d, w.stage);
-    addField(d, stageWords);
-    addField(d, stageSnapshot);
-    addRecord(d, map, snapshotBreakController());
-    addRecord(d, map, snapshotLockOnCounter());
-    addField(d, bossClock);
-
-    for (std::uint32_t word : randomGenerator.state) d.add(static_cast<std::uint64_t>(word));
-    d.add(randomGenerator.index);
-    d.add(randomGenerator.drawCount);
-    d.add(serialCounter);
-    d.add(runningResult.score.low);
-    d.add(runningResult.score.high);
-    d.add(resultCopy.score.low);
-    d.add(resultCopy.score.high);
-    d.add(levelCounter);
-    d.add(levelFraction);
-    d.add(levelDisplay);
-    d.add(breakGauge);
-    d.add(breakReserve);
-    d.add(killCount);
-    for (int i = 0; i < 2; ++i) {
-        d.add(joinStates[i]);
-        d.add(playerStock[i]);
-        d.add(itemCounters[i]);
-    }
-    d.add(slowMotionActive);
-    d.add(slowMotionPeriod);
-    d.add(replayFrame);
-    enemyState.forEachField([&](const char*, const auto& field) { d.add(field); });
+    addSnapshotMovers(d, map);
+    addLooseWords(d);
     d.add(map.identity(latestBulletCancel));
-    addField(d, menuState);
+    forEachDigestedRecord(w, [&](const char*, const auto& record) { addNamedRecord(d, record); });
     return d.value();
+}
+
+std::string stateDigestReport(const World& w, int pass, bool withFields) {
+    std::string out;
+    const auto line = [&out](const std::string& key, std::uint64_t value) {
+        char text[24];
+        std::snprintf(text, sizeof text, " %016llx\n", static_cast<unsigned long long>(value));
+        out += key;
+        out += text;
+    };
+    line("pass " + std::to_string(pass), stateDigest(w));
+    const RecordMap map(w);
+    int number = 0;
+    forEachPool(w, [&](const auto& pool) {
+        const std::string name = " pool " + std::to_string(++number);
+        Digest whole;
+        for (int i = 0; i < pool.count; ++i) {
+            const auto& record = pool.records[i];
+            if (record.state == MOVER_FREE) continue;
+            Digest one;
+            addRecord(one, map, record);
+            addExtra(one, map, record);
+            whole.add(i);
+            whole.add(one.value());
+            if (withFields) line(name + " record " + std::to_string(i), one.value());
+        }
+        line(name, whole.value());
+    });
+    for (const CMyShip* ship : {&w.ship1, &w.ship2}) {
+        Digest d;
+        addShip(d, map, *ship);
+        line(ship == &w.ship1 ? " ship1" : " ship2", d.value());
+    }
+    Digest snapshotMovers;
+    addSnapshotMovers(snapshotMovers, map);
+    line(" snapshotMovers", snapshotMovers.value());
+    Digest words;
+    addLooseWords(words);
+    line(" words", words.value());
+    forEachDigestedRecord(w, [&](const char* name, const auto& record) {
+        Digest d;
+        addNamedRecord(d, record);
+        line(std::string(" ") + name, d.value());
+        if (!withFields) return;
+        record.forEachField([&](const char* field, const auto& value) {
+            emitValue(std::string("  ") + name + "." + field, value, [&out](const std::string& key, const std::string& text) {
+                out += key;
+                out += ' ';
+                out += text;
+                out += '\n';
+            });
+        });
+    });
+    return out;
 }

@@ -5,6 +5,9 @@
 // Also the passes over the pools, the world update with its collision tests
 // and slow motion, and the state digest.
 #include <cstdint>
+#include <string>
+
+#include "core/records/records.hpp"
 
 #include "core/mover/mover.hpp"
 #include "player/ship/ship.hpp"
@@ -217,8 +220,6 @@ void forEachPool(W& w, F&& f) {
 extern unsigned char startHeld[2];
 // 1 while the second enemy update of a frame runs.
 extern unsigned char extraStepMarker;
-// The level the HUD shows, chasing the level counter.
-extern int levelDisplay;
 
 void updateWorld(World& world);
 // One replay frame of both players: recorded or played back by the replay mode.
@@ -229,17 +230,20 @@ void stepReplayFrame();
 bool decideExtraStep(const World& world);
 // Pan speed B from the ships' horizontal speeds; may move a ship standing still.
 void followShipsWithPan(World& world);
-// levelDisplay one step closer to the level counter.
+// scoreCounters.levelDisplay one step closer to the level counter.
 void chaseLevelDisplay(int levelCounter);
 
 // Slow motion: raised during a frame by bosses, bullets and fades, decided
 // at the end of the world update for the frames that follow.
-extern double slowMotionRequest;   // above 0: period 6
-extern double forcedSlowMotion;    // above 256: period 6; 999999 or more: period 2
-extern double slowMotionVeto;      // above 380 the ordinary conditions are ignored
-extern double bulletLoad;          // above 500: period 6
-extern unsigned char slowMotionActive;
-extern int slowMotionPeriod;
+#define SLOW_MOTION_STATE_FIELDS(X)                                                            \
+    X(double, slowMotionRequest, 0.0) /* above 0: period 6 */                                     \
+    X(double, forcedSlowMotion, 0.0)  /* above 256: period 6; 999999 or more: period 2 */         \
+    X(double, slowMotionVeto, 0.0)    /* above 380 the ordinary conditions are ignored */         \
+    X(double, bulletLoad, 0.0)        /* above 500: period 6 */                                   \
+    X(unsigned char, slowMotionActive, 0)                                                          \
+    X(int, slowMotionPeriod, 5)
+VANTACORE_RECORD(SlowMotionState, SLOW_MOTION_STATE_FIELDS)
+extern SlowMotionState slowMotion;
 
 void decideSlowMotion();
 void clearSlowMotionState();
@@ -261,9 +265,16 @@ bool isWithinRadius(const MoverRecord* a, const MoverRecord* b, int radius);
 // A 64-bit fingerprint of the simulation after a frame: every record of
 // every pool that is not free (the fields play depends on, references as
 // pool and index), both ships with their options, the random generator,
-// serialCounter, the stage counters and the score words. Two runs that
+// serialCounter, the stage counters, the score words and every field of
+// the named state records (the list is in state_digest.cpp). Two runs that
 // agree on it frame by frame played the same game; the determinism checks
 // and replay checks compare runs by it. Drawing-only values (order lists,
-// callbacks, frame counters of the loop) are left out, and so is anything
-// that differs between builds of the same code, such as addresses.
+// callbacks, frame counters of the loop, hudState) are left out, and so is
+// anything that differs between builds of the same code, such as addresses.
 std::uint64_t stateDigest(const World& world);
+// The digest of the pass and, one line each, the hash of every pool, ship,
+// the stage context, the loose words and each named record: "KEY HEX"
+// lines, the parts indented by one space. withFields adds each live pool
+// record's hash and every record field's value ("  record.field VALUE"), so
+// that two reports show where two runs parted.
+std::string stateDigestReport(const World& world, int pass, bool withFields);

@@ -15,7 +15,6 @@
 
 unsigned char startHeld[2] = {0, 0};
 unsigned char extraStepMarker = 0;
-int levelDisplay = 0;
 
 namespace {
 
@@ -98,7 +97,7 @@ void updateBigBlasts(World& w) {
         forPlayingShips(w, [&](CMyShip* ship) {
             if (rotatedBoxesOverlap(&blast, ship)) ship->shipHit(ship);
         });
-        bulletLoad += blast.speed * 7.0;
+        slowMotion.bulletLoad += blast.speed * 7.0;
     });
 }
 
@@ -127,8 +126,8 @@ template <int N>
 void updateBullets(Pool<CEnemyBullet, N>& pool, World& w, bool poolB) {
     passOverPool(pool, [&](CEnemyBullet& bullet) {
         bullet.onUpdate(&bullet);
-        bulletLoad += 1.0;
-        if (poolB && gameMode != 0 && bullet.age % 2 != 0) return;
+        slowMotion.bulletLoad += 1.0;
+        if (poolB && playSession.gameMode != GAME_MODE_BOOST && bullet.age % 2 != 0) return;
         if (isPlayerPlaying(0)) testBulletAgainstShip(bullet, &w.ship1);
         if (isPlayerPlaying(1) && (poolB || bullet.state == MOVER_LIVE)) testBulletAgainstShip(bullet, &w.ship2);
     });
@@ -142,12 +141,12 @@ void updateShipAndOptions(CMyShip* ship) {
 }  // namespace
 
 void stepReplayFrame() {
-    if (replayMode == REPLAY_RECORDING) {
-        replayFrame += 1;
+    if (replayState.replayMode == REPLAY_RECORDING) {
+        replayState.replayFrame += 1;
         recordReplayFrame(inputRecords[0].current, 0);
         recordReplayFrame(inputRecords[1].current, 1);
-    } else if (replayMode == REPLAY_PLAYBACK) {
-        replayFrame += 1;
+    } else if (replayState.replayMode == REPLAY_PLAYBACK) {
+        replayState.replayFrame += 1;
         playReplayFrame(0);
         playReplayFrame(1);
     }
@@ -156,7 +155,7 @@ void stepReplayFrame() {
 void updateWorld(World& w) {
     StageContext& stage = w.stage;
     for (int i = 0; i < 2; ++i) {
-        if (joinStates[i] == 0 || joinStates[i] == 1) continue;
+        if (playSession.joinStates[i] == 0 || playSession.joinStates[i] == 1) continue;
         startHeld[i] = (inputRecords[i].current & static_cast<std::uint32_t>(inputRecords[i].startMask)) != 0;
     }
     if (stage.phase != PHASE_STAGE_INTRO) stepReplayFrame();
@@ -248,7 +247,7 @@ void updateWorld(World& w) {
     stage.inGameFrame += 1;
 
     decideSlowMotion();
-    chaseLevelDisplay(levelCounter);
+    chaseLevelDisplay(scoreCounters.levelCounter);
     if (stage.musicFadeOutSpeed > 0) {
         stepMusicFadeOut(0, w);
         stepMusicFadeOut(1, w);

@@ -16,16 +16,16 @@ int extraStepPeriod(const World& w) {
     const int p = w.stage.phase;
     const int b1 = w.ship1.breakState;
     const int b2 = w.ship2.breakState;
-    if (gameMode == 0) {
+    if (playSession.gameMode == GAME_MODE_BOOST) {
         if (b1 != BREAK_ON && b2 != BREAK_ON) return 0;
         if (!inBossFight(p)) return 6;
-        if (levelCounter == 100) return 4;
-        return levelCounter > 70 ? 5 : 6;
+        if (scoreCounters.levelCounter == 100) return 4;
+        return scoreCounters.levelCounter > 70 ? 5 : 6;
     }
     if (b1 == DOUBLE_BREAK_ON || b2 == DOUBLE_BREAK_ON) {
-        if (gameMode == 2) return inBossFight(p) ? 6 : 8;
-        if (gameMode == 1 || gameMode == 3) {
-            if (noviceFlag) return 6;
+        if (playSession.gameMode == GAME_MODE_UNLIMITED) return inBossFight(p) ? 6 : 8;
+        if (playSession.gameMode == GAME_MODE_ORIGINAL || playSession.gameMode == GAME_MODE_TIME_ATTACK) {
+            if (playSession.noviceFlag) return 6;
             return inBossFight(p) ? 4 : 5;
         }
         return 0;
@@ -59,12 +59,12 @@ void followShipsWithPan(World& w) {
         pan = -(a < b ? a : b) / 3;
     } else {
         // A ship out of stock does not pull the screen.
-        if (playerStock[0] < 0) w.ship1.vx = a = 0;
-        if (playerStock[1] < 0) w.ship2.vx = b = 0;
+        if (playSession.playerStock[0] < 0) w.ship1.vx = a = 0;
+        if (playSession.playerStock[1] < 0) w.ship2.vx = b = 0;
         pan = (0 - a / 3) - b / 3;
     }
     for (int i = 0; i < 2; ++i) {
-        if (playerStock[i] < 0) continue;
+        if (playSession.playerStock[i] < 0) continue;
         const CMyShip* ship = ships[i];
         if (ship->x <= 170 + ship->boxRight && pan < 0) pan = 0;
         if (ship->x >= 550 - ship->boxLeft && pan > 0) pan = 0;
@@ -78,11 +78,11 @@ void followShipsWithPan(World& w) {
 }
 
 void chaseLevelDisplay(int level) {
-    if (level <= levelDisplay) {
-        levelDisplay = level;
+    if (level <= scoreCounters.levelDisplay) {
+        scoreCounters.levelDisplay = level;
         return;
     }
-    levelDisplay += 1;
-    if (level - levelDisplay > 15) levelDisplay += (level - levelDisplay) / 15;
-    if (levelDisplay > level) levelDisplay = level;
+    scoreCounters.levelDisplay += 1;
+    if (level - scoreCounters.levelDisplay > 15) scoreCounters.levelDisplay += (level - scoreCounters.levelDisplay) / 15;
+    if (scoreCounters.levelDisplay > level) scoreCounters.levelDisplay = level;
 }

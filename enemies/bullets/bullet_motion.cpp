@@ -73,10 +73,10 @@ void moveEnemyBullet(CMover* b) {
     b->x = b->x + b->vx + pan;
     b->y = b->y + b->vy;
     stepAnimation(b);
-    const int margin = gameMode == 0 ? static_cast<int>(b->speed * 7) : OTHER_MODES_MARGIN;
+    const int margin = playSession.gameMode == GAME_MODE_BOOST ? static_cast<int>(b->speed * 7) : OTHER_MODES_MARGIN;
     if (b->isOffscreenWithMargins(margin, margin, margin)) {
         b->release();
-        if (gameMode == 0) clearBulletTrail(b);
+        if (playSession.gameMode == GAME_MODE_BOOST) clearBulletTrail(b);
     }
 }
 

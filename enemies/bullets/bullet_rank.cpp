@@ -25,26 +25,26 @@ constexpr BreakRankRow BREAK_RANK[6] = {
 };
 
 double boostRank() {
-    const double g = breakGauge / 4608;
-    const double q = (breakGaugeLine - 921) / 3687;
-    const double c = itemCounters[1];
-    const double k = maxBreakStars;
-    const bool knownStage = stageNumber >= 1 && stageNumber <= 6;
+    const double g = breakMeter.breakGauge / 4608;
+    const double q = (breakMeter.breakGaugeLine - 921) / 3687;
+    const double c = scoreCounters.itemCounters[1];
+    const double k = scoreCounters.maxBreakStars;
+    const bool knownStage = stageProgress.stageNumber >= 1 && stageProgress.stageNumber <= 6;
     double r;
     if (targetShip()->breakState == BREAK_OFF) {
         if (knownStage) {
             r = 2 * g + c / 400000 + 2 * q;
-            if (stageNumber == 6) r += 1;
+            if (stageProgress.stageNumber == 6) r += 1;
         } else {
             r = c / 400000 + 2 * q;
         }
     } else if (knownStage) {
-        const BreakRankRow& row = BREAK_RANK[stageNumber - 1];
+        const BreakRankRow& row = BREAK_RANK[stageProgress.stageNumber - 1];
         r = row.gaugeFactor * g + row.base + k * row.perFullGaugeStar + c / 400000 + 4 * q;
     } else {
         r = c / 400000 + 4 * q;
     }
-    if (noviceFlag != 0) r = 0.6 * r;
+    if (playSession.noviceFlag != 0) r = 0.6 * r;
     return r;
 }
 
@@ -52,12 +52,12 @@ double boostRank() {
 
 double bulletRankSpeedFactor(double speed) {
     double r = 0;
-    if (gameMode == 0)
+    if (playSession.gameMode == GAME_MODE_BOOST)
         r = boostRank();
-    else if (gameMode == 1)
-        r = itemCounters[1] / 600000.0;
-    else if (gameMode == 2)
-        r = itemCounters[1] / 1200000.0;
+    else if (playSession.gameMode == GAME_MODE_ORIGINAL)
+        r = scoreCounters.itemCounters[1] / 600000.0;
+    else if (playSession.gameMode == GAME_MODE_UNLIMITED)
+        r = scoreCounters.itemCounters[1] / 1200000.0;
     const int rankSetting = settings.ruleWords[2];
     if (rankSetting == 0) {
         r = r - 1;
@@ -69,7 +69,7 @@ double bulletRankSpeedFactor(double speed) {
     } else if (r > MAX_RANK) {
         r = MAX_RANK;
     }
-    if (noviceFlag != 0) r = 0.5 * r;
+    if (playSession.noviceFlag != 0) r = 0.5 * r;
     double v = speed + r;
     if (3 * speed < v) v = 3 * speed;
     if (rankSetting == 0)

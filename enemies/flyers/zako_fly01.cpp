@@ -38,24 +38,24 @@ void fireByMode(CMover* f) {
     const int d = flyerDirection(f);
     const double mx = f->x + zakoFly01MuzzleX[d];
     const double my = f->y + zakoFly01MuzzleY[d];
-    const bool arcade = noviceFlag == 0;
-    if (gameMode == 0) {
-        const int period = (7 - stageNumber) * 10;
+    const bool arcade = playSession.noviceFlag == 0;
+    if (playSession.gameMode == GAME_MODE_BOOST) {
+        const int period = (7 - stageProgress.stageNumber) * 10;
         if (arcade && period > 0 && f->age % period == 19) fireAimedBullet(f, mx, my, 4.0, 1.5, 1.0);
-    } else if (gameMode == 1) {
-        const int period = (8 - stageNumber) * 6;
+    } else if (playSession.gameMode == GAME_MODE_ORIGINAL) {
+        const int period = (8 - stageProgress.stageNumber) * 6;
         if (arcade && f->y <= 240 && period > 0 && f->age % period == 0) {
             const int jitter = randomUpTo(5);
             fireAimedBullet(f, mx, my, 3.2 + jitter / 10.0, 1.5, 0.8);
         }
-    } else if (gameMode == 2) {
+    } else if (playSession.gameMode == GAME_MODE_UNLIMITED) {
         if (f->age % 8 == 0) {
             const double a = angleToShip(mx, my);
             fireBulletFan(bullet09RSlots, 1, FLASH_RED, f, 0, mx, my, a, 5.0, 0, 1.0, 0.8, 6, 1);
             const double b = angleToShip(mx, my);
             fireBulletFan(bullet09RSlots, 1, FLASH_RED, f, 0, mx, my, b, 4.8, 0.244346095, 1.0, 0.6, 6, 2);
         }
-    } else if (gameMode == 3) {
+    } else if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
         if (f->y <= 240 && f->age % 40 == 0) {
             const int jitter = randomUpTo(5);
             fireAimedBullet(f, mx, my, 3.2 + jitter / 10.0, 1.5, 0.8);
@@ -87,7 +87,7 @@ void spawnZakoFly01(double x, double y, double vx, double vy) {
     CEnemy* f = spawnEnemyRecord(ENEMY_POOL_SMALL, LIST_BACK, zakoFly01Slots, x, y, vx, vy);
     if (f == nullptr) return;
     setEnemyHitPoints(f, 25);
-    setEnemyPayment(f, gameMode == 3 ? 700 : 340, 1);
+    setEnemyPayment(f, playSession.gameMode == GAME_MODE_TIME_ATTACK ? 700 : 340, 1);
     f->drawLayer = FLYER_LAYER;
     f->framesPerCycle = 1;
     f->frameCount = 32;
@@ -102,7 +102,7 @@ void spawnZakoFly01(double x, double y, double vx, double vy) {
 
 void updateZakoFly01(CMover* f) {
     f->stepMotion(FLYER_MARGIN, FLYER_MARGIN, FLYER_MARGIN, false, true);
-    if (gameMode == 3) f->x -= world.stage.panSpeedA;
+    if (playSession.gameMode == GAME_MODE_TIME_ATTACK) f->x -= world.stage.panSpeedA;
     turnTowardShip(f);
     stepDirectionFrame(f);
     if (f->vy < TURN_BACK_BELOW_VY) {

@@ -50,8 +50,8 @@ void updateZakoFly02(CMover* f) {
     moveStraight(f);
     aimAtTargetShipIfPlaying(f, static_cast<int>(f->speed));
     const bool demonstration = world.screen == demoStageScript;
-    if (gameMode == 1 && !demonstration && f->aimShip->y < 200 && f->age % 10 == 0) fireSmallBullet(f, 2.0);
-    if (gameMode == 2 && f->age % 5 == 0) fireSmallBullet(f, 3.0);
+    if (playSession.gameMode == GAME_MODE_ORIGINAL && !demonstration && f->aimShip->y < 200 && f->age % 10 == 0) fireSmallBullet(f, 2.0);
+    if (playSession.gameMode == GAME_MODE_UNLIMITED && f->age % 5 == 0) fireSmallBullet(f, 3.0);
     if (f->age > HOMING_FRAMES) f->onUpdate = cruiseZakoFly02;
 }
 
@@ -63,7 +63,7 @@ void destroyZakoFly02(CMover* f) {
     spawnEffectSprite(blast34Slots, 1, mirror, 0, 30, f->x, f->y - 30, f->vx, f->vy, 0.75, 1.0, f->drawLayer, 24);
     playNumberedSoundEffect(SE051, 2);
     spawnExplosionPiecesUniform(6, hahenBlueSlots, f->x, f->y, 6.0, 1.0, 1.0, 0.75);
-    if (gameMode == 2) {
+    if (playSession.gameMode == GAME_MODE_UNLIMITED) {
         if (isFiringBlocked(f, true, true, true, 1)) return;
         fireBulletFan(bullet09RSlots, 1, FLASH_RED, f, 0, f->x, f->y, DOWN, 3.0, DOWN, 1.0, 0.8, 6, 4);
     }

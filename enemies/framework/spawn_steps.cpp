@@ -98,6 +98,6 @@ const CMyShip* killerShipOf(const CMover* enemy) {
 unsigned char isRightOfKiller(const CMover* enemy) { return enemy->x > killerShipOf(enemy)->x ? 1 : 0; }
 
 bool isOnFireLine(const CMover* enemy) {
-    const double line = noviceFlag != 0 || gameMode == 0 ? 240 : 290;
+    const double line = playSession.noviceFlag != 0 || playSession.gameMode == GAME_MODE_BOOST ? 240 : 290;
     return enemy->y <= line && enemy->x >= 180 && enemy->x <= 520 && enemyFireHold == 0;
 }

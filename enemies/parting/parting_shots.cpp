@@ -21,7 +21,7 @@ constexpr double PI = 3.141592654;
 
 // Patterns 0 and 1 fire only on some calls while the boost count is low.
 bool rateAllows(int c, int b) {
-    if (noviceFlag == 0) {
+    if (playSession.noviceFlag == 0) {
         if (b < 1800) return c % (10 - b / 180) == 0;
         if (b < 3600) {
             const int q = b / 180;
@@ -62,39 +62,39 @@ struct Volley {
 }  // namespace
 
 double partingShotSpeed(double d) {
-    double v = d / (200 - 10 * stageNumber);
-    const int b = stageBoostCount;
+    double v = d / (200 - 10 * stageProgress.stageNumber);
+    const int b = scoreCounters.stageBoostCount;
     if (b > 3600) {
         v = v + (b - 3600) / 3000.0;
         if (v > 5.5) v = 5.5;
     }
-    if (noviceFlag != 0) v = 0.6 * v;
+    if (playSession.noviceFlag != 0) v = 0.6 * v;
     return v;
 }
 
 void fireAtShip(CMover* enemy, int pattern) {
-    if (gameMode != 0) return;
+    if (playSession.gameMode != GAME_MODE_BOOST) return;
     if (targetShip()->breakState != BREAK_ON) return;
     if (world.stage.phase == PHASE_BOSS || world.stage.phase == PHASE_MIDBOSS) return;
     const double x = enemy->x;
     const double y = enemy->y;
-    if (x < 178 || x > 542 || y > (noviceFlag != 0 ? 280 : 330)) return;
+    if (x < 178 || x > 542 || y > (playSession.noviceFlag != 0 ? 280 : 330)) return;
     const CMyShip* k = killerShipOf(enemy);
     if (y > k->y - 50) return;
     enemyState.partingShotCounter += 1;
     const int c = enemyState.partingShotCounter;
-    const int b = stageBoostCount;
+    const int b = scoreCounters.stageBoostCount;
     if ((pattern == PARTING_AIMED || pattern == PARTING_AIMED_THREE) && !rateAllows(c, b)) return;
-    if (breakGauge != 4608) pattern = PARTING_AIMED;
-    if (b < 300 && !(maxBreakStars > (stageNumber + 9) * 1000)) return;
+    if (breakMeter.breakGauge != 4608) pattern = PARTING_AIMED;
+    if (b < 300 && !(scoreCounters.maxBreakStars > (stageProgress.stageNumber + 9) * 1000)) return;
     const double d = std::sqrt((k->x - x) * (k->x - x) + (k->y - y) * (k->y - y));
-    if (d < k->y / 4 + (noviceFlag != 0 ? 150 : 100)) return;
+    if (d < k->y / 4 + (playSession.noviceFlag != 0 ? 150 : 100)) return;
     if (areBothPlayersPlaying()) {
         const CMyShip* other = k == &world.ship1 ? &world.ship2 : &world.ship1;
         const double od = std::sqrt((other->x - x) * (other->x - x) + (other->y - y) * (other->y - y));
         if (od < other->y / 4 + 100) return;
     }
-    const bool novice = noviceFlag != 0;
+    const bool novice = playSession.noviceFlag != 0;
     const Volley w{enemy, k, partingShotSpeed(d)};
     const double v = w.v;
     const double a = std::atan2(k->y - y, k->x - x);

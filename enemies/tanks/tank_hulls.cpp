@@ -117,7 +117,7 @@ void markGround(CMover* h, const int* images) {
 }  // namespace
 
 CEnemy* spawnTank01(MoverCallback routine, double x, double y, double heading, double speed, int layer) {
-    const HullSpec spec{tank01BaseSlots, tank01ShadowSlots, 250, stageNumber == 5 ? 150 : 250, 1, 24, 5, 160, 3.0, 1.0,
+    const HullSpec spec{tank01BaseSlots, tank01ShadowSlots, 250, stageProgress.stageNumber == 5 ? 150 : 250, 1, 24, 5, 160, 3.0, 1.0,
                         updateTank01,    destroyTank01};
     CEnemy* h = spawnHull(spec, routine, x, y, heading, speed, layer);
     if (h == nullptr) return nullptr;
@@ -129,7 +129,7 @@ CEnemy* spawnTank01(MoverCallback routine, double x, double y, double heading, d
 }
 
 CEnemy* spawnTank02(MoverCallback routine, double x, double y, double heading, double speed, int layer) {
-    const HullSpec spec{tank02BaseSlots, tank02ShadowSlots, 400, stageNumber == 5 ? 400 : 770, 3, 32, 3, 96, 2.0, 1.0,
+    const HullSpec spec{tank02BaseSlots, tank02ShadowSlots, 400, stageProgress.stageNumber == 5 ? 400 : 770, 3, 32, 3, 96, 2.0, 1.0,
                         updateTank02,    destroyTank02};
     CEnemy* h = spawnHull(spec, routine, x, y, heading, speed, layer);
     if (h == nullptr) return nullptr;
@@ -139,13 +139,13 @@ CEnemy* spawnTank02(MoverCallback routine, double x, double y, double heading, d
 }
 
 CEnemy* spawnZakoTank03(MoverCallback routine, double x, double y, double heading, double speed) {
-    int hp = gameMode == 2 ? 1500 : 960;
-    if (noviceFlag != 0) hp = 700;
+    int hp = playSession.gameMode == GAME_MODE_UNLIMITED ? 1500 : 960;
+    if (playSession.noviceFlag != 0) hp = 700;
     const HullSpec spec{zakoTank03BaseSlots, tank02ShadowSlots, hp, 1100, 4, 32, 3, 96, 2.0, 0.9,
                         updateTank02,        destroyZakoTank03};
     CEnemy* h = spawnHull(spec, routine, x, y, heading, speed, TANK03_LAYER);
     if (h == nullptr) return nullptr;
-    spawnTurret(h, {zakoTank03CannonSlots, noviceFlag != 0 ? 250 : 400, 330, 1.0, -16.0, h->scale,
+    spawnTurret(h, {zakoTank03CannonSlots, playSession.noviceFlag != 0 ? 250 : 400, 330, 1.0, -16.0, h->scale,
                     updateZakoTank03Cannon, destroyZakoTank03Cannon});
     giveShadow(h, 0.9);
     return h;
@@ -165,10 +165,10 @@ void destroyTank01(CMover* h) {
     explode(h, 0.42, 0.8, 52);
     const int* first = nullptr;
     const int* second = nullptr;
-    if (stageNumber >= 1 && stageNumber <= 3) {
+    if (stageProgress.stageNumber >= 1 && stageProgress.stageNumber <= 3) {
         first = breakMarkSt01S01Slots;
         second = breakMarkSt01S02Slots;
-    } else if (stageNumber == 5) {
+    } else if (stageProgress.stageNumber == 5) {
         first = breakMarkSt05S01Slots;
         second = breakMarkSt05S02Slots;
     }
@@ -179,9 +179,9 @@ void destroyTank01(CMover* h) {
 
 void destroyTank02(CMover* h) {
     explode(h, 0.5, 1.0, 53);
-    if (stageNumber == 1 || stageNumber == 2)
+    if (stageProgress.stageNumber == 1 || stageProgress.stageNumber == 2)
         markGround(h, breakMarkSt01S02Slots);
-    else if (stageNumber == 5)
+    else if (stageProgress.stageNumber == 5)
         markGround(h, breakMarkSt05S02Slots);
     spawnExplosionPiecesUniform(5, hahenSilverSlots, h->x, h->y, 8.0, 1.0, 1.0, 1.2);
     spawnExplosionPiecesUniform(5, hahenSilverSlots, h->x, h->y, 8.0, 1.0, 1.0, 0.9);

@@ -53,27 +53,27 @@ void updateTank01Cannon(CMover* t) {
     const int d = turretDirection(t);
     const double mx = t->x + turretMuzzleOffsetX[d];
     const double my = t->y + turretMuzzleOffsetY[d];
-    const int p = 65 - 4 * stageNumber;
-    const bool arcade = noviceFlag == 0;
+    const int p = 65 - 4 * stageProgress.stageNumber;
+    const bool arcade = playSession.noviceFlag == 0;
     const bool odd = t->serial % 2 != 0;
-    const bool levelReached = stageNumber != 1 || levelCounter >= 1000;
-    if (gameMode == 1) {
+    const bool levelReached = stageProgress.stageNumber != 1 || scoreCounters.levelCounter >= 1000;
+    if (playSession.gameMode == GAME_MODE_ORIGINAL) {
         if (arcade && p > 0 && t->age % p == 0 && levelReached) fireDeg(t, bullet09RSlots, mx, my, 3.8, 0.8);
         if (!arcade && odd && p > 0 && t->age % (2 * p) == 0 && levelReached)
             fireDeg(t, bullet09RSlots, mx, my, 2.5, 0.8);
-    } else if (gameMode == 2) {
+    } else if (playSession.gameMode == GAME_MODE_UNLIMITED) {
         if (t->age % 5 == 0) fireDeg(t, bullet09RSlots, mx, my, 4.0, 0.6);
-    } else if (gameMode == 0) {
+    } else if (playSession.gameMode == GAME_MODE_BOOST) {
         int period = 0;
-        if (stageNumber == 1)
+        if (stageProgress.stageNumber == 1)
             period = 120;
-        else if (stageNumber == 2)
+        else if (stageProgress.stageNumber == 2)
             period = 90;
-        else if (stageNumber == 5)
+        else if (stageProgress.stageNumber == 5)
             period = 60;
         if (arcade && period > 0 && t->age % period == 0) fireDeg(t, bullet09RSlots, mx, my, 3.0, 1.0);
         if (!arcade && odd && t->age % 120 == 0) fireDeg(t, bullet09RSlots, mx, my, 2.5, 1.0);
-    } else if (gameMode == 3) {
+    } else if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
         if (p > 0 && t->age % p == 0) fireDeg(t, bullet09RSlots, mx, my, 3.8, 0.8);
     }
 }
@@ -86,16 +86,16 @@ void updateTank02Cannon(CMover* t) {
     const double a = directionToAngle(d);
     const double sx = t->x + 10 * std::cos(a);
     const double sy = t->y + 10 * std::sin(a);
-    const bool arcade = noviceFlag == 0;
-    if (gameMode == 1 || gameMode == 3) {
-        if (arcade && t->age % 100 < 8 * stageNumber && t->age % 8 == 0) {
+    const bool arcade = playSession.noviceFlag == 0;
+    if (playSession.gameMode == GAME_MODE_ORIGINAL || playSession.gameMode == GAME_MODE_TIME_ATTACK) {
+        if (arcade && t->age % 100 < 8 * stageProgress.stageNumber && t->age % 8 == 0) {
             fireDeg(t, bullet09RSlots, mx, my, 4.2, 0.8);
             fireDeg(t, bullet09RSlots, mx, my, 4.6, 1.0);
         }
         if (!arcade && t->age % 100 == 0) fireDeg(t, bullet09RSlots, mx, my, 2.6, 1.0);
-    } else if (gameMode == 2) {
+    } else if (playSession.gameMode == GAME_MODE_UNLIMITED) {
         if (t->age % 50 < 25 && t->age % 4 == 0) fireStraight(t, bullet09BSlots, sx, sy, 6.0, 1.0, 0.8);
-    } else if (gameMode == 0) {
+    } else if (playSession.gameMode == GAME_MODE_BOOST) {
         if (t->age % 120 == 0) fireStraight(t, bullet09BSlots, sx, sy, arcade ? 3.0 : 2.5, 1.0, 1.0);
     }
 }
@@ -108,16 +108,16 @@ void updateZakoTank03Cannon(CMover* t) {
                           t->x + 0.6 * zakoTank03MuzzleCentreX[d]};
     const double by[3] = {t->y + 30 + 0.6 * zakoTank03MuzzleLeftY[d], t->y + 30 + 0.6 * zakoTank03MuzzleRightY[d],
                           t->y + 30 + 0.6 * zakoTank03MuzzleCentreY[d]};
-    const bool arcade = noviceFlag == 0;
-    if (gameMode == 1) {
+    const bool arcade = playSession.noviceFlag == 0;
+    if (playSession.gameMode == GAME_MODE_ORIGINAL) {
         if (t->age % (arcade ? 16 : 60) == 0)
             for (int k = 0; k < 3; ++k) fireDeg(t, bullet09BSlots, bx[k], by[k], 2.25, 0.75);
-    } else if (gameMode == 2) {
+    } else if (playSession.gameMode == GAME_MODE_UNLIMITED) {
         if (t->age % 12 == 0) {
             for (int k = 0; k < 3; ++k) fireStraight(t, bullet41Slots, bx[k], by[k], 4.6, 1.5, 1.0);
             for (int k = 0; k < 3; ++k) fireStraight(t, bullet41Slots, bx[k], by[k], 5.0, 1.5, 1.0);
         }
-    } else if (gameMode == 0) {
+    } else if (playSession.gameMode == GAME_MODE_BOOST) {
         if (t->age % (arcade ? 50 : 75) == 0)
             for (int k = 0; k < 3; ++k) fireDeg(t, bullet42Slots, bx[k], by[k], arcade ? 3.0 : 2.4, 1.2);
     }

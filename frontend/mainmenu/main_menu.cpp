@@ -139,7 +139,7 @@ void updateMainMenuClosing(CMover* menu) {
     menu->release();
     if (menu->parent != nullptr) menu->parent->onUpdate = updatePressStartWait;
     menuOverPlay = 0;
-    joinStates[0] = joinStates[1] = JOIN_OUT;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
 }
 
 void updateStartGamePage(CMover* menu) {
@@ -149,13 +149,13 @@ void updateStartGamePage(CMover* menu) {
     bool starting = false;
     if (isMenuDecidePressed(player)) {
         if (cursor == 0 || cursor == 1) {
-            noviceFlag = cursor == 0 ? 1 : 0;
+            playSession.noviceFlag = cursor == 0 ? 1 : 0;
             menu->onUpdate = updateStartGameFade;
             playStartSound();
             asyncLoadLimit = 256;
             setAsyncLoading(1);
             loadScreenAssetGroup(MODE_SELECT_GROUP);
-            joinStates[player] = JOIN_JOINING;
+            playSession.joinStates[player] = JOIN_JOINING;
             starting = true;  // the game starts even with cancel pressed too
         } else if (cursor == START_GAME_BACK) {
             menuCancelStep(menu, START_GAME_BACK);
@@ -182,7 +182,7 @@ void updateStartGameFade(CMover* menu) {
     if (menu->parent != nullptr) menu->parent->release();
     releaseTitleAssets();
     spawnModeSelectScreen();
-    trainingFlag = 0;
+    playSession.trainingFlag = 0;
 }
 
 void updateRankingMenuPage(CMover* menu) {
@@ -191,7 +191,7 @@ void updateRankingMenuPage(CMover* menu) {
     int cursor = skipGapRow(menuCursorStep(previous, RANKING_ROWS, true, player), previous, RANKING_GAP);
     const bool decided = isMenuDecidePressed(player);
     if (decided && cursor >= 0 && cursor <= 3) {
-        noviceFlag = cursor == 0 || cursor == 2 ? 1 : 0;
+        playSession.noviceFlag = cursor == 0 || cursor == 2 ? 1 : 0;
         const int kind = cursor <= 1 ? FADE_TO_LOCAL_RANKING : FADE_TO_ONLINE_RANKING;
         requestScreenFade(0, RANKING_FADE_FRAMES, FADE_FULL, kind, 0);
         playTickSound();

@@ -11,5 +11,5 @@ void idleStageScript(StageContext& stage) {
     if (stage.frame != 1) return;
     spawnStartupLogo(320, 240, &logoTaviskSlot);
     if (settings.arrangedSoundtrack && !isMusicTrackPlaying(GAME_OVER_MUSIC_SLOT)) startTitleTrack();
-    joinStates[0] = joinStates[1] = JOIN_OUT;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
 }

@@ -76,39 +76,39 @@ CMover* createTitleScreen() {
     title->alpha = 255;
     title->onDraw = drawTitleScreen;
     inputRecords[0].repeatDelay = 10;
-    replayMode = REPLAY_NONE;
+    replayState.replayMode = REPLAY_NONE;
     readReplaySlotFile();
     resetPlayState();
-    joinStates[0] = joinStates[1] = JOIN_OUT;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
     return title;
 }
 
 void resetPlayState() {
-    for (auto& lamps : breakLamps)
+    for (auto& lamps : hudState.breakLamps)
         for (double& lamp : lamps) lamp = 0;
-    breakIndicator[0] = breakIndicator[1] = 0;
-    breakWarningCue = 0;
-    boostCount = 0;
-    stageBoostCount = 0;
-    midGameJoinFlag = 0;
-    startedPlayers = 0;
-    breakHudAlpha = 0;
+    hudState.breakIndicator[0] = hudState.breakIndicator[1] = 0;
+    hudState.breakWarningCue = 0;
+    scoreCounters.boostCount = 0;
+    scoreCounters.stageBoostCount = 0;
+    playSession.midGameJoinFlag = 0;
+    playSession.startedPlayers = 0;
+    hudState.breakHudAlpha = 0;
     menuState.startBlockWord = -1;
     soundEffectsVolumeOnly = 1;
     loadSoundEffects();
     soundEffectsVolumeOnly = 0;
-    for (int& progress : stageProgressByMode) progress = 0;
-    typeZVariantFlag = 0;
+    for (int& progress : stageProgress.stageProgressByMode) progress = 0;
+    playSession.typeZVariantFlag = 0;
     settings.ruleWords[1] = 0;  // free play
-    trainingFlag = 0;
-    if (replayMode == REPLAY_RECORDING || replayMode == REPLAY_PLAYBACK) {
-        replayMode = REPLAY_NONE;
-        for (auto& states : replayButtonStates)
+    playSession.trainingFlag = 0;
+    if (replayState.replayMode == REPLAY_RECORDING || replayState.replayMode == REPLAY_PLAYBACK) {
+        replayState.replayMode = REPLAY_NONE;
+        for (auto& states : replayState.replayButtonStates)
             for (int i = 0; i < 8; ++i) states[i] = 0;
     }
     world.stage.phase = PHASE_PLAY;
     resetFrameRateStats();
-    gameMode = 1;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
 }
 
 void updateTitleOpening(CMover* title) {
@@ -133,7 +133,7 @@ void updatePressStartWait(CMover* title) {
         title->age += 1;
         return;
     }
-    joinStates[p] = JOIN_OUT;
+    playSession.joinStates[p] = JOIN_OUT;
     title->aimShip = p == 1 ? &world.ship2 : &world.ship1;
     // With the menu pool full the wait goes on, so a later frame can still
     // open the menu instead of leaving the title with no way forward.

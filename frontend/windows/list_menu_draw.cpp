@@ -32,11 +32,11 @@ bool isPausePage(const CMover* m) {
 }
 
 MenuPageStyle pauseStyle(const CMover* m) {
-    if (trainingFlag) return {&pauseTrainingTexts, 198, 136};
-    if (replayMode == REPLAY_PLAYBACK) return {&pausePlaybackTexts, 198, 140};
-    if (gameMode == 3) return {&pauseShortTexts, 198, 153};
+    if (playSession.trainingFlag) return {&pauseTrainingTexts, 198, 136};
+    if (replayState.replayMode == REPLAY_PLAYBACK) return {&pausePlaybackTexts, 198, 140};
+    if (playSession.gameMode == GAME_MODE_TIME_ATTACK) return {&pauseShortTexts, 198, 153};
     if (menuPauseKind(m) == PAUSE_PLAYBACK) return {&pausePlaybackTexts, 198, 140};
-    if (stageNumber == 1) return {&pauseShortTexts, 198, 153};
+    if (stageProgress.stageNumber == 1) return {&pauseShortTexts, 198, 153};
     return {&pauseTexts, 198, 124};
 }
 

@@ -118,7 +118,7 @@ MenuMessageChoice chooseMenuMessage(const CMover* menu) {
                        : kind == PAUSE_PLAYBACK ? MESSAGE_RETURN_TO_REPLAYS
                                                 : MESSAGE_RETURN_TO_TITLE;
     } else if (sub == 1) {
-        if (trainingFlag || stageNumber == 1) {
+        if (playSession.trainingFlag || stageProgress.stageNumber == 1) {
             choice.block = MESSAGE_RESTART_STAGE;
         } else {
             choice.block = MESSAGE_RESTART_STAGE_WARNING;

@@ -158,6 +158,8 @@ const FileLayer& currentFileLayer() { return *activeLayer.load(); }
 void shutdownFileLayer() {
     const FileLayer& layer = currentFileLayer();
     if (layer.shutdown != nullptr) layer.shutdown();
+    // A layer shut down serves nothing more: later reads go to plain files.
+    uninstallFileLayer();
 }
 
 void setFileLayerLog(void (*sink)(const char* text)) { logSink.store(sink); }

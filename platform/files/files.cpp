@@ -111,7 +111,7 @@ void removeOlderTemporaries(const std::string& folder, const std::string& name) 
         struct stat st;
         if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
     }
-    if (!leftovers.empty()) forgetFolderListings();
+    if (!leftovers.empty()) forgetFolderContents();
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ bool writeWholeFile(const char* path, const void* data, std::size_t size) {
     const std::string temporary = temporaryPath(folder, name);
     const int fd = openTemporary(temporary);
     if (fd < 0) return false;
-    forgetFolderListings();
+    forgetFolderContents();
     // Renamed while still locked, so that no other save can take the
     // temporary over between the write and the rename.
     bool ok = ::fchmod(fd, mode) == 0;
@@ -183,7 +183,7 @@ bool makeFolder(const char* path) {
     if (!resolveFoldedPath(path, true, resolved)) return false;
     struct stat st;
     if (::stat(resolved.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-    forgetFolderListings();
+    forgetFolderContents();
     if (::mkdir(resolved.c_str(), 0755) == 0) return true;
     return errno == EEXIST && ::stat(resolved.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }

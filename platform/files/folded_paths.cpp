@@ -1,8 +1,10 @@
 #include "platform/files/folded_paths.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include <climits>
@@ -29,20 +31,52 @@ FolderListings& listings() {
     return kept;
 }
 
+// Paths looked up and not found, by absolute path. Without its data the game
+// asks for every missing image again each frame (thousands of lookups a
+// frame, each a few stat calls); the disk does not change under the game but
+// by its own writes, which forget these, as a new start of the platform does.
+struct MissingPaths {
+    std::mutex lock;
+    std::set<std::string> paths;
+};
+
+MissingPaths& missingPaths() {
+    static MissingPaths kept;
+    return kept;
+}
+
+std::atomic<long long> probes{0};
+
+std::string absoluteFor(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    char working[PATH_MAX];
+    if (::getcwd(working, sizeof working) == nullptr) return "";
+    return joinPath(working, path);
+}
+
+bool knownMissing(const std::string& absolute) {
+    MissingPaths& kept = missingPaths();
+    std::lock_guard<std::mutex> hold(kept.lock);
+    return kept.paths.count(absolute) != 0;
+}
+
+void rememberMissing(const std::string& absolute) {
+    MissingPaths& kept = missingPaths();
+    std::lock_guard<std::mutex> hold(kept.lock);
+    kept.paths.insert(absolute);
+}
+
 // The name in `folder` that matches `component` without regard to case; the
 // first in name order when several do. Empty when none does.
 std::string findFoldedName(const std::string& folder, const std::string& component) {
-    std::string key = folder;
-    if (key.empty() || key[0] != '/') {
-        char working[PATH_MAX];
-        if (::getcwd(working, sizeof working) == nullptr) return "";
-        key = joinPath(working, folder);
-    }
+    const std::string key = absoluteFor(folder);
+    if (key.empty()) return "";
     FolderListings& kept = listings();
     std::lock_guard<std::mutex> hold(kept.lock);
     auto found = kept.byFolder.find(key);
     if (found == kept.byFolder.end()) {
         std::vector<std::string> names;
+        probes.fetch_add(1, std::memory_order_relaxed);
         if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
             while (const dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
             ::closedir(dir);
@@ -86,6 +120,7 @@ std::string joinPath(const std::string& folder, const std::string& name) {
 }
 
 bool pathExists(const std::string& path) {
+    probes.fetch_add(1, std::memory_order_relaxed);
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
 }
@@ -94,6 +129,9 @@ bool resolveFoldedPath(const char* gamePath, bool lastMayBeMissing, std::string&
     if (gamePath == nullptr || gamePath[0] == '\0') return false;
     std::string path = gamePath;
     std::replace(path.begin(), path.end(), '\\', '/');
+    // A path that may end in a new name is a write's: it is not remembered.
+    const std::string absolute = lastMayBeMissing ? std::string() : absoluteFor(path);
+    if (!absolute.empty() && knownMissing(absolute)) return false;
     if (pathExists(path)) {
         resolved = std::move(path);
         return true;
@@ -124,6 +162,7 @@ bool resolveFoldedPath(const char* gamePath, bool lastMayBeMissing, std::string&
             current = std::move(exact);
             continue;
         }
+        if (!absolute.empty()) rememberMissing(absolute);
         return false;
     }
     if (!any) return false;
@@ -136,3 +175,12 @@ void forgetFolderListings() {
     std::lock_guard<std::mutex> hold(kept.lock);
     kept.byFolder.clear();
 }
+
+void forgetFolderContents() {
+    forgetFolderListings();
+    MissingPaths& kept = missingPaths();
+    std::lock_guard<std::mutex> hold(kept.lock);
+    kept.paths.clear();
+}
+
+long long folderProbeCount() { return probes.load(std::memory_order_relaxed); }

@@ -20,3 +20,10 @@ bool resolveFoldedPath(const char* gamePath, bool lastMayBeMissing, std::string&
 // Folder listings taken for the lookup are kept until the next pass of the
 // main loop or the next change the game makes on disk, whichever is first.
 void forgetFolderListings();
+// A path looked up and not found is not looked for on disk again until the
+// game changes the disk itself or the platform starts again: this forgets
+// those paths and the listings. Whoever changes a folder behind the game's
+// back (a test writing its fixtures) calls it too.
+void forgetFolderContents();
+// stat calls and folder listings made by the lookups so far.
+long long folderProbeCount();

@@ -12,6 +12,7 @@
 #include "platform/machine/load_queue.hpp"
 #include "platform/machine/kit_state.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/sound.hpp"
 #include "platform/sound/sound_output.hpp"
 #include "platform/machine/window_backend.hpp"
 
@@ -75,6 +76,7 @@ void setXInputUse(int on) { settings().useXInput = on != 0; }
 
 int initPlatformLayer() {
     if (started()) return 0;
+    forgetFolderContents();  // a new start looks at the disk afresh
     if (windowBackend()) {
         if (!window_backend::open()) return -1;
     } else if (headless_backend::open() != 0) {
@@ -91,6 +93,9 @@ void shutdownPlatformLayer() {
     if (!started()) return;
     load_queue::finishAll();
     sound_output::close();
+    // Streamed sounds read their files through the file layer: they go
+    // before it does.
+    deleteAllSounds();
     shutdownFileLayer();
     if (windowBackend())
         window_backend::close();

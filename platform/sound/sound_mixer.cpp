@@ -2,6 +2,7 @@
 // that the float sums come out the same on every run.
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "platform/sound/sound_internal.hpp"
 
@@ -13,7 +14,10 @@ constexpr std::uint64_t FRACTION_MASK = 0xFFFFFFFFull;
 constexpr float FRACTION_SCALE = 1.0f / 4294967296.0f;
 constexpr std::uint32_t RING_MASK = STREAM_RING_FRAMES - 1;
 
-Sound table[MOST_SOUNDS];
+// Never destroyed: a streamed sound's decoder holds a file of the file
+// layer, which may be gone by the time static objects are destroyed at exit.
+// The platform's shutdown deletes every sound while the layer still serves.
+Sound* const table = new Sound[MOST_SOUNDS];
 float mixBuffer[MIX_BLOCK_FRAMES * 2];
 
 std::uint64_t stepOf(const Sound& sound) {
@@ -122,7 +126,7 @@ std::int64_t voicePosition(const Sound& sound, const Voice& voice) {
 void mixBlock(short* out, int frames) {
     if (frames > MIX_BLOCK_FRAMES) frames = MIX_BLOCK_FRAMES;
     std::memset(mixBuffer, 0, sizeof(float) * 2 * static_cast<std::size_t>(frames));
-    for (Sound& sound : table) {
+    for (Sound& sound : std::span(table, MOST_SOUNDS)) {
         if (sound.handle == 0 || !sound.ready) continue;
         Voice* last = nullptr;
         for (int v = 0; v < sound.voiceCount; ++v) {

@@ -2,6 +2,8 @@
 // Break mode: the break gauge with its reserve and line, the break, double
 // and line breaks and their controllers, captions and glows, and the
 // training starts that begin already in break.
+#include "core/records/records.hpp"
+
 class CMover;
 class CMyShip;
 struct World;
@@ -9,19 +11,22 @@ struct World;
 // --- The gauge ---
 constexpr double BREAK_GAUGE_FULL = 4608.0;
 constexpr double BREAK_GAUGE_LINE_START = 921.0;
-extern double breakGauge;              // 0..4608; full is exactly 4608
-extern double breakReserve;            // gain kept while the gauge is full
-extern double breakGaugeLine;          // 921..4608
-extern unsigned char lineBreakActive;  // 1 from a line break's start to its end
-extern int breakRateWord;              // 0..100
-// The break word the shot damage scaling reads; 255 while a training break runs.
-extern int breakDamageWord;
+#define BREAK_METER_FIELDS(X)                                                                    \
+    X(double, breakGauge, 0.0)              /* 0..4608; full is exactly 4608 */                      \
+    X(double, breakReserve, 0.0)            /* gain kept while the gauge is full */                  \
+    X(double, breakGaugeLine, BREAK_GAUGE_LINE_START) /* 921..4608 */                               \
+    X(unsigned char, lineBreakActive, 0)    /* 1 from a line break's start to its end */             \
+    X(int, breakRateWord, 100)              /* 0..100 */                                             \
+    X(int, breakDamageWord, 0)              /* what the shot damage scaling reads; 255 while a */    \
+                                            /* training break runs */
+VANTACORE_RECORD(BreakMeter, BREAK_METER_FIELDS)
+extern BreakMeter breakMeter;
 // Every gain comes through here: scaled by mode, phase and stage; a full
 // gauge starts the BOOST break.
 void updateBreakGauge(CMyShip* ship, double amount);
 // Modes 1-3, below break, while the reserve is not full: reserve += amount, at most 4608.
 void addBreakReserve(CMyShip* ship, double amount);
-// breakGaugeLine += delta, kept in 921..4608.
+// breakMeter.breakGaugeLine += delta, kept in 921..4608.
 void moveBreakGaugeLine(double delta);
 
 // --- Breaks ---

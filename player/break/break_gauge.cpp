@@ -12,15 +12,8 @@
 #include "player/ship/ship.hpp"
 #include "stages/stages.hpp"
 
-double breakGauge = 0.0;
-double breakReserve = 0.0;
-double breakGaugeLine = BREAK_GAUGE_LINE_START;
-unsigned char lineBreakActive = 0;
-int breakRateWord = 100;
+BreakMeter breakMeter;
 CMover* currentBreakController = nullptr;
-// Cleared by the resets, 255 while a training break runs; the shot damage
-// scaling reads it.
-int breakDamageWord = 0;
 CMyShip* breakStarterShip = nullptr;
 
 namespace {
@@ -31,7 +24,7 @@ constexpr double GAUGE_FX_X = 490;
 constexpr double GAUGE_FX_Y = 90;
 
 double stageGainFactor() {
-    switch (stageNumber) {
+    switch (stageProgress.stageNumber) {
         case 1: return 0.8;
         case 2: return 0.7;
         case 3: return 0.63;
@@ -43,19 +36,19 @@ double stageGainFactor() {
 
 double scaleGain(CMyShip* ship, double a) {
     const int phase = world.stage.phase;
-    if (lineBreakActive == 1) a *= 0.25;
-    switch (gameMode) {
-        case 0: a *= phase == PHASE_BOSS ? 0.6 : phase == PHASE_MIDBOSS ? 0.5 : 0.4; break;
-        case 1:
-        case 2:
+    if (breakMeter.lineBreakActive == 1) a *= 0.25;
+    switch (playSession.gameMode) {
+        case GAME_MODE_BOOST: a *= phase == PHASE_BOSS ? 0.6 : phase == PHASE_MIDBOSS ? 0.5 : 0.4; break;
+        case GAME_MODE_ORIGINAL:
+        case GAME_MODE_UNLIMITED:
             a *= 0.8;
             if (phase != PHASE_BOSS && phase != PHASE_MIDBOSS) a *= stageGainFactor();
             break;
-        case 3: a *= 0.9; break;
+        case GAME_MODE_TIME_ATTACK: a *= 0.9; break;
         default: break;
     }
-    if (world.screen == demoStageScript && gameMode == 1) a *= 1.05;
-    else if (gameMode == 0 && ship->breakState == BREAK_ON) ship->maxLocks = breakGauge >= breakGaugeLine ? 32 : 28;
+    if (world.screen == demoStageScript && playSession.gameMode == GAME_MODE_ORIGINAL) a *= 1.05;
+    else if (playSession.gameMode == GAME_MODE_BOOST && ship->breakState == BREAK_ON) ship->maxLocks = breakMeter.breakGauge >= breakMeter.breakGaugeLine ? 32 : 28;
     return a;
 }
 
@@ -69,11 +62,11 @@ void gaugeFilled() {
     playBreakGaugeFullSound();
     spawnFiveRings(GAUGE_FX_X, GAUGE_FX_Y);
     startShakeAndVibration(700, 10, 2, 1.5);
-    breakGauge = BREAK_GAUGE_FULL;
+    breakMeter.breakGauge = BREAK_GAUGE_FULL;
 }
 
 // The line counts only when this gain took the gauge across it.
-bool crossesLine(double before, double after) { return before < breakGaugeLine && breakGaugeLine <= after; }
+bool crossesLine(double before, double after) { return before < breakMeter.breakGaugeLine && breakMeter.breakGaugeLine <= after; }
 
 }  // namespace
 
@@ -81,7 +74,7 @@ void updateBreakGauge(CMyShip* ship, double amount) {
     const int state = ship->breakState;
     if (state == BREAK_STARTING || state == DOUBLE_BREAK_STARTING || state == DOUBLE_BREAK_ON) return;
     const double a = scaleGain(ship, amount);
-    const double g = breakGauge;
+    const double g = breakMeter.breakGauge;
     if (state == BREAK_OFF) {
         if (g == BREAK_GAUGE_FULL) {
             addBreakReserve(ship, a / 1.5);
@@ -89,40 +82,40 @@ void updateBreakGauge(CMyShip* ship, double amount) {
         }
         // Stored unclamped: a gain that crosses the line and passes the top
         // fills the gauge only with the next gain.
-        breakGauge = g + a;
+        breakMeter.breakGauge = g + a;
         if (crossesLine(g, g + a)) {
             lineCrossed();
         } else if (g + a >= BREAK_GAUGE_FULL) {
             gaugeFilled();
-            if (gameMode == 0) {
+            if (playSession.gameMode == GAME_MODE_BOOST) {
                 startBreakMode(999999999, ship);
                 startShipInvulnerability(ship, 145);
-                breakGauge = 0;
+                breakMeter.breakGauge = 0;
             }
         }
     } else if (state == BREAK_ON) {
         if (g == BREAK_GAUGE_FULL) return;
         double d;
-        if (gameMode == 0) d = g < GAUGE_HALF ? a * 0.8 : a * 0.4;
+        if (playSession.gameMode == GAME_MODE_BOOST) d = g < GAUGE_HALF ? a * 0.8 : a * 0.4;
         else d = a * 0.6;
-        breakGauge = g + d;
+        breakMeter.breakGauge = g + d;
         if (crossesLine(g, g + d)) {
             lineCrossed();
         } else if (g + d >= BREAK_GAUGE_FULL) {
-            if (gameMode == 0) breakGauge = BREAK_GAUGE_FULL;
+            if (playSession.gameMode == GAME_MODE_BOOST) breakMeter.breakGauge = BREAK_GAUGE_FULL;
             else gaugeFilled();
         }
     }
 }
 
 void addBreakReserve(CMyShip* ship, double amount) {
-    if (gameMode < 1 || gameMode > 3 || ship->breakState >= BREAK_ON || breakReserve == BREAK_GAUGE_FULL) return;
-    breakReserve += amount;
-    if (breakReserve > BREAK_GAUGE_FULL) breakReserve = BREAK_GAUGE_FULL;
+    if (playSession.gameMode < GAME_MODE_ORIGINAL || playSession.gameMode > GAME_MODE_TIME_ATTACK || ship->breakState >= BREAK_ON || breakMeter.breakReserve == BREAK_GAUGE_FULL) return;
+    breakMeter.breakReserve += amount;
+    if (breakMeter.breakReserve > BREAK_GAUGE_FULL) breakMeter.breakReserve = BREAK_GAUGE_FULL;
 }
 
 void moveBreakGaugeLine(double delta) {
-    breakGaugeLine += delta;
-    if (breakGaugeLine < BREAK_GAUGE_LINE_START) breakGaugeLine = BREAK_GAUGE_LINE_START;
-    if (breakGaugeLine > BREAK_GAUGE_FULL) breakGaugeLine = BREAK_GAUGE_FULL;
+    breakMeter.breakGaugeLine += delta;
+    if (breakMeter.breakGaugeLine < BREAK_GAUGE_LINE_START) breakMeter.breakGaugeLine = BREAK_GAUGE_LINE_START;
+    if (breakMeter.breakGaugeLine > BREAK_GAUGE_FULL) breakMeter.breakGaugeLine = BREAK_GAUGE_FULL;
 }

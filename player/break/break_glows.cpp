@@ -20,8 +20,8 @@ void spawnRisingGlow(double x, double y) {
 }  // namespace
 
 void spawnBreakSparkColumns() {
-    if (gameMode == 3) return;
-    const int rows = levelCounter >= 10000 ? 12 : 10;
+    if (playSession.gameMode == GAME_MODE_TIME_ATTACK) return;
+    const int rows = scoreCounters.levelCounter >= 10000 ? 12 : 10;
     for (int k = 0; k < rows; ++k) {
         const double x = 535 - 10 * k;
         for (double y : {75, 85, 95, 75, 85, 95}) spawnRisingGlow(x, y);

@@ -43,10 +43,10 @@ void endBreak(CMover* controller, CMyShip* ship) {
     startBulletCancel(ship, 10, 0, 1);
     if (ship->shipUpdate != runShipDeathSequence) startShipInvulnerability(ship, 30);
     spawnBreakSparkColumns();
-    if (gameMode == 0) maxBreakStars = 0;
-    if (gameMode >= 0 && gameMode <= 2) levelCounter = levelCounter / 2;
-    breakGauge *= 0.5;
-    if (levelCounter < 1) levelCounter = 1;
+    if (playSession.gameMode == GAME_MODE_BOOST) scoreCounters.maxBreakStars = 0;
+    if (playSession.gameMode >= GAME_MODE_BOOST && playSession.gameMode <= GAME_MODE_UNLIMITED) scoreCounters.levelCounter = scoreCounters.levelCounter / 2;
+    breakMeter.breakGauge *= 0.5;
+    if (scoreCounters.levelCounter < 1) scoreCounters.levelCounter = 1;
     ship->maxLocks = 24;
     spawnSparkShower(150, particleEX002Slots, 0, 1, ship->x, ship->y, 0.985, 0.99, 4.0);
     const bool both = areBothPlayersPlaying();
@@ -63,14 +63,14 @@ void reachBreak(CMyShip* ship) {
     enterBreak(ship);
     const bool both = areBothPlayersPlaying();
     if (both) enterBreak(partnerShip(ship));
-    if (gameMode >= 0 && gameMode <= 2) {
-        levelCounter *= 2;
-        levelDisplay = levelCounter;
+    if (playSession.gameMode >= GAME_MODE_BOOST && playSession.gameMode <= GAME_MODE_UNLIMITED) {
+        scoreCounters.levelCounter *= 2;
+        scoreCounters.levelDisplay = scoreCounters.levelCounter;
     }
     spawnBreakCaption(0);
     spawnBreakCaption(1);
     spawnBreakSparkColumns();
-    breakReserve = 0;
+    breakMeter.breakReserve = 0;
     if (settings.vibrationOn) startJoypadRumble(1, 700, 800);
     scaleOptionAnimation(ship, 0.5);
     if (both) scaleOptionAnimation(partnerShip(ship), 0.5);
@@ -83,10 +83,10 @@ void countBoost(CMyShip* ship) {
         addBoostCount(1);
     if (ship->breakState == BREAK_OFF) {
         // The part of the counter above the last milestone drains away.
-        boostPending = -(boostCount % 1800);
-        stageBoostCount = 0;
+        scoreCounters.boostPending = -(scoreCounters.boostCount % 1800);
+        scoreCounters.stageBoostCount = 0;
     }
-    if (gameMode == 0 && ship->breakState == BREAK_STARTING && boostPending < 0) boostPending = 0;
+    if (playSession.gameMode == GAME_MODE_BOOST && ship->breakState == BREAK_STARTING && scoreCounters.boostPending < 0) scoreCounters.boostPending = 0;
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void countBoost(CMyShip* ship) {
 void startBreakMode(int length, CMyShip* ship) {
     CMover* c = takeBreakController(0, 0);
     if (c == nullptr) return;
-    c->angle = breakReserve;
+    c->angle = breakMeter.breakReserve;
     c->maxHp = length;
     c->hp = 1;
     c->onUpdate = updateBreakController;
@@ -107,7 +107,7 @@ void startBreakMode(int length, CMyShip* ship) {
     spawnRingBlast(ship->x, ship->y, 0.2);
     startBulletCancel(ship, 1, 1, 1);
     startShakeAndVibration(100, 80, 1, 1.5);
-    if (gameMode >= 1 && gameMode <= 3) breakGauge = 0;
+    if (playSession.gameMode >= GAME_MODE_ORIGINAL && playSession.gameMode <= GAME_MODE_TIME_ATTACK) breakMeter.breakGauge = 0;
     setBothBreakStates(BREAK_STARTING);
     loadBreakCaptionImages(false);
 }
@@ -116,7 +116,7 @@ void updateBreakController(CMover* controller) {
     controller->age += 1;
     const int f = controller->age;
     CMyShip* ship = controller->aimShip;
-    if (gameMode == 0) currentBreakController = controller;
+    if (playSession.gameMode == GAME_MODE_BOOST) currentBreakController = controller;
     countBoost(ship);
     controller->alpha = clampToByte(controller->alpha + (f % 2 == 0 ? 2 : 1));
     if (f == 3) {
@@ -125,12 +125,12 @@ void updateBreakController(CMover* controller) {
     }
     int c = controller->hp;
     gatherBreakPower(controller, ship, f, false);
-    if (f < 85) slowMotionRequest += 1.0;
+    if (f < 85) slowMotion.slowMotionRequest += 1.0;
     if (f <= START_PHASE_END) {
         // The reserve pours into the gauge over the start phase.
         const double v = controller->angle;
-        breakGauge += v / 75;
-        breakReserve -= v / 75;
+        breakMeter.breakGauge += v / 75;
+        breakMeter.breakReserve -= v / 75;
         c += startPhaseGrowth(controller->maxHp, f);
     }
     if (f == START_PHASE_END) reachBreak(ship);
@@ -156,7 +156,7 @@ void updateBreakController(CMover* controller) {
         // A hit or a line break turned the states off: nine frames to go.
         if (ship->breakState == BREAK_OFF) c = COUNT_LAST_FRAMES;
         if (areBothPlayersPlaying() && partnerShip(ship)->breakState == BREAK_OFF) c = COUNT_LAST_FRAMES;
-        if (lineBreakActive == 1 && c > 20) c -= 6;
+        if (breakMeter.lineBreakActive == 1 && c > 20) c -= 6;
     }
     controller->hp = c;
     if (c > 0) return;

@@ -42,7 +42,7 @@ CMover* takeBreakController(double x, double y) {
     return c;
 }
 
-void setBothBreakStates(int state) {
+void setBothBreakStates(BreakState state) {
     world.ship1.breakState = state;
     world.ship2.breakState = state;
 }
@@ -108,7 +108,7 @@ void gatherBreakPower(CMover* controller, CMyShip* ship, int f, bool doubleBreak
 
 int stepBreakPhase(CMover* controller, CMyShip* ship, int f, int c) {
     const int phase = world.stage.phase;
-    const bool heldInIntro = trainingFlag && phase == PHASE_STAGE_INTRO;
+    const bool heldInIntro = playSession.trainingFlag && phase == PHASE_STAGE_INTRO;
     if (!heldInIntro) c -= 1;
     if (phase == PHASE_STAGE_CLEAR) c -= 4;
     const bool both = areBothPlayersPlaying();

@@ -1,5 +1,7 @@
 #pragma once
 // Inside the room only: pieces the break gauge and the break controllers share.
+#include "player/ship/ship.hpp"
+
 class CMover;
 class CMyShip;
 
@@ -12,7 +14,7 @@ void spawnFiveRings(double x, double y);
 // values; null when the pool is full.
 CMover* takeBreakController(double x, double y);
 // Both ships take the break state.
-void setBothBreakStates(int state);
+void setBothBreakStates(BreakState state);
 // Every deployed option's animation speed times the factor.
 void scaleOptionAnimation(CMyShip* ship, double factor);
 // Screen asset group 0 (and 1 for a double break) with asynchronous loading.

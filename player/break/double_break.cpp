@@ -34,8 +34,8 @@ void reachDoubleBreak(CMyShip* ship) {
     playNumberedSoundEffect(41, 2);
     playNumberedSoundEffect(41, 2);
     enterDoubleBreak(ship);
-    levelCounter *= 2;
-    levelDisplay = levelCounter;
+    scoreCounters.levelCounter *= 2;
+    scoreCounters.levelDisplay = scoreCounters.levelCounter;
     deployTwoOptions(ship);
     spawnBreakCaption(2);
     spawnBreakCaption(3);
@@ -73,11 +73,11 @@ void endDoubleBreak(CMover* controller, CMyShip* ship) {
     startBulletCancel(ship, 20, 1, 1);
     if (ship->shipUpdate != runShipDeathSequence) {
         startShipInvulnerability(ship, 60);
-        breakGauge *= 0.5;
+        breakMeter.breakGauge *= 0.5;
     }
     spawnBreakSparkColumns();
-    levelCounter = levelCounter / 4;
-    if (levelCounter < 1) levelCounter = 1;
+    scoreCounters.levelCounter = scoreCounters.levelCounter / 4;
+    if (scoreCounters.levelCounter < 1) scoreCounters.levelCounter = 1;
     endDoubleBreakForShip(ship, 280);
     const bool both = areBothPlayersPlaying();
     if (both) {
@@ -102,7 +102,7 @@ void startDoubleBreak(int extraLength, CMyShip* ship) {
         c->frame = running->frame;
     } else {
         // Reached only with no break running: a full-length break to double.
-        c->maxHp = gameMode == 3 ? 360 : 540;
+        c->maxHp = playSession.gameMode == GAME_MODE_TIME_ATTACK ? 360 : 540;
         c->hp = 1;
         c->frame = 0;
     }
@@ -134,12 +134,12 @@ void updateDoubleBreakController(CMover* controller) {
     int c = controller->hp;
     gatherBreakPower(controller, ship, f, true);
     if (f < START_PHASE_END) c += startPhaseGrowth(controller->timer, f);
-    if (f < 85) slowMotionRequest += 1.0;
+    if (f < 85) slowMotion.slowMotionRequest += 1.0;
     if (f == START_PHASE_END) reachDoubleBreak(ship);
     if (f < 195) spawnBreakEndingSparks(ship, f);
     if (f > START_PHASE_END) {
         c = stepBreakPhase(controller, ship, f, c);
-        const bool heldInIntro = trainingFlag && world.stage.phase == PHASE_STAGE_INTRO;
+        const bool heldInIntro = playSession.trainingFlag && world.stage.phase == PHASE_STAGE_INTRO;
         // The part beyond the break's own length runs out at double speed.
         if (c > controller->maxHp && f % 2 == 0 && !heldInIntro) c -= 1;
         if (f < 85 && controller->frame < 9) controller->frame += 1;

@@ -41,7 +41,7 @@ void sweepPool(Pool<T, N>& pool, double lineY, int damage) {
 // are not swept.
 void sweepEnemies(int f) {
     const double lineY = (48 - f) * 10;
-    const int damage = noviceFlag ? 80 : 53;
+    const int damage = playSession.noviceFlag ? 80 : 53;
     sweepPool(world.smallEnemyPool, lineY, damage);
     sweepPool(world.largeEnemyPool, lineY, damage);
     sweepPool(world.middleEnemyPool, lineY, damage);
@@ -63,8 +63,8 @@ void startLineBreak(CMyShip* ship) {
     spawnRingBlast(ship->x, ship->y, 0.2);
     startBulletCancel(ship, 3, 1, 1);
     startShakeAndVibration(700, 80, 1, 1.1);
-    if (gameMode == 0) setBothBreakStates(BREAK_OFF);
-    if (gameMode >= 0 && gameMode <= 3) moveBreakGaugeLine(LINE_MOVES[noviceFlag ? 1 : 0][gameMode]);
+    if (playSession.gameMode == GAME_MODE_BOOST) setBothBreakStates(BREAK_OFF);
+    if (playSession.gameMode >= GAME_MODE_BOOST && playSession.gameMode <= GAME_MODE_TIME_ATTACK) moveBreakGaugeLine(LINE_MOVES[playSession.noviceFlag ? 1 : 0][playSession.gameMode]);
 }
 
 void updateLineBreak(CMover* controller) {
@@ -76,7 +76,7 @@ void updateLineBreak(CMover* controller) {
         startBulletCancel(ship, 60, 0, 1);
         return;
     }
-    addLevelProgress(-(levelCounter / 7));
+    addLevelProgress(-(scoreCounters.levelCounter / 7));
     if (f < 30) {
         playSoundEffectHandle(soundEffectSlots[SE_PLAYER_BREAK_WARP01]);
         playSoundEffectHandle(soundEffectSlots[SE_PLAYER_BREAK_NOISE16]);
@@ -89,13 +89,13 @@ void updateLineBreak(CMover* controller) {
             spawnBlast(5, 20, x, y, 0.6);
         }
     }
-    slowMotionRequest += 1.0;
+    slowMotion.slowMotionRequest += 1.0;
     if (f % 2 == 0) sweepEnemies(f);
     startShipInvulnerability(ship, 80);
     if (f == LINE_BREAK_FRAMES) {
         spawnRingBlast(ship->x, ship->y, 0.2);
         controller->release();
         controller->frame = 0;
-        lineBreakActive = 0;
+        breakMeter.lineBreakActive = 0;
     }
 }

@@ -14,7 +14,7 @@ constexpr int TRAINING_START_AGE = 500;
 CMover* startTrainingController(CMyShip* ship, bool doubleBreak) {
     CMover* c = takeBreakController(0, 0);
     if (c == nullptr) return nullptr;
-    c->angle = breakReserve;
+    c->angle = breakMeter.breakReserve;
     replaceCurrentBreakController(c, ship);
     c->frame = 0;
     c->alpha = 10;
@@ -34,7 +34,7 @@ void spawnModeBreakControllerA(CMyShip* ship) {
     if (c == nullptr) return;
     c->maxHp = 999999999;
     c->hp = c->maxHp;
-    if (gameMode >= 1 && gameMode <= 3) breakGauge = 0;
+    if (playSession.gameMode >= GAME_MODE_ORIGINAL && playSession.gameMode <= GAME_MODE_TIME_ATTACK) breakMeter.breakGauge = 0;
     setBothBreakStates(BREAK_ON);
 }
 

@@ -11,12 +11,6 @@
 #include "player/joining/joining.hpp"
 #include "player/ship/ship.hpp"
 
-int stageScoreLow[6] = {};
-int stageScoreHigh[6] = {};
-double breakLamps[2][8] = {};
-int breakHudAlpha = 0;
-double breakIndicator[2] = {};
-double breakWarningCue = 0.0;
 
 namespace {
 constexpr int LAMP_COUNT = 8;
@@ -34,12 +28,12 @@ void updateBreakLamps() {
         const CMyShip* s = shipOfPlayer(p);
         const int state = s->breakState;
         for (int k = 0; k < LAMP_COUNT; ++k) {
-            double& lamp = breakLamps[p][k];
+            double& lamp = hudState.breakLamps[p][k];
             if (k < 4) {
                 if (state == BREAK_STARTING) lamp = 0.25;
                 else if (state == BREAK_ON) lamp += 0.5;
-            } else if (gameMode == 0) {
-                if (state == BREAK_ON && breakGauge >= breakGaugeLine) lamp += 0.5;
+            } else if (playSession.gameMode == GAME_MODE_BOOST) {
+                if (state == BREAK_ON && breakMeter.breakGauge >= breakMeter.breakGaugeLine) lamp += 0.5;
             } else if (state == DOUBLE_BREAK_STARTING) {
                 lamp = 0.25;
             }
@@ -51,14 +45,14 @@ void updateBreakLamps() {
 }
 
 void updateBreakHudAlpha() {
-    int& a = breakHudAlpha;
+    int& a = hudState.breakHudAlpha;
     const int age = controllerAge();
     switch (targetShip()->breakState) {
     case BREAK_OFF: a = std::max(0, a - 2); break;
     case BREAK_STARTING: a = 255; break;
     case BREAK_ON:
         if (age < 190) a -= 1;
-        else if (gameMode == 0) a = static_cast<int>(200 - 1.25 * (age % 90));
+        else if (playSession.gameMode == GAME_MODE_BOOST) a = static_cast<int>(200 - 1.25 * (age % 90));
         else a = static_cast<int>(255 - 1.5 * (age % 90));
         break;
     case DOUBLE_BREAK_STARTING: a = std::min(255, a + 1); break;
@@ -71,8 +65,8 @@ void updateBreakHudAlpha() {
 }
 
 void updatePlayerBreakIndicator(int p) {
-    double& v = breakIndicator[p];
-    const bool playing = joinStates[p] == JOIN_PLAYING;
+    double& v = hudState.breakIndicator[p];
+    const bool playing = playSession.joinStates[p] == JOIN_PLAYING;
     if (!playing && v == 0) return;
     const int state = shipOfPlayer(p)->breakState;
     int step = 0;
@@ -81,36 +75,36 @@ void updatePlayerBreakIndicator(int p) {
         else if (currentBreakController != nullptr && currentBreakController->hp >= 10) step = 2;
     }
     if (step == 1) {
-        if (gameMode == 0) {
+        if (playSession.gameMode == GAME_MODE_BOOST) {
             if (v < 17) v += 1;
         } else if (v < 8) {
             v += 4;
         }
     } else if (step == 2) {
         v = std::min(INDICATOR_OPEN, v + 8);
-    } else if (gameMode != 0) {
+    } else if (playSession.gameMode != GAME_MODE_BOOST) {
         v = std::max(0.0, v - 8);
-        if (breakIndicator[0] == 0 && breakIndicator[1] == 0) currentBreakController = nullptr;
+        if (hudState.breakIndicator[0] == 0 && hudState.breakIndicator[1] == 0) currentBreakController = nullptr;
     } else if (!playing) {
         v = std::max(0.0, v - 3);
     } else {
         // BOOST rests the shutters a little open.
         if (v >= INDICATOR_BOOST_REST) v = std::max(INDICATOR_BOOST_REST, v - 8);
         else v = std::min(INDICATOR_BOOST_REST, v + 3);
-        if (breakIndicator[0] <= INDICATOR_BOOST_REST && breakIndicator[1] <= INDICATOR_BOOST_REST)
+        if (hudState.breakIndicator[0] <= INDICATOR_BOOST_REST && hudState.breakIndicator[1] <= INDICATOR_BOOST_REST)
             currentBreakController = nullptr;
     }
 }
 
 void updateBreakWarningCue() {
-    double& c = breakWarningCue;
+    double& c = hudState.breakWarningCue;
     const int s = targetShip()->breakState;
     if (s == BREAK_OFF) {
         c = std::max(0.0, c - 4);
         return;
     }
-    if (gameMode == 0) {
-        if (s != BREAK_ON || breakGauge != BREAK_GAUGE_FULL) return;
+    if (playSession.gameMode == GAME_MODE_BOOST) {
+        if (s != BREAK_ON || breakMeter.breakGauge != BREAK_GAUGE_FULL) return;
         if (c >= CUE_MAX) {
             c = CUE_MAX;
             return;
@@ -128,11 +122,11 @@ void updateBreakWarningCue() {
 }
 
 void resetPlayPanelValues() {
-    for (auto& lamps : breakLamps)
+    for (auto& lamps : hudState.breakLamps)
         for (double& lamp : lamps) lamp = 0.0;
-    breakHudAlpha = 0;
+    hudState.breakHudAlpha = 0;
     // The break indicators rest at 16 in BOOST, as their per-frame step leaves them.
-    const double rest = gameMode == 0 ? INDICATOR_BOOST_REST : 0.0;
-    breakIndicator[0] = breakIndicator[1] = rest;
-    breakWarningCue = 0.0;
+    const double rest = playSession.gameMode == GAME_MODE_BOOST ? INDICATOR_BOOST_REST : 0.0;
+    hudState.breakIndicator[0] = hudState.breakIndicator[1] = rest;
+    hudState.breakWarningCue = 0.0;
 }

@@ -14,7 +14,6 @@
 #include "player/joining/joining.hpp"
 #include "player/ship/ship.hpp"
 
-double panelSlide = 0.0;
 
 namespace {
 constexpr double SLIDE_OUT = 120;
@@ -31,48 +30,48 @@ BoostTimeLayout overlayBoostTime(double shift) {
 
 void updatePanelSlide() {
     if (!isVerticalLayout(settings)) return;
-    if (gameMode == 0) {
-        panelSlide = SLIDE_IN;
+    if (playSession.gameMode == GAME_MODE_BOOST) {
+        hudState.panelSlide = SLIDE_IN;
         return;
     }
     const int state = targetShip()->breakState;
-    if (state == BREAK_STARTING) panelSlide = std::min(SLIDE_IN, panelSlide + 10);
-    else if (state == BREAK_OFF) panelSlide = std::max(SLIDE_OUT, panelSlide - 6);
+    if (state == BREAK_STARTING) hudState.panelSlide = std::min(SLIDE_IN, hudState.panelSlide + 10);
+    else if (state == BREAK_OFF) hudState.panelSlide = std::max(SLIDE_OUT, hudState.panelSlide - 6);
 }
 
 void drawShipGaugeOverlay() {
-    if (panelSlide <= SLIDE_OUT) return;
+    if (hudState.panelSlide <= SLIDE_OUT) return;
     // Before the first break of the run no ship started one: the shown ship
     // stands in, its shutters at rest.
     const CMyShip* b = breakStarterShip != nullptr ? breakStarterShip : targetShip();
-    const int X = static_cast<int>(panelSlide + shakeOffset.x);
-    const int Y = static_cast<int>(2.5 * bossGaugeHudShift + 89 + shakeOffset.y) + (gameMode == 3 ? 30 : 0);
-    const double v = breakStarterShip != nullptr ? breakIndicator[playerOfShip(b)] : (gameMode == 0 ? 16 : 0);
+    const int X = static_cast<int>(hudState.panelSlide + shakeOffset.x);
+    const int Y = static_cast<int>(2.5 * bossGaugeHudShift + 89 + shakeOffset.y) + (playSession.gameMode == GAME_MODE_TIME_ATTACK ? 30 : 0);
+    const double v = breakStarterShip != nullptr ? hudState.breakIndicator[playerOfShip(b)] : (playSession.gameMode == GAME_MODE_BOOST ? 16 : 0);
     int savedRegion[4];
     getDrawRegion(&savedRegion[0], &savedRegion[1], &savedRegion[2], &savedRegion[3]);
 
     int clipTop = static_cast<int>(Y - 75.4);
     int clipBottom = static_cast<int>(Y + 29.9);
-    if (gameMode == 0) {
+    if (playSession.gameMode == GAME_MODE_BOOST) {
         clipTop = static_cast<int>(Y - 0.65 * (0.9 * (v - 16) + 46));
         clipBottom = static_cast<int>(Y + 0.65 * (0.9 * (v - 16) - 22));
     }
     const int clipLeft = static_cast<int>(X - 35.75);
     const int clipRight = static_cast<int>(X + 41.6);
 
-    if (gameMode == 0)
+    if (playSession.gameMode == GAME_MODE_BOOST)
         drawImageRotatedXY(X + 3, Y - 22 - 0.02 * (v - 16), 96, 96, 0.52, 0.082 + 0.006 * (v - 16), 0,
                            verticalUnderSheetSlots[0], 0);
     else
         drawImageCell(verticalUnderSheetSlots, 0, X + 3, Y - 22, 0.52);
 
     const CMover* controller = currentBreakController;
-    if (gameMode == 0 && controller == nullptr) {
-        setBlendMode(BLEND_NORMAL, breakHudAlpha + 128);
+    if (playSession.gameMode == GAME_MODE_BOOST && controller == nullptr) {
+        setBlendMode(BLEND_NORMAL, hudState.breakHudAlpha + 128);
         drawBoostTime(overlayBoostTime(0), X, Y - 22.1);
     }
     setClipAtLayout(clipLeft, clipTop, clipRight, clipBottom);
-    if (gameMode == 0 && controller == nullptr) {
+    if (playSession.gameMode == GAME_MODE_BOOST && controller == nullptr) {
         setBlendMode(BLEND_NORMAL, 255);
         setDrawRegion(savedRegion[0], savedRegion[1], savedRegion[2], savedRegion[3]);
         return;
@@ -81,12 +80,12 @@ void drawShipGaugeOverlay() {
     int c = controller != nullptr ? controller->hp : 0;
     const int age = controller != nullptr ? controller->age : 0;
 
-    const int type = std::clamp(b->shipType, 0, 3);
+    const int type = std::clamp<int>(b->shipType, 0, 3);
     const int* gauge = breakGaugeImagesOf(type);
     const int ax = static_cast<int>(X + 3.9) - (type == SHIP_TYPE_III ? 1 : 0);
     const int ay = static_cast<int>(Y - 13);
     int e = 0;
-    if (gameMode == 0 && b->breakState != BREAK_OFF) {
+    if (playSession.gameMode == GAME_MODE_BOOST && b->breakState != BREAK_OFF) {
         e = 9;
         drawBoostTimerDial(age, static_cast<int>(X + 3.9), static_cast<int>(Y - 22.1), 32, b, 0.455);
     }
@@ -102,7 +101,7 @@ void drawShipGaugeOverlay() {
             f = 1;
             c -= n;
         }
-        if (gameMode != 0) {
+        if (playSession.gameMode != GAME_MODE_BOOST) {
             const GaugeFillClip g = gaugeFillClipOf(type);
             const double rise = n != 0 ? static_cast<double>(g.a) * c / n : 0.0;
             setClipAtLayout(static_cast<int>(ax - 65), static_cast<int>(ayFill - 0.65 * (rise - g.b)),
@@ -112,7 +111,7 @@ void drawShipGaugeOverlay() {
     }
     resetClip();
 
-    if (gameMode == 0) {
+    if (playSession.gameMode == GAME_MODE_BOOST) {
         drawLockElectric(age, X + 1.95, Y - 22.1, ELECTRIC_SCALE);
         setBlendMode(BLEND_NORMAL, 255);
         drawBoostTime(overlayBoostTime(-1.5), X, Y - 22.1);

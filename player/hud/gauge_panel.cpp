@@ -17,7 +17,6 @@
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
 
-int gaugePanelFade = 0;
 
 namespace {
 constexpr int FADE_MAX = 196;
@@ -37,7 +36,7 @@ bool shipUnderPanel(const CMyShip& ship) { return ship.x > 400 && ship.y > -30 &
 // BOOST: the level counter / 10 with one decimal.
 void drawBoostLevelPass() {
     const int s = frameCounter / 2 % RATE_FRAMES;
-    const int level = levelCounter;
+    const int level = scoreCounters.levelCounter;
     if (level < 100) {
         drawImageRotated(rateImage(s, RATE_SIGN), 1, 0, 487, 82, 0.36, 0);
         drawNumberAnimated(level, RATE_FRAMES, breakRateFont01Slots, RATE_STRIDE, 2, frameCounter, -2, 534, 80, 0.36);
@@ -64,7 +63,7 @@ constexpr LevelFigureStyle LEVEL_FIGURE_STYLES[] = {
 
 // ORIGINAL and UNLIMITED: the displayed level counter, growing with the break.
 void drawModeLevelPass(const CMyShip* t, double dx, double dy) {
-    const int v = levelDisplay;
+    const int v = scoreCounters.levelDisplay;
     const LevelFigureStyle* style = &LEVEL_FIGURE_STYLES[0];
     while (v >= style->below) ++style;
     double scale = style->scale;
@@ -73,7 +72,7 @@ void drawModeLevelPass(const CMyShip* t, double dx, double dy) {
     int spacing = style->spacing;
     int y = static_cast<int>(dy + 82);
     int period = 3;
-    if (levelCounter - v > 1) {  // the figure is rolling up
+    if (scoreCounters.levelCounter - v > 1) {  // the figure is rolling up
         signX -= 3;
         scale += 0.05;
         spacing += 1;
@@ -117,24 +116,24 @@ void drawFullGaugeStrip(int x, int y, int height, int frame, int fade) {
 void drawGaugePanel() {
     for (const CMyShip* ship : {&world.ship1, &world.ship2}) {
         if (shipUnderPanel(*ship)) {
-            gaugePanelFade = std::min(FADE_MAX, gaugePanelFade + 15);
+            hudState.gaugePanelFade = std::min(FADE_MAX, hudState.gaugePanelFade + 15);
             break;
         }
-        gaugePanelFade = std::max(0, gaugePanelFade - 10);
+        hudState.gaugePanelFade = std::max(0, hudState.gaugePanelFade - 10);
     }
     drawBreakGaugePanel(0, 0);
     if (lockOnCounterObject != nullptr) drawLockOnCounter();
 }
 
 void drawBreakGaugePanel(double dx, double dy) {
-    const int a = gaugePanelFade;
+    const int a = hudState.gaugePanelFade;
     const CMyShip* t = targetShip();
     const int X = static_cast<int>(dx + 430);
     const int Y = static_cast<int>(dy + 45);
     const int scriptFrame = world.stage.frame;
     setBlendMode(BLEND_NORMAL, 255 - a);
-    drawImageCell(gameMode == 3 ? breakRateSlots : breakRateSlots, frameCounter / 4 % 8, X + 60, Y + 10, 0.5);
-    if (gameMode == 0) {
+    drawImageCell(playSession.gameMode == GAME_MODE_TIME_ATTACK ? breakRateSlots : breakRateSlots, frameCounter / 4 % 8, X + 60, Y + 10, 0.5);
+    if (playSession.gameMode == GAME_MODE_BOOST) {
         drawImageAtLayoutF(static_cast<float>(X), static_cast<float>(Y + 63), breakGaugeFrameSimpleSlots[0], 1);
         drawBreakGaugeBar(X + 3, Y + 68, a);
         setBlendMode(BLEND_NORMAL, 255);
@@ -145,17 +144,17 @@ void drawBreakGaugePanel(double dx, double dy) {
         drawBreakReserveBar(X + 3, Y + 76, a);
     }
 
-    if (gameMode == 0) {
+    if (playSession.gameMode == GAME_MODE_BOOST) {
         setBlendMode(BLEND_NORMAL, 255 - a);
-        if (levelCounter == 1) levelCounter = 10;  // the BOOST level shows at least x1.0
+        if (scoreCounters.levelCounter == 1) scoreCounters.levelCounter = 10;  // the BOOST level shows at least x1.0
         drawBoostLevelPass();
         if (t->breakState == BREAK_ON && frameCounter % 5 == 0) {
             setBlendMode(BLEND_ADD, 240 - a);
             drawBoostLevelPass();
         }
-    } else if (gameMode == 3) {
+    } else if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
         setBlendMode(BLEND_NORMAL, 255 - a);
-        drawNumberAnimated(killCount, RATE_FRAMES, breakRateFont01Slots, RATE_STRIDE, 2, frameCounter, 4, 530, 82,
+        drawNumberAnimated(scoreCounters.killCount, RATE_FRAMES, breakRateFont01Slots, RATE_STRIDE, 2, frameCounter, 4, 530, 82,
                            0.375);
     } else {
         setBlendMode(BLEND_NORMAL, 255 - a);
@@ -172,17 +171,17 @@ void drawBreakGaugePanel(double dx, double dy) {
     setBlendMode(BLEND_NORMAL, 255);
     setBlendMode(BLEND_NORMAL, 230 - a);
     const unsigned int red = packColour(255, 0, 0);
-    if (gameMode != 0 && t->breakState == BREAK_ON) drawLineAtLayout(X - 2, Y + 78, X + 120, Y + 78, red, 1);
+    if (playSession.gameMode != GAME_MODE_BOOST && t->breakState == BREAK_ON) drawLineAtLayout(X - 2, Y + 78, X + 120, Y + 78, red, 1);
 
-    const double k = breakGaugeLine * GAUGE_PIXELS_PER_UNIT;
-    if (gameMode == 0) {
-        if (breakGauge >= breakGaugeLine) drawReadyMarker(X, Y, k);
+    const double k = breakMeter.breakGaugeLine * GAUGE_PIXELS_PER_UNIT;
+    if (playSession.gameMode == GAME_MODE_BOOST) {
+        if (breakMeter.breakGauge >= breakMeter.breakGaugeLine) drawReadyMarker(X, Y, k);
         drawLineArrow(k);
-    } else if (breakGauge == BREAK_GAUGE_FULL) {
+    } else if (breakMeter.breakGauge == BREAK_GAUGE_FULL) {
         drawLineArrow(k);
         if (t->breakState == BREAK_ON) drawImageCell(doubleBreakStandbySlots, scriptFrame % 2, X + 10, Y + 50, 0.625);
         else drawImageCell(standbySlots, scriptFrame % 2, X + 10, Y + 47, 0.625);
-    } else if (breakGauge >= breakGaugeLine) {
+    } else if (breakMeter.breakGauge >= breakMeter.breakGaugeLine) {
         drawReadyMarker(X, Y, k);
         drawLineArrow(k);
     } else {
@@ -198,13 +197,13 @@ void drawBreakGaugePanel(double dx, double dy) {
 }
 
 void drawBreakGaugeBar(int x, int y, int fade) {
-    const int g = static_cast<int>(breakGauge);
+    const int g = static_cast<int>(breakMeter.breakGauge);
     setBlendMode(BLEND_NORMAL, 255 - fade);
-    if (g < breakGaugeLine) {
+    if (g < breakMeter.breakGaugeLine) {
         drawGaugeSegments(6, g, 4608, GAUGE_BAR_LENGTH, breakGaugeSlots[0], x, y);
     } else if (g < 4608) {
         drawGaugeSegments(6, g, 4608, GAUGE_BAR_LENGTH, breakGaugeSlots[3], x, y);
-        drawGaugeSegments(6, static_cast<int>(breakGaugeLine), 4608, GAUGE_BAR_LENGTH, breakGaugeSlots[2], x, y);
+        drawGaugeSegments(6, static_cast<int>(breakMeter.breakGaugeLine), 4608, GAUGE_BAR_LENGTH, breakGaugeSlots[2], x, y);
     } else if (g == 4608) {
         drawFullGaugeStrip(x, y, 6, 3, fade);
     }
@@ -212,7 +211,7 @@ void drawBreakGaugeBar(int x, int y, int fade) {
 }
 
 void drawBreakReserveBar(int x, int y, int fade) {
-    const int r = static_cast<int>(breakReserve);
+    const int r = static_cast<int>(breakMeter.breakReserve);
     setBlendMode(BLEND_NORMAL, 255 - fade);
     if (r < 4608) drawGaugeSegments(4, r, 4608, GAUGE_BAR_LENGTH, breakGaugeSlots[0], x, y);
     else if (r == 4608) drawFullGaugeStrip(x, y, 4, 2, fade);

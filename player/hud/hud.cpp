@@ -21,9 +21,8 @@
 #include "replay/replay.hpp"
 #include "stages/stages.hpp"
 
-int hudModeWord = 3;
-int lockFlash[2] = {};
 
+HudState hudState;
 const int* hudItemInfoImages = itemInfoSlots;
 const int* hudLockPanelImages = lockInfoPanelACSSlots;
 
@@ -35,8 +34,8 @@ bool isHorizontalLayout() {
 
 
 bool scoreIsTinted() {
-    return continueCount > 0 || midGameJoinFlag == 1 || settings.ruleWords[3] != 2 || settings.ruleWords[2] != 1 ||
-           stageRetriedFlag == 1;
+    return playSession.continueCount > 0 || playSession.midGameJoinFlag == 1 || settings.ruleWords[3] != 2 || settings.ruleWords[2] != 1 ||
+           stageProgress.stageRetriedFlag == 1;
 }
 
 void drawRunningScore(double x, double y) { drawTwoWordScore(runningResult.score.high, runningResult.score.low, x, y); }
@@ -70,7 +69,7 @@ void drawGameHud() {
     if (world.screen != demoStageScript) {
         drawPlayerScoreHud();
         drawStarCounterHud();
-        if (replayMode != REPLAY_PLAYBACK && continueCount == 0 && midGameJoinFlag == 0 && !isNonStandardRules())
+        if (replayState.replayMode != REPLAY_PLAYBACK && playSession.continueCount == 0 && playSession.midGameJoinFlag == 0 && !isNonStandardRules())
             drawHiScoreHud();
     }
     if (horizontal) {
@@ -87,7 +86,7 @@ void drawPlayerScoreHud() {
     setDrawBrightness(255, 255, 255);
     drawRunningScore(264, 13);
     // A full gauge with many stars in BOOST makes the score flash green.
-    if (gameMode == 0 && breakGauge == BREAK_GAUGE_FULL && itemCounters[1] >= 10000 &&
+    if (playSession.gameMode == GAME_MODE_BOOST && breakMeter.breakGauge == BREAK_GAUGE_FULL && scoreCounters.itemCounters[1] >= 10000 &&
         world.stage.inGameFrame % 5 == 0) {
         setBlendMode(BLEND_ADD, 255);
         setDrawBrightness(0, 255, 0);
@@ -98,24 +97,24 @@ void drawPlayerScoreHud() {
 }
 
 void drawStarCounterHud() {
-    if (gameMode == 3) {
+    if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
         drawImageCell(hudItemInfoImages, 0, 519, 27, 0.625);
         drawImageCell(starMSlots, panelScrollCounter / 2 % 20, 499, 27, 0.17);
-        drawNumberAtAngle(itemCounters[1], itemGetDigitSlots, 3, 539, 26.5, 0.4, 0);
+        drawNumberAtAngle(scoreCounters.itemCounters[1], itemGetDigitSlots, 3, 539, 26.5, 0.4, 0);
         return;
     }
     drawImageCell(hudItemInfoImages, 0, 479, 27, 0.625);
     drawImageCell(starMSlots, frameCounter / 2 % 20, 417, 27, 0.17);
     if (canGainLife())
-        drawNumberAtAngle(extendThresholds[std::clamp(nextExtendIndex, 0, EXTEND_THRESHOLD_COUNT - 1)],
+        drawNumberAtAngle(scoreCounters.extendThresholds[std::clamp(scoreCounters.nextExtendIndex, 0, EXTEND_THRESHOLD_COUNT - 1)],
                           itemGetDigitSlots, 3, 542, 26.5, 0.4, 0);
     else
         drawGlyphText(fontAlphabet01Slots, "-----", 511, 27, 0.6, -4.0, 0);
-    drawNumberAtAngle(itemCounters[1], itemGetDigitSlots, 3, 462, 26.5, 0.4, 0);
+    drawNumberAtAngle(scoreCounters.itemCounters[1], itemGetDigitSlots, 3, 462, 26.5, 0.4, 0);
 }
 
 void drawHiScoreHud() {
-    if (stageStartCode > 0) return;
+    if (stageProgress.stageStartCode > 0) return;
     drawImageRotatedFlipFirst(0, scoreHeaderSlots[2], 1, 403, 13.5, 0.625, 0);
     const TwoWordScore& hi = hiScoreRecord.score;
     const TwoWordScore& run = runningResult.score;
@@ -134,7 +133,7 @@ void drawHiScoreHud() {
 void setHudModeTables() {
     static const int* const LOCK_PANELS[4] = {lockInfoPanelACSSlots, lockInfoPanelACOSlots, lockInfoPanelACUSlots,
                                               lockInfoPanelACTASlots};
-    const int mode = std::clamp(gameMode, 0, 3);
+    const int mode = std::clamp<int>(playSession.gameMode, 0, 3);
     hudItemInfoImages = mode == 3 ? itemInfoSlots : itemInfoSlots;
     hudLockPanelImages = LOCK_PANELS[mode];
 }

@@ -4,20 +4,38 @@
 // horizontal layouts, the info panel, the best-progress badges, the input
 // display and the compact break timer of the upright layouts; the milestone
 // banners and the per-frame values the panels draw from.
+#include <array>
 #include <cstdint>
+
+#include "core/records/records.hpp"
 
 class CMover;
 class CMyShip;
 
 // --- HUD ---
 void drawGameHud();
-// A HUD word the new game sets to 3.
-extern int hudModeWord;
-// Per player, the additive alpha of the lock-count glow; the lock scan sets
-// it to 255 when a lock is taken and the HUD lets it decay.
-extern int lockFlash[2];
-// Fades the break-gauge panel while a ship is under it, 0..196.
-extern int gaugePanelFade;
+
+// What only the HUD's drawing reads: its animation and panel positions, and
+// the per-frame values the panels draw from. Play never reads it back, so
+// the state digest leaves it out.
+using BreakLampRows = std::array<std::array<double, 8>, 2>;
+
+#define HUD_STATE_FIELDS(X)                                                                        \
+    X(int, hudModeWord, 3)          /* a HUD word the new game sets to 3 */                          \
+    X(IntPair, lockFlash, {})       /* per player, the additive alpha of the lock-count glow; the */ \
+                                    /* lock scan sets it to 255 when a lock is taken, the HUD lets */ \
+                                    /* it decay */                                                   \
+    X(int, gaugePanelFade, 0)       /* fades the break-gauge panel while a ship is under it, 0..196 */ \
+    X(double, panelSlide, 0.0)      /* x of the compact break timer in the upright layouts (120..212) */ \
+    X(int, infoPanelOffset, 0)      /* 512 when only the second player is in the game: the info */   \
+                                    /* panel moves to that side */                                   \
+    X(BreakLampRows, breakLamps, {}) /* per player, how far each of the eight break lamps is open, 0..8 */ \
+    X(int, breakHudAlpha, 0)        /* the break lights of the panels and of the BOOST time; 0 or */ \
+                                    /* below: none */                                                \
+    X(DoublePair, breakIndicator, {}) /* per player 0..75: how far the shutters stand open */        \
+    X(double, breakWarningCue, 0.0) /* 0..30: the warning lamps and the cover slide */
+VANTACORE_RECORD(HudState, HUD_STATE_FIELDS)
+extern HudState hudState;
 
 void drawPlayerScoreHud();
 void drawStarCounterHud();
@@ -62,11 +80,7 @@ void drawBestProgressTable(int player);
 void drawInputDisplay(int player);
 // The compact break timer of the upright layouts.
 void drawShipGaugeOverlay();
-// x of the compact break timer in the upright layouts (120..212).
-extern double panelSlide;
 void updatePanelSlide();
-// 512 when only the second player is in the game: the info panel moves to that side.
-extern int infoPanelOffset;
 
 // The break timer's gauge images of a ship type, and the clip of its fill:
 // the top rises a x count / length from b.
@@ -76,7 +90,7 @@ struct GaugeFillClip {
 };
 GaugeFillClip gaugeFillClipOf(int shipType);
 
-// The BOOST time of boostCount: minutes, seconds and hundredths.
+// The BOOST time of scoreCounters.boostCount: minutes, seconds and hundredths.
 struct BoostTime {
     int minutes, seconds, hundredths;
 };
@@ -107,16 +121,6 @@ void drawBoostMilestoneBanner(CMover* banner);
 void drawKillMilestoneBanner(CMover* banner);
 
 // --- Per-frame values of the panels ---
-// The running score at the end of each stage, index min(stage, 5).
-extern int stageScoreLow[6];
-extern int stageScoreHigh[6];
-// Per player, how far each of the eight break lamps is open, 0..8.
-extern double breakLamps[2][8];
-// The alpha of the break lights of the panels and of the BOOST time; 0 or
-// below: none.
-extern int breakHudAlpha;
-extern double breakIndicator[2];  // per player 0..75: how far the shutters stand open
-extern double breakWarningCue;    // 0..30: the warning lamps and the cover slide
 void updateBreakLamps();
 void updateBreakHudAlpha();
 void updatePlayerBreakIndicator(int player);

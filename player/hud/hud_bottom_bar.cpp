@@ -32,7 +32,7 @@ void drawLockCount(int player, const CMyShip& ship, const LockColumn& c) {
         drawImageCell(breakTimerScreenRota1Slots, 0, (inFlight ? c.redIconX : c.iconX) + c.iconStep * i, c.iconY, 0.75);
         if (inFlight) setDrawBrightness(255, 255, 255);
     }
-    int& flash = lockFlash[player];
+    int& flash = hudState.lockFlash[player];
     setBlendMode(BLEND_ADD, flash);
     drawImageCell(lockFontLightSlots, 0, c.glowX, 457, 0.625);
     flash -= 10;
@@ -52,8 +52,8 @@ void drawBreakLampRow(int player) {
     clipToColumn(x);
     for (int k = 0; k < 8; ++k) {
         const double lampX = player == 0 ? 304.5 + 5 * k : 416.5 - 5 * k;
-        drawImageCell(lockShutterImages(), 1, lampX, 474 + breakLamps[player][k], 0.625);
-        drawImageCell(lockShutterImages(), 0, lampX, 470 - breakLamps[player][k], 0.625);
+        drawImageCell(lockShutterImages(), 1, lampX, 474 + hudState.breakLamps[player][k], 0.625);
+        drawImageCell(lockShutterImages(), 0, lampX, 470 - hudState.breakLamps[player][k], 0.625);
     }
 }
 
@@ -66,7 +66,7 @@ void drawEmptySlot(int player) {
         drawImageCell(lockShutterImages(), 0, x - 87 + 5 * k, 470, 0.625);
     }
     setDrawBrightness(255, 255, 255);
-    if (replayMode == REPLAY_PLAYBACK) {
+    if (replayState.replayMode == REPLAY_PLAYBACK) {
         drawImageCell(coinstatusSlots, 7, x + 210 - (panelScrollCounter % 1280) * 0.3, 472, 0.625);
         drawImageCell(coinstatusSlots, 7, x + 210 - ((panelScrollCounter + 640) % 1280) * 0.3, 472, 0.625);
     } else if (canPlayerStart(player)) {
@@ -87,9 +87,9 @@ void drawHudBottomBar() {
     drawLockCount(1, world.ship2, {554, 537, 538, -5, 471, panelType == 1 ? 611.0 : 610.0});
     setTextureFilter(0);
     for (int p = 0; p < 2; ++p)
-        if (joinStates[p] != 0 && joinStates[p] != 1) drawBreakLampRow(p);
+        if (playSession.joinStates[p] != 0 && playSession.joinStates[p] != 1) drawBreakLampRow(p);
     setTextureFilter(1);
     resetClip();
     for (int p = 0; p < 2; ++p)
-        if (joinStates[p] != JOIN_PLAYING && joinStates[p] != JOIN_JOINING) drawEmptySlot(p);
+        if (playSession.joinStates[p] != JOIN_PLAYING && playSession.joinStates[p] != JOIN_JOINING) drawEmptySlot(p);
 }

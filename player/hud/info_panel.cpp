@@ -15,28 +15,27 @@
 #include "player/ship/ship.hpp"
 #include "replay/replay.hpp"
 
-int infoPanelOffset = 0;
 
 namespace {
 
 void drawInfoPanel(int type) {
-    const double X = 67 + infoPanelOffset + shakeOffset.x;
+    const double X = 67 + hudState.infoPanelOffset + shakeOffset.x;
     const double shy = shakeOffset.y;
     // Panel type 0 has an info panel of its own design, loaded into its own slots.
     int* const info = type == 1 ? panelInfoSlots : panelInfoDoujinVerSlots;
     drawImageCell(info, 0, X + (type == 1 ? 38 : 36), 38 + shy, 0.625);
-    drawImageCell(gameModeInfoSlots, std::clamp(gameMode, 0, 3), X + (type == 1 ? 40 : 38), 37 + shy, 0.45);
+    drawImageCell(gameModeInfoSlots, std::clamp<int>(playSession.gameMode, 0, 3), X + (type == 1 ? 40 : 38), 37 + shy, 0.45);
     if (type == 0 || world.screen != demoStageScript)
-        drawImageCell(levelInfoSlots, noviceFlag ? 0 : 1, X + 85, 21 + shy, 0.625);
+        drawImageCell(levelInfoSlots, playSession.noviceFlag ? 0 : 1, X + 85, 21 + shy, 0.625);
     for (int i = 0; i < 2; ++i) {
         if (!isPlayerInGame(i)) continue;
         if (type == 1) drawImageCell(info, 2, 105 + 512 * i + shakeOffset.x, 312 + shy, 0.625);
         else drawImageCell(info, 2, 103 + 512 * i + shakeOffset.x, 311 + shy, 0.625);
-        if (gameMode == 3) {
+        if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
             drawImageCell(breakTimerInfinitySlots, 0, X + 40, 313 + shy, 1.0);
         } else {
             const int frame = std::clamp(shotTypeOfShip(shipOfPlayer(i)), 0, 7);
-            for (int k = 0; k < playerStock[i]; ++k)
+            for (int k = 0; k < playSession.playerStock[i]; ++k)
                 drawImageCell(shipInfoSlots, frame, 62 + 512 * i + 12 * k + shakeOffset.x, 312 + shy, 0.7);
         }
         drawBestProgressTable(i);
@@ -87,9 +86,9 @@ void drawProgressBadge(int code, int x, int y, int c, double s) {
 }
 
 void drawBestProgressTable(int p) {
-    if (settings.medalDisplay == 0 || startedPlayers == 2 || midGameJoinFlag != 0) return;
+    if (settings.medalDisplay == 0 || playSession.startedPlayers == 2 || playSession.midGameJoinFlag != 0) return;
     const BestProgressRecord* table = bestProgressTable();
-    const int rows = noviceFlag ? 2 : 4;
+    const int rows = playSession.noviceFlag ? 2 : 4;
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < 4; ++j) {
             const BadgePlace place = bestProgressBadgePlace(p, j, i);
@@ -102,7 +101,7 @@ void drawBestProgressTable(int p) {
 void drawInputDisplay(int p) {
     if (settings.keyInputDisplay == 0) return;
     const int second = p == 1 ? 1 : 0;
-    const int direction = stickDirection(replayButtonStates[second]);
+    const int direction = stickDirection(replayState.replayButtonStates[second].data());
     double X = second ? 622 : 102;
     double Y = 380;
     if (isVerticalLayout(settings)) {
@@ -120,5 +119,5 @@ void drawInputDisplay(int p) {
     const double buttonX[3] = {X - 4, X + 17, X + 39};
     const double buttonY[3] = {Y + 8, Y + 3, Y + 4};
     for (int b = 0; b < 3; ++b)
-        drawImageCell(keyLogButtonSlots, replayButtonStates[second][6 + b] == 1 ? 1 : 0, buttonX[b], buttonY[b], 0.625);
+        drawImageCell(keyLogButtonSlots, replayState.replayButtonStates[second][6 + b] == 1 ? 1 : 0, buttonX[b], buttonY[b], 0.625);
 }

@@ -49,7 +49,7 @@ double foldAngle(double a) {
 
 // The glow fan that bursts from the top right of the field with a kill bonus.
 void spawnKillBonusFan() {
-    const int rows = levelCounter >= 10000 ? 12 : 10;
+    const int rows = scoreCounters.levelCounter >= 10000 ? 12 : 10;
     for (int r = 0; r < rows; ++r) {
         const double x = 535 - 10 * r;
         const double dx = x - 495;
@@ -70,13 +70,13 @@ void spawnKillBonusFan() {
 }  // namespace
 
 void awardBoostMilestoneBonus() {
-    if (gameMode != 0) return;
+    if (playSession.gameMode != GAME_MODE_BOOST) return;
     CMover* banner = allocateFromPool(false, world, world.uiTaskPool);
     if (banner == nullptr) return;
     initMoverAt(banner, boostCountBonusSlots, 10, 137, 43.9, 0);
-    banner->pattern = boostCount;
+    banner->pattern = scoreCounters.boostCount;
     playRewardSoundTwice();
-    int bonus = (boostCount / BOOST_MILESTONE + 49) * 200000;
+    int bonus = (scoreCounters.boostCount / BOOST_MILESTONE + 49) * 200000;
     if (areBothPlayersPlaying()) bonus *= 2;
     banner->killScore = bonus;
     addScorePoints(&runningResult, bonus);
@@ -86,8 +86,8 @@ void awardBoostMilestoneBonus() {
 }
 
 void spawnMilestonePopup(CMover*) {
-    if (gameMode != 3) return;
-    const int k = killCount;
+    if (playSession.gameMode != GAME_MODE_TIME_ATTACK) return;
+    const int k = scoreCounters.killCount;
     if (k % KILL_MILESTONE != 0) return;
     if (k == KILL_ACHIEVEMENT_COUNT) unlockAchievement(ACH_BREAKCOUNT);
     CMover* banner = allocateFromPool(false, world, world.uiTaskPool);

@@ -45,7 +45,7 @@ GaugeFillClip gaugeFillClipOf(int shipType) {
 BoostTime boostTimeOf(int b) { return {b / 3600, b % 3600 / 60, b % 60 * 100 / 60}; }
 
 void drawBoostTime(const BoostTimeLayout& l, double x, double y) {
-    const BoostTime t = boostTimeOf(boostCount);
+    const BoostTime t = boostTimeOf(scoreCounters.boostCount);
     const int values[3] = {t.minutes, t.seconds, t.hundredths};
     for (int i = 0; i < 3; ++i)
         if (values[i] >= 0) drawNumberF(values[i], breakTimerFontSlots, x + l.digitX[i], y, l.scale, l.spacing);
@@ -59,7 +59,7 @@ void drawLockElectric(int a, double x, double y, double scale) {
 }
 
 double breakShareLeft(const CMover* controller, const CMyShip* shown) {
-    const int n = controller->maxHp - (gameMode == 3 ? 10 : 24);
+    const int n = controller->maxHp - (playSession.gameMode == GAME_MODE_TIME_ATTACK ? 10 : 24);
     const int state = shown->breakState;
     const double cap = state == BREAK_STARTING || state == BREAK_ON ? 1.0 : 2.0;
     // A length no longer than the tail would divide by zero or less.
@@ -75,7 +75,7 @@ bool boostTimeFlashPhase() {
 
 void drawBoostTimerDial(int age, int x, int y, int r, const CMyShip* ship, double s) {
     setTextureFilter(1);
-    const int b = boostCount % BOOST_MILESTONE;
+    const int b = scoreCounters.boostCount % BOOST_MILESTONE;
     setBlendMode(BLEND_NORMAL, 160);
     drawImageCell(breakTimerScreenRotaBaseSlots, 0, x, y, 0.0179 * r);
     const int frame = dotFrameOf(ship);
@@ -103,9 +103,9 @@ void drawPlayerPanelBody(int p) {
     const CMover* controller = currentBreakController;
     const CMyShip* t = targetShip();
 
-    if (controller == nullptr || joinStates[p] != JOIN_PLAYING) {
-        if (gameMode == 0) {
-            setBlendMode(BLEND_ADD, breakHudAlpha + 128);
+    if (controller == nullptr || playSession.joinStates[p] != JOIN_PLAYING) {
+        if (playSession.gameMode == GAME_MODE_BOOST) {
+            setBlendMode(BLEND_ADD, hudState.breakHudAlpha + 128);
             drawBoostTime(PANEL_BOOST_TIME, 62 + off + shx, 206 + shy);
         }
     } else {
@@ -134,11 +134,11 @@ void drawPlayerPanelBody(int p) {
                              static_cast<int>(290 + shy), green, 1);
         }
 
-        const int type = std::clamp(s->shipType, 0, 3);
+        const int type = std::clamp<int>(s->shipType, 0, 3);
         const int* gauge = breakGaugeImagesOf(type);
         const int anchorX = off + (type == SHIP_TYPE_III ? 67 : 68);
         int e = 0;
-        if (gameMode == 0) {
+        if (playSession.gameMode == GAME_MODE_BOOST) {
             e = 9;
             drawBoostTimerDial(age, static_cast<int>(68 + off + shx), static_cast<int>(206 + shy), 50, s, 0.7);
         }
@@ -163,7 +163,7 @@ void drawPlayerPanelBody(int p) {
             resetClip();
         }
 
-        if (gameMode == 0) {
+        if (playSession.gameMode == GAME_MODE_BOOST) {
             drawLockElectric(age, 69 + off + shx, 206 + shy, 0.62);
             setBlendMode(BLEND_NORMAL, 255);
             drawBoostTime(PANEL_BOOST_TIME, 62 + off + shx, 206 + shy);
@@ -199,7 +199,7 @@ void drawPlayerPanelBody(int p) {
 
     setBlendMode(BLEND_NORMAL, 255);
     setTextureFilter(0);
-    const double v = breakIndicator[p == 1 ? 1 : 0];
+    const double v = hudState.breakIndicator[p == 1 ? 1 : 0];
     const int flip = flipped ? 1 : 0;
     drawImageCell(mainShutterSlots, 0, 67 + off + dx + shx, 168 - v + shy, 0.625, flip);
     drawImageCell(mainShutterSlots, 1, 67 + off + dx + shx, (panelType == 0 ? 245 : 244) + v + shy, 0.625, flip);

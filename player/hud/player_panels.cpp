@@ -21,10 +21,10 @@ constexpr double LAMP_Y[7] = {38, 88, 188, 239, 339, 389, 444};
 void drawWarningLamps() {
     const int filter = getTextureFilter();
     setTextureFilter(0);
-    if (gameMode == 0) setDrawBrightness(255, 255, 0);
+    if (playSession.gameMode == GAME_MODE_BOOST) setDrawBrightness(255, 255, 0);
     else setDrawBrightness(0, 255, 0);
     // The cue caps the lamps' brightness while it is small.
-    const double cap = 8.5 * breakWarningCue;
+    const double cap = 8.5 * hudState.breakWarningCue;
     for (int side = 0; side < 2; ++side) {
         for (int k = 0; k < 7; ++k) {
             const int w = waveValue(frameCounter + 10 * k, 8) / 3 + 64;
@@ -44,7 +44,7 @@ void clipRisingLight(int age) { setClipAtLayout(0, 480 - 7 * age, 800, 480); }
 
 void drawPlayerPanels() {
     const int u = settings.screenLayout == LAYOUT_HORIZONTAL_SMALL ? 1 : 0;
-    if (joinStates[0] == JOIN_PLAYING) {
+    if (playSession.joinStates[0] == JOIN_PLAYING) {
         drawPlayerPanelBody(0);
         for (int k = u; k <= 2; ++k) drawImageCellShaken(mainPanelSlots, k, 80 * k, 240, 0.625, 0);
         drawPanelLight(1, 0);
@@ -53,7 +53,7 @@ void drawPlayerPanels() {
         drawImageCellShaken(panelLockMaskSlots, 0, 111, 456.5, 0.625, 0);
         drawPanelLight(0, 1);
     }
-    if (joinStates[1] == JOIN_PLAYING) {
+    if (playSession.joinStates[1] == JOIN_PLAYING) {
         drawPlayerPanelBody(1);
         for (int k = u; k <= 2; ++k) drawImageCellShaken(mainPanelSlots, k, 722 - 80 * k, 240, 0.625, 1);
         drawImageCellShaken(panelLockMaskSlots, 0, 611, 456.5, 0.625, 0);
@@ -62,13 +62,13 @@ void drawPlayerPanels() {
         for (int k = u; k <= 2; ++k) drawImageCellShaken(mainPanelSlots, 5 - k, 722 - 80 * k, 240, 0.625, 0);
         drawPanelLight(0, 0);
     }
-    if (breakWarningCue > 0) drawWarningLamps();
-    drawImageCellShaken(outCoverImages(), 0, -breakWarningCue, 240, 0.625, 0);
-    drawImageCellShaken(outCoverImages(), 0, 722 + breakWarningCue, 240, 0.625, 0);
+    if (hudState.breakWarningCue > 0) drawWarningLamps();
+    drawImageCellShaken(outCoverImages(), 0, -hudState.breakWarningCue, 240, 0.625, 0);
+    drawImageCellShaken(outCoverImages(), 0, 722 + hudState.breakWarningCue, 240, 0.625, 0);
 }
 
 void drawPanelLight(unsigned char active, unsigned char flip) {
-    if (breakHudAlpha < 1) return;
+    if (hudState.breakHudAlpha < 1) return;
     setTextureFilter(0);
     const CMover* controller = currentBreakController;
     const int age = controller != nullptr ? controller->age : 0;
@@ -83,14 +83,14 @@ void drawPanelLight(unsigned char active, unsigned char flip) {
     for (int i = 0; i < passes; ++i) {
         // Past its age 85 a double break's parameter turns negative: the
         // platform clamps it to transparent.
-        setBlendMode(BLEND_ADD, state > BREAK_ON ? (85 - age) * 3 : breakHudAlpha);
+        setBlendMode(BLEND_ADD, state > BREAK_ON ? (85 - age) * 3 : hudState.breakHudAlpha);
         if (active) drawImageCellShaken(panelLightSlots, 0, flip ? 634 : 88, 240, 0.625, flip);
         else drawImageCellShaken(panelLightSlots, 1, flip ? 89 : 632, 240, 0.625, flip);
     }
     if (state == BREAK_OFF || state == DOUBLE_BREAK_STARTING || state == DOUBLE_BREAK_ON) {
         if (controller != nullptr) clipRisingLight(age);
         const int n = state == DOUBLE_BREAK_ON && age < 120 ? 2 : 1;
-        setBlendMode(BLEND_ADD, breakHudAlpha);
+        setBlendMode(BLEND_ADD, hudState.breakHudAlpha);
         for (int i = 0; i < n; ++i) {
             if (active) drawImageCellShaken(panelLightDBSlots, 0, flip ? 633 : 88, 240, 0.625, 0);
             else drawImageCellShaken(panelLightDBSlots, 1, flip ? 87 : 632, 240, 0.625, 0);

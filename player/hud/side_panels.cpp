@@ -39,10 +39,10 @@ void drawLayoutSidePanels() {
 void drawSideShutter(int p, unsigned char left, double x, double y) {
     const int filter = getTextureFilter();
     setTextureFilter(0);
-    const double v = breakIndicator[p == 1 ? 1 : 0];
+    const double v = hudState.breakIndicator[p == 1 ? 1 : 0];
     double a = 0;
     double b = 0;
-    if (gameMode == 0) {
+    if (playSession.gameMode == GAME_MODE_BOOST) {
         a = std::max(0.0, 0.31 * (v - 16));
         b = std::min(0.0, -0.06 * (v - 16));
     } else {

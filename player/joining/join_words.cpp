@@ -1,5 +1,3 @@
 #include "player/joining/joining.hpp"
 
-int joinStates[2] = {JOIN_OUT, JOIN_OUT};
-int playerStock[2] = {0, 0};
-int startedPlayers = 0;
+PlaySession playSession;

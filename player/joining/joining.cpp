@@ -18,7 +18,7 @@ constexpr int REPLAY_START_BYTE = 9;
 bool inGame() { return world.scene == inGameScene; }
 
 bool startPressed(int player) {
-    if (replayMode == REPLAY_PLAYBACK) return replayButtonStates[player][REPLAY_START_BYTE] == 1;
+    if (replayState.replayMode == REPLAY_PLAYBACK) return replayState.replayButtonStates[player][REPLAY_START_BYTE] == 1;
     return (inputRecords[player].current & static_cast<std::uint32_t>(inputRecords[player].startMask)) != 0;
 }
 
@@ -30,13 +30,13 @@ bool startHeldBefore(int player) {
 
 bool canPlayerStart(int player) {
     if (creditsOfPlayer(player) <= 0) return false;
-    const int s = joinStates[player];
+    const int s = playSession.joinStates[player];
     if (s == JOIN_PLAYING || s == JOIN_JOINING) return false;
     if (inGame() ? !(s == JOIN_OUT || s == JOIN_CONTINUE_OFFERED || s == JOIN_GAME_OVER) : s != JOIN_OUT) return false;
-    if (joinStates[0] == JOIN_SHIP_CHOSEN || joinStates[1] == JOIN_SHIP_CHOSEN) return false;
+    if (playSession.joinStates[0] == JOIN_SHIP_CHOSEN || playSession.joinStates[1] == JOIN_SHIP_CHOSEN) return false;
     const int phase = world.stage.phase;
     if (phase == PHASE_STAGE_CLEAR || phase == PHASE_STAGE_INTRO) return false;
-    return !rankingScreenShown && menuState.startBlockWord <= 0 && !pauseMenuOpen;
+    return !menuChoices.rankingScreenShown && menuState.startBlockWord <= 0 && !menuChoices.pauseMenuOpen;
 }
 
 int handleStartPress(int player) {
@@ -45,17 +45,17 @@ int handleStartPress(int player) {
     // Only a new press counts.
     if (startHeldBefore(player) || !pressed) return -1;
     if (inGame()) {
-        playerStock[player] = settings.ruleWords[3];
-        const int s = joinStates[player];
+        playSession.playerStock[player] = settings.ruleWords[3];
+        const int s = playSession.joinStates[player];
         if (s == JOIN_OUT || s == JOIN_GAME_OVER) {
             spawnFighterSelect(player);
-            joinStates[player] = JOIN_JOINING;
+            playSession.joinStates[player] = JOIN_JOINING;
             playerPlayRecords[player] = PlayerPlayRecord{};
         } else if (s == JOIN_CONTINUE_OFFERED) {
-            joinStates[player] = JOIN_PLAYING;
+            playSession.joinStates[player] = JOIN_PLAYING;
         }
-    } else if (joinStates[player] == JOIN_OUT) {
-        joinStates[player] = JOIN_JOINING;
+    } else if (playSession.joinStates[player] == JOIN_OUT) {
+        playSession.joinStates[player] = JOIN_JOINING;
     }
     if (world.scene != menuScene) playStartSound();
     useCredit(player);
@@ -66,19 +66,19 @@ int creditsOfPlayer(int) { return FREE_PLAY_CREDITS; }
 
 void useCredit(int) {}
 
-bool areBothPlayersPlaying() { return joinStates[0] == JOIN_PLAYING && joinStates[1] == JOIN_PLAYING; }
+bool areBothPlayersPlaying() { return playSession.joinStates[0] == JOIN_PLAYING && playSession.joinStates[1] == JOIN_PLAYING; }
 
-bool isPlayerActive(int player) { return joinStates[player] != JOIN_OUT; }
+bool isPlayerActive(int player) { return playSession.joinStates[player] != JOIN_OUT; }
 
 bool isNoPlayerInGame() {
     const auto overOrOut = [](int s) { return s == JOIN_OUT || s == JOIN_GAME_OVER; };
-    return (joinStates[0] == JOIN_GAME_OVER && overOrOut(joinStates[1])) ||
-           (joinStates[1] == JOIN_GAME_OVER && overOrOut(joinStates[0]));
+    return (playSession.joinStates[0] == JOIN_GAME_OVER && overOrOut(playSession.joinStates[1])) ||
+           (playSession.joinStates[1] == JOIN_GAME_OVER && overOrOut(playSession.joinStates[0]));
 }
 
 CMyShip* targetShip() {
-    if (areBothPlayersPlaying()) return playerStock[1] > playerStock[0] ? &world.ship2 : &world.ship1;
-    if (joinStates[1] == JOIN_PLAYING) return &world.ship2;
+    if (areBothPlayersPlaying()) return playSession.playerStock[1] > playSession.playerStock[0] ? &world.ship2 : &world.ship1;
+    if (playSession.joinStates[1] == JOIN_PLAYING) return &world.ship2;
     return &world.ship1;
 }
 
@@ -90,5 +90,5 @@ bool shotsAllowedInPhase() {
 
 bool isExtraModeAvailable() {
     return settings.playStatistics.extraModeAvailability >= 0 &&
-           (joinStates[0] == JOIN_OUT || joinStates[1] == JOIN_OUT);
+           (playSession.joinStates[0] == JOIN_OUT || playSession.joinStates[1] == JOIN_OUT);
 }

@@ -19,10 +19,6 @@
 #include "player/weapons/weapons.hpp"
 #include "stages/stages.hpp"
 
-unsigned char stageRetriedFlag = 0;
-int resultItemTotal = 0;
-int stageItemTotals[8] = {};
-unsigned char noMissFlag = 1;
 
 namespace {
 constexpr int EXTENDS_ARCADE[EXTEND_THRESHOLD_COUNT] = {100000,          250000,          450000,
@@ -61,9 +57,9 @@ void resetScoringStateKeepingBreak() {
 
 void applyModeTables() {
     const int* list = EXTENDS_NONE;
-    if (gameMode == 0 || gameMode == 1) list = noviceFlag ? EXTENDS_NOVICE : EXTENDS_ARCADE;
-    else if (gameMode == 2) list = EXTENDS_ARCADE;
-    std::copy(list, list + EXTEND_THRESHOLD_COUNT, extendThresholds);
+    if (playSession.gameMode == GAME_MODE_BOOST || playSession.gameMode == GAME_MODE_ORIGINAL) list = playSession.noviceFlag ? EXTENDS_NOVICE : EXTENDS_ARCADE;
+    else if (playSession.gameMode == GAME_MODE_UNLIMITED) list = EXTENDS_ARCADE;
+    std::copy(list, list + EXTEND_THRESHOLD_COUNT, scoreCounters.extendThresholds.begin());
     setHudModeTables();
 }
 
@@ -74,12 +70,12 @@ void resetScoringState() {
     latestBulletCancel = nullptr;
     lockOnCounterObject = nullptr;  // its record is left to run out
     currentBreakController = nullptr;
-    scoreMultiplierWord = 4;
+    scoreCounters.scoreMultiplierWord = 4;
     fieldLeft = 170;
     fieldRight = 550;
     fieldBottom = 480;
     fieldTop = 0;
-    boostPending = 0;
+    scoreCounters.boostPending = 0;
 }
 
 void resetGameResultWords() {
@@ -89,51 +85,51 @@ void resetGameResultWords() {
 }
 
 void resetGameCounters() {
-    std::fill(std::begin(stageScoreLow), std::end(stageScoreLow), 0);
-    std::fill(std::begin(stageScoreHigh), std::end(stageScoreHigh), 0);
-    killCount = 0;
-    itemCounters[0] = itemCounters[1] = 0;
+    std::fill(std::begin(scoreCounters.stageScoreLow), std::end(scoreCounters.stageScoreLow), 0);
+    std::fill(std::begin(scoreCounters.stageScoreHigh), std::end(scoreCounters.stageScoreHigh), 0);
+    scoreCounters.killCount = 0;
+    scoreCounters.itemCounters[0] = scoreCounters.itemCounters[1] = 0;
     bossFightFrames = 0;
     spawnedEnemyCount = 0;
     enemyState.partingShotCounter = 0;
-    continueCount = 0;
-    nextExtendIndex = 0;
-    noMissFlag = 1;
-    gameBestLevel = 1;
-    gameBestBoostCount = 0;
-    stageScriptWord = 0.0;
-    hudModeWord = 3;
+    playSession.continueCount = 0;
+    scoreCounters.nextExtendIndex = 0;
+    stageProgress.noMissFlag = 1;
+    scoreCounters.gameBestLevel = 1;
+    scoreCounters.gameBestBoostCount = 0;
+    stageProgress.stageScriptWord = 0.0;
+    hudState.hudModeWord = 3;
 }
 
 void resetGameTallies() {
-    maxBreakStars = 0;
-    boostCount = 0;
-    stageBoostCount = 0;
-    breakDamageWord = 0;
+    scoreCounters.maxBreakStars = 0;
+    scoreCounters.boostCount = 0;
+    scoreCounters.stageBoostCount = 0;
+    breakMeter.breakDamageWord = 0;
     enemyFireHold = 0;
     extraBossWord = 0;
     bossWreckWord = 0;
     bossGaugeHudShift = 0;
-    infoPanelOffset = joinStates[1] == JOIN_PLAYING && joinStates[0] != JOIN_PLAYING ? 512 : 0;
-    std::fill(std::begin(stageBestLevels), std::end(stageBestLevels), 1);
-    std::fill(std::begin(stageItemTotals), std::end(stageItemTotals), 0);
+    hudState.infoPanelOffset = playSession.joinStates[1] == JOIN_PLAYING && playSession.joinStates[0] != JOIN_PLAYING ? 512 : 0;
+    std::fill(std::begin(scoreCounters.stageBestLevels), std::end(scoreCounters.stageBestLevels), 1);
+    std::fill(std::begin(stageProgress.stageItemTotals), std::end(stageProgress.stageItemTotals), 0);
     clearStageBreakStatistics();
-    std::fill(std::begin(stageBestBoostCounts), std::end(stageBestBoostCounts), 0);
+    std::fill(std::begin(scoreCounters.stageBestBoostCounts), std::end(scoreCounters.stageBestBoostCounts), 0);
     clearTimeAttackTallies();
-    stageRetriedFlag = 0;
-    resultItemTotal = 0;
+    stageProgress.stageRetriedFlag = 0;
+    stageProgress.resultItemTotal = 0;
 }
 
 void resetForNewGame() {
     resetGameResultWords();
-    playerStock[0] = playerStock[1] = settings.ruleWords[3];
+    playSession.playerStock[0] = playSession.playerStock[1] = settings.ruleWords[3];
     resetGameCounters();
     applyModeTables();
     resetScoringState();
     resetGameTallies();
 }
 
-bool isPlainStageStart() { return stageStartCode == 1 && trainingSubCode() == 0; }
+bool isPlainStageStart() { return stageProgress.stageStartCode == 1 && trainingSubCode() == 0; }
 
 int trainingSubCode() {
     return trainingSettings[std::clamp(trainingSlot, 0, TRAINING_RECORD_COUNT - 1)][TRAINING_FIELD_AREA];
@@ -153,28 +149,28 @@ void restoreStageStart() {
         for (CMyShip* ship : {&world.ship1, &world.ship2}) prepareShipForPlacement(ship);
     applyModeTables();
     resetScoringState();
-    const int i = std::clamp(stageNumber, 0, 5);
-    stageScoreLow[i] = stageScoreHigh[i] = 0;
+    const int i = std::clamp(stageProgress.stageNumber, 0, 5);
+    scoreCounters.stageScoreLow[i] = scoreCounters.stageScoreHigh[i] = 0;
     bossGaugeHudShift = 0;
     restoreStageSnapshot();
-    breakDamageWord = 0;
-    itemCounters[0] = 0;
-    if (!trainingFlag) stageRetriedFlag = 1;
+    breakMeter.breakDamageWord = 0;
+    scoreCounters.itemCounters[0] = 0;
+    if (!playSession.trainingFlag) stageProgress.stageRetriedFlag = 1;
 }
 
 void resetAtStageEnd() {
     serialCounter = 0;
-    killCount = 0;
-    noMissFlag = 1;
+    scoreCounters.killCount = 0;
+    stageProgress.noMissFlag = 1;
     bossFightFrames = 0;
     spawnedEnemyCount = 0;
-    if (gameMode == 0 || trainingFlag) resetScoringStateKeepingBreak();
+    if (playSession.gameMode == GAME_MODE_BOOST || playSession.trainingFlag) resetScoringStateKeepingBreak();
     else resetScoringState();
-    if (stageStartCode == 0) {
-        stageItemTotals[std::clamp(stageNumber, 0, 7)] = itemCounters[0];
-        itemCounters[0] = 0;
+    if (stageProgress.stageStartCode == 0) {
+        stageProgress.stageItemTotals[std::clamp(stageProgress.stageNumber, 0, 7)] = scoreCounters.itemCounters[0];
+        scoreCounters.itemCounters[0] = 0;
     }
-    maxBreakStars /= 2;
+    scoreCounters.maxBreakStars /= 2;
     bossGaugeHudShift = 0;
     world.ship1.lockShotsInFlight = 0;
     world.ship2.lockShotsInFlight = 0;

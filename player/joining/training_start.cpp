@@ -41,7 +41,7 @@ int extendIndexForItems(int items) {
     static constexpr int ARCADE[4] = {100000, 250000, 450000, 700000};
     static constexpr int NOVICE[4] = {50000, 100000, 250000, 450000};
     if (items > NO_MORE_EXTENDS) return 9;
-    const int* list = noviceFlag ? NOVICE : ARCADE;
+    const int* list = playSession.noviceFlag ? NOVICE : ARCADE;
     int index = 0;
     for (int i = 0; i < 4; ++i)
         if (items > list[i]) index = i + 1;
@@ -49,46 +49,46 @@ int extendIndexForItems(int items) {
 }
 
 void startBoostTraining(const int* r, bool plain, int area, CMyShip* ship) {
-    breakGauge = plain ? 0 : r[FIELD_GAUGE];
-    breakGaugeLine = plain ? BREAK_GAUGE_LINE_START : r[FIELD_GAUGE_LINE];
-    itemCounters[1] = plain ? 0 : r[FIELD_STARS];
-    boostCount = plain ? 0 : r[FIELD_TOTAL_BOOST];
+    breakMeter.breakGauge = plain ? 0 : r[FIELD_GAUGE];
+    breakMeter.breakGaugeLine = plain ? BREAK_GAUGE_LINE_START : r[FIELD_GAUGE_LINE];
+    scoreCounters.itemCounters[1] = plain ? 0 : r[FIELD_STARS];
+    scoreCounters.boostCount = plain ? 0 : r[FIELD_TOTAL_BOOST];
     const int breakMode = r[FIELD_BOOST_BREAK];
-    stageBoostCount = plain || breakMode == 0 ? 0 : r[FIELD_CURRENT_BOOST];
+    scoreCounters.stageBoostCount = plain || breakMode == 0 ? 0 : r[FIELD_CURRENT_BOOST];
     if (plain || breakMode == 0 || (breakMode == 1 && r[FIELD_GAUGE] != 4608))
-        maxBreakStars = 0;
+        scoreCounters.maxBreakStars = 0;
     else
-        maxBreakStars = r[FIELD_MAX_BREAK_STARS] * (area == 2 ? 2 : 1);
+        scoreCounters.maxBreakStars = r[FIELD_MAX_BREAK_STARS] * (area == 2 ? 2 : 1);
     if (plain) return;
     if (breakMode != 0) {
         spawnModeBreakControllerA(ship);
         return;
     }
     // As after a break: the part above the last milestone drains away.
-    const int m = boostCount % BOOST_MILESTONE;
+    const int m = scoreCounters.boostCount % BOOST_MILESTONE;
     if (m < BOOST_TRAINING_DRAIN) {
-        boostPending = -m;
+        scoreCounters.boostPending = -m;
     } else {
-        boostCount = boostCount - m + BOOST_TRAINING_DRAIN;
-        boostPending = -BOOST_TRAINING_DRAIN;
+        scoreCounters.boostCount = scoreCounters.boostCount - m + BOOST_TRAINING_DRAIN;
+        scoreCounters.boostPending = -BOOST_TRAINING_DRAIN;
     }
 }
 
 void startModeTraining(const int* r, bool plain, int area, CMyShip* ship) {
     const int breakMode = r[FIELD_BREAK_MODE];
-    breakGauge = (area == 2 && breakMode == 2) || plain ? 0 : r[FIELD_GAUGE];
-    breakReserve = (area == 2 && breakMode >= 1) || plain ? 0 : r[FIELD_RESERVE];
-    breakGaugeLine = plain ? BREAK_GAUGE_LINE_START : r[FIELD_GAUGE_LINE];
-    itemCounters[1] = plain ? 0 : r[FIELD_STARS];
-    levelCounter = area == 0 ? 1 : r[FIELD_BREAK_RATE];
-    levelDisplay = levelCounter;
+    breakMeter.breakGauge = (area == 2 && breakMode == 2) || plain ? 0 : r[FIELD_GAUGE];
+    breakMeter.breakReserve = (area == 2 && breakMode >= 1) || plain ? 0 : r[FIELD_RESERVE];
+    breakMeter.breakGaugeLine = plain ? BREAK_GAUGE_LINE_START : r[FIELD_GAUGE_LINE];
+    scoreCounters.itemCounters[1] = plain ? 0 : r[FIELD_STARS];
+    scoreCounters.levelCounter = area == 0 ? 1 : r[FIELD_BREAK_RATE];
+    scoreCounters.levelDisplay = scoreCounters.levelCounter;
     if (area == 0) return;
     if (breakMode == 1) {
         spawnModeBreakControllerB(ship, r[FIELD_BREAK_TIMER]);
-        breakDamageWord = BREAK_WORD_RUNNING;
+        breakMeter.breakDamageWord = BREAK_WORD_RUNNING;
     } else if (breakMode == 2) {
         spawnModeBreakControllerC(ship, r[FIELD_BREAK_TIMER]);
-        breakDamageWord = BREAK_WORD_RUNNING;
+        breakMeter.breakDamageWord = BREAK_WORD_RUNNING;
     }
     if (r[FIELD_LOCK_RATE] != 0) {
         // The scoring reset cleared the reference: a counter here is a new one.
@@ -100,15 +100,15 @@ void startModeTraining(const int* r, bool plain, int area, CMyShip* ship) {
 
 void resetForTrainingStart() {
     resetGameResultWords();
-    playerStock[0] = settings.ruleWords[3];
+    playSession.playerStock[0] = settings.ruleWords[3];
     resetGameCounters();
-    gameBestBoostCount = 1;
+    scoreCounters.gameBestBoostCount = 1;
     applyModeTables();
     resetScoringState();
     resetGameTallies();
     for (CMyShip* ship : {&world.ship1, &world.ship2}) reinitialiseShip(ship);
-    if (!isPlainStageStart()) prepareShipForPlacement(shipOfPlayer(trainingPlayer));
-    stageEntryPoint = trainingSubCode();
+    if (!isPlainStageStart()) prepareShipForPlacement(shipOfPlayer(playSession.trainingPlayer));
+    stageProgress.stageEntryPoint = trainingSubCode();
     updateBreakGauge(targetShip(), 1.0);
     bossGaugeHudShift = 0;
 }
@@ -117,15 +117,15 @@ void startTrainingGame() {
     resetForTrainingStart();
     // A slot outside the table would read past it; the menu never offers one.
     const int* r = trainingSettings[std::clamp(trainingSlot, 0, TRAINING_RECORD_COUNT - 1)];
-    CMyShip* ship = shipOfPlayer(trainingPlayer);
-    setPlayerStock(trainingPlayer, r[FIELD_STOCK]);
-    gameMode = r[TRAINING_FIELD_MODE];
+    CMyShip* ship = shipOfPlayer(playSession.trainingPlayer);
+    setPlayerStock(playSession.trainingPlayer, r[FIELD_STOCK]);
+    playSession.gameMode = static_cast<GameMode>(r[TRAINING_FIELD_MODE]);
     const int area = r[TRAINING_FIELD_AREA];
     const bool plain = r[TRAINING_FIELD_STAGE] == 1 && area == 0;
-    if (gameMode == 0) startBoostTraining(r, plain, area, ship);
+    if (playSession.gameMode == GAME_MODE_BOOST) startBoostTraining(r, plain, area, ship);
     else startModeTraining(r, plain, area, ship);
-    nextExtendIndex = extendIndexForItems(itemCounters[1]);
-    if (stageNumber == 0) {
+    scoreCounters.nextExtendIndex = extendIndexForItems(scoreCounters.itemCounters[1]);
+    if (stageProgress.stageNumber == 0) {
         for (CMyShip* s : {&world.ship1, &world.ship2}) {
             s->shipUpdate = noShipOperation;
             for (int i = 0; i < s->deployedOptions; ++i) s->options[i].optionUpdate = noOptionOperation;

@@ -264,7 +264,7 @@ void gunReturn(CMyShot* g) {
         }
     } else {
         const int player = playerOfShip(ship);
-        if (joinStates[player] == JOIN_PLAYING && !isShipInDeathSequence(ship)) {
+        if (playSession.joinStates[player] == JOIN_PLAYING && !isShipInDeathSequence(ship)) {
             const double kept = g->angle;
             aimAtMover(g, ship, 15);
             g->angle = kept;

@@ -220,6 +220,17 @@ void addTrail(CMyShot* m, const CMyShip* ship) {
 
 bool isTypeZ(const CMyShot* m) { return m->aimShip != nullptr && m->aimShip->shipType == SHIP_TYPE_Z; }
 
+// The break spark draws its light from the second cell of its table: the
+// blast and its light, which are images of their own, side by side (the
+// spark keeps the table, so it outlives the call).
+int* breakSparkImages(bool typeZ) {
+    static int tables[2][2];
+    int* t = tables[typeZ ? 1 : 0];
+    t[0] = typeZ ? breakBlasterBlast04Slots[0] : breakBlasterBlast01Slots[0];
+    t[1] = typeZ ? blasterBlastLight04Slots[0] : blasterBlastLight01Slots[0];
+    return t;
+}
+
 // Draws the record's frame at (x, y, angle), leaving the record as it was.
 void drawFrameAt(CMover* m, double x, double y, double angle) {
     const double sx = m->x, sy = m->y, sa = m->angle;
@@ -336,8 +347,7 @@ void missileHit(CMyShot* m) {
     if (m->frameCount == 1)
         spawnShotSparkA(z ? blasterBlast04Slots : blasterBlast01Slots, m->x, m->y, m->vx * 0.025, m->vy * 0.025);
     else
-        spawnShotSparkB(z ? breakBlasterBlast04Slots : breakBlasterBlast01Slots, m->x, m->y, m->vx * 0.025,
-                        m->vy * 0.025);
+        spawnShotSparkB(breakSparkImages(z), m->x, m->y, m->vx * 0.025, m->vy * 0.025);
     m->pattern = 0;
     m->scale = 0;  // the trail copies see the hit by the scale
     m->release();

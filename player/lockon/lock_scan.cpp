@@ -67,7 +67,7 @@ bool tryLockTarget(CMyShip* ship, CMover* t) {
 
     ship->lockedTargets[ship->lockedTargetCount++] = t;
     ship->lockCount += 1;
-    lockFlash[playerOfShip(ship)] = 255;
+    hudState.lockFlash[playerOfShip(ship)] = 255;
     lockCountOfShip(t, ship) += 1;
     t->kind = 1;
     ship->lockRadius -= 2;

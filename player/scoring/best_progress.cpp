@@ -29,7 +29,7 @@ void spawnBadgeSparkRing(int d, double x, double y) {
 }  // namespace
 
 BestProgressRecord* bestProgressTable() {
-    return noviceFlag ? settings.playStatistics.noviceBestProgress : settings.playStatistics.arcadeBestProgress;
+    return playSession.noviceFlag ? settings.playStatistics.noviceBestProgress : settings.playStatistics.arcadeBestProgress;
 }
 
 BadgePlace bestProgressBadgePlace(int player, int shipType, int mode) {
@@ -46,12 +46,12 @@ BadgePlace bestProgressBadgePlace(int player, int shipType, int mode) {
 }
 
 void recordBestProgress(int progressCode, int bossFlag) {
-    if (trainingFlag || stageRetriedFlag || continueCount > 0 || midGameJoinFlag || replayMode == REPLAY_PLAYBACK ||
-        startedPlayers == 2)
+    if (playSession.trainingFlag || stageProgress.stageRetriedFlag || playSession.continueCount > 0 || playSession.midGameJoinFlag || replayState.replayMode == REPLAY_PLAYBACK ||
+        playSession.startedPlayers == 2)
         return;
-    const int m = gameMode;
+    const int m = playSession.gameMode;
     for (int p = 0; p < 2; ++p) {
-        if (joinStates[p] != JOIN_PLAYING) continue;
+        if (playSession.joinStates[p] != JOIN_PLAYING) continue;
         const int d = progressDisplayNumber(progressCode, bossFlag != 0);
         const int j = shipOfPlayer(p)->shipType;
         const int record = j + 5 * m;

@@ -16,11 +16,6 @@
 #include "replay/replay.hpp"
 #include "stages/stages.hpp"
 
-int boostCount = 0;
-int stageBoostCount = 0;
-int boostPending = 0;
-int gameBestBoostCount = 0;
-int stageBestBoostCounts[8] = {};
 
 namespace {
 constexpr int BOOST_INFLOW_STEP = 15;
@@ -34,51 +29,51 @@ constexpr int CROSSING_TO_BELOW = 100;
 }  // namespace
 
 void addBoostCount(int n) {
-    if (gameMode != 0) return;
-    const int old = boostCount;
-    boostCount += n;
-    stageBoostCount += n;
-    if (old % BOOST_MILESTONE > CROSSING_FROM_ABOVE && boostCount % BOOST_MILESTONE < CROSSING_TO_BELOW)
+    if (playSession.gameMode != GAME_MODE_BOOST) return;
+    const int old = scoreCounters.boostCount;
+    scoreCounters.boostCount += n;
+    scoreCounters.stageBoostCount += n;
+    if (old % BOOST_MILESTONE > CROSSING_FROM_ABOVE && scoreCounters.boostCount % BOOST_MILESTONE < CROSSING_TO_BELOW)
         awardBoostMilestoneBonus();
-    if (boostCount > gameBestBoostCount) gameBestBoostCount = boostCount;
-    int& stageBest = stageBestBoostCounts[std::clamp(stageNumber, 0, 7)];
-    if (boostCount > stageBest) stageBest = boostCount;
-    if (boostCount >= BOOST_ACHIEVEMENT_COUNT) unlockAchievement(ACH_BOOSTCOUNT);
+    if (scoreCounters.boostCount > scoreCounters.gameBestBoostCount) scoreCounters.gameBestBoostCount = scoreCounters.boostCount;
+    int& stageBest = scoreCounters.stageBestBoostCounts[std::clamp(stageProgress.stageNumber, 0, 7)];
+    if (scoreCounters.boostCount > stageBest) stageBest = scoreCounters.boostCount;
+    if (scoreCounters.boostCount >= BOOST_ACHIEVEMENT_COUNT) unlockAchievement(ACH_BOOSTCOUNT);
 }
 
 void transferBoostPerFrame() {
-    if (gameMode != 0) return;
-    if (boostPending > 0) {
-        const int step = std::min(boostPending, BOOST_INFLOW_STEP);
+    if (playSession.gameMode != GAME_MODE_BOOST) return;
+    if (scoreCounters.boostPending > 0) {
+        const int step = std::min(scoreCounters.boostPending, BOOST_INFLOW_STEP);
         addBoostCount(step);
-        boostPending -= step;
+        scoreCounters.boostPending -= step;
         playNumberedSoundEffect(BOOST_INFLOW_SOUND, 2);
-    } else if (boostPending < 0) {
+    } else if (scoreCounters.boostPending < 0) {
         const CMyShip* ship = targetShip();
         if (ship->breakState != BREAK_OFF) {
-            boostPending = 0;  // a new break keeps what was gained
+            scoreCounters.boostPending = 0;  // a new break keeps what was gained
         } else if (!isShipInDeathSequence(ship)) {
-            const int step = std::max(boostPending, BOOST_DRAIN_STEP);
-            boostPending -= step;
-            boostCount += step;
-            if (boostCount < 0) boostCount = 0;
+            const int step = std::max(scoreCounters.boostPending, BOOST_DRAIN_STEP);
+            scoreCounters.boostPending -= step;
+            scoreCounters.boostCount += step;
+            if (scoreCounters.boostCount < 0) scoreCounters.boostCount = 0;
         }
     }
 }
 
 void addBreakPartBonus(int n) {
     if (targetShip()->breakState != BREAK_ON) return;
-    boostPending += breakGauge == BREAK_GAUGE_FULL ? n : n / 2;
+    scoreCounters.boostPending += breakMeter.breakGauge == BREAK_GAUGE_FULL ? n : n / 2;
 }
 
 void addBreakScoreTick(int shipType) {
-    if (gameMode != 0) return;
+    if (playSession.gameMode != GAME_MODE_BOOST) return;
     if (targetShip()->breakState != BREAK_ON) return;
     const int phase = world.stage.phase;
     if (phase == PHASE_MIDBOSS || phase == PHASE_BOSS || phase == PHASE_STAGE_CLEAR) return;
-    if (phase == PHASE_BOSS_DOWN && stageNumber != 6) return;
-    double divisor = noviceFlag ? 160000.0 : 80000.0;
+    if (phase == PHASE_BOSS_DOWN && stageProgress.stageNumber != 6) return;
+    double divisor = playSession.noviceFlag ? 160000.0 : 80000.0;
     if (shipType == SHIP_TYPE_Z) divisor *= 2;
-    const double t = static_cast<double>(levelCounter) * itemCounters[1] / divisor;
+    const double t = static_cast<double>(scoreCounters.levelCounter) * scoreCounters.itemCounters[1] / divisor;
     addScorePoints(&runningResult, pointsWord(static_cast<std::int64_t>(t) * 10));
 }

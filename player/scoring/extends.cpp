@@ -16,37 +16,34 @@ constexpr int EXTEND_GLOW = 5;
 
 }  // namespace
 
-int extendThresholds[EXTEND_THRESHOLD_COUNT] = {100000, 250000, 450000, 700000, NO_MORE_EXTENDS, NO_MORE_EXTENDS,
-                                                NO_MORE_EXTENDS, NO_MORE_EXTENDS, NO_MORE_EXTENDS};
-int nextExtendIndex = 0;
 
 void chooseExtendThresholds() {
     const int* list = nullptr;
-    if (gameMode == 0 || gameMode == 1) list = noviceFlag ? NOVICE_EXTENDS : ARCADE_EXTENDS;
-    else if (gameMode == 2) list = ARCADE_EXTENDS;
+    if (playSession.gameMode == GAME_MODE_BOOST || playSession.gameMode == GAME_MODE_ORIGINAL) list = playSession.noviceFlag ? NOVICE_EXTENDS : ARCADE_EXTENDS;
+    else if (playSession.gameMode == GAME_MODE_UNLIMITED) list = ARCADE_EXTENDS;
     for (int i = 0; i < EXTEND_THRESHOLD_COUNT; ++i)
-        extendThresholds[i] = list != nullptr && i < MAX_EXTENDS ? list[i] : NO_MORE_EXTENDS;
+        scoreCounters.extendThresholds[i] = list != nullptr && i < MAX_EXTENDS ? list[i] : NO_MORE_EXTENDS;
 }
 
 bool canGainLife() {
-    if (nextExtendIndex >= MAX_EXTENDS) return false;
-    if (areBothPlayersPlaying()) return playerStock[0] < MAX_STOCK_FOR_EXTEND || playerStock[1] < MAX_STOCK_FOR_EXTEND;
-    return playerStock[0] < MAX_STOCK_FOR_EXTEND && playerStock[1] < MAX_STOCK_FOR_EXTEND;
+    if (scoreCounters.nextExtendIndex >= MAX_EXTENDS) return false;
+    if (areBothPlayersPlaying()) return playSession.playerStock[0] < MAX_STOCK_FOR_EXTEND || playSession.playerStock[1] < MAX_STOCK_FOR_EXTEND;
+    return playSession.playerStock[0] < MAX_STOCK_FOR_EXTEND && playSession.playerStock[1] < MAX_STOCK_FOR_EXTEND;
 }
 
 void applyExtendRule(bool exactTotal) {
     // The last entry stays the end mark: the index never walks off the list.
-    if (nextExtendIndex >= EXTEND_THRESHOLD_COUNT - 1) return;
-    const int threshold = extendThresholds[nextExtendIndex];
-    if (exactTotal ? itemCounters[1] != threshold : itemCounters[1] < threshold) return;
+    if (scoreCounters.nextExtendIndex >= EXTEND_THRESHOLD_COUNT - 1) return;
+    const int threshold = scoreCounters.extendThresholds[scoreCounters.nextExtendIndex];
+    if (exactTotal ? scoreCounters.itemCounters[1] != threshold : scoreCounters.itemCounters[1] < threshold) return;
     if (canGainLife()) {
         for (int player = 0; player < 2; ++player) {
-            if (joinStates[player] != JOIN_PLAYING || playerStock[player] >= MAX_STOCK_FOR_EXTEND) continue;
-            playerStock[player] += 1;
+            if (playSession.joinStates[player] != JOIN_PLAYING || playSession.playerStock[player] >= MAX_STOCK_FOR_EXTEND) continue;
+            playSession.playerStock[player] += 1;
             playExtendSound();
             const CMyShip* ship = shipOfPlayer(player);
             spawnColourGlow(EXTEND_GLOW, ship->x, ship->y);
         }
     }
-    nextExtendIndex += 1;
+    scoreCounters.nextExtendIndex += 1;
 }

@@ -14,7 +14,7 @@ double counterMultiplier() { return lockOnCounterObject->lockCount1P / 10.0; }
 
 double killMultiplier(const CMover* mover) {
     if (mover->lastHitKind == LOCK_SHOT_KILL_CODE) {
-        const int k = mover->lastHitValue * scoreMultiplierWord;
+        const int k = mover->lastHitValue * scoreCounters.scoreMultiplierWord;
         double m = k > 10 ? k / 10.0 : 1.0;
         if (lockOnCounterObject != nullptr && counterMultiplier() > m) m = counterMultiplier();
         return m;
@@ -33,8 +33,8 @@ std::int32_t roundedGain(std::int32_t points, int factor) {
 void addKillScore(CMover* mover) {
     const std::int32_t points = mover->killScore;
     if (points == 0) return;
-    int f = static_cast<int>(killMultiplier(mover) * levelCounter);
-    if (gameMode == 0) f /= 10;  // BOOST: a level of 10 means x1
+    int f = static_cast<int>(killMultiplier(mover) * scoreCounters.levelCounter);
+    if (playSession.gameMode == GAME_MODE_BOOST) f /= 10;  // BOOST: a level of 10 means x1
     if (f > 500) {
         const int n = (f - 501) / 500 + 1;
         const std::int32_t piece = roundedGain(points, 500);

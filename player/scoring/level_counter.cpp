@@ -9,16 +9,11 @@
 #include "replay/replay.hpp"
 #include "stages/stages.hpp"
 
-int levelCounter = 1;
-double levelFraction = 0.0;
-int gameBestLevel = 1;
-int stageBestLevels[8] = {1, 1, 1, 1, 1, 1, 1, 1};
-int scoreMultiplierWord = 4;
 
 namespace {
 
 double stageFactor() {
-    switch (stageNumber) {
+    switch (stageProgress.stageNumber) {
         case 3: return 0.8;
         case 4: return 0.9;
         case 5:
@@ -28,50 +23,50 @@ double stageFactor() {
 }
 
 void keepBestLevels() {
-    if (continueCount != 0) return;
-    if (levelCounter > gameBestLevel) gameBestLevel = levelCounter;
-    if (stageNumber >= 0 && stageNumber < 8 && levelCounter > stageBestLevels[stageNumber])
-        stageBestLevels[stageNumber] = levelCounter;
+    if (playSession.continueCount != 0) return;
+    if (scoreCounters.levelCounter > scoreCounters.gameBestLevel) scoreCounters.gameBestLevel = scoreCounters.levelCounter;
+    if (stageProgress.stageNumber >= 0 && stageProgress.stageNumber < 8 && scoreCounters.levelCounter > scoreCounters.stageBestLevels[stageProgress.stageNumber])
+        scoreCounters.stageBestLevels[stageProgress.stageNumber] = scoreCounters.levelCounter;
 }
 
 }  // namespace
 
 void addLevelProgress(double x) {
-    if (gameMode == 0 || gameMode == 3 || world.stage.phase == PHASE_BOSS_DOWN) return;
-    if (x < 0 && levelCounter == 1) return;
+    if (playSession.gameMode == GAME_MODE_BOOST || playSession.gameMode == GAME_MODE_TIME_ATTACK || world.stage.phase == PHASE_BOSS_DOWN) return;
+    if (x < 0 && scoreCounters.levelCounter == 1) return;
     // A game started by both halves unless both still play; a game joined
     // later halves while both play.
     const bool both = areBothPlayersPlaying();
-    if (startedPlayers == 2 ? !both : both) x /= 2;
-    if (noviceFlag) x /= 2;
+    if (playSession.startedPlayers == 2 ? !both : both) x /= 2;
+    if (playSession.noviceFlag) x /= 2;
     if (x > 0) x *= stageFactor();
     if (levelCounterForBreak() > 10000) x /= 2;
-    levelFraction += x;
-    while (levelFraction < 0) {
-        levelCounter -= 1;
-        levelFraction += 100;
-        if (levelCounter < 2) {
-            levelCounter = 1;
-            levelFraction = 0;
+    scoreCounters.levelFraction += x;
+    while (scoreCounters.levelFraction < 0) {
+        scoreCounters.levelCounter -= 1;
+        scoreCounters.levelFraction += 100;
+        if (scoreCounters.levelCounter < 2) {
+            scoreCounters.levelCounter = 1;
+            scoreCounters.levelFraction = 0;
             return;
         }
     }
     // The first test is "> 99": a fraction in (99, 100) raises the counter
     // and leaves a fraction just below 0 for a later call to settle.
-    if (levelFraction > 99) {
+    if (scoreCounters.levelFraction > 99) {
         do {
-            levelCounter += 1;
-            if (levelCounter > LEVEL_COUNTER_MAX) levelCounter = LEVEL_COUNTER_MAX;
-            levelFraction -= 100;
+            scoreCounters.levelCounter += 1;
+            if (scoreCounters.levelCounter > LEVEL_COUNTER_MAX) scoreCounters.levelCounter = LEVEL_COUNTER_MAX;
+            scoreCounters.levelFraction -= 100;
             keepBestLevels();
-        } while (levelFraction >= 100);
+        } while (scoreCounters.levelFraction >= 100);
     }
-    if (levelCounter >= 10000) unlockAchievement(ACH_BREAKRATE);
+    if (scoreCounters.levelCounter >= 10000) unlockAchievement(ACH_BREAKRATE);
 }
 
 int levelCounterForBreak() {
     const CMyShip* ship = targetShip();
-    if (ship->breakState == DOUBLE_BREAK_ON) return levelCounter / 4;
-    if (ship->breakState == BREAK_ON) return levelCounter / 2;
-    return levelCounter;
+    if (ship->breakState == DOUBLE_BREAK_ON) return scoreCounters.levelCounter / 4;
+    if (ship->breakState == BREAK_ON) return scoreCounters.levelCounter / 2;
+    return scoreCounters.levelCounter;
 }

@@ -20,9 +20,9 @@ constexpr int SMALLEST_COUNTER_VALUE = 11;
 constexpr int ACHIEVEMENT_LOCKS = 23;
 
 int timerForMode() {
-    switch (gameMode) {
-        case 0: return 140;
-        case 2: return 100;
+    switch (playSession.gameMode) {
+        case GAME_MODE_BOOST: return 140;
+        case GAME_MODE_UNLIMITED: return 100;
         default: return 120;
     }
 }
@@ -38,7 +38,7 @@ void extendLockOnTimer(int frames) {
 }
 
 void showLockOnCounter(int hits) {
-    const int v = hits * scoreMultiplierWord;
+    const int v = hits * scoreCounters.scoreMultiplierWord;
     if (v < SMALLEST_COUNTER_VALUE) return;
     // A full pool leaves even a showing counter as it is.
     CMover* record = findFreeFromEnd(world.uiTaskPool);
@@ -67,7 +67,7 @@ void updateLockOnCounter(CMover* counter) {
     counter->hp -= 1;
     counter->age += 1;
     // A training run's stage intro does not eat the counter's time.
-    if (trainingFlag && world.stage.phase == PHASE_STAGE_INTRO) counter->hp += 1;
+    if (playSession.trainingFlag && world.stage.phase == PHASE_STAGE_INTRO) counter->hp += 1;
     if (counter->hp <= 0) {
         counter->release();
         lockOnCounterObject = nullptr;

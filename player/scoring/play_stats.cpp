@@ -17,22 +17,22 @@ constexpr int TWO_PLAYER_LIST_COUNT = 3;
 
 void copyPlayerStats(int k) {
     readScoreFile();
-    const RankingEntry top = k < 4 ? topRankingEntry(0, k + 4 * gameMode)
-                                   : topRankingEntry(2, std::clamp(gameMode, 0, TWO_PLAYER_LIST_COUNT - 1));
+    const RankingEntry top = k < 4 ? topRankingEntry(0, k + 4 * playSession.gameMode)
+                                   : topRankingEntry(2, std::clamp<int>(playSession.gameMode, 0, TWO_PLAYER_LIST_COUNT - 1));
     hiScoreRecord = makeRankingRow(top);
     const bool both = areBothPlayersPlaying();
     for (int p = 0; p < 2; ++p) {
-        if (joinStates[p] != JOIN_PLAYING) continue;
-        playerPlayRecords[p].playType = gameMode + (both ? 11 : 1);
+        if (playSession.joinStates[p] != JOIN_PLAYING) continue;
+        playerPlayRecords[p].playType = playSession.gameMode + (both ? 11 : 1);
         playerPlayRecords[p].shipWord = shipOfPlayer(p)->shipType + 1;
     }
 }
 
-void setPlayerStock(int player, int stock) { playerStock[player == 1 ? 1 : 0] = stock; }
+void setPlayerStock(int player, int stock) { playSession.playerStock[player == 1 ? 1 : 0] = stock; }
 
 void recordStageScore(PlayerScoreRecord record) {
-    if (continueCount > 0) return;
-    const int i = std::clamp(stageNumber, 0, 5);
-    stageScoreLow[i] = record.score.low;
-    stageScoreHigh[i] = record.score.high;
+    if (playSession.continueCount > 0) return;
+    const int i = std::clamp(stageProgress.stageNumber, 0, 5);
+    scoreCounters.stageScoreLow[i] = record.score.low;
+    scoreCounters.stageScoreHigh[i] = record.score.high;
 }

@@ -11,7 +11,6 @@
 PlayerScoreRecord runningResult = {};
 PlayerScoreRecord resultCopy = {};
 PlayerScoreRecord hiScoreRecord = {};
-int continueCount = 0;
 
 namespace {
 
@@ -59,7 +58,7 @@ namespace {
 constexpr int MAX_CONTINUES = 9;
 
 void countContinue() {
-    if (continueCount < MAX_CONTINUES) continueCount += 1;
+    if (playSession.continueCount < MAX_CONTINUES) playSession.continueCount += 1;
 }
 
 }  // namespace
@@ -73,18 +72,18 @@ void countJoinInScore() {
 
 void restartScoreForContinue() {
     countContinue();
-    runningResult.score = {continueCount, 0};
+    runningResult.score = {playSession.continueCount, 0};
 }
 
 bool isNonStandardRules() { return !(settings.ruleWords[2] == 1 && settings.ruleWords[3] == 2); }
 
 bool hasBeatenStoredScore(int kind) {
-    if (midGameJoinFlag || isNonStandardRules()) return false;
+    if (playSession.midGameJoinFlag || isNonStandardRules()) return false;
     if (kind == 0) return scoreValue(resultCopy.score) >= scoreValue(hiScoreRecord.score);
-    if (kind != 1 || gameMode == 3 || (startedPlayers != 0 && startedPlayers != 1)) return false;
-    const int player = startedPlayers;
+    if (kind != 1 || playSession.gameMode == GAME_MODE_TIME_ATTACK || (playSession.startedPlayers != 0 && playSession.startedPlayers != 1)) return false;
+    const int player = playSession.startedPlayers;
     if (playerPlayRecords[player].playType > 10) return false;
-    const RankingEntry best = getRankingEntry(gameMode * 2 + 1, 0, 0, shipOfPlayer(player)->shipType);
-    const TwoWordScore stageOne = {stageScoreLow[1], stageScoreHigh[1]};
+    const RankingEntry best = getRankingEntry(playSession.gameMode * 2 + 1, 0, 0, shipOfPlayer(player)->shipType);
+    const TwoWordScore stageOne = {scoreCounters.stageScoreLow[1], scoreCounters.stageScoreHigh[1]};
     return scoreValue(stageOne) > best.score;
 }

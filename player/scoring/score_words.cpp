@@ -1,3 +1,3 @@
 #include "player/scoring/scoring.hpp"
 
-int killCount = 0;
+ScoreCounters scoreCounters;

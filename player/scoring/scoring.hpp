@@ -2,7 +2,10 @@
 // Scoring: the two-word score and the play results, the kill score and the
 // level counter, the lock-on counter, BOOST, extends, the play records and
 // the best progress.
+#include <array>
 #include <cstdint>
+
+#include "core/records/records.hpp"
 
 class CMover;
 struct BestProgressRecord;
@@ -31,9 +34,41 @@ struct PlayerScoreRecord {
 extern PlayerScoreRecord runningResult;  // every point goes here; both players feed it
 extern PlayerScoreRecord resultCopy;     // what rankings and uploads read
 extern PlayerScoreRecord hiScoreRecord;  // the score to beat
-extern int continueCount;                // continues and mid-game joins used, 0..9
-// Objects destroyed in the stage; raised by destroyMover.
-extern int killCount;
+
+// --- The score counters ---
+// The extend list is here so the state record can hold it.
+constexpr int EXTEND_THRESHOLD_COUNT = 9;
+constexpr int NO_MORE_EXTENDS = 999999999;
+using ExtendThresholds = std::array<int, EXTEND_THRESHOLD_COUNT>;
+constexpr ExtendThresholds ARCADE_EXTEND_THRESHOLDS = {100000,          250000,          450000,
+                                                       700000,          NO_MORE_EXTENDS, NO_MORE_EXTENDS,
+                                                       NO_MORE_EXTENDS, NO_MORE_EXTENDS, NO_MORE_EXTENDS};
+using StageBests = std::array<int, 8>;  // per stage number
+using StageScoreWords = std::array<int, 6>;  // index min(stage, 5)
+
+// The counters the score rules keep: the kill count and level counter, the
+// BOOST counters, the extends and the item counters.
+#define SCORE_COUNTERS_FIELDS(X)                                                                  \
+    X(int, killCount, 0)               /* objects destroyed in the stage; raised by destroyMover */ \
+    X(int, levelCounter, 1)            /* 1..999,999 */                                             \
+    X(double, levelFraction, 0.0)      /* hundredths toward the next level; may dip just below 0 */ \
+    X(int, levelDisplay, 0)            /* the level the HUD shows, chasing the level counter */     \
+    X(int, gameBestLevel, 1)           /* best level of the game while no continue is used */       \
+    X(StageBests, stageBestLevels, (StageBests{1, 1, 1, 1, 1, 1, 1, 1}))/* best level per stage number, same condition */            \
+    X(int, scoreMultiplierWord, 4)     /* lock hits x this is a lock value; 4 during play */        \
+    X(int, boostCount, 0)              /* the game's BOOST counter, 0 or more */                    \
+    X(int, stageBoostCount, 0)         /* BOOST gained in the current break run */                  \
+    X(int, boostPending, 0)            /* banked for transfer: positive flows in, negative drains */ \
+    X(int, gameBestBoostCount, 0)                                                                   \
+    X(StageBests, stageBestBoostCounts, {})                                                         \
+    X(ExtendThresholds, extendThresholds, ARCADE_EXTEND_THRESHOLDS)                                 \
+    X(int, nextExtendIndex, 0)                                                                      \
+    X(IntPair, itemCounters, {})       /* items of the stage, of the game */                        \
+    X(int, maxBreakStars, 0)           /* BOOST items taken in break with a full gauge */          \
+    X(StageScoreWords, stageScoreLow, {}) /* the running score at the end of each stage */         \
+    X(StageScoreWords, stageScoreHigh, {})
+VANTACORE_RECORD(ScoreCounters, SCORE_COUNTERS_FIELDS)
+extern ScoreCounters scoreCounters;
 
 // Carries and borrows until low is in 0..99,999,999.
 void normaliseScore(TwoWordScore* score);
@@ -64,11 +99,6 @@ void restartScoreForContinue();
 // --- Kill score and the level counter ---
 // A kill pays its points times a lock-on multiplier and times the level
 // counter; progress amounts raise and lower the level counter in hundredths.
-extern int levelCounter;          // 1..999,999
-extern double levelFraction;      // hundredths toward the next level; may dip just below 0
-extern int gameBestLevel;         // best level of the game while no continue is used
-extern int stageBestLevels[8];    // best level per stage number, same condition
-extern int scoreMultiplierWord;   // lock hits x this is a lock value; 4 during play
 
 constexpr int LEVEL_COUNTER_MAX = 999999;
 
@@ -84,7 +114,7 @@ int levelCounterForBreak();
 // frames it has left. While it shows, kills and stars are worth that
 // multiplier.
 // The counter record of uiTaskPool, or null. lockCount1P holds the value
-// (lock hits x scoreMultiplierWord), hp the frames left.
+// (lock hits x scoreCounters.scoreMultiplierWord), hp the frames left.
 extern CMover* lockOnCounterObject;
 
 constexpr int LOCK_ON_TIMER_MAX = 999;
@@ -96,11 +126,6 @@ void extendLockOnTimer(int frames);
 void updateLockOnCounter(CMover* counter);
 
 // --- BOOST ---
-extern int boostCount;               // the game's BOOST counter, 0 or more
-extern int stageBoostCount;          // BOOST gained in the current break run
-extern int boostPending;             // BOOST banked for transfer: positive flows in, negative drains
-extern int gameBestBoostCount;
-extern int stageBestBoostCounts[8];  // per stage number
 constexpr int BOOST_MILESTONE = 1800;
 void addBoostCount(int n);
 // Once a frame in BOOST mode: a step of the banked BOOST flows into the
@@ -111,13 +136,9 @@ void addBreakScoreTick(int shipType);
 
 // --- Extends ---
 // The game's item total gives the extends.
-constexpr int EXTEND_THRESHOLD_COUNT = 9;
-constexpr int NO_MORE_EXTENDS = 999999999;
 constexpr int MAX_EXTENDS = 4;
 constexpr int MAX_STOCK_FOR_EXTEND = 8;
 
-extern int extendThresholds[EXTEND_THRESHOLD_COUNT];
-extern int nextExtendIndex;
 
 // The extend rule: a ship to every playing player below 8 when the total
 // reaches the next threshold (with exactTotal, only when it equals it);
@@ -125,7 +146,7 @@ extern int nextExtendIndex;
 void applyExtendRule(bool exactTotal);
 // An extend may still be given.
 bool canGainLife();
-// The extend list of the current mode and rules into extendThresholds.
+// The extend list of the current mode and rules into scoreCounters.extendThresholds.
 void chooseExtendThresholds();
 
 // --- Play records ---
@@ -138,7 +159,6 @@ struct PlayerPlayRecord {
 };
 
 extern PlayerPlayRecord playerPlayRecords[2];
-extern int credits[2];
 
 // The score to beat and the play records at the start of a game; k is the
 // ship type, or 4 for a two-player start.

@@ -45,7 +45,7 @@ public:
     int lockHeld = 0;
     int fireCooldown = 0;
     ShipSpeeds speeds = {};
-    int shipType = SHIP_TYPE_I;
+    ShipType shipType = SHIP_TYPE_I;
     const int* auraImages = nullptr;
     double pathX[SHIP_PATH_LENGTH] = {};
     double pathY[SHIP_PATH_LENGTH] = {};
@@ -65,7 +65,7 @@ public:
     CMover* lockedTargets[SHIP_MAX_LOCKED_TARGETS] = {};
     int lockedTargetCount = 0;
     int lastVolleySize = 0;
-    int breakState = BREAK_OFF;
+    BreakState breakState = BREAK_OFF;
     InputRecord* input = nullptr;
 };
 

@@ -33,26 +33,26 @@ bool breakStarting(const CMyShip* ship) {
 
 // Spends the gauge down to the line for a short line break.
 void tryLineBreak(CMyShip* ship) {
-    if (breakGauge >= breakGaugeLine && !breakStarting(ship) && !lineBreakActive) {
-        breakGauge -= breakGaugeLine;
-        lineBreakActive = 1;
+    if (breakMeter.breakGauge >= breakMeter.breakGaugeLine && !breakStarting(ship) && !breakMeter.lineBreakActive) {
+        breakMeter.breakGauge -= breakMeter.breakGaugeLine;
+        breakMeter.lineBreakActive = 1;
         startLineBreak(ship);
         startShipInvulnerability(ship, 135);
     }
 }
 
 void pressBreakButton(CMyShip* ship) {
-    if (gameMode == 0) {
+    if (playSession.gameMode == GAME_MODE_BOOST) {
         tryLineBreak(ship);
         return;
     }
-    if (breakGauge != BREAK_GAUGE_FULL) {
+    if (breakMeter.breakGauge != BREAK_GAUGE_FULL) {
         tryLineBreak(ship);
         return;
     }
-    breakGauge = 0;
-    if (ship->breakState == BREAK_OFF) startBreakMode(gameMode == 3 ? 360 : 540, ship);
-    else startDoubleBreak(gameMode == 3 ? 385 : 565, ship);
+    breakMeter.breakGauge = 0;
+    if (ship->breakState == BREAK_OFF) startBreakMode(playSession.gameMode == GAME_MODE_TIME_ATTACK ? 360 : 540, ship);
+    else startDoubleBreak(playSession.gameMode == GAME_MODE_TIME_ATTACK ? 385 : 565, ship);
     startShipInvulnerability(ship, 145);
     if (areBothPlayersPlaying()) partnerShip(ship)->breakState = ship->breakState;
 }

@@ -34,7 +34,7 @@ void drawFlamePair(const CMyShip* s, double dx, double dy) {
 }
 
 void drawGaugeMarkers(const CMyShip* s) {
-    if (gameMode >= 1 && gameMode <= 3 && breakGauge == BREAK_GAUGE_FULL) {
+    if (playSession.gameMode >= GAME_MODE_ORIGINAL && playSession.gameMode <= GAME_MODE_TIME_ATTACK && breakMeter.breakGauge == BREAK_GAUGE_FULL) {
         const int playFieldTop = 5 + shakeOffset.y;
         const int top = static_cast<int>(s->y + 30) < playFieldTop ? playFieldTop : static_cast<int>(s->y + 30);
         setClipAtLayout(static_cast<int>(s->x - 40), top, static_cast<int>(s->x + 40), static_cast<int>(s->y + 62));
@@ -42,7 +42,7 @@ void drawGaugeMarkers(const CMyShip* s) {
         drawImageRotated(slotAt(playerStatusSlots, 0), 1, 0, s->x + 136 - scroll, s->y + 45, 0.625, 0);
         drawImageRotated(slotAt(playerStatusSlots, 0), 1, 0, s->x - scroll, s->y + 45, 0.625, 0);
         setClipAtLayout(169 + shakeOffset.x, 5 + shakeOffset.y, 552 + shakeOffset.x, 477 + shakeOffset.y);
-    } else if (breakGauge >= breakGaugeLine) {
+    } else if (breakMeter.breakGauge >= breakMeter.breakGaugeLine) {
         setBlendMode(BLEND_ADD, (s->age % 2) * 255);
         drawImageRotated(slotAt(playerStatus2Slots, 0), 1, 0, s->x, s->y + 45, 0.625, 0);
         setBlendMode(BLEND_NORMAL, 255);

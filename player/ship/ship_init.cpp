@@ -40,7 +40,7 @@ const ShipTypeConstants SHIP_TYPES[4] = {
 };
 
 void setHitBoxForMode(CMyShip* ship) {
-    const bool unlimited = gameMode == 2;
+    const bool unlimited = playSession.gameMode == GAME_MODE_UNLIMITED;
     ship->boxLeft = unlimited ? 2 : 4;
     ship->boxRight = unlimited ? 2 : 4;
     ship->boxUp = unlimited ? 3 : 4;
@@ -60,7 +60,7 @@ void applyTypeConstants(CMyShip* ship, int type) {
     ship->auraImages = c.auraImages;
     ship->shadowImages = c.shadowImages;
     ship->lockReleaseRoutine = c.volley;
-    if (type == SHIP_TYPE_Z && typeZVariantFlag) {
+    if (type == SHIP_TYPE_Z && playSession.typeZVariantFlag) {
         ship->scale = 0.625;
         ship->images = myship05Slots;
         ship->auraImages = myship05AuraSlots;
@@ -92,7 +92,7 @@ void initPlayerShip(CMyShip* ship, int shipType, InputRecord* input) {
     // constants and callbacks unset and index the per-type tables out of
     // range, so it flies as TYPE-I.
     if (shipType < SHIP_TYPE_I || shipType > SHIP_TYPE_Z) shipType = SHIP_TYPE_I;
-    ship->shipType = shipType;
+    ship->shipType = static_cast<ShipType>(shipType);
     ship->fireAction = noShipOperation;
     ship->input = input;
     ship->fireCooldown = 0;
@@ -103,14 +103,14 @@ void initPlayerShip(CMyShip* ship, int shipType, InputRecord* input) {
     for (CMover*& target : ship->lockedTargets) target = nullptr;
     ship->lockedTargetCount = 0;
 
-    lineBreakActive = 0;
-    breakRateWord = 100;
-    breakGauge = 0;
-    breakReserve = 0;
+    // The whole meter starts over but for the break word, which the play
+    // resets own.
+    const int breakDamageWord = breakMeter.breakDamageWord;
+    breakMeter = BreakMeter{};
+    breakMeter.breakDamageWord = breakDamageWord;
     world.stage.breakCounter = 1;
-    breakGaugeLine = BREAK_GAUGE_LINE_START;
-    levelCounter = 1;
-    levelFraction = 0;
+    scoreCounters.levelCounter = 1;
+    scoreCounters.levelFraction = 0;
 
     setHitBoxForMode(ship);
     ship->bankH = ship->bankV = 0;
@@ -137,19 +137,19 @@ void initPlayerShip(CMyShip* ship, int shipType, InputRecord* input) {
     applyTypeConstants(ship, shipType);
 
     ship->lockHeld = 0;
-    breakGaugeLine = BREAK_GAUGE_LINE_START;
+    breakMeter.breakGaugeLine = BREAK_GAUGE_LINE_START;
 }
 
 void resetShipOptions(CMyShip* ship) {
     ship->x = ship == &world.ship1 ? 290 : 430;
     ship->y = 400;
-    if (gameMode >= 1 && gameMode <= 3 && !trainingFlag) {
+    if (playSession.gameMode >= GAME_MODE_ORIGINAL && playSession.gameMode <= GAME_MODE_TIME_ATTACK && !playSession.trainingFlag) {
         ship->breakState = BREAK_OFF;
-        levelFraction = 0;
-        levelCounter = 1;
+        scoreCounters.levelFraction = 0;
+        scoreCounters.levelCounter = 1;
     }
     setUpAllOptions(ship);
-    if (ship->breakState == BREAK_ON) ship->maxLocks = breakGauge < breakGaugeLine ? 28 : 32;
+    if (ship->breakState == BREAK_ON) ship->maxLocks = breakMeter.breakGauge < breakMeter.breakGaugeLine ? 28 : 32;
 }
 
 CMyShip* shipOfPlayer(int player) { return player == 1 ? &world.ship2 : &world.ship1; }
@@ -158,10 +158,10 @@ CMyShip* partnerShip(const CMyShip* ship) { return ship == &world.ship1 ? &world
 
 int playerOfShip(const CMyShip* ship) { return ship == &world.ship1 ? 0 : 1; }
 
-bool isDefaultTypeZ(const CMyShip* ship) { return ship->shipType == SHIP_TYPE_Z && !typeZVariantFlag; }
+bool isDefaultTypeZ(const CMyShip* ship) { return ship->shipType == SHIP_TYPE_Z && !playSession.typeZVariantFlag; }
 
 int shotTypeOfShip(const CMyShip* ship) {
-    if (ship->shipType == SHIP_TYPE_Z) return typeZVariantFlag ? 4 : 3;
-    if (shipSkinChoice == 1 || shipSkinChoice == 2) return ship->shipType + 5;
+    if (ship->shipType == SHIP_TYPE_Z) return playSession.typeZVariantFlag ? 4 : 3;
+    if (playSession.shipSkinChoice == 1 || playSession.shipSkinChoice == 2) return ship->shipType + 5;
     return ship->shipType;
 }

@@ -28,9 +28,9 @@ void prepareContinueScreen(const CMyShip* ship) {
     const int player = playerOfShip(ship);
     bool prepare;
     if (areBothPlayersPlaying())
-        prepare = playerStock[0] == 0 && playerStock[1] == 0 && isShipInDeathSequence(partnerShip(ship));
+        prepare = playSession.playerStock[0] == 0 && playSession.playerStock[1] == 0 && isShipInDeathSequence(partnerShip(ship));
     else
-        prepare = playerStock[player] == 0;
+        prepare = playSession.playerStock[player] == 0;
     if (prepare) {
         setAsyncLoading(1);
         loadScreenAssetGroup(13);
@@ -41,10 +41,10 @@ void prepareContinueScreen(const CMyShip* ship) {
 // in the game, the game-over menu when this player was alone.
 void offerContinue(CMyShip* ship) {
     const int player = playerOfShip(ship);
-    joinStates[player] = JOIN_CONTINUE_OFFERED;
-    const int partner = joinStates[1 - player];
-    if (partner == JOIN_PLAYING || partner == JOIN_JOINING || partner == JOIN_CONTINUE_OFFERED || midGameJoinFlag ||
-        startedPlayers == 2) {
+    playSession.joinStates[player] = JOIN_CONTINUE_OFFERED;
+    const int partner = playSession.joinStates[1 - player];
+    if (partner == JOIN_PLAYING || partner == JOIN_JOINING || partner == JOIN_CONTINUE_OFFERED || playSession.midGameJoinFlag ||
+        playSession.startedPlayers == 2) {
         spawnContinueCountdown(player);
         setAsyncLoading(1);
         loadScreenAssetGroup(14);
@@ -81,9 +81,9 @@ void hitPlayerShip(CMyShip* ship) {
     ship->lockedTargetCount = 0;
     ship->breakState = BREAK_OFF;
     partnerShip(ship)->breakState = BREAK_OFF;
-    if (gameMode >= 1 && gameMode <= 3) {
-        levelCounter = static_cast<int>(levelCounter * 0.7);
-        if (levelCounter < 1) levelCounter = 1;
+    if (playSession.gameMode >= GAME_MODE_ORIGINAL && playSession.gameMode <= GAME_MODE_TIME_ATTACK) {
+        scoreCounters.levelCounter = static_cast<int>(scoreCounters.levelCounter * 0.7);
+        if (scoreCounters.levelCounter < 1) scoreCounters.levelCounter = 1;
     }
     ship->shipUpdate = runShipDeathSequence;
     ship->shipHit = noShipOperation;
@@ -93,11 +93,11 @@ void hitPlayerShip(CMyShip* ship) {
     ship->vx = 0;
     ship->vy = 0;
     for (int i = 0; i < ship->deployedOptions; ++i) ship->options[i].optionUpdate = optionFallBack;
-    if (gameMode == 0) {
-        breakGauge = BREAK_GAUGE_LINE_START;
-        breakGaugeLine = BREAK_GAUGE_LINE_START;
-    } else if (gameMode == 1 || gameMode == 2) {
-        breakGaugeLine = BREAK_GAUGE_LINE_START;
+    if (playSession.gameMode == GAME_MODE_BOOST) {
+        breakMeter.breakGauge = BREAK_GAUGE_LINE_START;
+        breakMeter.breakGaugeLine = BREAK_GAUGE_LINE_START;
+    } else if (playSession.gameMode == GAME_MODE_ORIGINAL || playSession.gameMode == GAME_MODE_UNLIMITED) {
+        breakMeter.breakGaugeLine = BREAK_GAUGE_LINE_START;
     }
     prepareContinueScreen(ship);
 }
@@ -112,13 +112,13 @@ void runShipDeathSequence(CMyShip* ship) {
     }
     if (ship->pattern > DEATH_END_FRAME) {
         const int player = playerOfShip(ship);
-        if (gameMode != 3) playerStock[player] -= 1;
-        if (playerStock[player] >= 0) {
+        if (playSession.gameMode != GAME_MODE_TIME_ATTACK) playSession.playerStock[player] -= 1;
+        if (playSession.playerStock[player] >= 0) {
             ship->shipDraw = drawBlinkingShip;
             ship->shipUpdate = runReenteringShipFrame;
             ship->pattern = 0;
             ship->age = 0;
-            if (gameMode == 1 || gameMode == 2) updateBreakGauge(ship, 1152);
+            if (playSession.gameMode == GAME_MODE_ORIGINAL || playSession.gameMode == GAME_MODE_UNLIMITED) updateBreakGauge(ship, 1152);
         } else {
             offerContinue(ship);
         }
@@ -171,7 +171,7 @@ bool isShipInDeathSequence(const CMyShip* ship) { return ship->shipUpdate == run
 
 void runShipFlyOut(CMyShip* ship) {
     ship->age += 1;
-    ship->vy -= stageNumber >= 5 ? 0.01 : 0.051;
+    ship->vy -= stageProgress.stageNumber >= 5 ? 0.01 : 0.051;
     runShipExit(ship);
 }
 

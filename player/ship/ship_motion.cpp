@@ -105,21 +105,21 @@ void spawnBreakAura(CMyShip* s) {
 
 void applyLevelCounterRules(const CMyShip* s) {
     const int phase = world.stage.phase;
-    if ((gameMode == 1 || gameMode == 2) && (phase == PHASE_BOSS || phase == PHASE_MIDBOSS)) {
+    if ((playSession.gameMode == GAME_MODE_ORIGINAL || playSession.gameMode == GAME_MODE_UNLIMITED) && (phase == PHASE_BOSS || phase == PHASE_MIDBOSS)) {
         // The drain runs only during stage play, where the stage is 1..6.
-        const int stage = stageNumber > 0 ? stageNumber : 1;
-        addLevelProgress(-(1 + (levelCounter / 100) / stage));
-    } else if (gameMode == 0) {
-        const double g = breakGauge / BREAK_GAUGE_FULL;
-        const bool novice = noviceFlag != 0;
+        const int stage = stageProgress.stageNumber > 0 ? stageProgress.stageNumber : 1;
+        addLevelProgress(-(1 + (scoreCounters.levelCounter / 100) / stage));
+    } else if (playSession.gameMode == GAME_MODE_BOOST) {
+        const double g = breakMeter.breakGauge / BREAK_GAUGE_FULL;
+        const bool novice = playSession.noviceFlag != 0;
         switch (s->breakState) {
-            case BREAK_OFF: levelCounter = static_cast<int>(novice ? 10 * g + 10 : 30 * g + 10); break;
-            case BREAK_STARTING: levelCounter = static_cast<int>(novice ? 10 * g + 20 : 40 * g + 40); break;
-            case BREAK_ON: levelCounter = static_cast<int>(novice ? (20 * g + 20) * 2 : (40 * g + 40) * 2); break;
+            case BREAK_OFF: scoreCounters.levelCounter = static_cast<int>(novice ? 10 * g + 10 : 30 * g + 10); break;
+            case BREAK_STARTING: scoreCounters.levelCounter = static_cast<int>(novice ? 10 * g + 20 : 40 * g + 40); break;
+            case BREAK_ON: scoreCounters.levelCounter = static_cast<int>(novice ? (20 * g + 20) * 2 : (40 * g + 40) * 2); break;
             default: break;
         }
-    } else if (gameMode == 3) {
-        levelCounter = 1;
+    } else if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
+        scoreCounters.levelCounter = 1;
     }
 }
 

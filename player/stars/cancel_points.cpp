@@ -45,8 +45,8 @@ int pointsOfSource(const CMover* source) {
 }
 
 double gaugeGainOfCancel() {
-    if (world.stage.phase == PHASE_BOSS) return gameMode == 2 ? 0.2 : 0.4;
-    return gameMode == 2 ? 0.5 : 1.0;
+    if (world.stage.phase == PHASE_BOSS) return playSession.gameMode == GAME_MODE_UNLIMITED ? 0.2 : 0.4;
+    return playSession.gameMode == GAME_MODE_UNLIMITED ? 0.5 : 1.0;
 }
 
 }  // namespace
@@ -117,5 +117,5 @@ void rewardCancelledBullet(CMover* item) {
             break;
         default: break;
     }
-    if (!(gameMode == 2 && serialCounter % 2 != 0)) extendLockOnTimer(1);
+    if (!(playSession.gameMode == GAME_MODE_UNLIMITED && serialCounter % 2 != 0)) extendLockOnTimer(1);
 }

@@ -25,7 +25,7 @@ double sprayCount(const CMover* enemy) {
     double c = enemy->starCount;
     double d = 0;
     if (lockOnCounterObject != nullptr) {
-        const int locks = enemy->lastHitValue * scoreMultiplierWord;
+        const int locks = enemy->lastHitValue * scoreCounters.scoreMultiplierWord;
         d = locks > counterValue() ? locks : counterValue();
     }
     const int s = targetShip()->breakState;
@@ -91,7 +91,7 @@ void cancelBulletsNear(Pool<CEnemyBullet, N>& pool, CMover* enemy, double r) {
 }
 
 int timerBonus(int breakState, int timer) {
-    if (gameMode == 3) {
+    if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
         int h = breakState == DOUBLE_BREAK_ON ? 3 : breakState == BREAK_ON ? 2 : 1;
         if (timer > 250) h -= 1;
         if (timer > 500) h -= 1;
@@ -127,14 +127,14 @@ void dropStarsOnDestroy(CMover* enemy) {
     const int locks = enemy->lastHitValue;
     if (lockKill) {
         showLockOnCounter(locks);
-        if (gameMode == 2) {
+        if (playSession.gameMode == GAME_MODE_UNLIMITED) {
             const double r = lockCancelRadius(ship->shipType, locks);
             cancelBulletsNear(world.bulletPoolA, enemy, r);
             cancelBulletsNear(world.bulletPoolB, enemy, r);
         }
-        if (gameMode != 0 && s < BREAK_ON && breakReserve != BREAK_GAUGE_FULL) {
-            breakReserve += locks * 1.5;
-            if (breakReserve > BREAK_GAUGE_FULL) breakReserve = BREAK_GAUGE_FULL;
+        if (playSession.gameMode != GAME_MODE_BOOST && s < BREAK_ON && breakMeter.breakReserve != BREAK_GAUGE_FULL) {
+            breakMeter.breakReserve += locks * 1.5;
+            if (breakMeter.breakReserve > BREAK_GAUGE_FULL) breakMeter.breakReserve = BREAK_GAUGE_FULL;
         }
     }
     spawnRatePopup(enemy, lockKill, false, lockKill ? locks : 0);

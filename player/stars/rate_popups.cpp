@@ -36,7 +36,7 @@ CMover* freePopupRecord(bool small) {
 double popupScale(const CMover* enemy, bool small) {
     const int s = targetShip()->breakState;
     double p = std::min(enemy->killScore / 200000.0, 0.2);
-    const double level = levelCounter;
+    const double level = scoreCounters.levelCounter;
     double scale;
     if (s == DOUBLE_BREAK_ON) {
         scale = std::min(0.5 + p + std::min(level / 80000 * 1.1, 0.2), 0.84);
@@ -77,7 +77,7 @@ void drawRatePass(const CMover* p, int set) {
     const int value = p->killScore;
     drawRateImage(set, RATE_SIGN, p->x - numberOffset(value) * s, p->y, s / 2);
     const int spacing = static_cast<int>(4 * s);
-    if (gameMode == 0) {
+    if (playSession.gameMode == GAME_MODE_BOOST) {
         drawNumberAnimated(value % 10, 5, breakRateFont01Slots, RATE_SET_STRIDE, period, p->age, spacing,
                            p->x + 14 * s, p->y, s / 2);
         drawNumberAnimated(value / 10, 5, breakRateFont01Slots, RATE_SET_STRIDE, period, p->age, spacing,
@@ -126,7 +126,7 @@ void drawLockValueBeside(const CMover* p) {
 }  // namespace
 
 void spawnRatePopup(CMover* enemy, bool lockKill, bool small, int hits) {
-    if (small && gameMode == 2) return;
+    if (small && playSession.gameMode == GAME_MODE_UNLIMITED) return;
     CMover* p = freePopupRecord(small);
     if (p == nullptr) return;
     const double x = enemy->x;
@@ -140,17 +140,17 @@ void spawnRatePopup(CMover* enemy, bool lockKill, bool small, int hits) {
     p->brightness = 20;
     p->workA = small ? POPUP_SMALL : lockKill ? POPUP_LOCK : POPUP_NORMAL;
 
-    const int target = gameMode == 3 ? 500 : levelCounter;
+    const int target = playSession.gameMode == GAME_MODE_TIME_ATTACK ? 500 : scoreCounters.levelCounter;
     int shown = target - (small ? 12 : 24);
     if (!!shotsAllowedInPhase() && overlapsBoss(p) != 0) {
         shown += 8;
         p->alpha += 60;
     }
-    shown = std::max(shown, gameMode == 0 ? 10 : 1);
+    shown = std::max(shown, playSession.gameMode == GAME_MODE_BOOST ? 10 : 1);
     p->killScore = shown;
     p->maxHp = target;
 
-    int lockValue = hits * scoreMultiplierWord;
+    int lockValue = hits * scoreCounters.scoreMultiplierWord;
     if (lockOnCounterObject != nullptr && lockOnCounterObject->lockCount1P > lockValue)
         lockValue = lockOnCounterObject->lockCount1P;
     p->lockCount1P = lockValue;
@@ -178,7 +178,7 @@ void updateRatePopupFading(CMover* p) {
     for (int i = 0; i < steps; ++i) {
         p->pattern += 1;
         if (p->pattern > 8) p->brightness = std::max(p->brightness - 30, 0);
-        if (p->pattern > 12) p->alpha = std::min(p->alpha + (gameMode == 0 ? 10 : 20), 255);
+        if (p->pattern > 12) p->alpha = std::min(p->alpha + (playSession.gameMode == GAME_MODE_BOOST ? 10 : 20), 255);
     }
     if (p->alpha == 255 && p->brightness == 0) {
         p->release();
@@ -188,7 +188,7 @@ void updateRatePopupFading(CMover* p) {
 }
 
 void drawRatePopup(CMover* p) {
-    if (gameMode == 3) return;
+    if (playSession.gameMode == GAME_MODE_TIME_ATTACK) return;
     const int set = (p->age % (static_cast<int>(p->animSpeed) * p->framesPerCycle)) / static_cast<int>(p->animSpeed);
     const int breakState = targetShip()->breakState;
     const int opacity = 255 - p->alpha;

@@ -98,15 +98,15 @@ void spawnStarBurstItem(CMover* source, double x, double y) {
     star->frame = randomUpTo(19);
     takeSourceShip(star, source);
 
-    const int level = levelCounter;
+    const int level = scoreCounters.levelCounter;
     const int locks = source != nullptr && source->lastHitKind == LOCK_SHOT_KILL_CODE ? source->lastHitValue * 4 : 0;
-    if (gameMode == 0) {
-        const bool full = breakGauge == BREAK_GAUGE_FULL;
+    if (playSession.gameMode == GAME_MODE_BOOST) {
+        const bool full = breakMeter.breakGauge == BREAK_GAUGE_FULL;
         star->killScore = full ? 1000 : 200;
         star->scale = full ? 0.68 : 0.45;
     } else {
         star->killScore = locks > 10 ? pointsWord(static_cast<std::int64_t>(locks) * level * 10) : level * 100;
-        star->scale = std::min(0.45 + level / (gameMode == 2 ? 30000.0 : 20000.0), 0.9);
+        star->scale = std::min(0.45 + level / (playSession.gameMode == GAME_MODE_UNLIMITED ? 30000.0 : 20000.0), 0.9);
     }
     setBoxFromScale(star);
     star->onUpdate = updateBurstStarDrift;
@@ -114,7 +114,7 @@ void spawnStarBurstItem(CMover* source, double x, double y) {
 }
 
 void spawnHitStar(bool big, CMyShip* ship, double x, double y) {
-    if (gameMode == 3) return;
+    if (playSession.gameMode == GAME_MODE_TIME_ATTACK) return;
     CMover* star = allocateFromPool(false, world, world.hitStarPool);
     if (star == nullptr) return;
     const bool doubleBreak = ship->breakState == DOUBLE_BREAK_ON;
@@ -123,16 +123,16 @@ void spawnHitStar(bool big, CMyShip* ship, double x, double y) {
     star->animSpeed = speed == 0 ? 1.0 : speed;
     star->frame = randomUpTo(19);
     star->aimShip = ship;
-    const int level = levelCounter;
+    const int level = scoreCounters.levelCounter;
     const std::int64_t value = starValue(nullptr, 10);
     if (doubleBreak) {
         star->itemKind = big ? STAR_HIT_BIG_DOUBLE_BREAK : STAR_HIT_DOUBLE_BREAK;
-        star->killScore = big ? pointsWord(value * (gameMode == 0 ? 7 : 6)) : static_cast<int>(value);
+        star->killScore = big ? pointsWord(value * (playSession.gameMode == GAME_MODE_BOOST ? 7 : 6)) : static_cast<int>(value);
         star->scale = std::min(0.4 + level / 30000.0, 0.65);
     } else {
         star->itemKind = big ? STAR_HIT_BIG : STAR_HIT;
         star->killScore = big ? pointsWord(value * 6) : static_cast<int>(value);
-        star->scale = std::min(0.5 + level / (gameMode == 0 ? 400.0 : 8000.0), 1.1) * 0.45;
+        star->scale = std::min(0.5 + level / (playSession.gameMode == GAME_MODE_BOOST ? 400.0 : 8000.0), 1.1) * 0.45;
         star->onDraw = drawTranslucentMoverFrame;
     }
     setStarBox(star, HIT_STAR_BOX);
@@ -146,9 +146,9 @@ CMover* spawnStarItem(CMover* source, double x, double y, double vx, double vy) 
     if (star == nullptr) return nullptr;
     star->itemKind = STAR_ITEM;
     star->killScore = starValue(source, 100);
-    const int level = levelCounter;
-    if (gameMode == 0) star->scale = 0.45 + level / 600.0;
-    else star->scale = std::min(0.45 + level / (gameMode == 2 ? 60000.0 : 30000.0), 0.8);
+    const int level = scoreCounters.levelCounter;
+    if (playSession.gameMode == GAME_MODE_BOOST) star->scale = 0.45 + level / 600.0;
+    else star->scale = std::min(0.45 + level / (playSession.gameMode == GAME_MODE_UNLIMITED ? 60000.0 : 30000.0), 0.8);
     setBoxFromScale(star);
     star->onAuxiliary = bounceStarOffSide;
     star->onUpdate = updateStarItemDrift;
@@ -161,28 +161,28 @@ CMover* spawnHomingStar(int variant, CMover* source, double x, double y, double 
     if (star == nullptr) return nullptr;
     star->lastHitKind = variant;
     const CMyShip* target = targetShip();
-    const bool boostFullGaugeStar = gameMode == 0 && variant == 2;
+    const bool boostFullGaugeStar = playSession.gameMode == GAME_MODE_BOOST && variant == 2;
     if (target->breakState == DOUBLE_BREAK_ON) star->itemKind = STAR_HOMING_DOUBLE_BREAK;
     else if (isBreaking(target)) star->itemKind = boostFullGaugeStar ? STAR_HIT : STAR_HOMING_BREAK;
     else star->itemKind = STAR_HOMING;
 
-    const int level = levelCounter;
-    switch (gameMode) {
-        case 0:
+    const int level = scoreCounters.levelCounter;
+    switch (playSession.gameMode) {
+        case GAME_MODE_BOOST:
             star->killScore = starValue(source, boostFullGaugeStar ? 10 : 50);
             star->scale = boostFullGaugeStar ? 0.42 : 0.45 + level / 600.0;
             break;
-        case 3:
+        case GAME_MODE_TIME_ATTACK:
             star->killScore = 200;
             star->scale = std::min(0.45 + level / 30000.0, 0.75);
             break;
         default:
             star->killScore = starValue(source, 100);
-            star->scale = std::min(0.45 + level / (gameMode == 2 ? 60000.0 : 30000.0), 0.75);
+            star->scale = std::min(0.45 + level / (playSession.gameMode == GAME_MODE_UNLIMITED ? 60000.0 : 30000.0), 0.75);
             break;
     }
     setBoxFromScale(star);
-    if (gameMode == 2) star->scale *= 0.75;  // drawn smaller than its box
+    if (playSession.gameMode == GAME_MODE_UNLIMITED) star->scale *= 0.75;  // drawn smaller than its box
     star->onAuxiliary = bounceStarOffSide;
     star->onUpdate = updateHomingStarDrift;
     star->onHit = collectWithPopup;
@@ -203,9 +203,9 @@ CMover* spawnSmallStar(CMover* source, double x, double y, double vx, double vy,
     star->itemKind = STAR_SMALL;
     star->workValues[1] = ax;
     star->workValues[2] = ay;
-    const int level = levelCounter;
-    star->killScore = gameMode == 3 ? 20 : starValue(source, 20);
-    const double growth = gameMode == 0 ? level / 300.0 : level / (gameMode == 2 ? 60000.0 : 30000.0);
+    const int level = scoreCounters.levelCounter;
+    star->killScore = playSession.gameMode == GAME_MODE_TIME_ATTACK ? 20 : starValue(source, 20);
+    const double growth = playSession.gameMode == GAME_MODE_BOOST ? level / 300.0 : level / (playSession.gameMode == GAME_MODE_UNLIMITED ? 60000.0 : 30000.0);
     star->scale = std::min(0.3 + growth, 0.65);
     setBoxFromScale(star);
     star->onAuxiliary = bounceStarOffSide;

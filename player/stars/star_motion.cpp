@@ -72,7 +72,7 @@ bool within(const CMover* s, const CMyShip* ship, int radius) { return isWithinR
 void homeAt(CMover* s, double speed) {
     CMyShip* ship = s->aimShip;
     if (isShipInDeathSequence(ship)) s->vy += HOMING_STAR_GRAVITY;
-    else if (joinStates[playerOfShip(ship)] == JOIN_PLAYING) aimAtMover(s, ship, speed);
+    else if (playSession.joinStates[playerOfShip(ship)] == JOIN_PLAYING) aimAtMover(s, ship, speed);
 }
 
 Margins homingMargins(const CMover* s) {

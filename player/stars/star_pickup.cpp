@@ -10,8 +10,6 @@
 #include "player/stars/stars.hpp"
 #include "replay/replay.hpp"
 
-int itemCounters[2] = {0, 0};
-int maxBreakStars = 0;
 int starPickupCount = 0;
 
 namespace {
@@ -28,11 +26,11 @@ void collectStar(CMover* star) {
     addScorePoints(&runningResult, star->killScore);
     const int n = starItemCount(star->itemKind);
     const CMyShip* target = targetShip();
-    if (gameMode == 0 && target->breakState == BREAK_ON && breakGauge == BREAK_GAUGE_FULL) maxBreakStars += n;
+    if (playSession.gameMode == GAME_MODE_BOOST && target->breakState == BREAK_ON && breakMeter.breakGauge == BREAK_GAUGE_FULL) scoreCounters.maxBreakStars += n;
     if (target->breakState == BREAK_ON || target->breakState == DOUBLE_BREAK_ON) moveBreakGaugeLine(-0.02);
-    itemCounters[0] += n;
-    itemCounters[1] += n;
-    if (replayMode != REPLAY_PLAYBACK) {
+    scoreCounters.itemCounters[0] += n;
+    scoreCounters.itemCounters[1] += n;
+    if (replayState.replayMode != REPLAY_PLAYBACK) {
         playerPlayRecords[playerOfShip(star->aimShip)].itemCount += n;
         std::int32_t& total = settings.playStatistics.lifetimeStarCount;
         total += n;
@@ -42,6 +40,6 @@ void collectStar(CMover* star) {
 }
 
 void countCollectedItem() {
-    itemCounters[0] += 1;
-    itemCounters[1] += 1;
+    scoreCounters.itemCounters[0] += 1;
+    scoreCounters.itemCounters[1] += 1;
 }

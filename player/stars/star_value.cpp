@@ -11,9 +11,9 @@
 int starValue(const CMover* source, int base) {
     const int counter = lockOnCounterObject != nullptr ? lockOnCounterObject->lockCount1P : 10;
     const int locks =
-        source != nullptr && source->lastHitKind == LOCK_SHOT_KILL_CODE ? source->lastHitValue * scoreMultiplierWord : 10;
+        source != nullptr && source->lastHitKind == LOCK_SHOT_KILL_CODE ? source->lastHitValue * scoreCounters.scoreMultiplierWord : 10;
     const int b = std::max(counter, locks);
-    const double a = gameMode == 0 ? static_cast<int>(base * levelCounter * 0.1) : static_cast<double>(base) * levelCounter;
+    const double a = playSession.gameMode == GAME_MODE_BOOST ? static_cast<int>(base * scoreCounters.levelCounter * 0.1) : static_cast<double>(base) * scoreCounters.levelCounter;
     // In double until capped: the product easily passes 32 bits.
     double v = std::trunc(0.1 * b * a);
     if (v > STAR_VALUE_CAP) v = STAR_VALUE_CAP;
@@ -28,7 +28,7 @@ int starItemCount(int kind) {
         case STAR_HOMING_DOUBLE_BREAK: return 4;
         case STAR_HIT: return 1;
         case STAR_HIT_DOUBLE_BREAK: return 2;
-        case STAR_HIT_BIG: return gameMode == 0 ? 7 : 6;
+        case STAR_HIT_BIG: return playSession.gameMode == GAME_MODE_BOOST ? 7 : 6;
         case STAR_HIT_BIG_DOUBLE_BREAK: return 12;
         case STAR_SMALL: return 1;
         case STAR_ITEM: return 5;

@@ -6,6 +6,8 @@
 // refresh, a rate pop-up), and the point items that cancelled bullets turn
 // into.
 
+#include "player/scoring/scoring.hpp"
+
 class CMover;
 class CMyShip;
 
@@ -24,8 +26,7 @@ enum StarKind : int {
 
 constexpr int STAR_VALUE_CAP = 2000000000;
 
-extern int itemCounters[2];  // items of the stage, of the game
-extern int maxBreakStars;    // BOOST items taken in break with a full gauge
+// The item counters are in scoreCounters (player/scoring).
 extern int starPickupCount;  // pickups sounded this frame; the main loop clears it
 
 // The points of a star: base x level x the better of the counter's value and

@@ -106,8 +106,8 @@ void applyBreakVariant(CMyShot* shot, CMyShip* ship, bool centre) {
     }
     // These two follow the variants for every shot, as for option shots: the
     // stage-6 cut asks for a break itself, the NOVICE fight bonus does not.
-    if (stageNumber == 6 && ship->breakState >= BREAK_ON) shot->damage = static_cast<int>(shot->damage * 0.7);
-    if (noviceFlag && inFight()) shot->damage = static_cast<int>(shot->damage * 1.5);
+    if (stageProgress.stageNumber == 6 && ship->breakState >= BREAK_ON) shot->damage = static_cast<int>(shot->damage * 0.7);
+    if (playSession.noviceFlag && inFight()) shot->damage = static_cast<int>(shot->damage * 1.5);
 }
 
 int flashVariant(const CMyShip* ship) {
@@ -210,14 +210,14 @@ int* breakShotImagesOfType(int shipType) {
 }
 
 void scaleBreakShotDamage(CMyShot* shot, CMyShip*) {
-    if (gameMode != 0) return;
+    if (playSession.gameMode != GAME_MODE_BOOST) return;
     shot->alpha = 50;
     if (phase() == PHASE_BOSS) shot->damage = static_cast<int>(shot->damage * 0.75);
     else if (phase() == PHASE_MIDBOSS) shot->damage = static_cast<int>(shot->damage * 0.8);
 }
 
 void reduceExtraStageShotDamage(CMyShot* shot, CMyShip* ship) {
-    if (stageNumber == 6 && ship->breakState >= BREAK_ON) shot->damage = static_cast<int>(shot->damage * 0.7);
+    if (stageProgress.stageNumber == 6 && ship->breakState >= BREAK_ON) shot->damage = static_cast<int>(shot->damage * 0.7);
 }
 
 void updatePlayerShot(CMyShot* shot) {

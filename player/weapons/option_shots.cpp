@@ -68,8 +68,8 @@ void applyDamageModifiers(CMyShot* shot, const CMyShip* ship) {
     const int phase = world.stage.phase;
     // One and a half times, rounded the way the subtraction rounds: 39 gives 58.
     if (ship->shipType == SHIP_TYPE_Z) shot->damage = shot->damage - static_cast<int>(shot->damage * -0.5);
-    if (stageNumber == 6 && ship->breakState >= BREAK_ON) shot->damage = static_cast<int>(shot->damage * 0.7);
-    if (noviceFlag && (phase == PHASE_BOSS || phase == PHASE_MIDBOSS))
+    if (stageProgress.stageNumber == 6 && ship->breakState >= BREAK_ON) shot->damage = static_cast<int>(shot->damage * 0.7);
+    if (playSession.noviceFlag && (phase == PHASE_BOSS || phase == PHASE_MIDBOSS))
         shot->damage = static_cast<int>(shot->damage * 1.5);
 }
 

@@ -73,7 +73,7 @@ void spawnShipOption(COption* option) {
     const int index = ship->deployedOptions;
     ship->deployedOptions += 1;
     setupShipOptions(option, index, ship);
-    if (stageNumber != 4) spawnOwnerFollower(option, 0.4);
+    if (stageProgress.stageNumber != 4) spawnOwnerFollower(option, 0.4);
     option->height = ship->height;
     if (ship->breakState == DOUBLE_BREAK_ON) option->animSpeed *= 0.5;
 }

@@ -32,7 +32,7 @@ void bounceOffArmour(CMyShot* shot) {
 
 double breakBonusDivisor(const CMyShip* owner) {
     const bool typeZ = owner->shipType == SHIP_TYPE_Z;
-    if (noviceFlag) return typeZ ? 480000 : 240000;
+    if (playSession.noviceFlag) return typeZ ? 480000 : 240000;
     return typeZ ? 240000 : 120000;
 }
 
@@ -92,7 +92,7 @@ void hitEnemyWithShot(CMover* enemy, CMyShot* shot) {
         }
         addScorePoints(&runningResult, shot->killScore);
         spawnShotHitEffect(shot, 1, shot->x, shot->y, shot->vx * 1.1, shot->vy * 1.1, shot->frame);
-        if (gameMode == 0 && breakGauge == BREAK_GAUGE_FULL) {
+        if (playSession.gameMode == GAME_MODE_BOOST && breakMeter.breakGauge == BREAK_GAUGE_FULL) {
             const int a = randomUpTo(20);
             const int b = randomUpTo(-40);
             spawnHomingStar(2, enemy, shot->x, shot->y, (b + 20) / 10.0, (a - 85) / 10.0);
@@ -107,8 +107,8 @@ void hitEnemyWithShot(CMover* enemy, CMyShot* shot) {
     // Outside the fights the very top of the field is out of reach.
     if (bossFight || midBossFight || enemy->y >= 10) damageMover(enemy, damage, shot->killCode, shot->killValue);
 
-    if (gameMode == 0 && state == BREAK_ON) {
-        const int n = truncated((levelCounter / 10.0) * itemCounters[1] * damage / breakBonusDivisor(owner));
+    if (playSession.gameMode == GAME_MODE_BOOST && state == BREAK_ON) {
+        const int n = truncated((scoreCounters.levelCounter / 10.0) * scoreCounters.itemCounters[1] * damage / breakBonusDivisor(owner));
         addScorePoints(&runningResult, truncated(truncated(n / 10.0) * 10));
     }
 

@@ -68,7 +68,7 @@ void drawCentredKind3(const char* text, double x, double y) {
 }
 
 void drawPraiseWord(const CMover* label) {
-    const PraiseWord word = praiseWord(gameMode, stageNumber);
+    const PraiseWord word = praiseWord(playSession.gameMode, stageProgress.stageNumber);
     if (word.groups == nullptr) return;
     const double y = label->y + 20;
     setBlendMode(BLEND_ALPHA_X4, 255);
@@ -108,13 +108,13 @@ void drawShipStock(int icon, int stock, double x, double y) {
 
 void drawRemainingShips(const CMover* label) {
     if (areBothPlayersPlaying()) {
-        drawShipStock(shipIcon(&world.ship1), playerStock[0], label->x, label->y);
-        drawShipStock(shipIcon(&world.ship2), playerStock[1], label->x + 70, label->y);
+        drawShipStock(shipIcon(&world.ship1), playSession.playerStock[0], label->x, label->y);
+        drawShipStock(shipIcon(&world.ship2), playSession.playerStock[1], label->x + 70, label->y);
         return;
     }
     int stock = 0;
-    if (isPlayerPlaying(0)) stock += playerStock[0];
-    if (isPlayerPlaying(1)) stock += playerStock[1];
+    if (isPlayerPlaying(0)) stock += playSession.playerStock[0];
+    if (isPlayerPlaying(1)) stock += playSession.playerStock[1];
     drawShipStock(shipIcon(targetShip()), stock, label->x, label->y);
 }
 
@@ -137,7 +137,7 @@ void drawBonusTotal(CMover* r) {
 }
 
 void drawFrameRateWarning(CMover* r) {
-    if (replayMode == REPLAY_PLAYBACK || frameRateWithinLimits()) return;
+    if (replayState.replayMode == REPLAY_PLAYBACK || frameRateWithinLimits()) return;
     const char* text = frameRateWarningText(language());
     const double x = 600 - 1.5 * r->workValue;
     for (double y : {105.0, 406.0}) {
@@ -190,9 +190,9 @@ void drawResultLabel(CMover* label) {
     } else {
         drawText(x + r, y - 10, 1, 1, 1, WIDE, id, 3);
     }
-    if (id == LABEL_NO_MISS && noMissFlag) drawPraiseWord(label);
-    if (id == LABEL_STAGE_ITEMS) drawItemCount(label, itemCounters[0]);
-    if (id == LABEL_TOTAL_ITEMS) drawItemCount(label, itemCounters[1]);
+    if (id == LABEL_NO_MISS && stageProgress.noMissFlag) drawPraiseWord(label);
+    if (id == LABEL_STAGE_ITEMS) drawItemCount(label, scoreCounters.itemCounters[0]);
+    if (id == LABEL_TOTAL_ITEMS) drawItemCount(label, scoreCounters.itemCounters[1]);
     if (id == LABEL_ALL_CLEAR) drawRemainingShips(label);
     setBlendMode(BLEND_NORMAL, 255);
 }

@@ -33,8 +33,7 @@ const char* const FRAME_RATE_WARNINGS[LANGUAGE_COUNT] = {
     "WARNING  Due to the current framerate, the score will be registered as an unofficial record.",
     // Shift-JIS, as the Japanese font reads it.
     "\x8Cx\x8D\x90 !   \x8C\xBB\x8D\xDD\x82\xCC" "FPS\x8F\xF3\x8B\xB5\x82\xC5\x82\xCD\x81" "A\x82\xB1\x82\xCC\x83v\x83\x8C\x83" "C\x82\xCC\x83X\x83R\x83" "A\x82\xCD\x8EQ\x8Dl\x8BL\x98^\x82\xC6\x82\xB5\x82\xC4\x93o\x98^\x82\xB3\x82\xEA\x82\xDC\x82\xB7\x81" "B",
-    "ATTENTION  En raison framerate s$e{lectionn$e{, votre score sera enregistr$e{ mais ne pourra pas $e^tre "
-    "officialis$e{.",
+    "ATTENTION  En raison framerate s$e{lectionn$e{, votre score sera enregistr$e{ mais ne pourra pas $e^tre officialis$e{.",
     "$!;CUIDADO!  La tasa de cuadros actual no permite que la puntuaci$o{n se registre como marca oficial.",
     "ATTENZIONE - A causa del framerate attuale, il punteggio sar$a} registrato come non ufficiale.",
     "Achtung! Aufgrund der Framerate wird die Punktzahl als inoffizieller Eintrag aufgef$u:hrt.",

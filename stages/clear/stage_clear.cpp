@@ -38,8 +38,8 @@ void retryStageClear(StageContext& s) {
 }
 
 bool everyoneIsOver() {
-    const int a = joinStates[0];
-    const int b = joinStates[1];
+    const int a = playSession.joinStates[0];
+    const int b = playSession.joinStates[1];
     if (a == JOIN_GAME_OVER && (b == 0 || b == 1 || b == JOIN_GAME_OVER)) return true;
     return b == JOIN_GAME_OVER && (a == 0 || a == 1);
 }
@@ -55,19 +55,19 @@ void loadEndingGroup(int group) {
 }
 
 void recordProgress() {
-    if (gameMode == 3 && stageNumber == 1) return;
-    if (stageNumber >= 1 && stageNumber <= 4) {
-        keepBestValue(2 * stageNumber, stageProgressByMode);
-        recordBossBest(stageNumber + 1, 0);
-    } else if (stageNumber == 5) {
-        keepBestValue(10, stageProgressByMode);
+    if (playSession.gameMode == GAME_MODE_TIME_ATTACK && stageProgress.stageNumber == 1) return;
+    if (stageProgress.stageNumber >= 1 && stageProgress.stageNumber <= 4) {
+        keepBestValue(2 * stageProgress.stageNumber, stageProgress.stageProgressByMode.data());
+        recordBossBest(stageProgress.stageNumber + 1, 0);
+    } else if (stageProgress.stageNumber == 5) {
+        keepBestValue(10, stageProgress.stageProgressByMode.data());
         loadEndingGroup(ENDING_GROUP_NOT_ALL_CLEAR);
-    } else if (stageNumber == 6) {
+    } else if (stageProgress.stageNumber == 6) {
         if (extraBossWord == 1) {
-            keepBestValue(12, stageProgressByMode);
+            keepBestValue(12, stageProgress.stageProgressByMode.data());
             loadEndingGroup(ENDING_GROUP_NOT_ALL_CLEAR);
         } else if (extraBossWord == 2) {
-            keepBestValue(14, stageProgressByMode);
+            keepBestValue(14, stageProgress.stageProgressByMode.data());
             loadEndingGroup(ENDING_GROUP_TRUE);
         }
     }
@@ -112,23 +112,23 @@ void sendShipsAway(double vy, ShipCallback update) {
 }
 
 void unlockCompleteAchievements() {
-    if (noviceFlag) {
-        if (gameMode == 0) {
+    if (playSession.noviceFlag) {
+        if (playSession.gameMode == GAME_MODE_BOOST) {
             unlockAchievement(ACH_COMPLETE_NV_BO);
             unlockAchievement(ACH_TRUE_COMPLETE_NV_BO);
-        } else if (gameMode == 1) {
+        } else if (playSession.gameMode == GAME_MODE_ORIGINAL) {
             unlockAchievement(ACH_COMPLETE_NV_OR);
             unlockAchievement(ACH_TRUE_COMPLETE_NV_OR);
         }
         return;
     }
-    if (gameMode == 0) {
+    if (playSession.gameMode == GAME_MODE_BOOST) {
         unlockAchievement(ACH_COMPLETE_AC_BO);
         unlockAchievement(ACH_TRUE_COMPLETE_AC_BO);
-    } else if (gameMode == 1) {
+    } else if (playSession.gameMode == GAME_MODE_ORIGINAL) {
         unlockAchievement(ACH_COMPLETE_AC_OR);
         unlockAchievement(ACH_TRUE_COMPLETE_AC_OR);
-    } else if (gameMode == 2) {
+    } else if (playSession.gameMode == GAME_MODE_UNLIMITED) {
         unlockAchievement(ACH_COMPLETE_AC_UL);
         unlockAchievement(ACH_TRUE_COMPLETE_AC_UL);
     }
@@ -157,7 +157,7 @@ void runEnding(CMover* r) {
     }
     s.panSpeedA = 0;
     s.panSpeedB = 0;
-    if (replayMode == REPLAY_PLAYBACK) {
+    if (replayState.replayMode == REPLAY_PLAYBACK) {
         r->release();
         spawnScreenFade(basicColour(4), 120, 1, 2, 0);
         return;
@@ -225,36 +225,36 @@ CMover* startStageClear() {
 void waitBeforeTally(CMover* r) {
     r->age += 1;
     r->workValue += 1.0;
-    const bool late = stageNumber >= 5;
+    const bool late = stageProgress.stageNumber >= 5;
     if (late && r->age == 120) playSoundEffectHandle(soundEffectSlots[SE_DIRECT_WINDA_08]);
     if (r->age < (late ? 360 : 40)) return;
-    if (stageNumber >= 1 && stageNumber <= 5) {
+    if (stageProgress.stageNumber >= 1 && stageProgress.stageNumber <= 5) {
         playStageClearTrack();
-    } else if (stageNumber == 6 && extraBossWord == 2) {
-        if (stageStartCode == 0) playMusicTrack(0, COMPLETE_TRACK, world);
+    } else if (stageProgress.stageNumber == 6 && extraBossWord == 2) {
+        if (stageProgress.stageStartCode == 0) playMusicTrack(0, COMPLETE_TRACK, world);
         else playStageClearTrack();
     }
     r->onUpdate = runBonusTally;
     r->age = 1;
 }
 
-int tallyEndAge() { return isTimeAttackFinish() || stageNumber >= 5 ? 320 : 280; }
+int tallyEndAge() { return isTimeAttackFinish() || stageProgress.stageNumber >= 5 ? 320 : 280; }
 
 void runBonusTally(CMover* r) {
     r->age += 1;
     r->workValue += 1.0;
     const int t = r->age;
-    const bool timeAttackEnd = gameMode == 3 && isTimeAttackFinish();
-    if (t == 120) spawnBonus(r, LABEL_NO_MISS, 140, noMissBonus(gameMode, stageNumber, noMissFlag != 0));
-    if (t == 160) spawnBonus(r, LABEL_STAGE_ITEMS, 180, itemBonus(gameMode, itemCounters[0]));
-    if (t == 200 && gameMode != 3) spawnBonus(r, LABEL_TOTAL_ITEMS, 220, itemBonus(gameMode, itemCounters[1]));
-    if (t == 240 && stageNumber >= 5) spawnBonus(r, LABEL_ALL_CLEAR, 260, allClearBonus(gameMode, extraBossWord, remainingShips()));
+    const bool timeAttackEnd = playSession.gameMode == GAME_MODE_TIME_ATTACK && isTimeAttackFinish();
+    if (t == 120) spawnBonus(r, LABEL_NO_MISS, 140, noMissBonus(playSession.gameMode, stageProgress.stageNumber, stageProgress.noMissFlag != 0));
+    if (t == 160) spawnBonus(r, LABEL_STAGE_ITEMS, 180, itemBonus(playSession.gameMode, scoreCounters.itemCounters[0]));
+    if (t == 200 && playSession.gameMode != GAME_MODE_TIME_ATTACK) spawnBonus(r, LABEL_TOTAL_ITEMS, 220, itemBonus(playSession.gameMode, scoreCounters.itemCounters[1]));
+    if (t == 240 && stageProgress.stageNumber >= 5) spawnBonus(r, LABEL_ALL_CLEAR, 260, allClearBonus(playSession.gameMode, extraBossWord, remainingShips()));
     if (t == 200 && timeAttackEnd) spawnBonus(r, LABEL_TIME, 220, {timeAttackTimeBonus(timeAttackRunFrames), 0});
-    if (t == 240 && timeAttackEnd) spawnBonus(r, LABEL_BREAK_COUNT, 260, {pointsWord(std::int64_t{killCount} * 1000), 0});
+    if (t == 240 && timeAttackEnd) spawnBonus(r, LABEL_BREAK_COUNT, 260, {pointsWord(std::int64_t{scoreCounters.killCount} * 1000), 0});
 
     const int e = tallyEndAge();
     if (t == e) playTickSound();
-    if ((stageNumber == 1 && t % 220 == 10) || (stageNumber == 3 && t % 180 == 10))
+    if ((stageProgress.stageNumber == 1 && t % 220 == 10) || (stageProgress.stageNumber == 3 && t % 180 == 10))
         playSoundEffectHandle(soundEffectSlots[SE_DIRECT_WINDA_08]);
     if (t == e) {
         r->onDraw = drawBonusTotal;
@@ -264,15 +264,15 @@ void runBonusTally(CMover* r) {
     if (r->workA == r->bonusValue && r->workB == r->killScore) {
         r->onUpdate = finishStageResult;
         r->age = 0;
-        if (gameMode != 3) recordBestProgress(stageNumber == 6 ? 999 : stageNumber + 1, 0);
-        if (gameMode != 0) levelCounter = 1;
+        if (playSession.gameMode != GAME_MODE_TIME_ATTACK) recordBestProgress(stageProgress.stageNumber == 6 ? 999 : stageProgress.stageNumber + 1, 0);
+        if (playSession.gameMode != GAME_MODE_BOOST) scoreCounters.levelCounter = 1;
         return;
     }
     r->bonusValue = r->workA;
     r->killScore = r->workB;
     if (playerHoldsFirstButton()) {
         r->workAngle = TALLY_SKIP;
-        if (gameMode != 0) levelCounter = 1;
+        if (playSession.gameMode != GAME_MODE_BOOST) scoreCounters.levelCounter = 1;
     }
 }
 
@@ -285,7 +285,7 @@ void finishStageResult(CMover* r) {
         normaliseScore(&runningResult.score);
         playTickSound();
     }
-    if (gameMode == 3) {
+    if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
         if (r->age >= 301) {
             r->workAngle = TALLY_FINISHED;
             r->onDraw = noOperationCallback;
@@ -294,9 +294,9 @@ void finishStageResult(CMover* r) {
         }
         return;
     }
-    if (stageNumber < 5 || stageStartCode != 0) {
+    if (stageProgress.stageNumber < 5 || stageProgress.stageStartCode != 0) {
         if (r->age != 300) return;
-        if (stageNumber == 2) sendShipsAway(-0.5, runShipSink);
+        if (stageProgress.stageNumber == 2) sendShipsAway(-0.5, runShipSink);
         else sendShipsAway(1.0, runShipFlyOut);
         playSoundEffectHandle(soundEffectSlots[SE_PLAYER_ECO00_R]);
         world.stage.panSpeedA = 0;
@@ -306,7 +306,7 @@ void finishStageResult(CMover* r) {
         r->onDraw = noOperationCallback;
         r->onUpdate = leaveForNextStage;
         r->age = 0;
-        if (continueCount == 0) recordStageScore(runningResult);
+        if (playSession.continueCount == 0) recordStageScore(runningResult);
         return;
     }
     if (r->age >= 401) runEnding(r);
@@ -316,8 +316,8 @@ void leaveForNextStage(CMover* r) {
     r->age += 1;
     if (r->alpha < 255) r->alpha += 2;
     if (r->age < 21) return;
-    if (trainingFlag) {
-        spawnScreenFade(basicColour(4), 120, 1, 1, trainingPlayer);
+    if (playSession.trainingFlag) {
+        spawnScreenFade(basicColour(4), 120, 1, 1, playSession.trainingPlayer);
         return;
     }
     beginStageTransition(1);
@@ -375,8 +375,8 @@ int timeAttackTimeBonus(int frames) {
 
 int remainingShips() {
     int ships = 0;
-    if (isPlayerPlaying(0)) ships += playerStock[0];
-    if (isPlayerPlaying(1)) ships += playerStock[1];
+    if (isPlayerPlaying(0)) ships += playSession.playerStock[0];
+    if (isPlayerPlaying(1)) ships += playSession.playerStock[1];
     if (isPlayerPlaying(0) && isPlayerPlaying(1)) ships *= 2;
     return ships;
 }

@@ -65,7 +65,7 @@ void updateTallyLine(CMover* line) {
     CMover* r = line->parent;
     if (r->workAngle == TALLY_COUNTING) {
         playTickSound();
-        const int step = tallyStep(gameMode);
+        const int step = tallyStep(playSession.gameMode);
         if (line->workA > 0 || (line->workA == 0 && line->workB > step)) {
             TwoWordScore rest = {line->workB - step, line->workA};
             normaliseScore(&rest);

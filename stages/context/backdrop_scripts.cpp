@@ -27,7 +27,7 @@ void defaultStageScript(StageContext& s) {
     }
     if (s.frame % 100 == 0) {
         s.scrollSpeed = static_cast<double>(0.4f);
-        stageNumber = 5;
+        stageProgress.stageNumber = 5;
         spawnTank01Listed(s.panOffsetA + 360, -128, 0, 3);
     }
 }

@@ -36,7 +36,7 @@ using MusicChannelLevels = std::array<MusicChannelLevel, 2>;
     X(double, panSpeedA, 0.0)     /* added to every moving object's x */                            \
     X(double, panSpeedB, 0.0)     /* recomputed by the world update each frame */                   \
     X(double, scrollSpeed, 0.0)   /* added to scroll and to scroll-bound objects' y */              \
-    X(int, phase, 0)              /* StagePhase */                                                  \
+    X(StagePhase, phase, PHASE_PLAY)                                                                  \
     X(unsigned char, panFollowsShips, 0) /* 1: panSpeedB follows the ships */                       \
     X(int, inGameFrame, 0)        /* frames since the stage or screen began */                      \
     X(int, overlayAlpha, 0)       /* whole-screen overlay of the upright layouts, 0 = none */       \
@@ -53,18 +53,29 @@ VANTACORE_RECORD(StageContext, STAGE_CONTEXT_FIELDS)
 
 // The words of the stage being played, outside the context.
 #define STAGE_WORDS_FIELDS(X)                                                                       \
-    X(int, stageNumber, 0)       /* 1 to 5, 6 while the extra boss is fought; time attack runs as 1 */ \
-    X(int, stageEntryPoint, 0)   /* 0 stage start, 1 boss approach, 2 second practice start */      \
-    X(int, stageStartCode, 0)    /* 0 a normal game; the chosen stage of a training start */        \
     X(int, bossPractice, 0)      /* 1 in a training run from any column but the first */            \
     X(unsigned char, enemyFireHold, 0) /* while 1, no enemy fires */                                \
     X(int, lastLoadedStage, 0)   /* the stage whose group a transition loaded last; 0 none */
 VANTACORE_RECORD(StageWords, STAGE_WORDS_FIELDS)
 extern StageWords stageWords;
+
+// The progress of the game through its stages, outside the context.
+using StageModeCodes = std::array<int, 3>;
+using PerStageInts = std::array<int, 8>;  // indexed by stage number
+
+#define STAGE_PROGRESS_FIELDS(X)                                                                  \
+    X(int, stageStartCode, 0)      /* 0 a normal game, above 0 training, stage-select and test starts */ \
+    X(StageModeCodes, stageProgressByMode, {}) /* best progress code per game mode 0, 1, 2 */       \
+    X(int, stageNumber, 0)         /* 1 to 5, and 6 while the last boss is fought */               \
+    X(int, stageEntryPoint, 0)     /* 0 stage start, 1 boss, 2 extra boss (other values in stage 3) */ \
+    X(double, stageScriptWord, 0.0) /* a stage-script word the new game clears */                  \
+    X(unsigned char, stageRetriedFlag, 0) /* 1 after a stage restart outside training */           \
+    X(int, resultItemTotal, 0)     /* the item total kept for the name entry */                   \
+    X(PerStageInts, stageItemTotals, {}) /* items collected per stage number */                   \
+    X(unsigned char, noMissFlag, 1) /* 1 until the ship is hit in the stage */
+VANTACORE_RECORD(StageProgress, STAGE_PROGRESS_FIELDS)
+extern StageProgress stageProgress;
 // The words under their own names.
-inline int& stageNumber = stageWords.stageNumber;
-inline int& stageEntryPoint = stageWords.stageEntryPoint;
-inline int& stageStartCode = stageWords.stageStartCode;
 inline int& bossPractice = stageWords.bossPractice;
 inline unsigned char& enemyFireHold = stageWords.enemyFireHold;
 inline int& lastLoadedStage = stageWords.lastLoadedStage;

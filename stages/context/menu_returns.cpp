@@ -103,15 +103,15 @@ void returnToMenus(bool openTitle, bool stopMusic) {
         createTitleScreen();
     }
     menuOverPlay = 0;
-    slowMotionActive = 0;
+    slowMotion.slowMotionActive = 0;
     bossPractice = 0;
-    stageEntryPoint = 0;
-    stageStartCode = 0;
+    stageProgress.stageEntryPoint = 0;
+    stageProgress.stageStartCode = 0;
 }
 
 void returnToMainMenuAfterPlay(int player) {
     // After a training run the training page comes back instead of the main page.
-    const bool training = trainingFlag != 0;
+    const bool training = playSession.trainingFlag != 0;
     CMover* menu = reopenMainMenu(player);
     if (menu != nullptr) menu->onUpdate = training ? updateTrainingMenuOpening : updateMainMenuPage;
     releaseLogoImages();

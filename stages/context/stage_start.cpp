@@ -66,8 +66,8 @@ void startStage(int stage, int entryPoint) {
     world.scene = inGameScene;
     world.screen = firstScriptOf(stage);
     if (stage == TIME_ATTACK_STAGE) stage = 1;
-    stageNumber = stage;
-    stageEntryPoint = entryPoint;
+    stageProgress.stageNumber = stage;
+    stageProgress.stageEntryPoint = entryPoint;
     s.inGameFrame = 0;
 }
 

@@ -1,4 +1,4 @@
 #include "stages/stages.hpp"
 
 StageWords stageWords;
-int stageProgressByMode[3] = {0, 0, 0};
+StageProgress stageProgress;

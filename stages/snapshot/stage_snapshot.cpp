@@ -30,7 +30,7 @@ CMyShip* lookedAtShip() {
     const bool one = isPlayerPlaying(0);
     const bool two = isPlayerPlaying(1);
     if (two && !one) return &world.ship2;
-    if (one && two && playerStock[1] > playerStock[0]) return &world.ship2;
+    if (one && two && playSession.playerStock[1] > playSession.playerStock[0]) return &world.ship2;
     return &world.ship1;
 }
 
@@ -68,29 +68,29 @@ const CMover& snapshotLockOnCounter() { return savedCounter; }
 
 void saveStageSnapshot() {
     StageSnapshot& s = stageSnapshot;
-    s.breakGauge = breakGauge;
-    s.breakReserve = breakReserve;
+    s.breakGauge = breakMeter.breakGauge;
+    s.breakReserve = breakMeter.breakReserve;
     s.serialCounter = serialCounter;
-    s.breakGaugeLine = static_cast<int>(breakGaugeLine);
+    s.breakGaugeLine = static_cast<int>(breakMeter.breakGaugeLine);
     s.scoreLow = runningResult.score.low;
     s.scoreHigh = runningResult.score.high;
     s.resultBestLevel = runningResult.bestLevel;
     s.resultProgressCode = runningResult.progressCode;
     s.resultEndedInBossFight = runningResult.endedInBossFight;
     for (int i = 0; i < 4; ++i) s.resultDateTime[i] = runningResult.dateTime[i];
-    s.levelCounter = levelCounter;
-    s.playerStock = {playerStock[0], playerStock[1]};
-    s.joinStates = {joinStates[0], joinStates[1]};
-    s.lateJoinFlag = midGameJoinFlag;
-    s.totalStars = itemCounters[1];
-    s.nextExtendIndex = nextExtendIndex;
-    s.continueCount = continueCount;
-    s.bestLevel = gameBestLevel;
-    s.bestBoostCounter = gameBestBoostCount;
-    s.bulletRankCounter = maxBreakStars;
-    s.boostCounter = boostCount;
-    s.boostRankCounter = stageBoostCount;
-    s.breakRankCounter = breakDamageWord;
+    s.levelCounter = scoreCounters.levelCounter;
+    s.playerStock = {playSession.playerStock[0], playSession.playerStock[1]};
+    s.joinStates = {playSession.joinStates[0], playSession.joinStates[1]};
+    s.lateJoinFlag = playSession.midGameJoinFlag;
+    s.totalStars = scoreCounters.itemCounters[1];
+    s.nextExtendIndex = scoreCounters.nextExtendIndex;
+    s.continueCount = playSession.continueCount;
+    s.bestLevel = scoreCounters.gameBestLevel;
+    s.bestBoostCounter = scoreCounters.gameBestBoostCount;
+    s.bulletRankCounter = scoreCounters.maxBreakStars;
+    s.boostCounter = scoreCounters.boostCount;
+    s.boostRankCounter = scoreCounters.stageBoostCount;
+    s.breakRankCounter = breakMeter.breakDamageWord;
     s.aimedShotCount = enemyState.partingShotCounter;
 
     const CMyShip* ship = lookedAtShip();
@@ -103,7 +103,7 @@ void saveStageSnapshot() {
             copyMoverRecord(&savedController, &world.breakControllerPool.records[i]);
         }
     }
-    if (gameMode != 0) {
+    if (playSession.gameMode != GAME_MODE_BOOST) {
         s.doubleBreakSaved = 0;
         if (ship->breakState == DOUBLE_BREAK_ON) {
             const int i = findRunning(world.breakControllerPool, updateDoubleBreakController);
@@ -114,53 +114,53 @@ void saveStageSnapshot() {
             }
         }
     }
-    if (trainingFlag) {
+    if (playSession.trainingFlag) {
         const int i = findRunning(world.uiTaskPool, updateLockOnCounter);
         s.lockOnCounterIndex = i >= 0 ? i : SNAPSHOT_NO_RECORD;
         if (i >= 0) copyMoverRecord(&savedCounter, &world.uiTaskPool.records[i]);
     }
-    s.replayFrame = replayFrame;
+    s.replayFrame = replayState.replayFrame;
 }
 
 void restoreStageSnapshot() {
     const StageSnapshot& s = stageSnapshot;
-    breakGauge = s.breakGauge;
-    breakReserve = s.breakReserve;
+    breakMeter.breakGauge = s.breakGauge;
+    breakMeter.breakReserve = s.breakReserve;
     serialCounter = s.serialCounter;
-    breakGaugeLine = s.breakGaugeLine;
+    breakMeter.breakGaugeLine = s.breakGaugeLine;
     runningResult.score.low = s.scoreLow;
     runningResult.score.high = s.scoreHigh;
     runningResult.bestLevel = s.resultBestLevel;
     runningResult.progressCode = s.resultProgressCode;
     runningResult.endedInBossFight = s.resultEndedInBossFight;
     for (int i = 0; i < 4; ++i) runningResult.dateTime[i] = s.resultDateTime[i];
-    levelCounter = s.levelCounter;
-    levelDisplay = s.levelCounter;
-    playerStock[0] = s.playerStock[0];
-    playerStock[1] = s.playerStock[1];
-    joinStates[0] = s.joinStates[0];
-    joinStates[1] = s.joinStates[1];
-    midGameJoinFlag = s.lateJoinFlag;
-    itemCounters[1] = s.totalStars;
-    nextExtendIndex = s.nextExtendIndex;
-    continueCount = s.continueCount;
-    gameBestLevel = s.bestLevel;
-    gameBestBoostCount = s.bestBoostCounter;
+    scoreCounters.levelCounter = s.levelCounter;
+    scoreCounters.levelDisplay = s.levelCounter;
+    playSession.playerStock[0] = s.playerStock[0];
+    playSession.playerStock[1] = s.playerStock[1];
+    playSession.joinStates[0] = s.joinStates[0];
+    playSession.joinStates[1] = s.joinStates[1];
+    playSession.midGameJoinFlag = s.lateJoinFlag;
+    scoreCounters.itemCounters[1] = s.totalStars;
+    scoreCounters.nextExtendIndex = s.nextExtendIndex;
+    playSession.continueCount = s.continueCount;
+    scoreCounters.gameBestLevel = s.bestLevel;
+    scoreCounters.gameBestBoostCount = s.bestBoostCounter;
     // The stage start halves it again.
-    maxBreakStars = 2 * s.bulletRankCounter;
-    boostCount = s.boostCounter;
-    stageBoostCount = s.boostRankCounter;
-    breakDamageWord = s.breakRankCounter;
+    scoreCounters.maxBreakStars = 2 * s.bulletRankCounter;
+    scoreCounters.boostCount = s.boostCounter;
+    scoreCounters.stageBoostCount = s.boostRankCounter;
+    breakMeter.breakDamageWord = s.breakRankCounter;
     enemyState.partingShotCounter = s.aimedShotCount;
 
     if (s.breakSaved) {
         CMover* controller = putBackController();
         if (controller != nullptr && controller->aimShip != nullptr) {
             controller->aimShip->breakState = BREAK_ON;
-            if (gameMode != 0) halveOptionSpeeds(controller->aimShip);
+            if (playSession.gameMode != GAME_MODE_BOOST) halveOptionSpeeds(controller->aimShip);
         }
     }
-    if (gameMode != 0 && s.doubleBreakSaved) {
+    if (playSession.gameMode != GAME_MODE_BOOST && s.doubleBreakSaved) {
         CMover* controller = putBackController();
         CMyShip* ship = controller != nullptr ? controller->aimShip : nullptr;
         if (ship != nullptr) {
@@ -175,13 +175,13 @@ void restoreStageSnapshot() {
             setAsyncLoading(0);
         }
     }
-    const bool trainingReload = trainingFlag && trainingSetting() >= 2;
+    const bool trainingReload = playSession.trainingFlag && trainingSetting() >= 2;
     if (trainingReload && s.lockOnCounterIndex != SNAPSHOT_NO_RECORD && s.lockOnCounterIndex >= 0 &&
         s.lockOnCounterIndex < world.uiTaskPool.count) {
         CMover* slot = &world.uiTaskPool.records[s.lockOnCounterIndex];
         copyMoverRecord(slot, &savedCounter);
         lockOnCounterObject = slot;
     }
-    replayFrame = s.replayFrame;
+    replayState.replayFrame = s.replayFrame;
     if (trainingReload) startTrainingStage();
 }

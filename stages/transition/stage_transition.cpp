@@ -17,7 +17,7 @@ constexpr int SHUTTER_PIECES = 100;
 constexpr int SLIDE_IN_START = 30;
 constexpr int FADE_STEPS = 60;
 
-int nextStage() { return gameMode == 3 ? TIME_ATTACK_STAGE : stageNumber + 1; }
+int nextStage() { return playSession.gameMode == GAME_MODE_TIME_ATTACK ? TIME_ATTACK_STAGE : stageProgress.stageNumber + 1; }
 
 bool isShutterClosedAtOnce(int kind) { return kind == 0 || kind == 3; }
 bool clearsAtStart(int kind) { return kind == 2 || kind == 3 || kind == 4; }
@@ -63,7 +63,7 @@ void clearPoolsKeeping(const Survivors& kept, CMover* self) {
     clearAllPools(world, true);
     self->state = MOVER_LIVE;
     if (kept.counter != nullptr) kept.counter->state = kept.counterState;
-    if ((gameMode == 0 || trainingFlag) && kept.controller != nullptr) kept.controller->state = kept.controllerState;
+    if ((playSession.gameMode == GAME_MODE_BOOST || playSession.trainingFlag) && kept.controller != nullptr) kept.controller->state = kept.controllerState;
     if (kept.menu != nullptr && kept.menuState != 0) kept.menu->state = kept.menuState;
 }
 
@@ -87,7 +87,7 @@ void beginStageTransition(int kind) {
     const int controllerState = controller != nullptr ? controller->state : 0;
     if (clearsAtStart(kind)) {
         clearAllPools(world, true);
-        if (gameMode == 0) {
+        if (playSession.gameMode == GAME_MODE_BOOST) {
             currentBreakController = controller;
             if (controller != nullptr) controller->state = controllerState;
         }
@@ -131,8 +131,8 @@ void stageTransitionUpdate(CMover* t) {
     const int next = nextStage();
     t->alpha += 2;
     if (t->kind == 0) {
-        const int d = gameMode == 3 ? 0 : SLIDE_IN_START;
-        if (gameMode == 3 && t->age == 0) {
+        const int d = playSession.gameMode == GAME_MODE_TIME_ATTACK ? 0 : SLIDE_IN_START;
+        if (playSession.gameMode == GAME_MODE_TIME_ATTACK && t->age == 0) {
             clearAllPools(world, false);
             t->state = MOVER_LIVE;
             resetContext(stage);
@@ -147,7 +147,7 @@ void stageTransitionUpdate(CMover* t) {
         if (t->age > 200 && countPendingLoads() == 0) {
             forgetStageAssetGroup();
             t->release();
-            startStage(next, stageEntryPoint);
+            startStage(next, stageProgress.stageEntryPoint);
         }
     } else if (t->age > (t->kind != 0 ? 30 : 190)) {
         const Survivors kept;
@@ -162,7 +162,7 @@ void stageTransitionUpdate(CMover* t) {
             forgetStageAssetGroup();
             lastLoadedStage = next;
             t->release();
-            startStage(next, stageEntryPoint);
+            startStage(next, stageProgress.stageEntryPoint);
             saveStageSnapshot();
         }
     }

@@ -3,6 +3,7 @@
 // in stage 1 of ORIGINAL, standard rules), the enemy words at zero, no boost
 // and the fire hold off; the ship parked at the bottom centre.
 #include "enemies/enemies.hpp"
+#include "player/hud/hud.hpp"
 #include "support/effects_fixture.hpp"
 #include "support/scoring_fixture.hpp"
 
@@ -11,8 +12,20 @@ inline void resetEnemyWorld() {
     enemyState = EnemyState{};
     latestBulletCancel = nullptr;
     enemyFireHold = 0;
-    stageBoostCount = 0;
-    breakGaugeLine = 921;
+    scoreCounters.stageBoostCount = 0;
+    // The HUD words a BOOST break moves (the pictures show them).
+    scoreCounters.boostCount = 0;
+    scoreCounters.boostPending = 0;
+    breakMeter.breakReserve = 0;
+    hudState.breakWarningCue = 0;
+    hudState.breakHudAlpha = 0;
+    for (auto& lamps : hudState.breakLamps)
+        for (double& lamp : lamps) lamp = 0;
+    hudState.breakIndicator[0] = hudState.breakIndicator[1] = 0;
+    hudState.lockFlash[0] = hudState.lockFlash[1] = 0;
+    hudState.panelSlide = 0;
+    scoreCounters.killCount = 0;
+    breakMeter.breakGaugeLine = 921;
     world.ship1.x = 360;
     world.ship1.y = 400;
 }

@@ -24,15 +24,24 @@ struct HeadlessPictureSession {
         desktopHeight = 1080;
         savedSettings = settings;
         savedPresent = presentCallback;
+        // The HUD's blinks, spins and scrolling panels follow these counters.
+        savedFrameCounter = frameCounter;
+        savedPanelScroll = panelScrollCounter;
+        frameCounter = 0;
+        panelScrollCounter = 0;
         offscreenTargetSmall = createRenderTarget(640, 480, 1);
         offscreenTargetLarge = createRenderTarget(1280, 768, 1);
         return true;
     }
     void close() {
-        if (!isPlatformLayerReady()) return;
-        shutdownPlatformLayer();
+        const bool opened = isPlatformLayerReady();
+        if (opened) shutdownPlatformLayer();
+        useWindowBackend();
+        if (!opened) return;
         settings = savedSettings;
         presentCallback = savedPresent;
+        frameCounter = savedFrameCounter;
+        panelScrollCounter = savedPanelScroll;
         layoutPlacement = picture::INITIAL_PLACEMENT;
         offscreenTargetSmall = offscreenTargetLarge = -1;
         desktopWidth = savedDesktop[0];
@@ -42,4 +51,6 @@ struct HeadlessPictureSession {
     Settings savedSettings;
     int savedDesktop[2] = {0, 0};
     PresentFunction savedPresent = nullptr;
+    int savedFrameCounter = 0;
+    int savedPanelScroll = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Tests that present headless frames and compare them with reference
 // pictures in tests/data. The fixture holds a headless picture session
-// (skipped where no offscreen GL context can be had) and picks the layout.
+// (failing where no offscreen GL context can be had) and picks the layout.
 //
 // VANTACORE_WRITE_REFERENCES=1 rewrites the references instead of comparing
 // (look at every picture before keeping it).
@@ -62,7 +62,7 @@ inline void expectLikeReference(const Picture& got, const std::string& name) {
 class HeadlessPictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!session.open()) GTEST_SKIP() << "no offscreen GL context";
+        ASSERT_TRUE(session.open()) << "no offscreen GL context";
     }
     void TearDown() override { session.close(); }
     // A window of the layout's size class that shows the target as it is.

@@ -14,9 +14,11 @@
 #include "core/loop/loop.hpp"
 #include "core/settings/settings.hpp"
 #include "platform/backend.hpp"
+#include "support/saved_settings.hpp"
 
 class HeadlessRun : public ::testing::Test {
 protected:
+    SavedSettings keptSettings_;  // put back after TearDown
     void SetUp() override {
         char buffer[4096];
         ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
@@ -34,6 +36,7 @@ protected:
         settings = Settings{};
     }
     void TearDown() override {
+        useWindowBackend();
         enterFolder(previousFolder);
         std::filesystem::remove_all(folder);
     }

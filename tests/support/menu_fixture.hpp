@@ -53,11 +53,11 @@ protected:
         settings.buttonMasks[BUTTON_DECIDE][0] = settings.buttonMasks[BUTTON_DECIDE][1] = menus::SHOT;
         settings.buttonMasks[BUTTON_CANCEL][0] = settings.buttonMasks[BUTTON_CANCEL][1] = menus::LOCK;
         settings.buttonMasks[BUTTON_START][0] = settings.buttonMasks[BUTTON_START][1] = menus::START;
-        joinStates[0] = joinStates[1] = JOIN_OUT;
+        playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
         quitRequested = 0;
-        replayMode = REPLAY_NONE;
-        gameMode = 1;
-        noviceFlag = 0;
+        replayState.replayMode = REPLAY_NONE;
+        playSession.gameMode = GAME_MODE_ORIGINAL;
+        playSession.noviceFlag = 0;
     }
     void TearDown() override {
         clearAllPools(world, false);
@@ -66,10 +66,10 @@ protected:
         settings = savedSettings;
         inputRecords[0] = savedInput[0];
         inputRecords[1] = savedInput[1];
-        joinStates[0] = joinStates[1] = JOIN_OUT;
+        playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
         quitRequested = 0;
-        gameMode = 0;
-        noviceFlag = 0;
+        playSession.gameMode = GAME_MODE_BOOST;
+        playSession.noviceFlag = 0;
     }
 
     // The input of one frame for a player.

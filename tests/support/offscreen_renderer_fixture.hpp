@@ -1,7 +1,7 @@
 #pragma once
 // Tests that draw with the GL renderer on an offscreen context, a 64 x 64
-// back buffer, started afresh for every test; skipped where no context can
-// be had.
+// back buffer, started afresh for every test. Where no context can be had
+// they fail: a build that cannot draw must not pass its picture checks.
 #include <gtest/gtest.h>
 
 #include "platform/render/renderer.hpp"
@@ -12,7 +12,7 @@ protected:
     static void TearDownTestSuite() { offscreen_gl::close(); }
 
     void SetUp() override {
-        if (!contextOpen) GTEST_SKIP() << "no offscreen GL context";
+        ASSERT_TRUE(contextOpen) << "no offscreen GL context";
         renderer::stop();
         ASSERT_TRUE(renderer::start(64, 64));
         renderer::setRasterise(true);

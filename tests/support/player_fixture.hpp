@@ -4,6 +4,8 @@
 // known button masks, and a seeded generator.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"
 #include "core/mover/mover.hpp"
@@ -24,33 +26,38 @@ constexpr int LOCK_BUTTON = 32;
 constexpr int BREAK_BUTTON = 64;
 constexpr int START_BUTTON = 128;
 
+// Every pool record as constructed: a free record keeps the fields of its
+// last use, which a test that fills records by hand would otherwise inherit
+// from whichever test ran before it.
+inline void resetPoolRecords() {
+    forEachPool(world, [](auto& pool) {
+        for (auto& record : pool) record = std::remove_reference_t<decltype(record)>{};
+    });
+}
+
 inline void resetPlayerTestState() {
     constructWorldObjects();
     clearAllPools(world, false);
+    resetPoolRecords();
     world.stage = StageContext{};
     world.scene = inGameScene;
     world.screen = nullptr;
-    gameMode = 1;
-    noviceFlag = 0;
-    typeZVariantFlag = 0;
-    shipSkinChoice = 0;
-    trainingFlag = 0;
-    midGameJoinFlag = 0;
+    playSession = PlaySession{};
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    playSession.joinStates = {JOIN_PLAYING, JOIN_OUT};
+    playSession.playerStock = {2, 2};
+    menuChoices = MenuChoices{};
     menuState.startBlockWord = -1;
-    pauseMenuOpen = 0;
-    rankingScreenShown = 0;
-    replayMode = REPLAY_NONE;
-    stageNumber = 1;
-    startedPlayers = 0;
-    continueCount = 0;
+    replayState = ReplayState{};
+    stageProgress = StageProgress{};
+    stageProgress.stageNumber = 1;
+    slowMotion = SlowMotionState{};
     settings.ruleWords[1] = 0;
     settings.ruleWords[2] = 1;
     settings.ruleWords[3] = 2;
-    joinStates[0] = JOIN_PLAYING;
-    joinStates[1] = JOIN_OUT;
-    playerStock[0] = playerStock[1] = 2;
     currentBreakController = nullptr;
     breakStarterShip = nullptr;
+    lockOnCounterObject = nullptr;  // its record went with the pools
     runningResult = resultCopy = hiScoreRecord = PlayerScoreRecord{};
     for (int i = 0; i < 2; ++i) {
         inputRecords[i] = InputRecord{};
@@ -64,6 +71,7 @@ inline void resetPlayerTestState() {
     initPlayerShip(&world.ship1, SHIP_TYPE_I, &inputRecords[0]);
     initPlayerShip(&world.ship2, SHIP_TYPE_I, &inputRecords[1]);
     serialCounter = 0;
+    scoreCounters = ScoreCounters{};
     seedRandom(12345);
 }
 

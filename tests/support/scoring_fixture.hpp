@@ -11,19 +11,12 @@
 
 inline void resetScoringWords() {
     resetPlayerTestState();
-    levelCounter = 1;
-    levelFraction = 0;
-    gameBestLevel = 1;
-    for (int& best : stageBestLevels) best = 1;
-    scoreMultiplierWord = 4;
+    scoreCounters = ScoreCounters{};
     lockOnCounterObject = nullptr;
     world.stage.phase = PHASE_PLAY;
-    itemCounters[0] = itemCounters[1] = 0;
-    nextExtendIndex = 0;
     chooseExtendThresholds();
-    maxBreakStars = 0;
     starPickupCount = 0;
-    breakGauge = 0;
+    breakMeter = BreakMeter{};
     settings.starFadeLevel = 0;
     settings.playStatistics.lifetimeStarCount = 0;
 }
@@ -62,7 +55,7 @@ void updateStarPool(Pool<CMover, N>& pool) {
         if (r.age % 2 != 0) continue;
         for (int player = 0; player < 2 && r.state == MOVER_LIVE; ++player) {
             CMyShip* ship = shipOfPlayer(player);
-            if (joinStates[player] != JOIN_PLAYING || isShipInDeathSequence(ship) || !shipInStarBox(&r, ship)) continue;
+            if (playSession.joinStates[player] != JOIN_PLAYING || isShipInDeathSequence(ship) || !shipInStarBox(&r, ship)) continue;
             r.aimShip = ship;
             r.onHit(&r);
         }

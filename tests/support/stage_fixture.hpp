@@ -13,33 +13,33 @@ inline void resetStageState() {
     resetPlayerTestState();
     clearPool(world.muzzleFlashPool);  // the pool clears spare the shutter tiles
     stageWords = StageWords{};
-    stageNumber = 1;
+    stageProgress.stageNumber = 1;
     stageSnapshot = StageSnapshot{};
     bossClock = BossClock{};
-    boostPending = 0;
-    breakGauge = 0;
-    levelCounter = 1;
+    scoreCounters.boostPending = 0;
+    breakMeter.breakGauge = 0;
+    scoreCounters.levelCounter = 1;
     extraBossWord = 0;
-    itemCounters[0] = itemCounters[1] = 0;
-    killCount = 0;
-    noMissFlag = 1;
-    trainingFlag = 0;
+    scoreCounters.itemCounters[0] = scoreCounters.itemCounters[1] = 0;
+    scoreCounters.killCount = 0;
+    stageProgress.noMissFlag = 1;
+    playSession.trainingFlag = 0;
     trainingMenuObject = nullptr;
     lockOnCounterObject = nullptr;
     world.screen = noOperationScript;
     // The rest of what the state digest and the HUD read.
-    levelDisplay = 0;
-    breakReserve = 0;
-    breakGaugeLine = 921;
+    scoreCounters.levelDisplay = 0;
+    breakMeter.breakReserve = 0;
+    breakMeter.breakGaugeLine = 921;
     clearSlowMotionState();
     enemyState = EnemyState{};
     latestBulletCancel = nullptr;
-    replayFrame = 0;
-    maxBreakStars = 0;
-    boostCount = 0;
-    stageBoostCount = 0;
+    replayState.replayFrame = 0;
+    scoreCounters.maxBreakStars = 0;
+    scoreCounters.boostCount = 0;
+    scoreCounters.stageBoostCount = 0;
     panelType = 0;
-    gaugePanelFade = 0;
+    hudState.gaugePanelFade = 0;
     frameCounter = 0;
 }
 

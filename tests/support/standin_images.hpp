@@ -11,6 +11,7 @@
 #include "platform/draw.hpp"
 #include "platform/file_layer.hpp"
 #include "platform/loading.hpp"
+#include "platform/sound.hpp"
 
 struct StandinImages {
     // Runs the given group loaders from the stand-in folder.
@@ -29,6 +30,8 @@ struct StandinImages {
     void release() {
         if (!loaded) return;
         deleteAllImages();
+        // The loaders' music streams from the archives: it goes before them.
+        deleteAllSounds();
         resetImageHandleSlots();
         uninstallFileLayer();
         endArchiveLayer();

@@ -26,7 +26,7 @@ done
 # Refused: the game does not start, nothing is written.
 printf '3 keys=NO_SUCH_KEY\n' >"$WORK/bad.script"
 for bad in "--frames" "--frames x" "--frames -1" "--screenshot 0:a.png" "--screenshot 5" "--wat" \
-           "--answer-exit maybe" "--input $WORK/missing.script" "--input $WORK/bad.script"; do
+           "--answer-exit maybe" "--input $WORK/missing.script" "--input $WORK/bad.script" "--no-autopilot"; do
     # shellcheck disable=SC2086  # the options are split on purpose
     (cd "$WORK" && "$RUNNER" $bad >"$WORK/log" 2>&1)
     status=$?
@@ -54,6 +54,19 @@ done
 run --game-dir "$GAME_DIR" --frames 50 --input "$WORK/exit.script" --no-draw ||
     fail "the no-draw run ended with $?"
 grep -q "50 passes, the game returned 0" "$WORK/log" || fail "the no-draw run did not run its 50 passes"
+
+# The scripted scene flown by an input script: the same script twice plays
+# the same game, and the script, not the autopilot, steers the ships.
+printf '1-300 pad1=0x10 pad2=0x10\n1-150 pad1=0x02 pad2=0x24\n151-300 pad1=0x28 pad2=0x01\n' >"$WORK/fly.script"
+for name in first second; do
+    run --game-dir "$WORK/fly-$name" --frames 300 --no-draw --scripted-play --no-autopilot \
+        --input "$WORK/fly.script" --digest "$WORK/fly-$name.txt" || fail "the flown scripted run ended with $?"
+done
+run --game-dir "$WORK/fly-autopilot" --frames 300 --no-draw --scripted-play --input "$WORK/fly.script" \
+    --digest "$WORK/fly-autopilot.txt" || fail "the autopilot scripted run ended with $?"
+[ "$(wc -l <"$WORK/fly-first.txt")" -eq 300 ] || fail "the flown scripted run wrote no digest a pass"
+cmp -s "$WORK/fly-first.txt" "$WORK/fly-second.txt" || fail "the same input script played two different games"
+cmp -s "$WORK/fly-first.txt" "$WORK/fly-autopilot.txt" && fail "--no-autopilot left the autopilot flying"
 
 # Real time sleeps for real: the start-up's display-mode change alone waits
 # 1.2 s, which the virtual clock passes at once.

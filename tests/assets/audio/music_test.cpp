@@ -25,8 +25,8 @@ protected:
         settings.musicVolumeLevel = 60;
         for (auto& row : settings.stageMusicChoice)
             for (int& choice : row) choice = 0;
-        gameMode = 0;
-        stageNumber = 1;
+        playSession.gameMode = GAME_MODE_BOOST;
+        stageProgress.stageNumber = 1;
         panelType = 0;
     }
     static float gainOf(int volume) {
@@ -84,7 +84,7 @@ TEST_F(MusicTest, LoadersReadTheFileOfTheSoundtrackAndTheStageChoice) {
     for (const Case& c : cases) {
         resetMusicHandleSlots();
         settings.arrangedSoundtrack = c.arranged;
-        gameMode = c.mode;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
         const int row = c.mode == 1 ? 0 : c.mode == 0 ? 1 : 2;
         settings.stageMusicChoice[row][2] = c.choice;
         settings.stageMusicChoice[row][4] = c.choice;
@@ -103,7 +103,7 @@ TEST_F(MusicTest, LoadersReadTheFileOfTheSoundtrackAndTheStageChoice) {
         int slots[2];
     };
     panelType = 1;
-    stageNumber = 6;
+    stageProgress.stageNumber = 6;
     const Pair pairs[] = {
         {"ending, panel 1", 0, loadEndingMusic, {"Sh/music/ending.ogg", nullptr}, {21, -1}},
         {"after the extra boss", 1, loadStageClearMusic, {"Du2/music/082_stageComplete.ogg", nullptr}, {20, -1}},
@@ -120,7 +120,7 @@ TEST_F(MusicTest, LoadersReadTheFileOfTheSoundtrackAndTheStageChoice) {
         for (int n = 0; n < MUSIC_TRACK_COUNT; ++n)
             EXPECT_EQ(musicTracks[n] > 0, n == p.slots[0] || n == p.slots[1]) << p.what << ": slot " << n;
     }
-    stageNumber = 5;
+    stageProgress.stageNumber = 5;
     settings.arrangedSoundtrack = 1;
     resetMusicHandleSlots();
     writeTrack("Du2/music/081_stageClear.ogg", 0.2);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backend.hpp"
+#include "platform/files/folded_paths.hpp"
 #include "platform/sound_backend.hpp"
 #include "tools/sound_synth.hpp"
 
@@ -24,7 +25,7 @@ protected:
         ASSERT_TRUE(enterFolder(folder_.string()));
     }
     void TearDown() override {
-        useHeadlessBackend(HeadlessOptions{});
+        useWindowBackend();
         std::filesystem::current_path(previous_);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
@@ -33,12 +34,14 @@ protected:
     static void writeEffect(const std::string& path, double seconds = 0.05) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         ASSERT_TRUE(writeWavFile(path, synthTone(880.0, seconds, 22050, 1, 0.5)));
+        forgetFolderContents();  // written behind the game's back
     }
     // A quiet tone of the given length at a music path. The content decides
     // the format, so long stand-ins are WAV at a low rate: quick to write.
     static void writeTrack(const std::string& path, double seconds, int rate = 8000) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         ASSERT_TRUE(writeWavFile(path, synthTone(200.0, seconds, rate, 1, 0.3)));
+        forgetFolderContents();
     }
     std::filesystem::path previous_;
     std::filesystem::path folder_;

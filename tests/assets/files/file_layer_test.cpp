@@ -21,6 +21,8 @@
 #include "core/settings/settings.hpp"
 #include "platform/backend.hpp"
 #include "platform/file_layer.hpp"
+#include "platform/files/folded_paths.hpp"
+#include "support/saved_settings.hpp"
 
 namespace {
 
@@ -76,6 +78,8 @@ protected:
         fs::create_directories((root_ / relative).parent_path());
         std::ofstream out(root_ / relative, std::ios::binary);
         out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        out.close();
+        forgetFolderContents();  // written behind the game's back
     }
 
     void writeArchive(const std::string& relative, const std::vector<ArchiveBuildEntry>& entries,
@@ -571,6 +575,7 @@ TEST_F(FileLayer, PlatformHelpersReadThroughTheInstalledLayer) {
 // loose files beside it are not, and an archive made with another key is
 // refused so that its folder comes from the disk.
 TEST(GameStartUp, ServesFilesOutOfArchivesMadeWithTheGamesKey) {
+    SavedSettings keptSettings;  // the run changes them
     std::random_device seed;
     const fs::path folder = fs::temp_directory_path() / ("vantacore-start-up-" + std::to_string(seed()));
     fs::create_directories(folder / "Sh");
@@ -604,7 +609,7 @@ TEST(GameStartUp, ServesFilesOutOfArchivesMadeWithTheGamesKey) {
     };
     useHeadlessBackend(options);
     EXPECT_EQ(WinMain(), 0);
-    uninstallFileLayer();
+    useWindowBackend();
     enterFolder(before.string());
     fs::remove_all(folder);
     EXPECT_EQ(Bytes(own.begin(), own.end()), bytesOf("archived"));

@@ -26,6 +26,7 @@
 #include "platform/sound.hpp"
 #include "player/joining/joining.hpp"
 #include "stages/stages.hpp"
+#include "support/pending_loads.hpp"
 
 namespace {
 
@@ -59,8 +60,8 @@ void expectList(const AssetList& list, Cells& cells) {
 }
 
 void setPlayers(int first, int second) {
-    joinStates[0] = first;
-    joinStates[1] = second;
+    playSession.joinStates[0] = first;
+    playSession.joinStates[1] = second;
 }
 
 class AssetGroups : public ::testing::Test {
@@ -97,13 +98,13 @@ protected:
         settings.language = 0;
         settings.screenLayout = 0;
         panelType = 0;
-        gameMode = 0;
-        shipSkinChoice = 0;
-        typeZVariantFlag = 0;
-        trainingFlag = 0;
-        stageNumber = 1;
-        stageEntryPoint = 0;
-        stageStartCode = 0;
+        playSession.gameMode = GAME_MODE_BOOST;
+        playSession.shipSkinChoice = 0;
+        playSession.typeZVariantFlag = 0;
+        playSession.trainingFlag = 0;
+        stageProgress.stageNumber = 1;
+        stageProgress.stageEntryPoint = 0;
+        stageProgress.stageStartCode = 0;
         world.stage.phase = PHASE_PLAY;
         world.ship1.shipType = SHIP_TYPE_I;
         world.ship2.shipType = SHIP_TYPE_I;
@@ -162,7 +163,7 @@ void none() {}
 TEST_F(AssetGroups, EveryLoaderFillsExactlyTheSlotsOfItsListAtTheListedSizes) {
     const LoadCase cases[] = {
         {"stage 1", none, [] { loadStageAssetGroup(1); }, {&stage1EnemyImagesList, &stage1BackgroundImagesList}},
-        {"stage 1 UNLIMITED", [] { gameMode = 2; }, [] { loadStageAssetGroup(1); },
+        {"stage 1 UNLIMITED", [] { playSession.gameMode = GAME_MODE_UNLIMITED; }, [] { loadStageAssetGroup(1); },
          {&stage1EnemyImagesList, &stage1BackgroundImagesList}},
         {"stage 2", none, [] { loadStageAssetGroup(2); }, {&stage2EnemyImagesList, &stage2BackgroundImagesList}},
         {"stage 3", none, [] { loadStageAssetGroup(3); }, {&stage3EnemyImagesList, &stage3BackgroundImagesList}},
@@ -180,7 +181,7 @@ TEST_F(AssetGroups, EveryLoaderFillsExactlyTheSlotsOfItsListAtTheListedSizes) {
          [] {
              setPlayers(JOIN_GAME_OVER, JOIN_PLAYING);
              world.ship2.shipType = SHIP_TYPE_II;
-             shipSkinChoice = 2;
+             playSession.shipSkinChoice = 2;
              settings.language = 7;
          },
          [] { loadStageAssetGroup(7); }, {&endingImagesList, &endingShip1PTypeIIList}},
@@ -190,7 +191,7 @@ TEST_F(AssetGroups, EveryLoaderFillsExactlyTheSlotsOfItsListAtTheListedSizes) {
              settings.language = 1;
          },
          [] { loadStageAssetGroup(8); }, {&notAllClearEndingAssetsList}},
-        {"time attack", [] { gameMode = 3; }, [] { loadStageAssetGroup(9); },
+        {"time attack", [] { playSession.gameMode = GAME_MODE_TIME_ATTACK; }, [] { loadStageAssetGroup(9); },
          {&timeAttackBackgroundImagesList, &timeAttackEnemyImagesList}},
         {"13", none, [] { loadStageAssetGroup(13); }, {&rafflesiaImagesList}},
         {"23", none, [] { loadStageAssetGroup(23); }, {&stage3FloorBImagesList}},
@@ -198,7 +199,7 @@ TEST_F(AssetGroups, EveryLoaderFillsExactlyTheSlotsOfItsListAtTheListedSizes) {
         {"101", none, [] { loadStageAssetGroup(101); }, {&stage1MapCannonImagesList, &stage1BossAreaImagesList}},
         {"102", none, [] { loadStageAssetGroup(102); }, {&shipEnemyImagesList, &stage2SeaImagesList}},
         {"103", none, [] { loadStageAssetGroup(103); }, {&stage3RightSideImagesList}},
-        {"104 UNLIMITED", [] { gameMode = 2; }, [] { loadStageAssetGroup(104); },
+        {"104 UNLIMITED", [] { playSession.gameMode = GAME_MODE_UNLIMITED; }, [] { loadStageAssetGroup(104); },
          {&stage4MidBossImagesList, &stage4ViewImagesList}},
         {"105", none, [] { loadStageAssetGroup(105); }, {&stage5SecondEnemyImagesList, &stage5FloorImagesList}},
         {"109", none, [] { loadStageAssetGroup(109); },
@@ -216,12 +217,12 @@ TEST_F(AssetGroups, EveryLoaderFillsExactlyTheSlotsOfItsListAtTheListedSizes) {
          {&stage3SecondHalfBackgroundImagesList, &stage3SecondHalfEnemyImagesList}},
         {"204", none, [] { loadStageAssetGroup(204); }, {&stage4MidBossImagesList, &stage4ViewImagesList}},
         {"205 in stage 2, later entry", [] {
-             stageNumber = 2;
-             stageEntryPoint = 1;
+             stageProgress.stageNumber = 2;
+             stageProgress.stageEntryPoint = 1;
          },
          [] { loadStageAssetGroup(205); },
          {&stage2BossImagesList, &stage5LateEnemyImagesList, &stage5FinalAreaImagesList}},
-        {"205 in stage 5", [] { stageNumber = 5; }, [] { loadStageAssetGroup(205); },
+        {"205 in stage 5", [] { stageProgress.stageNumber = 5; }, [] { loadStageAssetGroup(205); },
          {&stage2BossImagesList, &stage5LateEnemyImagesList, &stage5FinalAreaImagesList}},
         {"209", none, [] { loadStageAssetGroup(209); }, {&timeAttackMidBossImagesList}},
         {"252", none, [] { loadStageAssetGroup(252); }, {&stage2Building3ImageList}},
@@ -239,26 +240,26 @@ TEST_F(AssetGroups, EveryLoaderFillsExactlyTheSlotsOfItsListAtTheListedSizes) {
         {"11003", none, [] { loadStageAssetGroup(11003); }, {&middleEnemy05ImagesList}},
         {"an id without loaders", none, [] { loadStageAssetGroup(77); }, {}},
         {"boss 1", none, [] { loadBossAssetGroup(); }, {&stage1BossImagesList}},
-        {"boss 1 TIME ATTACK", [] { gameMode = 3; }, [] { loadBossAssetGroup(); }, {&timeAttackBossImagesList}},
-        {"boss 2", [] { stageNumber = 2; }, [] { loadBossAssetGroup(); }, {&stage2BossImagesList}},
-        {"boss 3", [] { stageNumber = 3; }, [] { loadBossAssetGroup(); }, {&stage3BossImagesList}},
-        {"boss 4", [] { stageNumber = 4; }, [] { loadBossAssetGroup(); }, {&stage4BossImagesList}},
-        {"boss 5", [] { stageNumber = 5; }, [] { loadBossAssetGroup(); }, {&stage5BossImagesList}},
-        {"boss 6", [] { stageNumber = 6; }, [] { loadBossAssetGroup(); },
+        {"boss 1 TIME ATTACK", [] { playSession.gameMode = GAME_MODE_TIME_ATTACK; }, [] { loadBossAssetGroup(); }, {&timeAttackBossImagesList}},
+        {"boss 2", [] { stageProgress.stageNumber = 2; }, [] { loadBossAssetGroup(); }, {&stage2BossImagesList}},
+        {"boss 3", [] { stageProgress.stageNumber = 3; }, [] { loadBossAssetGroup(); }, {&stage3BossImagesList}},
+        {"boss 4", [] { stageProgress.stageNumber = 4; }, [] { loadBossAssetGroup(); }, {&stage4BossImagesList}},
+        {"boss 5", [] { stageProgress.stageNumber = 5; }, [] { loadBossAssetGroup(); }, {&stage5BossImagesList}},
+        {"boss 6", [] { stageProgress.stageNumber = 6; }, [] { loadBossAssetGroup(); },
          {&finalBossImagesList, &finalStageBackgroundImagesList}},
-        {"boss of no stage", [] { stageNumber = 7; }, [] { loadBossAssetGroup(); }, {}},
+        {"boss of no stage", [] { stageProgress.stageNumber = 7; }, [] { loadBossAssetGroup(); }, {}},
         {"screen 0", none, [] { loadScreenAssetGroup(0); }, {&breakModeStartImagesList}},
         {"screen 0, panel 1, ORIGINAL, vertical",
          [] {
              panelType = 1;
-             gameMode = 1;
+             playSession.gameMode = GAME_MODE_ORIGINAL;
              settings.screenLayout = 2;
          },
          [] { loadScreenAssetGroup(0); }, {&breakModeStartImagesList}},
         {"screen 0, panel 1, ORIGINAL, horizontal",
          [] {
              panelType = 1;
-             gameMode = 1;
+             playSession.gameMode = GAME_MODE_ORIGINAL;
          },
          [] { loadScreenAssetGroup(0); }, {&breakModeStartImagesList}},
         {"screen 1", none, [] { loadScreenAssetGroup(1); }, {&doubleBreakImagesList}},
@@ -268,27 +269,27 @@ TEST_F(AssetGroups, EveryLoaderFillsExactlyTheSlotsOfItsListAtTheListedSizes) {
         {"screen 4 Spanish", [] { settings.language = 3; }, [] { loadScreenAssetGroup(4); }, {&modeSelectImagesList}},
         {"screen 5", none, [] { loadScreenAssetGroup(5); }, {&shipSelectImagesList}},
         {"screen 7 panel 0 BOOST", none, [] { loadScreenAssetGroup(7); }, {&gamePanelImagesList}},
-        {"screen 7 panel 0 ORIGINAL", [] { gameMode = 1; }, [] { loadScreenAssetGroup(7); }, {&gamePanelImagesList}},
-        {"screen 7 panel 0 UNLIMITED", [] { gameMode = 2; }, [] { loadScreenAssetGroup(7); }, {&gamePanelImagesList}},
-        {"screen 7 panel 0 TIME ATTACK", [] { gameMode = 3; }, [] { loadScreenAssetGroup(7); },
+        {"screen 7 panel 0 ORIGINAL", [] { playSession.gameMode = GAME_MODE_ORIGINAL; }, [] { loadScreenAssetGroup(7); }, {&gamePanelImagesList}},
+        {"screen 7 panel 0 UNLIMITED", [] { playSession.gameMode = GAME_MODE_UNLIMITED; }, [] { loadScreenAssetGroup(7); }, {&gamePanelImagesList}},
+        {"screen 7 panel 0 TIME ATTACK", [] { playSession.gameMode = GAME_MODE_TIME_ATTACK; }, [] { loadScreenAssetGroup(7); },
          {&gamePanelImagesList}},
         {"screen 7 panel 1 ORIGINAL", [] {
              panelType = 1;
-             gameMode = 1;
+             playSession.gameMode = GAME_MODE_ORIGINAL;
          },
          [] { loadScreenAssetGroup(7); }, {&gamePanelImagesList}},
         {"screen 7 vertical TIME ATTACK Japanese",
          [] {
              settings.screenLayout = 5;
              settings.language = 1;
-             gameMode = 3;
+             playSession.gameMode = GAME_MODE_TIME_ATTACK;
              panelType = 1;
          },
          [] { loadScreenAssetGroup(7); }, {&gamePanelImagesList}},
         {"screen 8 BOOST", none, [] { loadScreenAssetGroup(8); }, {&tutorialImagesList}},
-        {"screen 8 ORIGINAL", [] { gameMode = 1; }, [] { loadScreenAssetGroup(8); }, {&tutorialImagesList}},
-        {"screen 8 UNLIMITED", [] { gameMode = 2; }, [] { loadScreenAssetGroup(8); }, {&tutorialImagesList}},
-        {"screen 8 TIME ATTACK", [] { gameMode = 3; }, [] { loadScreenAssetGroup(8); }, {&tutorialImagesList}},
+        {"screen 8 ORIGINAL", [] { playSession.gameMode = GAME_MODE_ORIGINAL; }, [] { loadScreenAssetGroup(8); }, {&tutorialImagesList}},
+        {"screen 8 UNLIMITED", [] { playSession.gameMode = GAME_MODE_UNLIMITED; }, [] { loadScreenAssetGroup(8); }, {&tutorialImagesList}},
+        {"screen 8 TIME ATTACK", [] { playSession.gameMode = GAME_MODE_TIME_ATTACK; }, [] { loadScreenAssetGroup(8); }, {&tutorialImagesList}},
         {"screen 9", none, [] { loadScreenAssetGroup(9); }, {&warningImagesList}},
         {"screen 9, nobody plays", [] { setPlayers(JOIN_GAME_OVER, JOIN_OUT); }, [] { loadScreenAssetGroup(9); },
          {}},
@@ -309,14 +310,14 @@ TEST_F(AssetGroups, EveryLoaderFillsExactlyTheSlotsOfItsListAtTheListedSizes) {
          },
          {}},
         {"TYPE-I standard", none, [] { loadShipAssetGroup(SHIP_TYPE_I); }, {&shipImagesTypeIList}},
-        {"TYPE-I skin 1", [] { shipSkinChoice = 1; }, [] { loadShipAssetGroup(SHIP_TYPE_I); },
+        {"TYPE-I skin 1", [] { playSession.shipSkinChoice = 1; }, [] { loadShipAssetGroup(SHIP_TYPE_I); },
          {&shipInfoAlternativesList, &shipImagesTypeIList}},
-        {"TYPE-II skin 2", [] { shipSkinChoice = 2; }, [] { loadShipAssetGroup(SHIP_TYPE_II); },
+        {"TYPE-II skin 2", [] { playSession.shipSkinChoice = 2; }, [] { loadShipAssetGroup(SHIP_TYPE_II); },
          {&shipInfoAlternativesList, &shipImagesTypeIIList}},
-        {"TYPE-III skin 1", [] { shipSkinChoice = 1; }, [] { loadShipAssetGroup(SHIP_TYPE_III); },
+        {"TYPE-III skin 1", [] { playSession.shipSkinChoice = 1; }, [] { loadShipAssetGroup(SHIP_TYPE_III); },
          {&shipInfoAlternativesList, &shipImagesTypeIIIList}},
         {"TYPE-Z", none, [] { loadShipAssetGroup(SHIP_TYPE_Z); }, {&shipImagesTypeZList}},
-        {"TYPE-Z variant", [] { typeZVariantFlag = 1; }, [] { loadShipAssetGroup(SHIP_TYPE_Z); },
+        {"TYPE-Z variant", [] { playSession.typeZVariantFlag = 1; }, [] { loadShipAssetGroup(SHIP_TYPE_Z); },
          {&shipImagesTypeZList}},
         {"unknown ship type", none, [] { loadShipAssetGroup(9); }, {&shipImagesTypeIList}},
         {"common images", none, loadCommonImages, {&commonImagesList}},
@@ -333,8 +334,7 @@ TEST_F(AssetGroups, EveryLoaderFillsExactlyTheSlotsOfItsListAtTheListedSizes) {
         c.setup();
         c.run();
         EXPECT_EQ(isAsyncLoading(), 0);
-        while (countPendingLoads() > 0) {
-        }
+        ASSERT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
         Cells cells;
         for (const AssetList* list : c.lists) expectList(*list, cells);
         checkSlots(cells);
@@ -357,13 +357,13 @@ TEST_F(AssetGroups, ModeLayoutPanelPlayerAndSkinChoicesPickTheirOwnImages) {
     const ChoiceCase cases[] = {
         {"stage 1", none, [] { loadStageAssetGroup(1); }, {bgSeaChip01Slots, bgSea01FlearSlots},
          {bgSeaChip03Slots, bgSea02FlearSlots}},
-        {"stage 1 UNLIMITED", [] { gameMode = 2; }, [] { loadStageAssetGroup(1); },
+        {"stage 1 UNLIMITED", [] { playSession.gameMode = GAME_MODE_UNLIMITED; }, [] { loadStageAssetGroup(1); },
          {bgSeaChip03Slots, bgSea02FlearSlots}, {bgSeaChip01Slots, bgSea01FlearSlots}},
         {"stage 4 views", none, stage4Views, {viewBGMoonSlots}, {viewBGMoonULSlots}},
-        {"stage 4 views UNLIMITED", [] { gameMode = 2; }, stage4Views, {viewBGMoonULSlots}, {viewBGMoonSlots}},
-        {"stage-2 boss in stage 2", [] { stageNumber = 2; }, [] { loadStageAssetGroup(205); },
+        {"stage 4 views UNLIMITED", [] { playSession.gameMode = GAME_MODE_UNLIMITED; }, stage4Views, {viewBGMoonULSlots}, {viewBGMoonSlots}},
+        {"stage-2 boss in stage 2", [] { stageProgress.stageNumber = 2; }, [] { loadStageAssetGroup(205); },
          {searchLightSlots, searchLightLineSlots}, {}},
-        {"stage-2 boss in stage 5", [] { stageNumber = 5; }, [] { loadStageAssetGroup(205); }, {},
+        {"stage-2 boss in stage 5", [] { stageProgress.stageNumber = 5; }, [] { loadStageAssetGroup(205); }, {},
          {searchLightSlots, searchLightLineSlots}},
         {"ending TYPE-I and TYPE-Z",
          [] {
@@ -379,7 +379,7 @@ TEST_F(AssetGroups, ModeLayoutPanelPlayerAndSkinChoicesPickTheirOwnImages) {
          ending, {endingMyship021PSlots}, {endingMyship022PSlots, endingMyship011PSlots}},
         {"panel BOOST", none, panel, {breakRateSlots, boostCountBonusSlots, breakGaugeFrameSimpleSlots},
          {bonusSlots, breakGaugeFrameSlots}},
-        {"panel TIME ATTACK", [] { gameMode = 3; }, panel, {breakRateSlots, bonusSlots, breakGaugeFrameSlots},
+        {"panel TIME ATTACK", [] { playSession.gameMode = GAME_MODE_TIME_ATTACK; }, panel, {breakRateSlots, bonusSlots, breakGaugeFrameSlots},
          {boostCountBonusSlots, breakGaugeFrameSimpleSlots}},
         {"panel horizontal, type 0", none, panel, {panelInfoDoujinVerSlots, mainPanelSlots + 3, mainShutterEasySlots},
          {panelInfoSlots, mainShutterHDSlots, mainPanelSlots + 4}},
@@ -397,13 +397,13 @@ TEST_F(AssetGroups, ModeLayoutPanelPlayerAndSkinChoicesPickTheirOwnImages) {
         {"break start, panel 1, ORIGINAL",
          [] {
              panelType = 1;
-             gameMode = 1;
+             playSession.gameMode = GAME_MODE_ORIGINAL;
          },
          [] { loadScreenAssetGroup(0); }, {panelLightDBSlots}, {}},
         {"TYPE-Z", none, [] { loadShipImages(SHIP_TYPE_Z); }, {myshipZSlots, myshipZOpenSlots}, {myship05Slots}},
-        {"TYPE-Z variant", [] { typeZVariantFlag = 1; }, [] { loadShipImages(SHIP_TYPE_Z); }, {myship05Slots},
+        {"TYPE-Z variant", [] { playSession.typeZVariantFlag = 1; }, [] { loadShipImages(SHIP_TYPE_Z); }, {myship05Slots},
          {myshipZSlots, myshipZOpenSlots}},
-        {"TYPE-I skin 1", [] { shipSkinChoice = 1; }, [] { loadShipImages(SHIP_TYPE_I); },
+        {"TYPE-I skin 1", [] { playSession.shipSkinChoice = 1; }, [] { loadShipImages(SHIP_TYPE_I); },
          {myshipTopSlots, shipInfoAlterSlots}, {myship02Slots}},
         {"TYPE-I standard", none, [] { loadShipImages(SHIP_TYPE_I); }, {myshipTopSlots}, {shipInfoAlterSlots}},
     };
@@ -419,10 +419,10 @@ TEST_F(AssetGroups, ModeLayoutPanelPlayerAndSkinChoicesPickTheirOwnImages) {
     }
 
     // A changed skin takes effect only after the ship's release.
-    shipSkinChoice = 1;
+    playSession.shipSkinChoice = 1;
     loadShipImages(SHIP_TYPE_I);
     const int alternative = myshipTopSlots[0];
-    shipSkinChoice = 0;
+    playSession.shipSkinChoice = 0;
     loadShipImages(SHIP_TYPE_I);
     EXPECT_EQ(myshipTopSlots[0], alternative);
     EXPECT_EQ(shipInfoAlterSlots[0], HANDLE_NOT_LOADED);  // freed by every ship load
@@ -636,9 +636,9 @@ TEST_F(AssetGroups, StageReleasersKeepTheCarriedOverImagesInTheIntroOfANormalGam
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.startCode) + " " + std::to_string(c.phase) + " " + std::to_string(c.training));
-        stageStartCode = c.startCode;
-        world.stage.phase = c.phase;
-        trainingFlag = c.training;
+        stageProgress.stageStartCode = c.startCode;
+        world.stage.phase = static_cast<StagePhase>(c.phase);
+        playSession.trainingFlag = c.training;
         fillAllSlots();
         releaseStage1Assets();
         // Kept by the releaser itself, by the releasers it calls, and by a list it frees whole.
@@ -655,7 +655,7 @@ TEST_F(AssetGroups, StageReleasersKeepTheCarriedOverImagesInTheIntroOfANormalGam
     }
     // The time-attack digits stay through the select-screen release in that mode only.
     for (int mode : {0, 3}) {
-        gameMode = mode;
+        playSession.gameMode = static_cast<GameMode>(mode);
         fillAllSlots();
         releaseSelectScreenAssets();
         EXPECT_EQ(timeAttackDigitSlots[0] == FAKE_HANDLE, mode == 3);

@@ -16,7 +16,9 @@
 #include "platform/backend.hpp"
 #include "platform/draw.hpp"
 #include "platform/file_layer.hpp"
+#include "platform/files/folded_paths.hpp"
 #include "platform/loading.hpp"
+#include "support/pending_loads.hpp"
 
 namespace {
 
@@ -78,6 +80,7 @@ protected:
     void put(const std::string& relative, const std::string& image) const {
         fs::create_directories((root_ / relative).parent_path());
         fs::copy_file(IMAGES + image, root_ / relative, fs::copy_options::overwrite_existing);
+        forgetFolderContents();  // written behind the game's back
     }
 
     fs::path root_;
@@ -260,8 +263,7 @@ TEST_F(ImageLoader, ImagesComeOutOfTheDataArchive) {
         loadDividedImageSlot("direct/targetMark", marks, 2, 2, 1, 45, 69, 1);
         setAsyncLoading(0);
         EXPECT_EQ(sizeOf(marks[1]), (Size{45, 69}));
-        while (countPendingLoads() > 0) {
-        }
+        ASSERT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
         EXPECT_FALSE(isHandleLoading(marks[1]));
         EXPECT_EQ(sizeOf(packed), STREAM);
         EXPECT_EQ(loose, HANDLE_NOT_LOADED);

@@ -88,8 +88,8 @@ TEST_F(BossFramework, TheGaugeSparksThirteenTimesSlidesInAndCountsThePhaseClock)
 }
 
 TEST_F(BossFramework, TheWarningRunsBeforeTheLimitAndTheTimeOutAfterIt) {
-    gameMode = 1;
-    levelCounter = 1;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    scoreCounters.levelCounter = 1;
     struct Case {
         int clock;
         int draws;
@@ -115,7 +115,7 @@ TEST_F(BossFramework, TheWarningRunsBeforeTheLimitAndTheTimeOutAfterIt) {
 
 TEST_F(BossFramework, TimeOutLevelsFollowTheGameMode) {
     for (int mode : {0, 1, 2}) {
-        gameMode = mode;
+        playSession.gameMode = static_cast<GameMode>(mode);
         boss->hp = MAX_HP;
         bossFightFrames = 4501;
         bossPatternTimeout(boss, 4500, 300000, 200000, 100000);
@@ -158,42 +158,42 @@ TEST_F(BossFramework, BoostCreditsFollowTheBreakTheGaugeAndTheRemainingMarkers) 
     };
     for (const Case& c : cases) {
         SetUp();
-        world.stage.phase = c.phase;
-        stageNumber = c.stage;
-        world.ship1.breakState = c.breakState;
-        breakGauge = c.gauge;
+        world.stage.phase = static_cast<StagePhase>(c.phase);
+        stageProgress.stageNumber = c.stage;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
+        breakMeter.breakGauge = c.gauge;
         spawnBossGauge(boss);
         boss->hp = 0;
         updateBossGauge(liveTask(0));
         updateBossGauge(liveTask(0));  // once per gauge
-        EXPECT_EQ(boostPending, c.credit) << c.phase << " " << c.stage;
+        EXPECT_EQ(scoreCounters.boostPending, c.credit) << c.phase << " " << c.stage;
     }
     // A boss gone while markers remain: each credits and goes, no phase entry.
     SetUp();
     world.ship1.breakState = BREAK_ON;
-    breakGauge = 4608.0;
+    breakMeter.breakGauge = 4608.0;
     spawnPhaseMarker(boss, 240000, markerToStage2BossPhase2);
     spawnPhaseMarker(boss, 530000, markerToStage2BossPhase3);
     boss->state = MOVER_RELEASED;
     updatePool(world.uiTaskPool);
-    EXPECT_EQ(boostPending, 3600);
+    EXPECT_EQ(scoreCounters.boostPending, 3600);
     EXPECT_EQ(boss->onUpdate, noOperationCallback);
     for (const CMover& task : world.uiTaskPool) EXPECT_FALSE(task.state == MOVER_LIVE && task.onUpdate == updatePhaseMarker);
 }
 
 TEST_F(BossFramework, TheCreditLooksAtTheShipEnemiesAimAt) {
-    joinStates[0] = joinStates[1] = JOIN_PLAYING;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_PLAYING;
     world.ship1.breakState = BREAK_ON;
     world.ship2.breakState = BREAK_OFF;
-    breakGauge = 4608.0;
+    breakMeter.breakGauge = 4608.0;
     for (int stock2 : {2, 3}) {
-        boostPending = 0;
-        playerStock[1] = stock2;
+        scoreCounters.boostPending = 0;
+        playSession.playerStock[1] = stock2;
         spawnPhaseMarker(boss, 100, markerToStage2BossPhase2);
         CMover* marker = liveTask(0);
         phaseMarkerDestroyed(marker);
         updatePool(world.uiTaskPool);
-        EXPECT_EQ(boostPending, stock2 == 2 ? 1800 : 0) << stock2;
+        EXPECT_EQ(scoreCounters.boostPending, stock2 == 2 ? 1800 : 0) << stock2;
     }
 }
 

@@ -48,7 +48,7 @@ protected:
     void TearDown() override {
         shakeOffset = {0, 0};
         bossRedrawPass = 0;
-        joinStates[0] = joinStates[1] = JOIN_OUT;
+        playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
     }
     // The image handle and blend state of every image draw.
     static std::vector<std::pair<int, Blend>> draws() {
@@ -239,7 +239,7 @@ TEST_F(DrawCallbacks, ShipRingPingPongsItsCellsAndScalesWithTheReach) {
         EXPECT_EQ(lastDraw().args[2], 0.5);
         EXPECT_EQ(lastDraw().blendParam, 180);
     }
-    joinStates[0] = joinStates[1] = JOIN_PLAYING;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_PLAYING;
     drawShipRingSprite(&ship);
     EXPECT_EQ(lastDraw().blendParam, 90);
     for (int& slot : test6Slots) slot = 0;

@@ -22,14 +22,14 @@ protected:
     void SetUp() override {
         EffectWorld::SetUp();
         world.scene = someScene;
-        joinStates[0] = joinStates[1] = JOIN_OUT;
-        startedPlayers = 0;
+        playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
+        playSession.startedPlayers = 0;
         menuOverPlay = 1;
     }
     void TearDown() override {
-        joinStates[0] = joinStates[1] = JOIN_OUT;
+        playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
         menuOverPlay = 0;
-        gameMode = 0;
+        playSession.gameMode = GAME_MODE_BOOST;
         EffectWorld::TearDown();
     }
     static CMover* fade() { return &world.fadePool.records[0]; }
@@ -66,14 +66,14 @@ TEST_F(ScreenFade, TimelinePerDestination) {
         fade()->onUpdate(fade());  // frame 40: the change
         EXPECT_EQ(world.scene, c.scene) << c.name;
         EXPECT_EQ(fade()->state == MOVER_LIVE, c.fadeLiveAfter) << c.name;
-        EXPECT_EQ(joinStates[0], c.join0) << c.name;
-        EXPECT_EQ(joinStates[1], c.join1) << c.name;
+        EXPECT_EQ(playSession.joinStates[0], c.join0) << c.name;
+        EXPECT_EQ(playSession.joinStates[1], c.join1) << c.name;
         EXPECT_EQ(liveCount(world.uiTaskPool), c.gameOverScreen ? 1 : 0) << c.name;
         if (c.destination == FADE_TO_PLAY) {
             EXPECT_EQ(world.stage.phase, PHASE_STAGE_INTRO);
             EXPECT_EQ(world.stage.panFollowsShips, 1);
-            EXPECT_EQ(replayFrame, 0);
-            EXPECT_EQ(startedPlayers, c.player == 2 ? 2 : 0);
+            EXPECT_EQ(replayState.replayFrame, 0);
+            EXPECT_EQ(playSession.startedPlayers, c.player == 2 ? 2 : 0);
         }
         if (c.fadeLiveAfter) {
             EXPECT_EQ(fade()->pattern, FADE_DONE);
@@ -161,12 +161,12 @@ TEST_F(GameOverScreen, FadesHoldsAndHandsOverToTheRankingPage) {
     };
     for (const Case& c : cases) {
         SetUp();
-        gameMode = c.mode;
-        joinStates[0] = c.join0;
-        joinStates[1] = c.join1;
-        world.ship1.shipType = c.type1;
-        world.ship2.shipType = c.type2;
-        rankingShip = rankingCategory = rankingView = -1;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.joinStates[0] = c.join0;
+        playSession.joinStates[1] = c.join1;
+        world.ship1.shipType = static_cast<ShipType>(c.type1);
+        world.ship2.shipType = static_cast<ShipType>(c.type2);
+        menuChoices.rankingShip = menuChoices.rankingCategory = menuChoices.rankingView = -1;
         spawnGameOverScreen();
         EXPECT_EQ(menuOverPlay, 0);
         CMover* s = &world.uiTaskPool.records[0];
@@ -177,14 +177,14 @@ TEST_F(GameOverScreen, FadesHoldsAndHandsOverToTheRankingPage) {
         }
         EXPECT_EQ(s->alpha, 0) << "invisible at frame 530";
         EXPECT_EQ(s->state, MOVER_LIVE);
-        EXPECT_EQ(rankingShip, -1);
+        EXPECT_EQ(menuChoices.rankingShip, -1);
         s->onUpdate(s);
         EXPECT_NE(s->state, MOVER_LIVE) << c.name;
-        EXPECT_EQ(rankingCategory, c.mode * 2) << c.name;
-        EXPECT_EQ(rankingShip, c.page) << c.name;
-        EXPECT_EQ(rankingView, 0);
-        EXPECT_EQ(joinStates[0], JOIN_OUT);
-        EXPECT_EQ(joinStates[1], JOIN_OUT);
+        EXPECT_EQ(menuChoices.rankingCategory, c.mode * 2) << c.name;
+        EXPECT_EQ(menuChoices.rankingShip, c.page) << c.name;
+        EXPECT_EQ(menuChoices.rankingView, 0);
+        EXPECT_EQ(playSession.joinStates[0], JOIN_OUT);
+        EXPECT_EQ(playSession.joinStates[1], JOIN_OUT);
         TearDown();
     }
     fillPool(world.uiTaskPool);

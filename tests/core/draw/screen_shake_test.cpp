@@ -23,8 +23,8 @@ protected:
         settings.vibrationOn = 1;
         settings.joypadNumber[0] = 1;
         settings.joypadNumber[1] = 2;
-        joinStates[0] = JOIN_PLAYING;
-        joinStates[1] = JOIN_PLAYING;
+        playSession.joinStates[0] = JOIN_PLAYING;
+        playSession.joinStates[1] = JOIN_PLAYING;
         shakeOffset = {0, 0};
         shakeMaxPower = 0;
     }
@@ -32,11 +32,11 @@ protected:
         settings.vibrationOn = savedVibration;
         settings.joypadNumber[0] = savedPads[0];
         settings.joypadNumber[1] = savedPads[1];
-        joinStates[0] = JOIN_PLAYING;
-        joinStates[1] = JOIN_OUT;
+        playSession.joinStates[0] = JOIN_PLAYING;
+        playSession.joinStates[1] = JOIN_OUT;
         shakeOffset = {0, 0};
         shakeMaxPower = 0;
-        useHeadlessBackend(HeadlessOptions{});
+        useWindowBackend();
         EffectWorld::TearDown();
     }
     std::uint8_t savedVibration = 0;
@@ -65,8 +65,8 @@ TEST_F(ScreenShake, RumbleByPlayerJoinStateAndOption) {
         useHeadlessBackend(options);
         resetEffectWorld();
         shakeMaxPower = 0;
-        joinStates[0] = c.first;
-        joinStates[1] = c.second;
+        playSession.joinStates[0] = c.first;
+        playSession.joinStates[1] = c.second;
         settings.vibrationOn = static_cast<std::uint8_t>(c.vibration);
         settings.joypadNumber[0] = 1;
         settings.joypadNumber[1] = 2;
@@ -85,8 +85,8 @@ TEST_F(ScreenShake, EachPlayerRumblesThePadChosenInTheOptions) {
     options.joypadCount = 3;
     useHeadlessBackend(options);
     resetEffectWorld();
-    joinStates[0] = JOIN_PLAYING;
-    joinStates[1] = JOIN_PLAYING;
+    playSession.joinStates[0] = JOIN_PLAYING;
+    playSession.joinStates[1] = JOIN_PLAYING;
     settings.vibrationOn = 1;
     settings.joypadNumber[0] = 3;  // player 1 on pad 3
     settings.joypadNumber[1] = 0;  // player 2 on the keyboard

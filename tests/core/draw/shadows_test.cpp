@@ -45,12 +45,12 @@ TEST_F(Shadows, ColourFadeForcesTheStrongSlowMotionWhileItLives) {
     clearSlowMotionState();
     spawnColourFade(0, 0, 22, 10, 0, 1);
     world.shadowPool.records[0].onUpdate(&world.shadowPool.records[0]);
-    EXPECT_EQ(forcedSlowMotion, 0.0);
+    EXPECT_EQ(slowMotion.forcedSlowMotion, 0.0);
     spawnColourFade(0, 0, 22, 10, 1, 1);
     world.shadowPool.records[1].onUpdate(&world.shadowPool.records[1]);
-    EXPECT_EQ(forcedSlowMotion, 999999.0);
-    EXPECT_EQ(slowMotionVeto, 999999.0);
-    EXPECT_EQ(bulletLoad, 999999.0);
+    EXPECT_EQ(slowMotion.forcedSlowMotion, 999999.0);
+    EXPECT_EQ(slowMotion.slowMotionVeto, 999999.0);
+    EXPECT_EQ(slowMotion.bulletLoad, 999999.0);
     clearSlowMotionState();
 }
 

@@ -21,6 +21,7 @@
 #include "player/weapons/weapons.hpp"
 #include "support/layout_kit_recorder.hpp"
 #include "support/player_fixture.hpp"
+#include "support/saved_settings.hpp"
 
 namespace {
 
@@ -67,6 +68,7 @@ CMover* placeEnemy(Pool<CEnemy, N>& pool, const char* label, int layer) {
 
 class WorldDraw : public ::testing::Test {
 protected:
+    SavedSettings keptSettings_;  // put back after TearDown
     void SetUp() override {
         resetPlayerTestState();
         world.smallEnemyOrder.clear();
@@ -133,7 +135,7 @@ TEST_F(WorldDraw, LayersPaintBackToFrontAndBossFightsLiftTheShots) {
           "effect20", "option1", "ship1", "bullet", "bg22", "menu", "fade"}},
     };
     for (const Case& c : cases) {
-        world.stage.phase = c.phase;
+        world.stage.phase = static_cast<StagePhase>(c.phase);
         drawLog().clear();
         drawWorld(world);
         EXPECT_EQ(drawLog(), c.order) << "phase " << c.phase;
@@ -180,12 +182,12 @@ TEST_F(WorldDraw, TheLeadingShipDecidesTheExtraBossPass) {
         {JOIN_PLAYING, JOIN_OUT, 2, 2, DOUBLE_BREAK_ON, BREAK_OFF, true, 8},
     };
     for (const Case& c : cases) {
-        joinStates[0] = c.join1;
-        joinStates[1] = c.join2;
-        playerStock[0] = c.stock1;
-        playerStock[1] = c.stock2;
-        world.ship1.breakState = c.break1;
-        world.ship2.breakState = c.break2;
+        playSession.joinStates[0] = c.join1;
+        playSession.joinStates[1] = c.join2;
+        playSession.playerStock[0] = c.stock1;
+        playSession.playerStock[1] = c.stock2;
+        world.ship1.breakState = static_cast<BreakState>(c.break1);
+        world.ship2.breakState = static_cast<BreakState>(c.break2);
         drawLog().clear();
         KitRecorder::calls().clear();
         drawWorld(world);
@@ -247,11 +249,11 @@ TEST_F(WorldDraw, LockGlowDecaysToTheLockCount) {
     };
     const Case cases[] = {{255, 3, 1, 245}, {20, 3, 1, 30}, {20, 3, 3, 15}, {5, 0, 1, 0}, {40, 3, 1, 30}};
     for (const Case& c : cases) {
-        lockFlash[0] = c.flash;
+        hudState.lockFlash[0] = c.flash;
         world.ship1.lockCount = c.lockCount;
         world.ship1.age = c.age;
         drawVerticalPanels();
-        EXPECT_EQ(lockFlash[0], c.after) << c.flash << " " << c.lockCount << " " << c.age;
+        EXPECT_EQ(hudState.lockFlash[0], c.after) << c.flash << " " << c.lockCount << " " << c.age;
     }
     settings.screenLayout = 0;
     resetLayoutPlacement();
@@ -284,10 +286,10 @@ TEST_F(WorldDraw, PanelLightsFollowTheLeadingShipsBreak) {
         {BREAK_ON, 100, true, 0, 0, 0, 0},  // no alpha: no lights at all
     };
     for (const Case& c : cases) {
-        world.ship1.breakState = c.state;
+        world.ship1.breakState = static_cast<BreakState>(c.state);
         controller.age = c.age;
         currentBreakController = c.controllerLive ? &controller : nullptr;
-        breakHudAlpha = c.hudAlpha;
+        hudState.breakHudAlpha = c.hudAlpha;
         KitRecorder::calls().clear();
         drawVerticalPanelLights();
         int lights = 0, doubles = 0;
@@ -309,7 +311,7 @@ TEST_F(WorldDraw, PanelLightsFollowTheLeadingShipsBreak) {
         EXPECT_EQ(getTextureFilter(), 1);
     }
     currentBreakController = savedController;
-    breakHudAlpha = 0;
+    hudState.breakHudAlpha = 0;
     for (int* slots : {panelLightSlots, panelLightDBSlots}) slots[0] = slots[1] = 0;
     settings.screenLayout = 0;
     resetLayoutPlacement();
@@ -319,8 +321,8 @@ TEST_F(WorldDraw, IdlePlayerPromptAndScreenCover) {
     settings.screenLayout = 1;
     resetLayoutPlacement();
     for (int k = 0; k < 8; ++k) coinstatusSlots[k] = 700 + k;
-    joinStates[1] = JOIN_OUT;
-    pauseMenuOpen = 1;  // no start can be taken
+    playSession.joinStates[1] = JOIN_OUT;
+    menuChoices.pauseMenuOpen = 1;  // no start can be taken
     struct Prompt {
         int replay, scroll;
         std::vector<int> images;
@@ -331,7 +333,7 @@ TEST_F(WorldDraw, IdlePlayerPromptAndScreenCover) {
         {REPLAY_NONE, 55, {}},              // and off
     };
     for (const Prompt& p : prompts) {
-        replayMode = p.replay;
+        replayState.replayMode = p.replay;
         panelScrollCounter = p.scroll;
         KitRecorder::calls().clear();
         drawVerticalPanels();
@@ -340,8 +342,8 @@ TEST_F(WorldDraw, IdlePlayerPromptAndScreenCover) {
             if (k.args[4] >= 700 && k.args[4] < 708) images.push_back(static_cast<int>(k.args[4]));
         EXPECT_EQ(images, p.images) << p.replay << " " << p.scroll;
     }
-    replayMode = REPLAY_NONE;
-    pauseMenuOpen = 0;
+    replayState.replayMode = REPLAY_NONE;
+    menuChoices.pauseMenuOpen = 0;
     struct Cover {
         int alpha, once, fills;
     };

@@ -56,7 +56,7 @@ protected:
         for (int& slot : panelInfoSlots) slot = 0;
         for (int& slot : lockDigitSlots) slot = 0;
         coinstatusSlots[2] = 0;
-        for (auto& lamps : breakLamps)
+        for (auto& lamps : hudState.breakLamps)
             for (double& v : lamps) v = 0;
         resetPlayerTestState();
         HeadlessPictures::TearDown();
@@ -128,10 +128,10 @@ TEST_P(WorldPictures, LayeredRecordsInTheirPassOrder) {
         breakTimerScreenRota1Slots[0] = solidImage(4, 16, {255, 255, 255}, 255);
         coinstatusSlots[2] = solidImage(256, 32, {240, 240, 80}, 255);
         for (int k = 0; k < 10; ++k) lockDigitSlots[k] = quadrantImage(6, 6);
-        playerStock[0] = 3;
+        playSession.playerStock[0] = 3;
         world.ship1.lockCount = 3;
         world.ship1.lockShotsInFlight = 2;
-        for (int k = 0; k < 8; ++k) breakLamps[0][k] = k % 4;
+        for (int k = 0; k < 8; ++k) hudState.breakLamps[0][k] = k % 4;
         panelScrollCounter = 10;  // the second player's "press start" blinks on
     }
 

@@ -82,21 +82,21 @@ TEST_F(EffectLinks, LifetimesOfGlowFlashAndMarker) {
 }
 
 TEST_F(EffectLinks, StageSpriteOnStageFiveAndInTimeAttack) {
-    stageNumber = 5;
+    stageProgress.stageNumber = 5;
     spawnStageSprite(spriteImages, 101, 5, 0, 300, 200, 0, 1, 1);
     CMover* s = &world.screenFlashPool.records[0];
     EXPECT_EQ(s->alpha, 50);
     EXPECT_EQ(s->onDraw, drawStageSpriteTinted);
-    stageNumber = 0;
+    stageProgress.stageNumber = 0;
 
-    gameMode = 3;
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
     spawnStageSprite(spriteImages, 0, 5, 0, 300, 200, 0, 1, 5.99);
     CMover* grown = &world.screenFlashPool.records[1];
     grown->onUpdate(grown);
     EXPECT_DOUBLE_EQ(grown->scale, 5.99 * 1.01);
     EXPECT_DOUBLE_EQ(grown->vy, 1.02);
     EXPECT_EQ(grown->state, MOVER_LIVE) << "past scale 6 it is no longer drawn, but still moves";
-    gameMode = 0;
+    playSession.gameMode = GAME_MODE_BOOST;
 }
 
 TEST_F(EffectLinks, FollowerFadesHoldsAndDiesWithItsParent) {
@@ -131,7 +131,7 @@ TEST_F(EffectLinks, WreckEmitterFiresOnItsAgesWithItsDraws) {
     };
     for (const Case& c : cases) {
         resetEffectWorld();
-        world.stage.phase = c.phase;
+        world.stage.phase = static_cast<StagePhase>(c.phase);
         CMover* wreck = &world.effectPool.records[0];
         initMoverAt(wreck, nullptr, 300, 200, 0, 0);
         std::vector<int> fired;

@@ -225,14 +225,14 @@ TEST_F(EffectParticles, BonusBurstByModeAndLayout) {
         {0, LAYOUT_VERTICAL_SMALL_A, JOIN_PLAYING, 72},   // one burst by the compact timer
         {0, LAYOUT_VERTICAL_LARGE_B, JOIN_OUT, 72},
     };
-    const int savedMode = gameMode;
+    const int savedMode = playSession.gameMode;
     const int savedLayout = settings.screenLayout;
     for (const Case& c : cases) {
         resetEffectWorld();
-        gameMode = c.mode;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
         settings.screenLayout = c.layout;
-        joinStates[0] = JOIN_PLAYING;
-        joinStates[1] = c.second;
+        playSession.joinStates[0] = JOIN_PLAYING;
+        playSession.joinStates[1] = c.second;
         const RandomGenerator start = randomGenerator;
         spawnBonusBurst();
         EXPECT_EQ(liveCount(world.menuSpritePool), c.glows) << c.mode << " " << c.layout;
@@ -242,15 +242,15 @@ TEST_F(EffectParticles, BonusBurstByModeAndLayout) {
     // The draws stay when the glow pool is full.
     resetEffectWorld();
     fillPool(world.menuSpritePool);
-    gameMode = 0;
+    playSession.gameMode = GAME_MODE_BOOST;
     settings.screenLayout = LAYOUT_HORIZONTAL_SMALL;
-    joinStates[1] = JOIN_OUT;
+    playSession.joinStates[1] = JOIN_OUT;
     const RandomGenerator start = randomGenerator;
     spawnBonusBurst();
     EXPECT_EQ(drawsSince(start), 360);
 
     resetEffectWorld();
-    panelSlide = 212;
+    hudState.panelSlide = 212;
     bossGaugeHudShift = 14;
     settings.screenLayout = LAYOUT_VERTICAL_SMALL_A;
     spawnBonusBurst();
@@ -258,11 +258,11 @@ TEST_F(EffectParticles, BonusBurstByModeAndLayout) {
     // Centre (212, trunc(35 + 89 - 22.1) = 101); angle 0; the draws move it by under a pixel.
     EXPECT_NEAR(first->x, 212 + 32, 0.34);
     EXPECT_NEAR(first->y, 101, 0.67);
-    panelSlide = 0;
+    hudState.panelSlide = 0;
     bossGaugeHudShift = 0;
-    gameMode = savedMode;
+    playSession.gameMode = static_cast<GameMode>(savedMode);
     settings.screenLayout = savedLayout;
-    joinStates[1] = JOIN_OUT;
+    playSession.joinStates[1] = JOIN_OUT;
 }
 
 TEST_F(EffectParticles, MuzzleFlareConvergesOnItsParent) {
@@ -290,10 +290,10 @@ TEST_F(EffectParticles, MuzzleFlareConvergesOnItsParent) {
 }
 
 TEST_F(EffectParticles, StreakAndConfettiStart) {
-    const int savedStage = stageNumber;
+    const int savedStage = stageProgress.stageNumber;
     for (int stage : {1, 5}) {
         resetEffectWorld();
-        stageNumber = stage;
+        stageProgress.stageNumber = stage;
         spawnStreakSprite(pieceImages, 300, 240, 0, 4, 0.9, 0.8, 1);
         const CMover* s = &world.effectOverflowPool.records[0];
         EXPECT_EQ(s->alpha, stage == 5 ? 200 : 150);
@@ -302,7 +302,7 @@ TEST_F(EffectParticles, StreakAndConfettiStart) {
         EXPECT_DOUBLE_EQ(s->angle, -1.570796327);
         EXPECT_EQ(s->onDraw, drawTranslucentMoverFrameRotated);
     }
-    stageNumber = savedStage;
+    stageProgress.stageNumber = savedStage;
     for (int i = 0; i < 3; ++i) spawnResultSparkle(77, 300, 240, 0, 4, 1, 1, 1);
     for (int i = 0; i < 3; ++i) {
         const CMover& c = world.effectOverflowPool.records[1 + i];

@@ -121,7 +121,7 @@ TEST_F(EffectPictures, LaserShotHitAndCurtain) {
     for (int k = 0; k < 16; ++k) laserBSlots[k] = beamImage(32 * (k + 1));
     for (int& s : laserHeadBSlots) s = discImage(80, 160, {120, 170, 255});
     for (int& s : shotHitBlast01Slots) s = discImage(140, 128, {255, 150, 40});
-    gameMode = 1;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
     const Scene scene = spawnScene(24);  // stripes of 4 pixels in every 10
     CMover* root = scene.root;
     CMover* head = scene.head;

@@ -195,7 +195,7 @@ TEST_F(EffectSprites, ShipExplosionShowsNoShowerInAnyBreakState) {
     const int saved = world.ship1.breakState;
     for (int state = 0; state <= 4; ++state) {
         resetEffectWorld();
-        world.ship1.breakState = state;
+        world.ship1.breakState = static_cast<BreakState>(state);
         const Spawned got = spawnAndCount([] { spawnLightFlash(300, 240); });
         EXPECT_EQ(got.overflow, state == 0 ? 256 : 0) << state;
         EXPECT_EQ(got.draws, state == 0 ? 1792 : 0) << state;
@@ -205,7 +205,7 @@ TEST_F(EffectSprites, ShipExplosionShowsNoShowerInAnyBreakState) {
         EXPECT_EQ(f.drawLayer, 19);
         EXPECT_DOUBLE_EQ(f.scale, 3.0);
     }
-    world.ship1.breakState = saved;
+    world.ship1.breakState = static_cast<BreakState>(saved);
     CMover* flash = &world.effectPool.records[0];
     EXPECT_EQ(updatesUntilReleased(flash), 31) << "16 frames at step 2, on its last frame";
 }

@@ -163,14 +163,14 @@ TEST_F(ElectricSparks, ColoursScalesAndStartFrames) {
     const int savedType = world.ship1.shipType;
     for (const auto& s : ships) {
         resetEffectWorld();
-        world.ship1.shipType = s.type;
+        world.ship1.shipType = static_cast<ShipType>(s.type);
         spawnBreakEffect(&world.ship1, 300, 240, 1, 0);
         const CMover& b = world.muzzleFlashPool.records[511];
         EXPECT_EQ(b.images, b.frameCount == 14 ? s.style1 : s.style2);
         EXPECT_EQ(b.frame, -1) << "shows nothing until its first animation step";
         EXPECT_EQ(b.parent, &world.ship1);
     }
-    world.ship1.shipType = savedType;
+    world.ship1.shipType = static_cast<ShipType>(savedType);
 }
 
 TEST_F(ElectricSparks, RideWithTheParentAndEndWithTheAnimation) {

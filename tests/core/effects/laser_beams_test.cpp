@@ -23,11 +23,11 @@ class LaserBeams : public EffectWorld {
 protected:
     void SetUp() override {
         EffectWorld::SetUp();
-        gameMode = 1;  // no rank speed-up unless a test asks for it
+        playSession.gameMode = GAME_MODE_ORIGINAL;  // no rank speed-up unless a test asks for it
         world.ship1.breakState = BREAK_OFF;
     }
     void TearDown() override {
-        gameMode = 0;
+        playSession.gameMode = GAME_MODE_BOOST;
         EffectWorld::TearDown();
     }
 
@@ -74,7 +74,7 @@ TEST_F(LaserBeams, HitAnywhereAlongTheBeam) {
     };
     for (const Beam& b : beams) {
         resetEffectWorld();
-        gameMode = 1;
+        playSession.gameMode = GAME_MODE_ORIGINAL;
         CMover* shooter = shooterAt(360, 40);
         spawnAttachedEffectSimple(shooter, 0, 0, 0, 200, b.angle, 10, 1.0);
         frames(20);
@@ -193,7 +193,7 @@ TEST_F(LaserBeams, AReusedShooterRecordEndsTheLaser) {
 
 TEST_F(LaserBeams, SpawnSpeedAndRootDraws) {
     CMover* shooter = shooterAt(360, 40);
-    gameMode = 0;
+    playSession.gameMode = GAME_MODE_BOOST;
     world.ship1.breakState = DOUBLE_BREAK_ON;
     const RandomGenerator start = randomGenerator;
     spawnAttachedEffectSimple(shooter, 3, 0, 0, 200, QUARTER_TURN, 4, 1.0);

@@ -118,7 +118,7 @@ TEST_F(LockMarkers, MarkersGoAndCountsAreClearedWhenTheLockIsOver) {
     };
     for (const CleanupCase& c : cases) {
         resetPlayerTestState();
-        joinStates[1] = c.both ? JOIN_PLAYING : JOIN_OUT;
+        playSession.joinStates[1] = c.both ? JOIN_PLAYING : JOIN_OUT;
         CEnemy* t = spawnStandIn(300, 200, 1000);
         t->lockCount1P = 2;
         t->lockCount2P = c.both ? 1 : 0;

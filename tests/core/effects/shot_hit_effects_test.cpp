@@ -20,8 +20,8 @@ using ShotHitEffects = EffectWorld;
 constexpr double RANDOM = NAN;  // the value comes from a draw
 
 CMyShot* shotOf(int shipType, int breakState) {
-    world.ship1.shipType = shipType;
-    world.ship1.breakState = breakState;
+    world.ship1.shipType = static_cast<ShipType>(shipType);
+    world.ship1.breakState = static_cast<BreakState>(breakState);
     CMyShot* shot = &world.mainShotPool.records[0];
     shot->aimShip = &world.ship1;
     return shot;

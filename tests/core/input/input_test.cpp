@@ -10,6 +10,7 @@
 #include "core/settings/settings.hpp"
 #include "core/text/text.hpp"
 #include "frontend/frontend.hpp"
+#include "support/saved_settings.hpp"
 
 namespace {
 
@@ -25,6 +26,7 @@ SettingsEnvironment plainMachine() {
 
 class InputTest : public ::testing::Test {
 protected:
+    SavedSettings keptSettings_;  // put back after TearDown
     void SetUp() override {
         settings = Settings{};
         inputRecords[0] = InputRecord{};
@@ -32,7 +34,7 @@ protected:
         resetSettings(settings, plainMachine());
         copyButtonMasksToInput(settings);  // play 16/32/64, start 256
         std::memset(keyStates, 0, sizeof keyStates);
-        keyboardBlocked = 0;
+        menuChoices.keyboardBlocked = 0;
     }
 };
 
@@ -103,7 +105,7 @@ TEST_F(InputTest, BoundKeysMergeIntoTheWordOfTheirPlayer) {
 }
 
 TEST_F(InputTest, ABlockedKeyboardLeavesTheKeyStatesCleared) {
-    keyboardBlocked = 1;
+    menuChoices.keyboardBlocked = 1;
     keyStates[44] = 1;
     inputRecords[0].current = 8;
     readKeyboardInput();

@@ -10,12 +10,15 @@
 #include "platform/backend.hpp"
 #include "platform/clock.hpp"
 #include "platform/draw.hpp"
+#include "support/saved_settings.hpp"
 
 namespace {
 
 class FramePacing : public ::testing::Test {
 protected:
+    SavedSettings keptSettings_;  // put back after TearDown
     void SetUp() override { startClockAt(0); }
+    void TearDown() override { useWindowBackend(); }
     void startClockAt(unsigned int milliseconds) {
         HeadlessOptions options;
         options.virtualClockStart = milliseconds;

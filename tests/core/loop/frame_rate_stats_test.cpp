@@ -19,13 +19,13 @@ protected:
     void TearDown() override { restore(); }
     static void restore() {
         resetFrameRateStats();
-        gameMode = 0;
+        playSession.gameMode = GAME_MODE_BOOST;
         settings.showFpsGauge = 0;
         settings.screenLayout = 0;
         layoutPlacement = {0, 128, 1.6, -4, 0.74, 490, 16, 1.184, 905, 618};
         world.screen = nullptr;
-        stageStartCode = 0;
-        continueCount = 0;
+        stageProgress.stageStartCode = 0;
+        playSession.continueCount = 0;
     }
     static void count(int frames, double fps) {
         for (int i = 0; i < frames; ++i) countFrameRate(fps);
@@ -61,11 +61,11 @@ TEST_F(FrameRate, CountersOverlapBelowAndSplitAtExactly58) {
 TEST_F(FrameRate, AllowancesDependOnTheGameMode) {
     count(87, 60);
     count(13, 40);  // 13 % below 58 and below 48
-    gameMode = 2;
+    playSession.gameMode = GAME_MODE_UNLIMITED;
     EXPECT_EQ(allowanceBelow48(), 100.0);  // allowance 13 %
     EXPECT_DOUBLE_EQ(allowanceBelow58(), 32.5);  // 13 of 40
     EXPECT_FALSE(frameRateWithinLimits());
-    gameMode = 0;
+    playSession.gameMode = GAME_MODE_BOOST;
     EXPECT_EQ(allowanceBelow48(), 100.0);  // capped
 
     resetFrameRateStats();
@@ -99,7 +99,7 @@ TEST_F(FrameRate, GaugeStaysHiddenWhenOffInTheDemonstrationAndAfterStageSelect) 
     world.screen = demoStageScript;
     drawFrameRateGauge();
     world.screen = nullptr;
-    stageStartCode = 2;
+    stageProgress.stageStartCode = 2;
     drawFrameRateGauge();
     EXPECT_TRUE(KitRecorder::calls().empty());
     EXPECT_EQ(frameRateStats.framesCounted, 10);
@@ -120,7 +120,7 @@ TEST_F(FrameRate, GaugeBarsGrowAndChangeColourWithTheFigures) {
     EXPECT_EQ(boxes[4].args, (std::vector<double>{660, 462, 679, 465, double(packColour(255, 0, 0)), 1}));
 
     // After a continue the bars are greyed out at blend 190, and the normal mode comes back.
-    continueCount = 1;
+    playSession.continueCount = 1;
     KitRecorder::calls().clear();
     drawFrameRateGauge();
     const std::vector<KitCall> covered = KitRecorder::callsOf("drawRectangle");
@@ -135,7 +135,7 @@ TEST_F(FrameRate, GaugeBarsGrowAndChangeColourWithTheFigures) {
     EXPECT_EQ(param, 255);
 
     // The upright layouts add the marker line.
-    continueCount = 0;
+    playSession.continueCount = 0;
     settings.screenLayout = 1;
     KitRecorder::calls().clear();
     drawFrameRateGauge();

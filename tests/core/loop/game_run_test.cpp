@@ -16,6 +16,7 @@
 #include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
 #include "platform/backend.hpp"
+#include "platform/files/folded_paths.hpp"
 #include "support/headless_run_fixture.hpp"
 
 namespace fs = std::filesystem;
@@ -54,6 +55,27 @@ TEST_F(GameRun, ASecondRunReadsWhatTheFirstWroteAndCountsALaunch) {
     unsigned char bytes[4] = {};
     in.read(reinterpret_cast<char*>(bytes), 4);
     EXPECT_EQ(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24, 2);
+}
+
+// Without its data the start-up asks for every missing image again each
+// frame; once each name has been looked for, those frames cost the disk
+// next to nothing.
+TEST_F(GameRun, AGameFolderWithoutDataIsNotProbedAgainEveryFrame) {
+    dropStandInData();
+    HeadlessOptions options;
+    options.frameLimit = 40;
+    options.noDraw = true;
+    long long at20 = 0, at40 = 0;
+    options.afterPresent = [&](int pass) {
+        if (pass == 20) at20 = folderProbeCount();
+        if (pass == 40) at40 = folderProbeCount();
+    };
+    useHeadlessBackend(options);
+    ASSERT_EQ(WinMain(), 0);
+    EXPECT_GT(at20, 0);
+    // Thousands a frame without the memory of missing names; a write of the
+    // game's own (which forgets them) may cost a few.
+    EXPECT_LT(at40 - at20, 20) << "disk probes in passes 21..40";
 }
 
 TEST_F(GameRun, AFailedPlatformStartReturnsMinusOneAndWritesNothing) {

@@ -30,7 +30,7 @@ protected:
         options.keepPresentedPicture = true;
         useHeadlessBackend(options);
         ChangeWindowMode(1);
-        if (initPlatformLayer() != 0) GTEST_SKIP() << "no offscreen GL context";
+        ASSERT_EQ(initPlatformLayer(), 0) << "no offscreen GL context";
         offscreenTargetSmall = createRenderTarget(640, 480, 1);
         offscreenTargetLarge = createRenderTarget(1280, 768, 1);
         settings = Settings{};
@@ -41,6 +41,7 @@ protected:
     }
     void TearDown() override {
         if (isPlatformLayerReady()) shutdownPlatformLayer();
+        useWindowBackend();
         settings = savedSettings;
         presentCallback = savedPresent;
         layoutPlacement = INITIAL_PLACEMENT;

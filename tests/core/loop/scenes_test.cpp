@@ -20,7 +20,7 @@ int menuAtCall = -1;  // the screen call that opens a menu over the play
 // death does, and may open a menu.
 void countingScreen(StageContext&) {
     screenCalls += 1;
-    slowMotionRequest = 1;
+    slowMotion.slowMotionRequest = 1;
     if (screenCalls == menuAtCall) menuOverPlay = 1;
 }
 
@@ -44,8 +44,8 @@ protected:
 };
 
 TEST_F(LogicalFrames, SlowMotionAtPeriodSixSkipsOneFrameInSixButCountsIt) {
-    slowMotionActive = 1;
-    slowMotionPeriod = 6;
+    slowMotion.slowMotionActive = 1;
+    slowMotion.slowMotionPeriod = 6;
     runLogicalFrames(world, 12);
     EXPECT_EQ(screenCalls, 10);  // play frames 0 and 6 skipped
     EXPECT_EQ(world.stage.inGameFrame, 12);
@@ -67,7 +67,7 @@ TEST_F(LogicalFrames, AMenuOverThePlayStopsTheTickAndItsFrameIsNotCounted) {
     EXPECT_EQ(frameRateStats.framesCounted, 1);
     // After a continue the histogram counts nothing.
     SetUp();
-    continueCount = 1;
+    playSession.continueCount = 1;
     runLogicalFrames(world, 3);
     EXPECT_EQ(screenCalls, 3);
     EXPECT_EQ(frameRateStats.framesCounted, 0);
@@ -77,7 +77,7 @@ class SceneTimeline : public HeadlessRun {
 protected:
     void TearDown() override {
         menuOverPlay = 0;
-        joinStates[0] = joinStates[1] = JOIN_OUT;
+        playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
         HeadlessRun::TearDown();
     }
 
@@ -139,8 +139,8 @@ TEST_F(SceneTimeline, GameOverRunsTo530ThenHandsOverToTheNameEntryAndHoldsForJoi
             w.scene = gameOverScene;
             w.stage.sceneFrame = 0;
             menuOverPlay = 1;
-            joinStates[0] = JOIN_GAME_OVER;
-            joinStates[1] = holding ? 8 : JOIN_OUT;
+            playSession.joinStates[0] = JOIN_GAME_OVER;
+            playSession.joinStates[1] = holding ? 8 : JOIN_OUT;
         });
         if (holding) {
             EXPECT_EQ(r.back().scene, gameOverScene);
@@ -184,8 +184,8 @@ TEST_F(SceneTimeline, TheGameOverSceneReadsInputOnceAFrame) {
             world.scene = gameOverScene;
             world.stage.sceneFrame = 0;
             menuOverPlay = 1;
-            joinStates[0] = JOIN_GAME_OVER;
-            joinStates[1] = JOIN_OUT;
+            playSession.joinStates[0] = JOIN_GAME_OVER;
+            playSession.joinStates[1] = JOIN_OUT;
             return;
         }
         for (int p : pressAt)
@@ -208,8 +208,8 @@ TEST_F(SceneTimeline, PlayTimeIsCountedPerTickOutsidePlaybackOnly) {
         int time = 0, first = 0, second = 0, statistic = 0;
         runFromMenus(241 + 50, [&](World& w) {
             startScriptedPlay(w);
-            joinStates[1] = JOIN_GAME_OVER;  // the second player's ship is not flown
-            replayMode = playback ? REPLAY_PLAYBACK : REPLAY_NONE;
+            playSession.joinStates[1] = JOIN_GAME_OVER;  // the second player's ship is not flown
+            replayState.replayMode = playback ? REPLAY_PLAYBACK : REPLAY_NONE;
             time = playTimeFrames;
             first = playingFrames[0];
             second = playingFrames[1];
@@ -220,7 +220,7 @@ TEST_F(SceneTimeline, PlayTimeIsCountedPerTickOutsidePlaybackOnly) {
         EXPECT_EQ(playingFrames[0] - first, n);
         EXPECT_EQ(playingFrames[1] - second, 0);
         EXPECT_EQ(settings.playStatistics.inGameFrames - statistic, n);
-        replayMode = REPLAY_NONE;
+        replayState.replayMode = REPLAY_NONE;
     }
 }
 

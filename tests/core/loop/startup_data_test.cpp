@@ -85,8 +85,7 @@ TEST_F(StartUpOnStandInData, LoadsEverythingOnceAndReachesTheMenusWithTextOnTheL
     };
     useHeadlessBackend(options);
     const int result = WinMain();
-    if (result == -1) GTEST_SKIP() << "no offscreen GL context";
-    ASSERT_EQ(result, 0);
+    ASSERT_EQ(result, 0) << "-1: no offscreen GL context";
 
     EXPECT_GE(menusAt, 240);
     EXPECT_EQ(startUpPasses, menusAt - 1) << "no other scene came between";

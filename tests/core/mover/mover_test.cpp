@@ -18,9 +18,9 @@ protected:
         clearAllPools(world, false);
         world.stage = StageContext{};
         world.mainShotPool.records[0].aimShip = nullptr;
-        joinStates[0] = JOIN_PLAYING;
-        joinStates[1] = JOIN_OUT;
-        playerStock[0] = playerStock[1] = 2;
+        playSession.joinStates[0] = JOIN_PLAYING;
+        playSession.joinStates[1] = JOIN_OUT;
+        playSession.playerStock[0] = playSession.playerStock[1] = 2;
         serialCounter = 0;
         hits = 0;
     }
@@ -28,7 +28,7 @@ protected:
         clearAllPools(world, false);
         world.stage = StageContext{};
         world.mainShotPool.records[0].aimShip = nullptr;
-        joinStates[0] = joinStates[1] = JOIN_OUT;
+        playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
         serialCounter = 0;
     }
     // A live record in the middle of the play field, standing still.
@@ -121,10 +121,10 @@ TEST_F(Mover, SerialsRunOnAndPickTheAimedShipByParityWithTwoPlayers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.join1 << "/" << c.join2 << " stocks " << c.stock1 << "/" << c.stock2);
-        joinStates[0] = c.join1;
-        joinStates[1] = c.join2;
-        playerStock[0] = c.stock1;
-        playerStock[1] = c.stock2;
+        playSession.joinStates[0] = c.join1;
+        playSession.joinStates[1] = c.join2;
+        playSession.playerStock[0] = c.stock1;
+        playSession.playerStock[1] = c.stock2;
         world.mainShotPool.records[0].aimShip = nullptr;
         serialCounter = 40;
         CMover first;
@@ -139,8 +139,8 @@ TEST_F(Mover, SerialsRunOnAndPickTheAimedShipByParityWithTwoPlayers) {
         EXPECT_EQ(world.mainShotPool.records[0].aimShip, c.holder);
     }
     // A holder that already has a ship keeps it.
-    joinStates[1] = JOIN_PLAYING;
-    playerStock[1] = 9;
+    playSession.joinStates[1] = JOIN_PLAYING;
+    playSession.playerStock[1] = 9;
     world.mainShotPool.records[0].aimShip = &world.ship1;
     CMover m;
     initMoverAt(&m, nullptr, 0, 0, 0, 0);

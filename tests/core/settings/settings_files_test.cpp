@@ -14,6 +14,8 @@
 #include "core/settings/settings.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/files.hpp"
+#include "platform/files/folded_paths.hpp"
+#include "support/saved_settings.hpp"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +31,7 @@ Bytes readBytes(const fs::path& path) {
 void writeBytes(const fs::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    forgetFolderContents();  // written behind the game's back
 }
 
 std::int32_t int32At(const Bytes& b, std::size_t offset) {
@@ -60,6 +63,7 @@ SettingsEnvironment wideMachine() {
 // start-of-run state.
 class SettingsFilesTest : public ::testing::Test {
 protected:
+    SavedSettings keptSettings_;  // put back after TearDown
     void SetUp() override {
         previous_ = fs::current_path();
         std::random_device seed;
@@ -76,7 +80,7 @@ protected:
         statisticsFileNumber = 0;
         inputRecords[0] = InputRecord{};
         inputRecords[1] = InputRecord{};
-        gameMode = 0;
+        playSession.gameMode = GAME_MODE_BOOST;
     }
 
     void TearDown() override {
@@ -959,7 +963,7 @@ TEST_F(SettingsFilesTest, StageMusicChoiceByGameMode) {
     const Case cases[] = {{1, 2, 0, 1}, {0, 2, 0, 0}, {2, 2, 0, 1}, {3, 2, 0, -1}, {1, 2, 1, 0},
                           {2, 5, 0, 1}, {0, 0, 0, -1}, {0, 6, 0, -1}};
     for (const Case& c : cases) {
-        gameMode = c.mode;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
         s.arrangedSoundtrack = c.arranged;
         EXPECT_EQ(settingForGameMode(s, c.stage), c.expected) << c.mode << " " << c.stage;
     }

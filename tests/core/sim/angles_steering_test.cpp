@@ -15,6 +15,7 @@
 #include "replay/replay.hpp"
 #include "stages/stages.hpp"
 #include "support/layout_kit_recorder.hpp"
+#include "support/player_fixture.hpp"
 
 namespace {
 
@@ -30,6 +31,7 @@ protected:
     void SetUp() override {
         constructWorldObjects();
         clearAllPools(world, false);
+        resetPoolRecords();
         resetWords();
     }
     void TearDown() override {
@@ -37,13 +39,13 @@ protected:
         resetWords();
     }
     static void resetWords() {
-        joinStates[0] = joinStates[1] = JOIN_OUT;
-        playerStock[0] = playerStock[1] = 2;
-        gameMode = 0;
-        noviceFlag = 0;
+        playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
+        playSession.playerStock[0] = playSession.playerStock[1] = 2;
+        playSession.gameMode = GAME_MODE_BOOST;
+        playSession.noviceFlag = 0;
         enemyFireHold = 0;
-        stageStartCode = 0;
-        replayMode = REPLAY_NONE;
+        stageProgress.stageStartCode = 0;
+        replayState.replayMode = REPLAY_NONE;
     }
     static CMover at(double x, double y) {
         CMover m;
@@ -135,10 +137,10 @@ TEST_F(PlayWords, AngleToShipAimsAtTheShipOfTheTargetRule) {
         {JOIN_OUT, JOIN_OUT, 0, 0, toShip1},
     };
     for (const Case& c : cases) {
-        joinStates[0] = c.join1;
-        joinStates[1] = c.join2;
-        playerStock[0] = c.stock1;
-        playerStock[1] = c.stock2;
+        playSession.joinStates[0] = c.join1;
+        playSession.joinStates[1] = c.join2;
+        playSession.playerStock[0] = c.stock1;
+        playSession.playerStock[1] = c.stock2;
         EXPECT_EQ(angleToShip(200, 100), c.want) << c.join1 << " " << c.join2 << " " << c.stock1 << c.stock2;
     }
     // A holder's own ship wins over the rule.
@@ -151,18 +153,18 @@ TEST_F(PlayWords, AngleToShipAimsAtTheShipOfTheTargetRule) {
 
 TEST_F(PlayWords, KeepBestValueKeepsPerModeMaximaOutsideSpecialStarts) {
     int record[3] = {4, 4, 4};
-    gameMode = 1;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
     keepBestValue(6, record);
     keepBestValue(2, record);
     EXPECT_EQ(record[1], 6);
     EXPECT_EQ(record[0], 4);
-    gameMode = 3;
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
     keepBestValue(14, record);
-    gameMode = 0;
-    stageStartCode = 1;
+    playSession.gameMode = GAME_MODE_BOOST;
+    stageProgress.stageStartCode = 1;
     keepBestValue(14, record);
-    stageStartCode = 0;
-    replayMode = REPLAY_PLAYBACK;
+    stageProgress.stageStartCode = 0;
+    replayState.replayMode = REPLAY_PLAYBACK;
     keepBestValue(14, record);
     EXPECT_EQ(record[0], 4);
     EXPECT_EQ(record[2], 4);
@@ -267,13 +269,13 @@ TEST_F(PlayWords, TurnTowardMoverStepsOrHoldsByTheSideOfTheDifference) {
 TEST_F(PlayWords, TurnTowardShipRetargetsByTheJoinStates) {
     CMover m = at(0, 0);
     m.aimShip = &world.ship1;
-    joinStates[1] = JOIN_PLAYING;
+    playSession.joinStates[1] = JOIN_PLAYING;
     turnTowardShip(&m);
     EXPECT_EQ(m.aimShip, &world.ship2);
-    joinStates[0] = JOIN_PLAYING;
+    playSession.joinStates[0] = JOIN_PLAYING;
     turnTowardShip(&m);
     EXPECT_EQ(m.aimShip, &world.ship2);  // both play: kept while that ship lives
-    joinStates[0] = joinStates[1] = JOIN_OUT;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
     turnTowardShip(&m);
     EXPECT_EQ(m.aimShip, &world.ship1);
 
@@ -284,7 +286,7 @@ TEST_F(PlayWords, TurnTowardShipRetargetsByTheJoinStates) {
     m.vx = m.vy = 0;
     aimAtTargetShipIfPlaying(&m, 5);
     EXPECT_EQ(m.vx, 0);
-    joinStates[1] = JOIN_PLAYING;
+    playSession.joinStates[1] = JOIN_PLAYING;
     aimAtTargetShipIfPlaying(&m, 5);
     EXPECT_NEAR(m.vx, 3, 1e-12);
     EXPECT_NEAR(m.vy, 4, 1e-12);
@@ -345,9 +347,9 @@ TEST_F(PlayWords, FiringGatesInTheirOrder) {
     for (const Case& c : cases) {
         CMover m = at(c.x, c.y);
         m.noCollision = c.noCollision;
-        joinStates[0] = c.join1;
-        gameMode = c.mode;
-        noviceFlag = c.novice;
+        playSession.joinStates[0] = c.join1;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.noviceFlag = c.novice;
         enemyFireHold = c.hold;
         EXPECT_EQ(isFiringBlocked(&m, c.near, c.side, c.lower, c.blockingNoCollision), c.want)
             << c.x << "," << c.y << " near " << c.near << " side " << c.side << " lower " << c.lower;

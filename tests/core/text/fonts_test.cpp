@@ -16,6 +16,7 @@
 #include "platform/draw.hpp"
 #include "support/game_folder_fixture.hpp"
 #include "support/layout_kit_recorder.hpp"
+#include "support/saved_settings.hpp"
 
 namespace {
 
@@ -26,6 +27,7 @@ int fixtureWidth(int g) { return 8 + g % 13; }
 
 class Fonts : public ::testing::Test {
 protected:
+    SavedSettings keptSettings_;  // put back after TearDown
     void SetUp() override {
         clearFontGlyphTables();
         font = fontRecord(FONT_GENERAL);

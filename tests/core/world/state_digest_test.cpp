@@ -54,7 +54,7 @@ protected:
                 b.stars = std::max(b.stars, liveCount(world.starItemPool));
                 b.blasts = std::max(b.blasts, liveCount(world.bigBlastPool));
                 b.shots = std::max(b.shots, liveCount(world.mainShotPool));
-                b.slowFrames += slowMotionActive;
+                b.slowFrames += slowMotion.slowMotionActive;
                 b.shipDownFrames += isShipInDeathSequence(&world.ship1) || isShipInDeathSequence(&world.ship2);
             }
             if (started) digests.push_back(stateDigest(world));

@@ -103,7 +103,7 @@ TEST_F(WorldPools, ClearAllPoolsFreesEverythingButKeptMenusAndShutterPieces) {
         world.stage.bossDeathState = 2;
         world.stage.overlayColour = 0;
         world.stage.titleFlag = 0;
-        pauseMenuOpen = 1;
+        menuChoices.pauseMenuOpen = 1;
 
         clearAllPools(world, keep);
 
@@ -119,7 +119,7 @@ TEST_F(WorldPools, ClearAllPoolsFreesEverythingButKeptMenusAndShutterPieces) {
         EXPECT_EQ(world.stage.bossDeathState, 0);
         EXPECT_EQ(world.stage.overlayColour, 4);
         EXPECT_EQ(world.stage.titleFlag, 1);
-        EXPECT_EQ(pauseMenuOpen, 0);
+        EXPECT_EQ(menuChoices.pauseMenuOpen, 0);
 
         world.muzzleFlashPool.records[3].state = MOVER_FREE;
         world.muzzleFlashPool.records[3].onDraw = nullptr;

@@ -43,11 +43,11 @@ protected:
     void SetUp() override {
         PlayerState::SetUp();
         trace.clear();
-        levelDisplay = 0;
+        scoreCounters.levelDisplay = 0;
         bossGaugeHudShift = 0;
         extraStepMarker = 0;
         clearSlowMotionState();
-        joinStates[1] = JOIN_PLAYING;
+        playSession.joinStates[1] = JOIN_PLAYING;
         world.stage.panFollowsShips = 1;
         resetShipOptions(&world.ship1);  // 290, 400
         resetShipOptions(&world.ship2);  // 430, 400
@@ -151,7 +151,7 @@ TEST_F(WorldUpdate, PassesAndContactTestsRunInTheirFixedOrder) {
     for (const Case& c : cases) {
         SetUp();
         placeEveryPool();
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         updateWorld(world);
         EXPECT_EQ(trace, c.expected) << "break state " << c.breakState;
         EXPECT_EQ(world.smallEnemyPool.records[0].state, c.breakState == BREAK_OFF ? MOVER_RELEASED : MOVER_FREE);
@@ -183,7 +183,7 @@ TEST_F(WorldUpdate, PoolBSkipsBulletsOfOddAgeOutsideBoostAndStarsAreTakenOnEvenA
     const Case cases[] = {{1, 1, false}, {1, 2, true}, {0, 1, true}, {2, 3, false}};
     for (const Case& c : cases) {
         SetUp();
-        gameMode = c.mode;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
         CMover* b = place(world.bulletPoolB, "b", world.ship1.x, world.ship1.y);
         b->onUpdate = ageByOne;
         b->age = c.age - 1;
@@ -309,12 +309,12 @@ TEST_F(WorldUpdate, ExtraStepPeriodsFollowModeBreakStatePhaseAndLevel) {
         {1, 0, PHASE_PLAY, 1, BREAK_STARTING, BREAK_OFF, 0},
     };
     for (const Case& c : cases) {
-        gameMode = c.mode;
-        noviceFlag = c.novice;
-        levelCounter = c.level;
-        world.stage.phase = c.phase;
-        world.ship1.breakState = c.break1;
-        world.ship2.breakState = c.break2;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.noviceFlag = c.novice;
+        scoreCounters.levelCounter = c.level;
+        world.stage.phase = static_cast<StagePhase>(c.phase);
+        world.ship1.breakState = static_cast<BreakState>(c.break1);
+        world.ship2.breakState = static_cast<BreakState>(c.break2);
         int steps = 0;
         int first = -1;
         for (int f = 0; f < 120; ++f) {
@@ -365,7 +365,7 @@ TEST_F(WorldUpdate, PanFollowsTheShipsWithinItsLimits) {
         world.stage.panOffsetB = c.panOffsetB;
         world.stage.panFollowsShips = c.follow;
         world.stage.panSpeedB = 99;
-        playerStock[1] = c.stock2;
+        playSession.playerStock[1] = c.stock2;
         followShipsWithPan(world);
         EXPECT_EQ(world.stage.panSpeedB, c.pan) << c.what;
         // A ship at rest moves with the pan; a moving one does not.
@@ -390,17 +390,17 @@ TEST_F(WorldUpdate, LevelDisplayChasesTheLevelCounter) {
         {10, 12, 11},
     };
     for (const Case& c : cases) {
-        levelDisplay = c.shown;
+        scoreCounters.levelDisplay = c.shown;
         chaseLevelDisplay(c.level);
-        EXPECT_EQ(levelDisplay, c.next) << c.shown << " -> " << c.level;
+        EXPECT_EQ(scoreCounters.levelDisplay, c.next) << c.shown << " -> " << c.level;
     }
     // In the world update, every frame.
-    levelCounter = 500;
-    levelDisplay = 0;
+    scoreCounters.levelCounter = 500;
+    scoreCounters.levelDisplay = 0;
     for (int i = 0; i < 60; ++i) updateWorld(world);
-    EXPECT_LT(levelDisplay, 500);
+    EXPECT_LT(scoreCounters.levelDisplay, 500);
     updateWorld(world);
-    EXPECT_EQ(levelDisplay, 500);
+    EXPECT_EQ(scoreCounters.levelDisplay, 500);
 }
 
 TEST_F(WorldUpdate, SlowMotionFollowsTheLoadOfTheFrameBefore) {
@@ -433,13 +433,13 @@ TEST_F(WorldUpdate, SlowMotionFollowsTheLoadOfTheFrameBefore) {
             blast->onUpdate = noOperationCallback;
             blast->speed = c.blastSpeed;
         }
-        slowMotionRequest = c.request;
-        forcedSlowMotion = c.forced;
-        slowMotionVeto = c.veto;
+        slowMotion.slowMotionRequest = c.request;
+        slowMotion.forcedSlowMotion = c.forced;
+        slowMotion.slowMotionVeto = c.veto;
         updateWorld(world);
-        EXPECT_EQ(slowMotionActive, c.active) << c.what;
-        EXPECT_EQ(slowMotionPeriod, c.period) << c.what;
-        EXPECT_EQ(bulletLoad, 0.0) << c.what;
+        EXPECT_EQ(slowMotion.slowMotionActive, c.active) << c.what;
+        EXPECT_EQ(slowMotion.slowMotionPeriod, c.period) << c.what;
+        EXPECT_EQ(slowMotion.bulletLoad, 0.0) << c.what;
     }
 }
 

@@ -31,30 +31,30 @@ TEST_F(EnemyBullets, RankFactorByModeRulesAndSetting) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gameMode = c.mode;
-        noviceFlag = c.novice;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.noviceFlag = c.novice;
         settings.ruleWords[2] = c.rankSetting;
-        itemCounters[1] = c.starsInAll;
+        scoreCounters.itemCounters[1] = c.starsInAll;
         EXPECT_NEAR(bulletRankSpeedFactor(c.speed), c.expected, 1e-12);
     }
 }
 
 TEST_F(EnemyBullets, BoostRankReadsGaugeLineStageAndBreak) {
-    gameMode = 0;
-    stageNumber = 2;
-    breakGauge = 2304;     // g = 0.5
-    breakGaugeLine = 921;  // q = 0
-    itemCounters[1] = 0;
+    playSession.gameMode = GAME_MODE_BOOST;
+    stageProgress.stageNumber = 2;
+    breakMeter.breakGauge = 2304;     // g = 0.5
+    breakMeter.breakGaugeLine = 921;  // q = 0
+    scoreCounters.itemCounters[1] = 0;
     EXPECT_DOUBLE_EQ(bulletRankSpeedFactor(3.0), 4.0);  // r = 2 g
     world.ship1.breakState = BREAK_ON;
-    maxBreakStars = 10000;  // r = 1.05 g + 2 + 10000 x 0.00004
+    scoreCounters.maxBreakStars = 10000;  // r = 1.05 g + 2 + 10000 x 0.00004
     EXPECT_DOUBLE_EQ(bulletRankSpeedFactor(3.0), 3.0 + (1.05 * 0.5 + 2 + 10000 * 0.00004));
-    stageNumber = 7;  // outside 1..6: only stars and line
+    stageProgress.stageNumber = 7;  // outside 1..6: only stars and line
     EXPECT_DOUBLE_EQ(bulletRankSpeedFactor(3.0), 3.0);
 }
 
 TEST_F(EnemyBullets, PopInDoublesFourTimesAndHandsOverAfterTheSixthUpdate) {
-    gameMode = 3;
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
     spawnEnemyBullet(bullet09RSlots, 1, 0, 360, 100, 1.5707963, 2.0, 1.0, 6);
     CEnemyBullet* b = firstLiveRecord(world.bulletPoolA);
     ASSERT_NE(b, nullptr);
@@ -82,7 +82,7 @@ TEST_F(EnemyBullets, ReleasedOutsideTheFieldByTheModesMargin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetEnemyWorld();
-        gameMode = c.mode;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
         spawnEnemyBulletEx(bullet09RSlots, 1, moveEnemyBulletPlain, 0, c.lastKeptX - 1, 240, 0, c.speed, 1.0, 0, 0, 6);
         CEnemyBullet* b = firstLiveRecord(world.bulletPoolA);
         ASSERT_NE(b, nullptr);
@@ -96,14 +96,14 @@ TEST_F(EnemyBullets, ReleasedOutsideTheFieldByTheModesMargin) {
 }
 
 TEST_F(EnemyBullets, PoolPreferenceThenTheOtherPoolThenNothing) {
-    gameMode = 3;
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
     for (int i = 0; i < 256 + 512 + 5; ++i) spawnEnemyBullet(bullet10BSlots, 1, 1, 300, 200, 0, 1.0, 1.0, 4);
     EXPECT_EQ(liveRecords(world.bulletPoolB), 256);
     EXPECT_EQ(liveRecords(world.bulletPoolA), 512);
     EXPECT_EQ(serialCounter, 768) << "a failed spawn takes no serial";
 
     resetEnemyWorld();
-    gameMode = 3;
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
     spawnEnemyBullet(bullet10BSlots, 1, 0, 300, 200, 0, 1.0, 1.0, 4);
     EXPECT_EQ(liveRecords(world.bulletPoolA), 1) << "without the preference the 512 pool first";
     spawnEnemyBulletEx(bullet10BSlots, 1, spinEnemyBullet, 1, 300, 200, 0, 1.0, 1.0, 0, 0, 4);
@@ -114,7 +114,7 @@ TEST_F(EnemyBullets, PoolPreferenceThenTheOtherPoolThenNothing) {
 }
 
 TEST_F(EnemyBullets, DegreeBulletsTakeTheTableRowAndNeverReadPastIt) {
-    gameMode = 3;
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
     spawnEnemyBulletDeg(bullet09RSlots, 1, 300, 200, 2.0, 1.0, 90, 6);
     const CEnemyBullet* b = firstLiveRecord(world.bulletPoolA);
     ASSERT_NE(b, nullptr);
@@ -129,7 +129,7 @@ TEST_F(EnemyBullets, DegreeBulletsTakeTheTableRowAndNeverReadPastIt) {
 }
 
 TEST_F(EnemyBullets, AnimationBackwardsAndTrailCarriedWithTheShipsPan) {
-    gameMode = 3;
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
     spawnEnemyBulletEx(bullet09RSlots, -2, moveEnemyBulletPlain, 0, 300, 200, 0, 1.0, 1.0, 0, 0, 6);
     CEnemyBullet* b = firstLiveRecord(world.bulletPoolA);
     ASSERT_NE(b, nullptr);

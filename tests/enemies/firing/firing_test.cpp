@@ -25,7 +25,7 @@ TEST_F(FiringCalls, FansSpreadEvenlyAboutTheCentreEachBulletWithItsFlash) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.count);
         resetEnemyWorld();
-        gameMode = 3;
+        playSession.gameMode = GAME_MODE_TIME_ATTACK;
         CMover* shooter = &world.smallEnemyPool.records[0];
         fireBulletFan(bullet09RSlots, 1, FLASH_BLUE, shooter, 0, 300, 100, c, 2.0, k.spacing, 1.5, 1.0, 6, k.count);
         ASSERT_EQ(liveRecords(world.bulletPoolA), k.count);
@@ -43,7 +43,7 @@ TEST_F(FiringCalls, FansSpreadEvenlyAboutTheCentreEachBulletWithItsFlash) {
 }
 
 TEST_F(FiringCalls, AimedBulletWithoutATargetGoesRight) {
-    gameMode = 3;
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
     CMover* shooter = &world.smallEnemyPool.records[0];
     shooter->aimShip = nullptr;
     fireAimedBullet(shooter, 300, 100, 3.0, 1.5, 1.0);

@@ -46,16 +46,16 @@ TEST_F(SmallFlyers, ZakoFly01FiresByModeStageAndRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetEnemyWorld();
-        gameMode = c.mode;
-        noviceFlag = c.novice;
-        stageNumber = c.stage;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.noviceFlag = c.novice;
+        stageProgress.stageNumber = c.stage;
         EXPECT_EQ(zakoFly01FiringAges(c.x, c.y, 85), c.ages);
     }
 }
 
 TEST_F(SmallFlyers, ZakoFly01TurnsBackAtOnceWhenSlowAndClimbsAway) {
-    gameMode = 0;
-    stageNumber = 5;
+    playSession.gameMode = GAME_MODE_BOOST;
+    stageProgress.stageNumber = 5;
     spawnZakoFly01(360, 100, 0, 0.5);
     CMover* f = &world.smallEnemyPool.records[0];
     EXPECT_EQ(f->killScore, 340);
@@ -79,13 +79,13 @@ TEST_F(SmallFlyers, ZakoFly02HomesAtTheTruncatedSpeedThenCruises) {
 }
 
 TEST_F(SmallFlyers, ZakoFly02NearAShipInUnlimitedFiresNothingWhenDestroyed) {
-    gameMode = 2;
+    playSession.gameMode = GAME_MODE_UNLIMITED;
     spawnZakoFly02(360, 300, 2.0);  // 100 px above the ship
     CMover* f = &world.smallEnemyPool.records[0];
     destroyZakoFly02(f);
     EXPECT_EQ(liveRecords(world.bulletPoolA), 0);
     resetEnemyWorld();
-    gameMode = 2;
+    playSession.gameMode = GAME_MODE_UNLIMITED;
     spawnZakoFly02(360, 100, 2.0);
     destroyZakoFly02(&world.smallEnemyPool.records[0]);
     EXPECT_EQ(liveRecords(world.bulletPoolA), 4) << "the four diagonals";

@@ -82,13 +82,13 @@ TEST_F(EnemyFramework, ReleasedByCopyingItsStateAListedRecordLeavesTheListAtTheP
 }
 
 TEST_F(EnemyFramework, ADestroyedEnemyWithoutKillScorePaysNothingButItsStars) {
-    gameMode = 1;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
     CEnemy* e = spawnEnemyRecord(ENEMY_POOL_SMALL, LIST_BACK, nullptr, 300, 100, 0, 0);
     setEnemyPayment(e, 0, 0);
-    const int kills = killCount;
+    const int kills = scoreCounters.killCount;
     destroyMover(e, true);
     EXPECT_EQ(runningResult.score.low, 0);
-    EXPECT_EQ(killCount, kills);
+    EXPECT_EQ(scoreCounters.killCount, kills);
     EXPECT_EQ(e->state, MOVER_RELEASED);
 }
 

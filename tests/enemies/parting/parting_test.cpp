@@ -7,16 +7,16 @@ class PartingShots : public EnemyWorld {
 protected:
     void SetUp() override {
         EnemyWorld::SetUp();
-        gameMode = 0;
+        playSession.gameMode = GAME_MODE_BOOST;
         world.ship1.breakState = BREAK_ON;
-        breakGauge = 4608;
-        maxBreakStars = 999999;
+        breakMeter.breakGauge = 4608;
+        scoreCounters.maxBreakStars = 999999;
         enemy = &world.smallEnemyPool.records[0];
         initMoverAt(enemy, nullptr, 360, 100, 0, 0);
     }
     // The calls out of n that fire pattern 0, by counter value.
     std::vector<int> firingCalls(int boost, int calls) {
-        stageBoostCount = boost;
+        scoreCounters.stageBoostCount = boost;
         std::vector<int> fired;
         for (int c = 1; c <= calls; ++c) {
             const int before = liveRecords(world.bulletPoolA);
@@ -49,7 +49,7 @@ TEST_F(PartingShots, RateOfTheAimedShotFollowsTheBoostCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         enemyState.partingShotCounter = 0;
-        noviceFlag = c.novice;
+        playSession.noviceFlag = c.novice;
         // NOVICE wants the enemy further away: 300 px is enough for both.
         EXPECT_EQ(firingCalls(c.boost, 20), c.fired);
         EXPECT_EQ(enemyState.partingShotCounter, 20);
@@ -73,11 +73,11 @@ TEST_F(PartingShots, PositionAndModeTestsComeBeforeTheCounter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gameMode = c.mode;
-        world.ship1.breakState = c.breakState;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         enemy->x = c.x;
         enemy->y = c.y;
-        stageBoostCount = 3600;
+        scoreCounters.stageBoostCount = 3600;
         fireAtShip(enemy, PARTING_AIMED);
         EXPECT_EQ(enemyState.partingShotCounter, 0);
         EXPECT_EQ(liveRecords(world.bulletPoolA), 0);
@@ -85,12 +85,12 @@ TEST_F(PartingShots, PositionAndModeTestsComeBeforeTheCounter) {
 }
 
 TEST_F(PartingShots, SpeedAndPatternsWithAndWithoutAFullGauge) {
-    stageNumber = 1;
-    stageBoostCount = 4000;
+    stageProgress.stageNumber = 1;
+    scoreCounters.stageBoostCount = 4000;
     EXPECT_NEAR(partingShotSpeed(300), 1.7122807, 1e-7);  // 300 / 190 + 400 / 3000
 
     settings.ruleWords[2] = 1;
-    itemCounters[1] = 0;
+    scoreCounters.itemCounters[1] = 0;
     world.ship1.breakState = BREAK_ON;
     fireAtShip(enemy, PARTING_FAN_SEVEN);
     EXPECT_EQ(liveRecords(world.bulletPoolA), 7);
@@ -102,8 +102,8 @@ TEST_F(PartingShots, SpeedAndPatternsWithAndWithoutAFullGauge) {
     EXPECT_EQ(liveRecords(world.bulletPoolA), 12);
     clearPool(world.bulletPoolA);
 
-    breakGauge = 4000;  // not full: one aimed bullet, without the rate limit
-    stageBoostCount = 0;
+    breakMeter.breakGauge = 4000;  // not full: one aimed bullet, without the rate limit
+    scoreCounters.stageBoostCount = 0;
     fireAtShip(enemy, PARTING_FAN_SEVEN);
     EXPECT_EQ(liveRecords(world.bulletPoolA), 1);
 }

@@ -53,7 +53,7 @@ TEST_F(EnemyPictures, FlyerBulletsFlashesGlowAndSweepInTheirWorldPasses) {
     useLayout(0);
     images.load(loadCommonImages, [] { loadStageAssetGroup(1); });
     world.ship1.shipDraw = world.ship2.shipDraw = noShipOperation;
-    gameMode = 0;
+    playSession.gameMode = GAME_MODE_BOOST;
     world.ship1.breakState = BREAK_ON;  // the bullets trail in break
     spawnZakoFly01(300, 60, 0, 2.0);
     runEnemyFrames(4);

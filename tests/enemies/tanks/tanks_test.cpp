@@ -35,9 +35,9 @@ TEST_F(SmallTanks, HullValuesByTypeModeAndStage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetEnemyWorld();
-        gameMode = c.mode;
-        noviceFlag = c.novice;
-        stageNumber = c.stage;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.noviceFlag = c.novice;
+        stageProgress.stageNumber = c.stage;
         CEnemy* h = c.type == 1   ? spawnTank01(noOperationCallback, 300, 100, 1.570796327, 1.0, 3)
                     : c.type == 2 ? spawnTank02(noOperationCallback, 300, 100, 1.570796327, 1.0, 5)
                                   : spawnZakoTank03(noOperationCallback, 300, 100, 1.570796327, 1.0);
@@ -54,7 +54,7 @@ TEST_F(SmallTanks, HullValuesByTypeModeAndStage) {
 }
 
 TEST_F(SmallTanks, TurretBreaksOffWhenTheHullIsAt170AndTheHullThenSmokes) {
-    gameMode = 3;  // time attack: no rank, no parting shots
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;  // time attack: no rank, no parting shots
     world.stage.scrollSpeed = 0.5;
     CEnemy* h = spawnTank01(noOperationCallback, 300, 100, 0, 0, 3);
     ASSERT_NE(h, nullptr);
@@ -111,10 +111,10 @@ TEST_F(SmallTanks, Tank01TurretFiringByModeAndStage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetEnemyWorld();
-        gameMode = c.mode;
-        noviceFlag = c.novice;
-        stageNumber = c.stage;
-        levelCounter = c.level;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.noviceFlag = c.novice;
+        stageProgress.stageNumber = c.stage;
+        scoreCounters.levelCounter = c.level;
         world.ship1.x = 360;
         world.ship1.y = 470;
         spawnTank01(noOperationCallback, 360, 150, 0, 0, 3);

@@ -110,21 +110,21 @@ TEST_F(MainMenu, NoviceOrArcadeStartsEvenWithCancelAndBackReturnsToRowZero) {
         {1, LOCK, updateMainMenuPage, -1},
     };
     for (const auto& c : cases) {
-        noviceFlag = 7;
+        playSession.noviceFlag = 7;
         CMover* m = menuOn(updateStartGamePage);
         setMenuCursor(m, c.row);
         frame(0);
         frame(c.keys);
         EXPECT_EQ(m->onUpdate, c.page) << "row " << c.row;
         if (c.novice >= 0) {
-            EXPECT_EQ(noviceFlag, c.novice);
-            EXPECT_EQ(joinStates[0], JOIN_JOINING);
+            EXPECT_EQ(playSession.noviceFlag, c.novice);
+            EXPECT_EQ(playSession.joinStates[0], JOIN_JOINING);
         } else {
             EXPECT_EQ(menuCursor(m), 0);
         }
         m->release();
         updatePool(world.menuSpritePool);
-        joinStates[0] = JOIN_OUT;
+        playSession.joinStates[0] = JOIN_OUT;
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(MainMenu, ARankingRowSetsTheRulesItShowsAndStartsItsFade) {
         setMenuCursor(m, c.row);
         frame(0);
         frame(SHOT);
-        EXPECT_EQ(noviceFlag, c.novice) << "row " << c.row;
+        EXPECT_EQ(playSession.noviceFlag, c.novice) << "row " << c.row;
         EXPECT_TRUE(isMenuBusy(m));
         int fades = 0;
         for (const CMover& f : world.fadePool) fades += f.state == MOVER_LIVE && f.pattern == c.kind;

@@ -72,7 +72,7 @@ TEST_F(Title, TheOpeningTakesTwelveFramesThenPressStartIsTested) {
         if (title->onUpdate == updatePressStartWait) opened = f;
     }
     EXPECT_EQ(opened, 12);
-    EXPECT_EQ(gameMode, 1);
+    EXPECT_EQ(playSession.gameMode, 1);
     EXPECT_EQ(settings.ruleWords[1], 0) << "free play";
 }
 

@@ -21,12 +21,12 @@ protected:
         settings.screenLayout = 0;
         settings.language = 0;
         resetLayoutPlacement();
-        savedStage = stageNumber;
+        savedStage = stageProgress.stageNumber;
     }
     void TearDown() override {
-        stageNumber = savedStage;
-        trainingFlag = 0;
-        replayMode = REPLAY_NONE;
+        stageProgress.stageNumber = savedStage;
+        playSession.trainingFlag = 0;
+        replayState.replayMode = REPLAY_NONE;
         resetLayoutPlacement();
         MenuTest::TearDown();
     }
@@ -79,18 +79,18 @@ TEST_F(MenuWindows, PauseRowsByContext) {
         int rows;
     };
     const Case cases[] = {
-        {"after stage 1", [](CMover*) { stageNumber = 2; }, &pauseTexts, 124, 5},
-        {"stage 1", [](CMover*) { stageNumber = 1; }, &pauseShortTexts, 153, 4},
-        {"TIME ATTACK", [](CMover*) { stageNumber = 2; gameMode = 3; }, &pauseShortTexts, 153, 4},
-        {"playback", [](CMover*) { stageNumber = 2; replayMode = REPLAY_PLAYBACK; }, &pausePlaybackTexts, 140, 3},
-        {"kind 2000", [](CMover* p) { stageNumber = 2; p->height = PAUSE_PLAYBACK; }, &pausePlaybackTexts, 140, 3},
-        {"training", [](CMover*) { stageNumber = 1; trainingFlag = 1; replayMode = REPLAY_PLAYBACK; },
+        {"after stage 1", [](CMover*) { stageProgress.stageNumber = 2; }, &pauseTexts, 124, 5},
+        {"stage 1", [](CMover*) { stageProgress.stageNumber = 1; }, &pauseShortTexts, 153, 4},
+        {"TIME ATTACK", [](CMover*) { stageProgress.stageNumber = 2; playSession.gameMode = GAME_MODE_TIME_ATTACK; }, &pauseShortTexts, 153, 4},
+        {"playback", [](CMover*) { stageProgress.stageNumber = 2; replayState.replayMode = REPLAY_PLAYBACK; }, &pausePlaybackTexts, 140, 3},
+        {"kind 2000", [](CMover* p) { stageProgress.stageNumber = 2; p->height = PAUSE_PLAYBACK; }, &pausePlaybackTexts, 140, 3},
+        {"training", [](CMover*) { stageProgress.stageNumber = 1; playSession.trainingFlag = 1; replayState.replayMode = REPLAY_PLAYBACK; },
          &pauseTrainingTexts, 136, 4},
     };
     for (const Case& c : cases) {
-        gameMode = 1;
-        replayMode = REPLAY_NONE;
-        trainingFlag = 0;
+        playSession.gameMode = GAME_MODE_ORIGINAL;
+        replayState.replayMode = REPLAY_NONE;
+        playSession.trainingFlag = 0;
         m->height = 0;
         c.set(m);
         const MenuPageStyle style = menuPageStyle(m);
@@ -206,7 +206,7 @@ TEST_F(MenuWindows, MessageChoiceBySubStateAndPauseKind) {
     for (const auto& c : cases) {
         m->pattern = c.sub;
         m->height = c.kind;
-        stageNumber = c.stage;
+        stageProgress.stageNumber = c.stage;
         const MenuMessageChoice choice = chooseMenuMessage(m);
         EXPECT_EQ(choice.block, c.block) << "sub-state " << c.sub;
         EXPECT_EQ(choice.tall, c.tall) << "sub-state " << c.sub;

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "platform/files.hpp"
+#include "platform/files/folded_paths.hpp"
 
 namespace fs = std::filesystem;
 
@@ -170,6 +171,54 @@ TEST_F(SavedFiles, TemporariesLeftByEarlierSavesOfTheFileAreCleared) {
     for (const char* other : kept) EXPECT_TRUE(fs::exists(fs::path("data") / other)) << other;
     EXPECT_TRUE(fs::is_directory("data/.config0000.dat.folder"));
     EXPECT_EQ(entries(), 1 + 4 + 1);
+}
+
+// A name looked up and not found costs the disk nothing the next time, in
+// any later pass, until the game itself changes the disk (or starts again);
+// a change made behind its back is seen after that.
+TEST_F(SavedFiles, AMissingNameIsLookedForOnDiskOnceUntilTheGameWritesAgain) {
+    forgetFolderContents();
+    fs::create_directories("Sh/img_tga/bg");
+    unsigned char byte = 0;
+    auto probesOfRead = [&](const char* path, long long expected) {
+        const long long before = folderProbeCount();
+        EXPECT_EQ(readWholeFile(path, &byte, 1), expected) << path;
+        return folderProbeCount() - before;
+    };
+    struct Step {
+        const char* what;
+        void (*change)();
+        const char* path;
+        long long read;  // what readWholeFile returns
+        bool probes;     // whether the lookup went to the disk
+    };
+    const Step steps[] = {
+        {"first lookup of a missing file", [] {}, "SH\\IMG_TGA\\BG\\LAMP.TGA", -1, true},
+        {"the same lookup again", [] {}, "SH\\IMG_TGA\\BG\\LAMP.TGA", -1, false},
+        {"again after a new pass", forgetFolderListings, "SH\\IMG_TGA\\BG\\LAMP.TGA", -1, false},
+        {"a missing folder on the way", [] {}, "Sh\\nothing\\here.tga", -1, true},
+        {"that path again", [] {}, "Sh\\nothing\\here.tga", -1, false},
+        {"written behind the game's back: not seen yet",
+         [] { writeBytes("Sh/img_tga/bg/lamp.tga", {7}); }, "SH\\IMG_TGA\\BG\\LAMP.TGA", -1, false},
+        {"after a save by the game", [] { ASSERT_TRUE(writeWholeFile("data\\score.dat", "s", 1)); },
+         "SH\\IMG_TGA\\BG\\LAMP.TGA", 1, true},
+        {"a file that exists is looked up every time", [] {}, "SH\\IMG_TGA\\BG\\LAMP.TGA", 1, true},
+        {"removed behind the game's back, then a new start", [] {
+             fs::remove("Sh/img_tga/bg/lamp.tga");
+             forgetFolderContents();
+         }, "SH\\IMG_TGA\\BG\\LAMP.TGA", -1, true},
+        {"a folder made by the game", [] { ASSERT_TRUE(makeFolder("Sh\\nothing")); }, "Sh\\nothing\\here.tga", -1,
+         true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const long long probes = probesOfRead(step.path, step.read);
+        if (step.probes)
+            EXPECT_GT(probes, 0);
+        else
+            EXPECT_EQ(probes, 0);
+    }
 }
 
 }  // namespace

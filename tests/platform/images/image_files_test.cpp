@@ -18,6 +18,7 @@
 #include "platform/loading.hpp"
 #include "platform/render/renderer.hpp"
 #include "support/offscreen_renderer_fixture.hpp"
+#include "support/pending_loads.hpp"
 
 namespace {
 
@@ -96,10 +97,7 @@ protected:
     }
 
     static void waitForLoads() {
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (countPendingLoads() > 0 && std::chrono::steady_clock::now() < give_up)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_EQ(countPendingLoads(), 0);
+        ASSERT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
     }
 
     std::string scratchFile(const std::string& name, const Bytes& data) const {

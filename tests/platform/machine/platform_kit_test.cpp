@@ -33,7 +33,7 @@ class HeadlessKit : public ::testing::Test {
 protected:
     void TearDown() override {
         SteamAPI_Shutdown();
-        useHeadlessBackend(HeadlessOptions{});
+        useWindowBackend();
     }
 };
 

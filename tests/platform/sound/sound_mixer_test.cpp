@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         setAsyncLoading(0);
-        useHeadlessBackend(HeadlessOptions{});
+        useWindowBackend();
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }

@@ -11,6 +11,7 @@
 #include "core/mover/mover.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
+#include "enemies/enemies.hpp"
 #include "player/break/break.hpp"
 #include "player/break/break_parts.hpp"
 #include "player/joining/joining.hpp"
@@ -53,8 +54,7 @@ void runUntilAge(const CMover* controller, int age) {
     EXPECT_EQ(controller->age, age);
 }
 
-// The break controllers of the pool; the bullet-cancel sweeps that share it
-// are not counted.
+// Break controllers only: the bullet-cancel sweeps a break starts share the pool.
 int liveControllers() {
     int n = 0;
     for (const CMover& c : world.breakControllerPool)
@@ -104,39 +104,39 @@ TEST_F(Break, GaugeGainFollowsModePhaseStageAndState) {
     };
     for (const GainCase& c : cases) {
         resetPlayerTestState();
-        gameMode = c.mode;
-        noviceFlag = static_cast<unsigned char>(c.novice);
-        world.stage.phase = c.phase;
-        stageNumber = c.stage;
-        lineBreakActive = c.lineBreak;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.noviceFlag = static_cast<unsigned char>(c.novice);
+        world.stage.phase = static_cast<StagePhase>(c.phase);
+        stageProgress.stageNumber = c.stage;
+        breakMeter.lineBreakActive = c.lineBreak;
         world.screen = c.demo ? demoStageScript : nullptr;
-        ship1()->breakState = c.state;
-        breakGauge = c.gaugeBefore;
+        ship1()->breakState = static_cast<BreakState>(c.state);
+        breakMeter.breakGauge = c.gaugeBefore;
         updateBreakGauge(ship1(), c.amount);
-        EXPECT_EQ(breakGauge, c.gaugeAfter) << c.name;
+        EXPECT_EQ(breakMeter.breakGauge, c.gaugeAfter) << c.name;
         EXPECT_EQ(liveControllers(), 0) << c.name;
     }
 }
 
 TEST_F(Break, TheLineCountsBeforeTheTopAndTheNextGainFillsTheGauge) {
     // The line at 921 and the gauge at 900: 30 crosses it.
-    gameMode = 3;
-    breakGauge = 900;
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
+    breakMeter.breakGauge = 900;
     updateBreakGauge(ship1(), 30);
-    EXPECT_EQ(breakGauge, 900 + 30 * 0.9);
+    EXPECT_EQ(breakMeter.breakGauge, 900 + 30 * 0.9);
 
     // One gain across the line and past the top: only the crossing counts
     // and the sum stays unclamped; the next gain fills and, in BOOST, starts
     // the open-ended break.
     resetPlayerTestState();
-    gameMode = 0;
-    breakGauge = 900;
+    playSession.gameMode = GAME_MODE_BOOST;
+    breakMeter.breakGauge = 900;
     updateBreakGauge(ship1(), 20000);
-    EXPECT_EQ(breakGauge, 900 + 20000 * 0.4);
+    EXPECT_EQ(breakMeter.breakGauge, 900 + 20000 * 0.4);
     EXPECT_EQ(ship1()->breakState, BREAK_OFF);
     EXPECT_EQ(liveControllers(), 0);
     updateBreakGauge(ship1(), 1);
-    EXPECT_EQ(breakGauge, 0);
+    EXPECT_EQ(breakMeter.breakGauge, 0);
     EXPECT_EQ(ship1()->breakState, BREAK_STARTING);
     EXPECT_EQ(world.ship2.breakState, BREAK_STARTING);
     ASSERT_NE(currentBreakController, nullptr);
@@ -146,30 +146,30 @@ TEST_F(Break, TheLineCountsBeforeTheTopAndTheNextGainFillsTheGauge) {
 }
 
 TEST_F(Break, ReserveTakesTwoThirdsAtAFullGaugeOutsideBoost) {
-    breakGauge = BREAK_GAUGE_FULL;
+    breakMeter.breakGauge = BREAK_GAUGE_FULL;
     updateBreakGauge(ship1(), 300);
-    EXPECT_EQ(breakGauge, BREAK_GAUGE_FULL);
-    EXPECT_EQ(breakReserve, 300 * 0.8 * 0.8 / 1.5);
+    EXPECT_EQ(breakMeter.breakGauge, BREAK_GAUGE_FULL);
+    EXPECT_EQ(breakMeter.breakReserve, 300 * 0.8 * 0.8 / 1.5);
     for (int i = 0; i < 100; ++i) updateBreakGauge(ship1(), 300);
-    EXPECT_EQ(breakReserve, BREAK_GAUGE_FULL);  // capped
+    EXPECT_EQ(breakMeter.breakReserve, BREAK_GAUGE_FULL);  // capped
 
     // No reserve in BOOST or in break.
     for (int mode : {0, 1}) {
         resetPlayerTestState();
-        gameMode = mode;
+        playSession.gameMode = static_cast<GameMode>(mode);
         if (mode == 1) ship1()->breakState = BREAK_ON;
         addBreakReserve(ship1(), 100);
-        EXPECT_EQ(breakReserve, 0) << mode;
+        EXPECT_EQ(breakMeter.breakReserve, 0) << mode;
     }
 }
 
 TEST_F(Break, TheLineMovesWithinItsRange) {
     moveBreakGaugeLine(-5);
-    EXPECT_EQ(breakGaugeLine, 921);
+    EXPECT_EQ(breakMeter.breakGaugeLine, 921);
     moveBreakGaugeLine(10000);
-    EXPECT_EQ(breakGaugeLine, 4608);
+    EXPECT_EQ(breakMeter.breakGaugeLine, 4608);
     moveBreakGaugeLine(-0.02);
-    EXPECT_EQ(breakGaugeLine, 4608 - 0.02);
+    EXPECT_EQ(breakMeter.breakGaugeLine, 4608 - 0.02);
 }
 
 TEST_F(Break, ALineBreakMovesTheLineByModeAndRules) {
@@ -177,13 +177,13 @@ TEST_F(Break, ALineBreakMovesTheLineByModeAndRules) {
     for (int novice = 0; novice < 2; ++novice) {
         for (int mode = 0; mode < 4; ++mode) {
             resetPlayerTestState();
-            gameMode = mode;
-            noviceFlag = static_cast<unsigned char>(novice);
-            breakGauge = 1000;
+            playSession.gameMode = static_cast<GameMode>(mode);
+            playSession.noviceFlag = static_cast<unsigned char>(novice);
+            breakMeter.breakGauge = 1000;
             stepPlay(BREAK_BUTTON);
-            EXPECT_EQ(breakGaugeLine, 921 + moves[novice][mode]) << mode << novice;
-            EXPECT_EQ(breakGauge, 1000 - 921) << mode << novice;
-            EXPECT_EQ(lineBreakActive, 1) << mode << novice;
+            EXPECT_EQ(breakMeter.breakGaugeLine, 921 + moves[novice][mode]) << mode << novice;
+            EXPECT_EQ(breakMeter.breakGauge, 1000 - 921) << mode << novice;
+            EXPECT_EQ(breakMeter.lineBreakActive, 1) << mode << novice;
         }
     }
 }
@@ -210,20 +210,20 @@ TEST_F(Break, BreakAndDoubleBreakRunTheirFramesForEveryShipType) {
 
         // The gauge crosses the line on the 36th gain and fills on the 181st.
         int frame = 0;
-        while (breakGauge != BREAK_GAUGE_FULL && frame < 400) {
+        while (breakMeter.breakGauge != BREAK_GAUGE_FULL && frame < 400) {
             updateBreakGauge(ship, 40);
             stepPlay();
             ++frame;
             if (frame == 35) {
-                EXPECT_LT(breakGauge, breakGaugeLine);
+                EXPECT_LT(breakMeter.breakGauge, breakMeter.breakGaugeLine);
             }
             if (frame == 36) {
-                EXPECT_GE(breakGauge, breakGaugeLine);
+                EXPECT_GE(breakMeter.breakGauge, breakMeter.breakGaugeLine);
             }
         }
         EXPECT_EQ(frame, 181) << t.type;
         for (int i = 0; i < 30; ++i) updateBreakGauge(ship, 40);
-        const double reserve = breakReserve;
+        const double reserve = breakMeter.breakReserve;
         EXPECT_NEAR(reserve, 30 * a / 1.5, 1e-9);
 
         // The break: state 1 for 74 frames of its controller, then 2 with
@@ -239,17 +239,17 @@ TEST_F(Break, BreakAndDoubleBreakRunTheirFramesForEveryShipType) {
         stepPlay();
         EXPECT_EQ(ship->breakState, BREAK_ON) << t.type;
         EXPECT_EQ(brk->hp, 534);
-        EXPECT_EQ(levelCounter, 2);
+        EXPECT_EQ(scoreCounters.levelCounter, 2);
         EXPECT_EQ(ship->maxLocks, 28);
-        EXPECT_NEAR(breakGauge, reserve * 74 / 75, 1e-9);
-        EXPECT_EQ(breakReserve, 0);
+        EXPECT_NEAR(breakMeter.breakGauge, reserve * 74 / 75, 1e-9);
+        EXPECT_EQ(breakMeter.breakReserve, 0);
         runUntilAge(brk, 100);
         EXPECT_EQ(brk->hp, 534 - 25);
 
         // A second full gauge: the double break takes over the count.
-        breakGauge = BREAK_GAUGE_FULL;
+        breakMeter.breakGauge = BREAK_GAUGE_FULL;
         stepPlay(BREAK_BUTTON);
-        EXPECT_EQ(breakGauge, 0);
+        EXPECT_EQ(breakMeter.breakGauge, 0);
         EXPECT_EQ(brk->state, MOVER_FREE);  // the break controller let go
         ASSERT_NE(currentBreakController, nullptr);
         CMover* dbl = currentBreakController;
@@ -262,7 +262,7 @@ TEST_F(Break, BreakAndDoubleBreakRunTheirFramesForEveryShipType) {
         stepPlay();
         EXPECT_EQ(ship->breakState, DOUBLE_BREAK_ON) << t.type;
         EXPECT_EQ(dbl->hp, 1058);
-        EXPECT_EQ(levelCounter, 4);
+        EXPECT_EQ(scoreCounters.levelCounter, 4);
         EXPECT_EQ(ship->maxLocks, 32);
         ASSERT_EQ(ship->deployedOptions, 2);
 
@@ -275,17 +275,17 @@ TEST_F(Break, BreakAndDoubleBreakRunTheirFramesForEveryShipType) {
 
         // The double break ends on its 960th frame: level quartered, the
         // options gone, the locks back, half the gauge.
-        breakGauge = 1000;
+        breakMeter.breakGauge = 1000;
         runUntilAge(dbl, 959);
         EXPECT_EQ(ship->breakState, DOUBLE_BREAK_ON);
         EXPECT_EQ(dbl->hp, 1);
         stepPlay();
         EXPECT_EQ(dbl->state, MOVER_FREE) << t.type;
         EXPECT_EQ(ship->breakState, BREAK_OFF);
-        EXPECT_EQ(levelCounter, 1);
+        EXPECT_EQ(scoreCounters.levelCounter, 1);
         EXPECT_EQ(ship->deployedOptions, 0);
         EXPECT_EQ(ship->maxLocks, 24);
-        EXPECT_EQ(breakGauge, 500);
+        EXPECT_EQ(breakMeter.breakGauge, 500);
         EXPECT_EQ(liveControllers(), 0);
     }
 }
@@ -293,8 +293,8 @@ TEST_F(Break, BreakAndDoubleBreakRunTheirFramesForEveryShipType) {
 TEST_F(Break, ABreakEndsAfterItsCountWithLevelAndGaugeHalved) {
     for (int mode : {1, 3}) {
         resetPlayerTestState();
-        gameMode = mode;
-        breakGauge = BREAK_GAUGE_FULL;
+        playSession.gameMode = static_cast<GameMode>(mode);
+        breakMeter.breakGauge = BREAK_GAUGE_FULL;
         stepPlay(BREAK_BUTTON);
         CMover* brk = currentBreakController;
         ASSERT_NE(brk, nullptr);
@@ -303,23 +303,23 @@ TEST_F(Break, ABreakEndsAfterItsCountWithLevelAndGaugeHalved) {
         EXPECT_EQ(brk->maxHp, mode == 3 ? 360 : 540);
         runUntilAge(brk, 75);
         EXPECT_EQ(brk->hp, count) << mode;
-        levelCounter = 9;
-        breakGauge = 3000;
+        scoreCounters.levelCounter = 9;
+        breakMeter.breakGauge = 3000;
         runUntilAge(brk, 75 + count - 1);
         EXPECT_EQ(ship1()->breakState, BREAK_ON) << mode;
         stepPlay();
         EXPECT_EQ(brk->state, MOVER_FREE) << mode;
         EXPECT_EQ(ship1()->breakState, BREAK_OFF);
-        EXPECT_EQ(levelCounter, mode == 3 ? 1 : 4) << mode;  // TIME ATTACK holds it at 1
-        EXPECT_EQ(breakGauge, 1500);
+        EXPECT_EQ(scoreCounters.levelCounter, mode == 3 ? 1 : 4) << mode;  // TIME ATTACK holds it at 1
+        EXPECT_EQ(breakMeter.breakGauge, 1500);
         EXPECT_EQ(ship1()->maxLocks, 24);
     }
 }
 
 TEST_F(Break, TwoPlayersShareEveryBreakState) {
-    joinStates[1] = JOIN_PLAYING;
+    playSession.joinStates[1] = JOIN_PLAYING;
     world.ship2.x = 430;
-    breakGauge = BREAK_GAUGE_FULL;
+    breakMeter.breakGauge = BREAK_GAUGE_FULL;
     stepPlay(BREAK_BUTTON);
     CMover* brk = currentBreakController;
     EXPECT_EQ(world.ship2.breakState, BREAK_STARTING);
@@ -328,7 +328,7 @@ TEST_F(Break, TwoPlayersShareEveryBreakState) {
     EXPECT_EQ(world.ship2.breakState, BREAK_ON);
     EXPECT_EQ(world.ship2.maxLocks, 28);
     runUntilAge(brk, 100);
-    breakGauge = BREAK_GAUGE_FULL;
+    breakMeter.breakGauge = BREAK_GAUGE_FULL;
     stepPlay(BREAK_BUTTON);
     CMover* dbl = currentBreakController;
     EXPECT_EQ(world.ship2.breakState, DOUBLE_BREAK_STARTING);
@@ -349,7 +349,7 @@ TEST_F(Break, TwoPlayersShareEveryBreakState) {
 }
 
 TEST_F(Break, AShipHitEndsTheBreakNineFramesLater) {
-    breakGauge = BREAK_GAUGE_FULL;
+    breakMeter.breakGauge = BREAK_GAUGE_FULL;
     stepPlay(BREAK_BUTTON);
     CMover* brk = currentBreakController;
     runUntilAge(brk, 200);
@@ -364,38 +364,38 @@ TEST_F(Break, AShipHitEndsTheBreakNineFramesLater) {
 }
 
 TEST_F(Break, BoostFillsIntoAnOpenBreakThatALineBreakEnds) {
-    gameMode = 0;
-    breakGauge = 4600;
-    breakGaugeLine = 2000;
+    playSession.gameMode = GAME_MODE_BOOST;
+    breakMeter.breakGauge = 4600;
+    breakMeter.breakGaugeLine = 2000;
     updateBreakGauge(ship1(), 100);
     CMover* brk = currentBreakController;
     ASSERT_NE(brk, nullptr);
     EXPECT_EQ(brk->maxHp, 999999999);
-    EXPECT_EQ(breakGauge, 0);
+    EXPECT_EQ(breakMeter.breakGauge, 0);
     runUntilAge(brk, 75);
     EXPECT_EQ(ship1()->breakState, BREAK_ON);
     for (int i = 0; i < 50; ++i) stepPlay();
-    maxBreakStars = 7;
+    scoreCounters.maxBreakStars = 7;
 
     // The line break turns the states off; the break runs nine more frames.
-    breakGauge = 3000;
+    breakMeter.breakGauge = 3000;
     stepPlay(BREAK_BUTTON);
-    EXPECT_EQ(lineBreakActive, 1);
-    EXPECT_EQ(breakGauge, 1000);
-    EXPECT_EQ(breakGaugeLine, 2460);
+    EXPECT_EQ(breakMeter.lineBreakActive, 1);
+    EXPECT_EQ(breakMeter.breakGauge, 1000);
+    EXPECT_EQ(breakMeter.breakGaugeLine, 2460);
     EXPECT_EQ(ship1()->breakState, BREAK_OFF);
     EXPECT_EQ(world.ship2.breakState, BREAK_OFF);
     EXPECT_EQ(liveControllers(), 2);
     EXPECT_EQ(brk->hp, 9);
     for (int i = 0; i < 9; ++i) stepPlay();
     EXPECT_EQ(brk->state, MOVER_FREE);
-    EXPECT_EQ(maxBreakStars, 0);
+    EXPECT_EQ(scoreCounters.maxBreakStars, 0);
     EXPECT_EQ(ship1()->maxLocks, 24);
 
     // The line break itself ends on its 90th frame, the ship invulnerable
     // throughout.
     int frames = 10;
-    while (lineBreakActive && frames < 200) {
+    while (breakMeter.lineBreakActive && frames < 200) {
         EXPECT_EQ(ship1()->shipHit, noShipOperation) << frames;
         stepPlay();
         ++frames;
@@ -421,8 +421,8 @@ CEnemy* sweepTarget(Pool<T, N>& pool, double y, int hp) {
 }
 
 TEST_F(Break, TheLineBreakSweepsTheFourPoolsOfTheLockScanInTheirOrder) {
-    gameMode = 1;
-    breakGauge = 1000;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    breakMeter.breakGauge = 1000;
     sweptOrder.clear();
     // Below the line at frame 2 ((48 - 2) x 10 = 460), each with 1000 hp;
     // the records of the lock scan's pools die to one hit.
@@ -456,15 +456,14 @@ TEST_F(Break, TheLineBreakSweepsTheFourPoolsOfTheLockScanInTheirOrder) {
     EXPECT_EQ(above->hp, 1000);
     EXPECT_EQ(armoured->hp, 1000);
     EXPECT_EQ(spent->hp, 0);
-    const std::vector<const CEnemy*> order = {targets[3].enemy, targets[2].enemy, targets[1].enemy,
-                                              targets[0].enemy};
+    const std::vector<const CEnemy*> order = {targets[3].enemy, targets[2].enemy, targets[1].enemy, targets[0].enemy};
     EXPECT_EQ(sweptOrder, order);
 
     // NOVICE rules: 80 a hit.
     resetPlayerTestState();
-    gameMode = 1;
-    noviceFlag = 1;
-    breakGauge = 1000;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    playSession.noviceFlag = 1;
+    breakMeter.breakGauge = 1000;
     CEnemy* middle = sweepTarget(world.middleEnemyPool, 470, 1000);
     stepPlay(BREAK_BUTTON);
     stepPlay();
@@ -497,19 +496,19 @@ TEST_F(Break, TrainingStartsOpenInsideABreak) {
     EXPECT_EQ(ship1()->maxLocks, 24);
 
     resetPlayerTestState();
-    breakGauge = 3000;
+    breakMeter.breakGauge = 3000;
     spawnModeBreakControllerA(ship1());
     EXPECT_EQ(currentBreakController->hp, 999999999);
-    EXPECT_EQ(breakGauge, 0);
+    EXPECT_EQ(breakMeter.breakGauge, 0);
     EXPECT_EQ(ship1()->breakState, BREAK_ON);
 }
 
 TEST_F(Break, AFullControllerPoolStartsNothing) {
     for (CMover& c : world.breakControllerPool) initMover(&c, nullptr, 0, 0, 0, 0, 0, 0, 1);
-    breakGauge = BREAK_GAUGE_FULL;
+    breakMeter.breakGauge = BREAK_GAUGE_FULL;
     stepPlay(BREAK_BUTTON);
     EXPECT_EQ(ship1()->breakState, BREAK_OFF);
-    EXPECT_EQ(breakGauge, 0);  // spent by the press all the same
+    EXPECT_EQ(breakMeter.breakGauge, 0);  // spent by the press all the same
     EXPECT_EQ(currentBreakController, nullptr);
 }
 
@@ -540,28 +539,44 @@ TEST_F(Break, RandomDrawsComeInTheirNumbers) {
     };
     const Case cases[] = {
         {"glow columns", [] { spawnBreakSparkColumns(); }, 10 * 6 * 2},
-        {"glow columns at level 10000", [] { levelCounter = 10000; spawnBreakSparkColumns(); }, 12 * 6 * 2},
-        {"no glow columns in TIME ATTACK", [] { gameMode = 3; spawnBreakSparkColumns(); }, 0},
+        {"glow columns at level 10000",
+         [] {
+             scoreCounters.levelCounter = 10000;
+             spawnBreakSparkColumns();
+         },
+         12 * 6 * 2},
+        {"no glow columns in TIME ATTACK",
+         [] {
+             playSession.gameMode = GAME_MODE_TIME_ATTACK;
+             spawnBreakSparkColumns();
+         },
+         0},
         {"spark band", [] { spawnSparkColumns(300, 200); }, 30 * 8 * 2},
         // The caption draws nothing itself; the sparkle and spark effects it
         // spawns draw for themselves.
-        {"break caption line 0", [] {
+        {"break caption line 0",
+         [] {
              spawnBreakCaption(0);
              for (int i = 0; i < 90; ++i) runPool(world.warningPool);
-         }, 896},
+         },
+         896},
         // Ages 12-31: one x, then three numbers for each of two sparkles.
-        {"double caption line 3", [] {
+        {"double caption line 3",
+         [] {
              spawnBreakCaption(3);
              for (int i = 0; i < 90; ++i) runPool(world.warningPool);
-         }, 20 * 7 + 967},
+         },
+         20 * 7 + 967},
         // Frames 1-44: three flares of two draws each (frame 3 only cancels);
         // while the growing count is still below 80, frames 6 and 9 throw
         // the ending sparks too, four draws each.
-        {"break start phase", [] {
-             breakGauge = BREAK_GAUGE_FULL;
+        {"break start phase",
+         [] {
+             breakMeter.breakGauge = BREAK_GAUGE_FULL;
              stepPlay(BREAK_BUTTON);
              for (int i = 0; i < 50; ++i) stepPlay();
-         }, 43 * 3 * 2 + 2 * 4 + 4},
+         },
+         43 * 3 * 2 + 2 * 4 + 4},
     };
     for (const Case& c : cases) {
         resetPlayerTestState();
@@ -574,18 +589,18 @@ std::vector<double> breakRunDigest() {
     resetPlayerTestState();
     initPlayerShip(ship1(), SHIP_TYPE_III, &inputRecords[0]);
     std::vector<double> digest;
-    breakGauge = BREAK_GAUGE_FULL;
-    breakReserve = 1234.5;
+    breakMeter.breakGauge = BREAK_GAUGE_FULL;
+    breakMeter.breakReserve = 1234.5;
     for (int f = 0; f < 400; ++f) {
-        if (f == 120) breakGauge = BREAK_GAUGE_FULL;
+        if (f == 120) breakMeter.breakGauge = BREAK_GAUGE_FULL;
         const std::uint32_t buttons = (f == 0 || f == 120 ? BREAK_BUTTON : 0) | (f % 7 < 3 ? INPUT_LEFT : 0) |
                                       (f > 250 && f < 300 ? LOCK_BUTTON : 0);
         stepPlay(buttons);
         const CMover* c = currentBreakController;
-        digest.push_back(breakGauge);
+        digest.push_back(breakMeter.breakGauge);
         digest.push_back(c != nullptr ? c->hp : -1);
         digest.push_back(ship1()->breakState);
-        digest.push_back(levelCounter);
+        digest.push_back(scoreCounters.levelCounter);
         for (int i = 0; i < ship1()->deployedOptions; ++i) {
             digest.push_back(ship1()->options[i].x);
             digest.push_back(ship1()->options[i].angle);

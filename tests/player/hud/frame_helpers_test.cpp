@@ -15,10 +15,10 @@ class FrameHelpers : public PlayerState {
 protected:
     void SetUp() override {
         PlayerState::SetUp();
-        breakIndicator[0] = breakIndicator[1] = 0;
-        breakHudAlpha = 0;
-        breakWarningCue = 0;
-        for (auto& lamps : breakLamps)
+        hudState.breakIndicator[0] = hudState.breakIndicator[1] = 0;
+        hudState.breakHudAlpha = 0;
+        hudState.breakWarningCue = 0;
+        for (auto& lamps : hudState.breakLamps)
             for (double& l : lamps) l = 0;
         controller = &world.breakControllerPool.records[0];
         controller->state = MOVER_LIVE;
@@ -28,20 +28,20 @@ protected:
     }
     void TearDown() override {
         currentBreakController = nullptr;
-        breakGauge = 0;
-        breakIndicator[0] = breakIndicator[1] = 0;
-        breakWarningCue = 0;
-        nextExtendIndex = 0;
+        breakMeter.breakGauge = 0;
+        hudState.breakIndicator[0] = hudState.breakIndicator[1] = 0;
+        hudState.breakWarningCue = 0;
+        scoreCounters.nextExtendIndex = 0;
         settings.playStatistics = PlayStatistics{};
         settings.medalDisplay = 0;
         PlayerState::TearDown();
     }
-    static void setStates(int state) { world.ship1.breakState = world.ship2.breakState = state; }
+    static void setStates(int state) { world.ship1.breakState = world.ship2.breakState = static_cast<BreakState>(state); }
     static std::vector<double> indicatorRun(int frames, int player = 0) {
         std::vector<double> values;
         for (int i = 0; i < frames; ++i) {
             updatePlayerBreakIndicator(player);
-            values.push_back(breakIndicator[player]);
+            values.push_back(hudState.breakIndicator[player]);
         }
         return values;
     }
@@ -54,14 +54,14 @@ protected:
 };
 
 TEST_F(FrameHelpers, IndicatorOpensAndRestsByMode) {
-    gameMode = 0;
+    playSession.gameMode = GAME_MODE_BOOST;
     EXPECT_EQ(indicatorRun(7), (std::vector<double>{3, 6, 9, 12, 15, 16, 16}));  // BOOST rests at 16
-    breakIndicator[0] = 40;
+    hudState.breakIndicator[0] = 40;
     EXPECT_EQ(indicatorRun(4), (std::vector<double>{32, 24, 16, 16}));
     EXPECT_EQ(currentBreakController, nullptr);  // both at most 16
 
-    gameMode = 1;
-    breakIndicator[0] = 0;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    hudState.breakIndicator[0] = 0;
     currentBreakController = controller;
     setStates(BREAK_STARTING);
     EXPECT_EQ(indicatorRun(3), (std::vector<double>{4, 8, 8}));
@@ -74,33 +74,33 @@ TEST_F(FrameHelpers, IndicatorOpensAndRestsByMode) {
 
 TEST_F(FrameHelpers, PlayStartPutsThePanelValuesAtRestForTheMode) {
     for (const int mode : {0, 1}) {
-        gameMode = mode;
-        breakIndicator[0] = breakIndicator[1] = 60;
-        breakLamps[1][3] = 5;
-        breakHudAlpha = 90;
-        breakWarningCue = 12;
+        playSession.gameMode = static_cast<GameMode>(mode);
+        hudState.breakIndicator[0] = hudState.breakIndicator[1] = 60;
+        hudState.breakLamps[1][3] = 5;
+        hudState.breakHudAlpha = 90;
+        hudState.breakWarningCue = 12;
         resetPlayPanelValues();
         const double rest = mode == 0 ? 16 : 0;  // where the per-frame step leaves them
-        EXPECT_EQ(breakIndicator[0], rest) << mode;
-        EXPECT_EQ(breakIndicator[1], rest) << mode;
-        EXPECT_EQ(breakLamps[1][3], 0) << mode;
-        EXPECT_EQ(breakHudAlpha, 0) << mode;
-        EXPECT_EQ(breakWarningCue, 0) << mode;
+        EXPECT_EQ(hudState.breakIndicator[0], rest) << mode;
+        EXPECT_EQ(hudState.breakIndicator[1], rest) << mode;
+        EXPECT_EQ(hudState.breakLamps[1][3], 0) << mode;
+        EXPECT_EQ(hudState.breakHudAlpha, 0) << mode;
+        EXPECT_EQ(hudState.breakWarningCue, 0) << mode;
     }
 }
 
 TEST_F(FrameHelpers, ControllerIsReleasedOnlyWhenBothIndicatorsFellBack) {
-    gameMode = 1;
-    breakIndicator[0] = 8;
-    breakIndicator[1] = 8;  // the second player left with the shutters open
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    hudState.breakIndicator[0] = 8;
+    hudState.breakIndicator[1] = 8;  // the second player left with the shutters open
     updatePlayerBreakIndicator(0);
-    EXPECT_EQ(breakIndicator[0], 0);
+    EXPECT_EQ(hudState.breakIndicator[0], 0);
     EXPECT_EQ(currentBreakController, controller);
     updatePlayerBreakIndicator(1);
-    EXPECT_EQ(breakIndicator[1], 0);
+    EXPECT_EQ(hudState.breakIndicator[1], 0);
     EXPECT_EQ(currentBreakController, nullptr);
-    gameMode = 0;  // an absent player's shutters close by 3 in BOOST
-    breakIndicator[1] = 7;
+    playSession.gameMode = GAME_MODE_BOOST;  // an absent player's shutters close by 3 in BOOST
+    hudState.breakIndicator[1] = 7;
     EXPECT_EQ(indicatorRun(3, 1), (std::vector<double>{4, 1, 0}));
 }
 
@@ -115,63 +115,63 @@ TEST_F(FrameHelpers, HudAlphaFollowsTheBreak) {
         {1, DOUBLE_BREAK_STARTING, 0, 9, 10}, {1, DOUBLE_BREAK_ON, 119, 50, 49}, {1, DOUBLE_BREAK_ON, 159, 0, 138},
     };
     for (const Case& c : cases) {
-        gameMode = c.mode;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
         setStates(c.state);
         controller->age = c.age;
-        breakHudAlpha = c.before;
+        hudState.breakHudAlpha = c.before;
         updateBreakHudAlpha();
-        EXPECT_EQ(breakHudAlpha, c.after) << c.mode << " " << c.state << " " << c.age;
+        EXPECT_EQ(hudState.breakHudAlpha, c.after) << c.mode << " " << c.state << " " << c.age;
     }
 }
 
 TEST_F(FrameHelpers, WarningCueRisesWithAFullGaugeAndHoldsAtThirty) {
-    gameMode = 0;
+    playSession.gameMode = GAME_MODE_BOOST;
     setStates(BREAK_ON);
-    breakGauge = BREAK_GAUGE_FULL;
+    breakMeter.breakGauge = BREAK_GAUGE_FULL;
     std::vector<double> cue;
     for (int i = 0; i < 10; ++i) {
         updateBreakWarningCue();
-        cue.push_back(breakWarningCue);
+        cue.push_back(hudState.breakWarningCue);
     }
     EXPECT_EQ(cue, (std::vector<double>{4, 8, 12, 16, 20, 24, 28, 32, 30, 30}));
     int shakes = 0;
     for (CMover& m : world.deathSequencePool) shakes += m.state == MOVER_LIVE;
     EXPECT_EQ(shakes, 1);  // only on the frame it left 0
-    breakGauge = 4000;
+    breakMeter.breakGauge = 4000;
     updateBreakWarningCue();
-    EXPECT_EQ(breakWarningCue, 30);
+    EXPECT_EQ(hudState.breakWarningCue, 30);
     setStates(BREAK_OFF);
     updateBreakWarningCue();
-    EXPECT_EQ(breakWarningCue, 26);
+    EXPECT_EQ(hudState.breakWarningCue, 26);
 
-    gameMode = 2;
+    playSession.gameMode = GAME_MODE_UNLIMITED;
     setStates(DOUBLE_BREAK_STARTING);
     updateBreakWarningCue();
-    EXPECT_EQ(breakWarningCue, 4);
+    EXPECT_EQ(hudState.breakWarningCue, 4);
     setStates(DOUBLE_BREAK_ON);
     for (int i = 0; i < 8; ++i) updateBreakWarningCue();
-    EXPECT_EQ(breakWarningCue, 30);
+    EXPECT_EQ(hudState.breakWarningCue, 30);
 }
 
 TEST_F(FrameHelpers, LampsFillInBreakAndDrainAfter) {
-    gameMode = 0;
+    playSession.gameMode = GAME_MODE_BOOST;
     setStates(BREAK_ON);
-    breakGauge = 100;  // below the line: only the first four lamps
+    breakMeter.breakGauge = 100;  // below the line: only the first four lamps
     for (int i = 0; i < 20; ++i) updateBreakLamps();
-    EXPECT_EQ(breakLamps[0][3], 8.0);
-    EXPECT_EQ(breakLamps[0][4], 0.0);
-    breakGauge = BREAK_GAUGE_LINE_START;
+    EXPECT_EQ(hudState.breakLamps[0][3], 8.0);
+    EXPECT_EQ(hudState.breakLamps[0][4], 0.0);
+    breakMeter.breakGauge = BREAK_GAUGE_LINE_START;
     updateBreakLamps();
-    EXPECT_EQ(breakLamps[0][4], 0.5);
+    EXPECT_EQ(hudState.breakLamps[0][4], 0.5);
     setStates(BREAK_OFF);
     world.ship1.lockCount = 28;  // lamps k with 28 < k + 25 drain: k = 4..7
     updateBreakLamps();
-    EXPECT_EQ(breakLamps[0][3], 8.0);
-    EXPECT_EQ(breakLamps[0][4], 0.0);
-    EXPECT_EQ(breakLamps[1][3], 7.5);
+    EXPECT_EQ(hudState.breakLamps[0][3], 8.0);
+    EXPECT_EQ(hudState.breakLamps[0][4], 0.0);
+    EXPECT_EQ(hudState.breakLamps[1][3], 7.5);
     setStates(BREAK_STARTING);
     updateBreakLamps();
-    EXPECT_EQ(breakLamps[0][0], 0.25);
+    EXPECT_EQ(hudState.breakLamps[0][0], 0.25);
 }
 
 TEST_F(FrameHelpers, ExtendPermissionByStocks) {
@@ -182,16 +182,16 @@ TEST_F(FrameHelpers, ExtendPermissionByStocks) {
     } cases[] = {{false, 7, 0, 0, true}, {false, 7, 8, 0, false}, {true, 8, 7, 0, true},
                  {true, 8, 8, 0, false}, {false, 0, 0, 4, false}, {true, 0, 0, 3, true}};
     for (const auto& c : cases) {
-        joinStates[1] = c.both ? JOIN_PLAYING : JOIN_OUT;
-        playerStock[0] = c.stock0;
-        playerStock[1] = c.stock1;
-        nextExtendIndex = c.index;
+        playSession.joinStates[1] = c.both ? JOIN_PLAYING : JOIN_OUT;
+        playSession.playerStock[0] = c.stock0;
+        playSession.playerStock[1] = c.stock1;
+        scoreCounters.nextExtendIndex = c.index;
         EXPECT_EQ(canGainLife(), c.can) << c.both << c.stock0 << c.stock1 << c.index;
     }
 }
 
 TEST_F(FrameHelpers, BestProgressOnlyGrowsAndRingsWhenMedalsShow) {
-    gameMode = 1;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
     world.ship1.shipType = SHIP_TYPE_II;
     std::int16_t& word = settings.playStatistics.arcadeBestProgress[1 + 5].words[0];
     settings.medalDisplay = 1;
@@ -208,37 +208,37 @@ TEST_F(FrameHelpers, BestProgressOnlyGrowsAndRingsWhenMedalsShow) {
     recordBestProgress(999, 0);
     EXPECT_EQ(word, 99);
     EXPECT_EQ(liveGlows(), 0);
-    continueCount = 1;
+    playSession.continueCount = 1;
     word = 0;
     recordBestProgress(999, 0);
     EXPECT_EQ(word, 0);
-    continueCount = 0;
-    noviceFlag = 1;
+    playSession.continueCount = 0;
+    playSession.noviceFlag = 1;
     recordBestProgress(6002, 0);
     EXPECT_EQ(settings.playStatistics.noviceBestProgress[6].words[0], 62);
 }
 
 TEST_F(FrameHelpers, StageScoreAndPlayRecordsAtTheGameStart) {
-    stageNumber = 6;
+    stageProgress.stageNumber = 6;
     PlayerScoreRecord r{};
     r.score = {1234, 5};
     recordStageScore(r);
-    EXPECT_EQ(stageScoreLow[5], 1234);
-    EXPECT_EQ(stageScoreHigh[5], 5);
-    continueCount = 1;
+    EXPECT_EQ(scoreCounters.stageScoreLow[5], 1234);
+    EXPECT_EQ(scoreCounters.stageScoreHigh[5], 5);
+    playSession.continueCount = 1;
     r.score = {1, 1};
     recordStageScore(r);
-    EXPECT_EQ(stageScoreLow[5], 1234);
-    stageScoreLow[5] = stageScoreHigh[5] = 0;
+    EXPECT_EQ(scoreCounters.stageScoreLow[5], 1234);
+    scoreCounters.stageScoreLow[5] = scoreCounters.stageScoreHigh[5] = 0;
 
-    gameMode = 2;
-    joinStates[1] = JOIN_PLAYING;
+    playSession.gameMode = GAME_MODE_UNLIMITED;
+    playSession.joinStates[1] = JOIN_PLAYING;
     world.ship2.shipType = SHIP_TYPE_Z;
     copyPlayerStats(4);
     EXPECT_EQ(playerPlayRecords[0].playType, 13);
     EXPECT_EQ(playerPlayRecords[1].shipWord, 4);
     setPlayerStock(1, 6);
-    EXPECT_EQ(playerStock[1], 6);
+    EXPECT_EQ(playSession.playerStock[1], 6);
 }
 
 TEST_F(FrameHelpers, BulletTrailsDrawUpToTwentyImagesFromTheOldestPosition) {

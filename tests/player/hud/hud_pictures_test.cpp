@@ -30,22 +30,23 @@ protected:
         HeadlessPictures::SetUp();
         if (IsSkipped()) return;
         resetPlayerTestState();
-        saved = {levelCounter, levelDisplay, frameCounter, panelType, gaugePanelFade, itemCounters[1], breakGauge,
-                 breakGaugeLine};
+        hudState.lockFlash[0] = hudState.lockFlash[1] = 0;  // a lock-on test may leave its glow
+        saved = {scoreCounters.levelCounter, scoreCounters.levelDisplay, frameCounter, panelType, hudState.gaugePanelFade, scoreCounters.itemCounters[1], breakMeter.breakGauge,
+                 breakMeter.breakGaugeLine};
     }
     void TearDown() override {
         if (!isPlatformLayerReady()) return;
         clearAllPools(world, false);
         images.release();
-        levelCounter = saved.level;
-        levelDisplay = saved.levelShown;
+        scoreCounters.levelCounter = saved.level;
+        scoreCounters.levelDisplay = saved.levelShown;
         frameCounter = saved.frame;
         panelType = saved.panel;
-        gaugePanelFade = saved.fade;
-        itemCounters[1] = saved.stars;
-        breakGauge = saved.gauge;
-        breakGaugeLine = saved.line;
-        lockFlash[0] = lockFlash[1] = 0;
+        hudState.gaugePanelFade = saved.fade;
+        scoreCounters.itemCounters[1] = saved.stars;
+        breakMeter.breakGauge = saved.gauge;
+        breakMeter.breakGaugeLine = saved.line;
+        hudState.lockFlash[0] = hudState.lockFlash[1] = 0;
         resetPlayerTestState();
         HeadlessPictures::TearDown();
     }
@@ -61,7 +62,8 @@ TEST_P(HudPictures, ScoreStarsLocksAndGaugeOverThePlayField) {
     const int layout = GetParam();
     useLayout(layout);
     panelType = 0;
-    gameMode = 1;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    applyModeTables();  // the panels and extends of the mode, whatever ran before
     images.load(loadCommonImages, loadGamePanelImages);
     ASSERT_NE(scoreDigitSlots[0], 0);
     ASSERT_NE(mainPanelSlots[0], 0);
@@ -73,11 +75,11 @@ TEST_P(HudPictures, ScoreStarsLocksAndGaugeOverThePlayField) {
     world.ship1.lockShotsInFlight = 2;
     runningResult.score = {23456789, 1};  // 123,456,789: across the one-word limit
     hiScoreRecord.score = {500, 1};  // lower: the running score shows as the hi-score
-    itemCounters[1] = 4321;
-    levelCounter = levelDisplay = 257;
-    breakGaugeLine = 2304;
-    breakGauge = 3300;
-    playerStock[0] = 3;
+    scoreCounters.itemCounters[1] = 4321;
+    scoreCounters.levelCounter = scoreCounters.levelDisplay = 257;
+    breakMeter.breakGaugeLine = 2304;
+    breakMeter.breakGauge = 3300;
+    playSession.playerStock[0] = 3;
     frameCounter = 8;
 
     expectLikeReference(drawWorldAndPresent(), "hud_layout" + std::to_string(layout));

@@ -11,9 +11,9 @@ class Hud : public PlayerState {
 protected:
     void TearDown() override {
         settings.screenLayout = 0;
-        levelCounter = 1;
-        gaugePanelFade = 0;
-        lockFlash[0] = lockFlash[1] = 0;
+        scoreCounters.levelCounter = 1;
+        hudState.gaugePanelFade = 0;
+        hudState.lockFlash[0] = hudState.lockFlash[1] = 0;
         lockInfoPanelACOSlots[0] = 0;
         breakGaugeFrameSlots[0] = 0;
         PlayerState::TearDown();
@@ -32,7 +32,7 @@ TEST_F(Hud, BottomBarOnlyInTheHorizontalLayoutsAndTheGaugePanelInAll) {
     for (int layout = 0; layout < 6; ++layout) {
         SCOPED_TRACE(layout);
         settings.screenLayout = layout;
-        gameMode = 1;
+        playSession.gameMode = GAME_MODE_ORIGINAL;
         setHudModeTables();
         KitRecorder recorder;
         drawGameHud();
@@ -51,10 +51,10 @@ TEST_F(Hud, BoostLevelShowsAtLeastOnePointZero) {
         int mode, before, after;
     } cases[] = {{0, 1, 10}, {0, 2, 2}, {1, 1, 1}, {3, 1, 1}};
     for (const auto& c : cases) {
-        gameMode = c.mode;
-        levelCounter = c.before;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        scoreCounters.levelCounter = c.before;
         drawBreakGaugePanel(0, 0);
-        EXPECT_EQ(levelCounter, c.after) << c.mode << " " << c.before;
+        EXPECT_EQ(scoreCounters.levelCounter, c.after) << c.mode << " " << c.before;
     }
 }
 
@@ -63,20 +63,20 @@ TEST_F(Hud, GaugePanelFadesWhileAShipRestsUnderIt) {
     world.ship1.y = 100;
     world.ship2.x = 100;
     int frames = 0;
-    while (gaugePanelFade < 196) {
+    while (hudState.gaugePanelFade < 196) {
         drawGaugePanel();
         ++frames;
     }
     EXPECT_EQ(frames, 14);
     drawGaugePanel();
-    EXPECT_EQ(gaugePanelFade, 196);
+    EXPECT_EQ(hudState.gaugePanelFade, 196);
     world.ship1.y = 170;  // out from under it: both ships tested, 10 each
     drawGaugePanel();
-    EXPECT_EQ(gaugePanelFade, 176);
+    EXPECT_EQ(hudState.gaugePanelFade, 176);
     world.ship2.x = 500;  // the second ship under it stops the test after one decay
     world.ship2.y = 0;
     drawGaugePanel();
-    EXPECT_EQ(gaugePanelFade, 181);
+    EXPECT_EQ(hudState.gaugePanelFade, 181);
 }
 
 TEST_F(Hud, LockGlowDecaysToARestSetByTheLockCount) {
@@ -85,11 +85,11 @@ TEST_F(Hud, LockGlowDecaysToARestSetByTheLockCount) {
     } cases[] = {{255, 0, 1, 245}, {255, 30, 1, 300}, {100, 12, 1, 120},
                  {100, 12, 3, 60},  {110, 10, 3, 100}, {5, 0, 1, 0}};
     for (const auto& c : cases) {
-        lockFlash[0] = c.flash;
+        hudState.lockFlash[0] = c.flash;
         world.ship1.lockCount = c.locks;
         world.ship1.age = c.age;
         drawHudBottomBar();
-        EXPECT_EQ(lockFlash[0], c.after) << c.flash << " " << c.locks << " " << c.age;
+        EXPECT_EQ(hudState.lockFlash[0], c.after) << c.flash << " " << c.locks << " " << c.age;
     }
     world.ship1.lockCount = 0;
 }

@@ -114,13 +114,13 @@ TEST_F(ScoringDraws, RatePopupPassesFollowTheBreakState) {
     };
     for (const Case& c : cases) {
         resetScoringWords();
-        gameMode = c.mode;
-        levelCounter = 40;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        scoreCounters.levelCounter = 40;
         CMover enemy;
         initMoverAt(&enemy, nullptr, 300, 200, 0, 0);
         spawnRatePopup(&enemy, false, false, 0);
         CMover* p = &world.scoreStarPoolA.records[0];
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         p->age = c.age;
         KitRecorder recorder;
         p->onDraw(p);
@@ -137,7 +137,7 @@ TEST_F(ScoringDraws, RatePopupPassesFollowTheBreakState) {
 
 TEST_F(ScoringDraws, RatePopupShowsTheCountersValueBesideIt) {
     showCounterValue(48);
-    levelCounter = 40;
+    scoreCounters.levelCounter = 40;
     CMover enemy;
     initMoverAt(&enemy, nullptr, 300, 200, 0, 0);
     spawnRatePopup(&enemy, false, false, 0);
@@ -167,7 +167,7 @@ TEST_F(ScoringDraws, PickupPopupFadesByHalfOnEvenAges) {
     } cases[] = {{3, BREAK_OFF, {200}}, {4, BREAK_OFF, {100}}, {6, BREAK_ON, {100, 200}}};
     for (const auto& c : cases) {
         p->age = c.age;
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         KitRecorder recorder;
         p->onDraw(p);
         const std::vector<Drawn> drawn = imagesDrawn();

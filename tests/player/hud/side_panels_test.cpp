@@ -17,13 +17,13 @@ protected:
         settings.screenLayout = 0;
         settings.medalDisplay = 0;
         settings.keyInputDisplay = 0;
-        panelSlide = 0;
+        hudState.panelSlide = 0;
         panelType = 0;
-        boostCount = 0;
-        breakWarningCue = 0;
-        breakIndicator[0] = breakIndicator[1] = 0;
+        scoreCounters.boostCount = 0;
+        hudState.breakWarningCue = 0;
+        hudState.breakIndicator[0] = hudState.breakIndicator[1] = 0;
         currentBreakController = nullptr;
-        for (auto& b : replayButtonStates)
+        for (auto& b : replayState.replayButtonStates)
             for (auto& v : b) v = 0;
         breakTimerScreenRota1Slots[0] = 0;
         mainPanelSlots[3] = mainPanelSlots[4] = mainPanelSlots[5] = 0;
@@ -46,31 +46,31 @@ protected:
 TEST_F(SidePanels, CompactTimerSlidesOnlyInTheUprightLayouts) {
     for (int layout : {0, 3}) {
         settings.screenLayout = layout;
-        gameMode = 0;
+        playSession.gameMode = GAME_MODE_BOOST;
         updatePanelSlide();
-        EXPECT_EQ(panelSlide, 0);
+        EXPECT_EQ(hudState.panelSlide, 0);
     }
     settings.screenLayout = 4;
     updatePanelSlide();
-    EXPECT_EQ(panelSlide, 212);
-    gameMode = 1;
-    panelSlide = 120;
+    EXPECT_EQ(hudState.panelSlide, 212);
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    hudState.panelSlide = 120;
     world.ship1.breakState = BREAK_STARTING;
     int frames = 0;
-    for (; panelSlide < 212; ++frames) updatePanelSlide();
+    for (; hudState.panelSlide < 212; ++frames) updatePanelSlide();
     EXPECT_EQ(frames, 10);
     world.ship1.breakState = BREAK_ON;  // other states hold it
     updatePanelSlide();
-    EXPECT_EQ(panelSlide, 212);
+    EXPECT_EQ(hudState.panelSlide, 212);
     world.ship1.breakState = BREAK_OFF;
-    for (frames = 0; panelSlide > 120; ++frames) updatePanelSlide();
+    for (frames = 0; hudState.panelSlide > 120; ++frames) updatePanelSlide();
     EXPECT_EQ(frames, 16);
 
     verticalUnderSheetSlots[0] = 9005;
     KitRecorder recorder;
     drawShipGaugeOverlay();  // exactly 120: hidden
     EXPECT_TRUE(drawsOf(9005, 4).empty());
-    panelSlide = 121;
+    hudState.panelSlide = 121;
     drawShipGaugeOverlay();
     EXPECT_EQ(drawsOf(9005, 4).size(), 1u);
 }
@@ -87,7 +87,7 @@ TEST_F(SidePanels, BoostTimeAndDialDots) {
         EXPECT_EQ(t.minutes, c.minutes);
         EXPECT_EQ(t.seconds, c.seconds);
         EXPECT_EQ(t.hundredths, c.hundredths);
-        boostCount = c.count;
+        scoreCounters.boostCount = c.count;
         KitRecorder recorder;
         drawBoostTimerDial(3, 100, 100, 50, &world.ship1, 0.7);
         EXPECT_EQ(static_cast<int>(drawsOf(9001, 4).size()), c.dots);
@@ -104,12 +104,12 @@ TEST_F(SidePanels, BreakShareIsCappedByTheBreakState) {
                  {1, 900, DOUBLE_BREAK_ON, 900 / 516.0}, {1, 1500, DOUBLE_BREAK_STARTING, 2.0},
                  {3, 530, BREAK_ON, 1.0},          {3, 265, BREAK_ON, 0.5}};
     for (const auto& c : cases) {
-        gameMode = c.mode;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
         controller.hp = c.count;
-        world.ship1.breakState = c.state;
+        world.ship1.breakState = static_cast<BreakState>(c.state);
         EXPECT_DOUBLE_EQ(breakShareLeft(&controller, &world.ship1), c.share) << c.count << " " << c.state;
     }
-    gameMode = 1;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
     controller.maxHp = 24;  // no tail left to share: no division by zero
     controller.hp = 5;
     world.ship1.breakState = BREAK_ON;
@@ -128,9 +128,9 @@ TEST_F(SidePanels, EmptySlotsShowClosedFramesAndTheOtherPlayersShutter) {
         EXPECT_EQ(drawsOf(9014, 4).size(), 1u);
         EXPECT_EQ(drawsOf(9013, 4).size(), 1u);
     }
-    gameMode = 1;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
     sideShutterLeftImages()[0] = 9020;
-    breakIndicator[1] = 40;
+    hudState.breakIndicator[1] = 40;
     KitRecorder recorder;
     drawSideShutter(1, 1, 135, 6);
     const auto halves = drawsOf(9020, 2);
@@ -146,14 +146,14 @@ TEST_F(SidePanels, BestProgressTableRowsAndWhenItHides) {
         int started, badges;
     } cases[] = {{0, 0, 0, 16}, {1, 0, 0, 8}, {0, 0, 2, 0}, {0, 1, 0, 0}};
     for (const auto& c : cases) {
-        noviceFlag = c.novice;
-        midGameJoinFlag = c.joined;
-        startedPlayers = c.started;
+        playSession.noviceFlag = c.novice;
+        playSession.midGameJoinFlag = c.joined;
+        playSession.startedPlayers = c.started;
         KitRecorder recorder;
         drawBestProgressTable(0);
         EXPECT_EQ(static_cast<int>(drawsOf(9009, 4).size()), c.badges) << int(c.novice) << c.started;
     }
-    midGameJoinFlag = 0;
+    playSession.midGameJoinFlag = 0;
     settings.medalDisplay = 0;
     KitRecorder recorder;
     drawBestProgressTable(0);
@@ -163,7 +163,7 @@ TEST_F(SidePanels, BestProgressTableRowsAndWhenItHides) {
 TEST_F(SidePanels, InputDisplayStickDirection) {
     settings.keyInputDisplay = 1;
     keyLogStick8DSlots[7] = 9008;
-    replayButtonStates[0][1] = replayButtonStates[0][3] = replayButtonStates[0][0] = 1;  // left, up and down
+    replayState.replayButtonStates[0][1] = replayState.replayButtonStates[0][3] = replayState.replayButtonStates[0][0] = 1;  // left, up and down
     KitRecorder recorder;
     drawInputDisplay(0);
     const auto stick = drawsOf(9008, 4);
@@ -179,7 +179,7 @@ TEST_F(SidePanels, WarningLampsDarkWithoutCueAndCappedWhileSmall) {
         drawPlayerPanels();
         EXPECT_TRUE(drawsOf(9030, 4).empty());
     }
-    breakWarningCue = 4;
+    hudState.breakWarningCue = 4;
     KitRecorder recorder;
     drawPlayerPanels();
     const auto lamps = drawsOf(9030, 4);

@@ -38,15 +38,15 @@ TEST_F(Joining, StartPressesInEachState) {
     for (const StartCase& c : cases) {
         resetPlayerTestState();
         world.scene = c.inGame ? inGameScene : menuScene;
-        joinStates[1] = c.state;
-        joinStates[0] = c.otherState;
-        playerStock[1] = -1;
+        playSession.joinStates[1] = c.state;
+        playSession.joinStates[0] = c.otherState;
+        playSession.playerStock[1] = -1;
         playerPlayRecords[1].itemCount = 77;
         EXPECT_EQ(canPlayerStart(1), c.result == 1) << c.name;
         EXPECT_EQ(pressStart(1, true, false), c.result) << c.name;
-        EXPECT_EQ(joinStates[1], c.stateAfter) << c.name;
+        EXPECT_EQ(playSession.joinStates[1], c.stateAfter) << c.name;
         if (c.result == 1 && c.inGame) {
-            EXPECT_EQ(playerStock[1], 2) << c.name;  // the starting stock
+            EXPECT_EQ(playSession.playerStock[1], 2) << c.name;  // the starting stock
             EXPECT_EQ(playerPlayRecords[1].itemCount, c.state == JOIN_CONTINUE_OFFERED ? 77 : 0) << c.name;
         }
     }
@@ -54,10 +54,10 @@ TEST_F(Joining, StartPressesInEachState) {
 
 TEST_F(Joining, OnlyANewPressCountsAndTheGatesRefuse) {
     world.scene = menuScene;
-    joinStates[0] = JOIN_OUT;
+    playSession.joinStates[0] = JOIN_OUT;
     EXPECT_EQ(pressStart(0, false, false), -1);
     EXPECT_EQ(pressStart(0, true, true), -1);  // held over two frames acts once
-    EXPECT_EQ(joinStates[0], JOIN_OUT);
+    EXPECT_EQ(playSession.joinStates[0], JOIN_OUT);
     struct Gate {
         const char* name;
         void (*close)();
@@ -65,21 +65,21 @@ TEST_F(Joining, OnlyANewPressCountsAndTheGatesRefuse) {
     const Gate gates[] = {
         {"stage intro", [] { world.stage.phase = PHASE_STAGE_INTRO; }},
         {"stage clear", [] { world.stage.phase = PHASE_STAGE_CLEAR; }},
-        {"ranking screen", [] { rankingScreenShown = 1; }},
+        {"ranking screen", [] { menuChoices.rankingScreenShown = 1; }},
         {"press-start prompt", [] { menuState.startBlockWord = 2; }},
-        {"pause menu", [] { pauseMenuOpen = 1; }},
+        {"pause menu", [] { menuChoices.pauseMenuOpen = 1; }},
     };
     for (const Gate& g : gates) {
         resetPlayerTestState();
         world.scene = menuScene;
-        joinStates[0] = JOIN_OUT;
+        playSession.joinStates[0] = JOIN_OUT;
         g.close();
         EXPECT_EQ(pressStart(0, true, false), -1) << g.name;
-        EXPECT_EQ(joinStates[0], JOIN_OUT) << g.name;
+        EXPECT_EQ(playSession.joinStates[0], JOIN_OUT) << g.name;
     }
     resetPlayerTestState();
     world.scene = menuScene;
-    joinStates[0] = JOIN_OUT;
+    playSession.joinStates[0] = JOIN_OUT;
     EXPECT_EQ(creditsOfPlayer(0), 9999);  // free play
     EXPECT_EQ(pressStart(0, true, false), 0);
     EXPECT_EQ(creditsOfPlayer(2), 9999);  // nothing was spent
@@ -87,23 +87,23 @@ TEST_F(Joining, OnlyANewPressCountsAndTheGatesRefuse) {
 
 TEST_F(Joining, DuringPlaybackTheRecordedStartByteCounts) {
     world.scene = menuScene;
-    joinStates[0] = JOIN_OUT;
-    replayMode = REPLAY_PLAYBACK;
+    playSession.joinStates[0] = JOIN_OUT;
+    replayState.replayMode = REPLAY_PLAYBACK;
     EXPECT_EQ(pressStart(0, true, false), -1);  // the live button is not read
-    replayButtonStates[0][9] = 1;
+    replayState.replayButtonStates[0][9] = 1;
     EXPECT_EQ(pressStart(0, false, false), 0);
-    replayButtonStates[0][9] = 0;
+    replayState.replayButtonStates[0][9] = 0;
 }
 
 TEST_F(Joining, AContinueBringsTheShipBackWithTheStartingStock) {
-    playerStock[0] = 0;
+    playSession.playerStock[0] = 0;
     world.ship1.shipHit(&world.ship1);
     for (int i = 0; i < 101; ++i) runFrame(&world.ship1, 0);
-    ASSERT_EQ(joinStates[0], JOIN_CONTINUE_OFFERED);
+    ASSERT_EQ(playSession.joinStates[0], JOIN_CONTINUE_OFFERED);
     EXPECT_EQ(pressStart(0, true, false), 0);
-    EXPECT_EQ(joinStates[0], JOIN_PLAYING);
+    EXPECT_EQ(playSession.joinStates[0], JOIN_PLAYING);
     runFrame(&world.ship1, 0);  // the death sequence finishes with the new stock
-    EXPECT_EQ(playerStock[0], 1);
+    EXPECT_EQ(playSession.playerStock[0], 1);
     EXPECT_EQ(world.ship1.shipUpdate, runReenteringShipFrame);
 }
 
@@ -120,29 +120,29 @@ TEST_F(Joining, TargetShipAndTheJoinQueries) {
         {JOIN_CONTINUE_OFFERED, JOIN_PLAYING, 9, 0, 1}, {JOIN_OUT, JOIN_OUT, 0, 5, 0},
     };
     for (const TargetCase& c : cases) {
-        joinStates[0] = c.join1;
-        joinStates[1] = c.join2;
-        playerStock[0] = c.stock1;
-        playerStock[1] = c.stock2;
+        playSession.joinStates[0] = c.join1;
+        playSession.joinStates[1] = c.join2;
+        playSession.playerStock[0] = c.stock1;
+        playSession.playerStock[1] = c.stock2;
         EXPECT_EQ(targetShip(), shipOfPlayer(c.expectedPlayer));
     }
-    joinStates[0] = joinStates[1] = JOIN_OUT;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
     EXPECT_FALSE(isNoPlayerInGame());
     EXPECT_FALSE(isPlayerActive(0));
     EXPECT_TRUE(isExtraModeAvailable() == (settings.playStatistics.extraModeAvailability >= 0));
-    joinStates[0] = JOIN_GAME_OVER;
+    playSession.joinStates[0] = JOIN_GAME_OVER;
     EXPECT_TRUE(isNoPlayerInGame());
-    joinStates[1] = JOIN_CONTINUE_OFFERED;
+    playSession.joinStates[1] = JOIN_CONTINUE_OFFERED;
     EXPECT_FALSE(isNoPlayerInGame());
     EXPECT_FALSE(isExtraModeAvailable());  // nobody is out
     const int allowed[] = {PHASE_PLAY, 1, 7};
     for (int p : allowed) {
-        world.stage.phase = p;
+        world.stage.phase = static_cast<StagePhase>(p);
         EXPECT_TRUE(shotsAllowedInPhase()) << p;
     }
     const int refused[] = {PHASE_MIDBOSS, PHASE_BOSS, PHASE_BOSS_DOWN, PHASE_STAGE_CLEAR, PHASE_STAGE_INTRO};
     for (int p : refused) {
-        world.stage.phase = p;
+        world.stage.phase = static_cast<StagePhase>(p);
         EXPECT_FALSE(shotsAllowedInPhase()) << p;
     }
 }

@@ -19,14 +19,14 @@ class PlayStateResets : public PlayerState {
 protected:
     void TearDown() override {
         resetForNewGame();
-        stageStartCode = 0;
+        stageProgress.stageStartCode = 0;
         trainingSlot = 0;
-        trainingPlayer = 0;
+        playSession.trainingPlayer = 0;
         initTrainingSettings();
-        levelCounter = 1;
-        levelDisplay = 0;
-        breakGauge = breakReserve = 0;
-        breakGaugeLine = BREAK_GAUGE_LINE_START;
+        scoreCounters.levelCounter = 1;
+        scoreCounters.levelDisplay = 0;
+        breakMeter.breakGauge = breakMeter.breakReserve = 0;
+        breakMeter.breakGaugeLine = BREAK_GAUGE_LINE_START;
         PlayerState::TearDown();
     }
     // Every word the resets own, off its reset value.
@@ -36,24 +36,24 @@ protected:
         runningResult.bestLevel = 9;
         runningResult.progressCode = 5;
         resultCopy = runningResult;
-        killCount = 40;
-        itemCounters[0] = itemCounters[1] = 55;
-        continueCount = 3;
-        nextExtendIndex = 2;
-        noMissFlag = 0;
-        gameBestLevel = 99;
-        boostCount = stageBoostCount = boostPending = gameBestBoostCount = 5;
-        maxBreakStars = 12;
+        scoreCounters.killCount = 40;
+        scoreCounters.itemCounters[0] = scoreCounters.itemCounters[1] = 55;
+        playSession.continueCount = 3;
+        scoreCounters.nextExtendIndex = 2;
+        stageProgress.noMissFlag = 0;
+        scoreCounters.gameBestLevel = 99;
+        scoreCounters.boostCount = scoreCounters.stageBoostCount = scoreCounters.boostPending = scoreCounters.gameBestBoostCount = 5;
+        scoreCounters.maxBreakStars = 12;
         bossGaugeHudShift = 14;
-        stageRetriedFlag = 1;
-        resultItemTotal = 8;
-        for (int& v : stageBestLevels) v = 7;
-        for (int& v : stageItemTotals) v = 7;
-        for (int& v : stageBestBoostCounts) v = 7;
-        for (int& v : stageScoreLow) v = 7;
+        stageProgress.stageRetriedFlag = 1;
+        stageProgress.resultItemTotal = 8;
+        for (int& v : scoreCounters.stageBestLevels) v = 7;
+        for (int& v : stageProgress.stageItemTotals) v = 7;
+        for (int& v : scoreCounters.stageBestBoostCounts) v = 7;
+        for (int& v : scoreCounters.stageScoreLow) v = 7;
         shakeOffset = {3, 4};
         enemyState.bulletCancelMax = 2;
-        scoreMultiplierWord = 0;
+        scoreCounters.scoreMultiplierWord = 0;
         fieldLeft = fieldRight = fieldTop = fieldBottom = 1;
         currentBreakController = &world.breakControllerPool.records[0];
         lockOnCounterObject = &world.uiTaskPool.records[0];
@@ -77,32 +77,32 @@ TEST_F(PlayStateResets, NewGameClearsTheGameAndPicksTheExtendListByModeAndRules)
                           {2, 0, 100000}, {2, 1, 100000}, {3, 0, 999999999}, {3, 1, 999999999}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode * 10 + c.novice);
-        gameMode = c.mode;
-        noviceFlag = c.novice;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.noviceFlag = c.novice;
         settings.ruleWords[3] = 4;
         dirtyEverything();
         resetForNewGame();
-        EXPECT_EQ(extendThresholds[0], c.firstThreshold);
-        EXPECT_EQ(extendThresholds[4], 999999999);
-        EXPECT_EQ(extendThresholds[8], 999999999);
+        EXPECT_EQ(scoreCounters.extendThresholds[0], c.firstThreshold);
+        EXPECT_EQ(scoreCounters.extendThresholds[4], 999999999);
+        EXPECT_EQ(scoreCounters.extendThresholds[8], 999999999);
         EXPECT_EQ(serialCounter, 0);
         for (const PlayerScoreRecord* r : {&runningResult, &resultCopy}) {
             EXPECT_EQ(scoreValue(r->score), 0);
             EXPECT_EQ(r->bestLevel, 1);
             EXPECT_EQ(r->progressCode, 1);
         }
-        EXPECT_EQ(playerStock[0], 4);
-        EXPECT_EQ(playerStock[1], 4);
-        EXPECT_EQ(killCount + itemCounters[0] + itemCounters[1] + continueCount + nextExtendIndex, 0);
-        EXPECT_EQ(noMissFlag, 1);
-        EXPECT_EQ(gameBestLevel, 1);
-        for (int v : stageBestLevels) EXPECT_EQ(v, 1);
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(stageItemTotals[i] + stageBestBoostCounts[i], 0);
-        for (int v : stageScoreLow) EXPECT_EQ(v, 0);
-        EXPECT_EQ(boostCount + stageBoostCount + boostPending + gameBestBoostCount + maxBreakStars, 0);
-        EXPECT_EQ(bossGaugeHudShift + stageRetriedFlag + resultItemTotal + enemyFireHold + extraBossWord, 0);
+        EXPECT_EQ(playSession.playerStock[0], 4);
+        EXPECT_EQ(playSession.playerStock[1], 4);
+        EXPECT_EQ(scoreCounters.killCount + scoreCounters.itemCounters[0] + scoreCounters.itemCounters[1] + playSession.continueCount + scoreCounters.nextExtendIndex, 0);
+        EXPECT_EQ(stageProgress.noMissFlag, 1);
+        EXPECT_EQ(scoreCounters.gameBestLevel, 1);
+        for (int v : scoreCounters.stageBestLevels) EXPECT_EQ(v, 1);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(stageProgress.stageItemTotals[i] + scoreCounters.stageBestBoostCounts[i], 0);
+        for (int v : scoreCounters.stageScoreLow) EXPECT_EQ(v, 0);
+        EXPECT_EQ(scoreCounters.boostCount + scoreCounters.stageBoostCount + scoreCounters.boostPending + scoreCounters.gameBestBoostCount + scoreCounters.maxBreakStars, 0);
+        EXPECT_EQ(bossGaugeHudShift + stageProgress.stageRetriedFlag + stageProgress.resultItemTotal + enemyFireHold + extraBossWord, 0);
         EXPECT_EQ(shakeOffset.x + shakeOffset.y + enemyState.bulletCancelMax, 0);
-        EXPECT_EQ(scoreMultiplierWord, 4);
+        EXPECT_EQ(scoreCounters.scoreMultiplierWord, 4);
         EXPECT_EQ(fieldLeft, 170);
         EXPECT_EQ(fieldRight, 550);
         EXPECT_EQ(fieldTop, 0);
@@ -117,10 +117,10 @@ TEST_F(PlayStateResets, InfoPanelMovesOverOnlyWhenTheSecondPlayerIsAlone) {
         int first, second, offset;
     } cases[] = {{JOIN_PLAYING, JOIN_OUT, 0}, {JOIN_OUT, JOIN_PLAYING, 512}, {JOIN_PLAYING, JOIN_PLAYING, 0}};
     for (const auto& c : cases) {
-        joinStates[0] = c.first;
-        joinStates[1] = c.second;
+        playSession.joinStates[0] = c.first;
+        playSession.joinStates[1] = c.second;
         resetForNewGame();
-        EXPECT_EQ(infoPanelOffset, c.offset);
+        EXPECT_EQ(hudState.infoPanelOffset, c.offset);
     }
 }
 
@@ -138,51 +138,51 @@ TEST_F(PlayStateResets, StageEndKeepsTheBreakInBoostAndTrainingOnly) {
     CMover* counter = &world.uiTaskPool.records[5];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode * 100 + c.training * 10 + c.startCode);
-        gameMode = c.mode;
-        trainingFlag = c.training;
-        stageStartCode = c.startCode;
-        stageNumber = 2;
-        stageItemTotals[2] = 0;
-        itemCounters[0] = 30;
-        maxBreakStars = 9;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.trainingFlag = c.training;
+        stageProgress.stageStartCode = c.startCode;
+        stageProgress.stageNumber = 2;
+        stageProgress.stageItemTotals[2] = 0;
+        scoreCounters.itemCounters[0] = 30;
+        scoreCounters.maxBreakStars = 9;
         controller->state = MOVER_LIVE;
         counter->state = MOVER_LIVE;
         currentBreakController = controller;
         lockOnCounterObject = counter;
         world.ship1.lockShotsInFlight = world.ship2.lockShotsInFlight = 3;
-        killCount = serialCounter = 12;
-        noMissFlag = 0;
+        scoreCounters.killCount = serialCounter = 12;
+        stageProgress.noMissFlag = 0;
         resetAtStageEnd();
         EXPECT_EQ(currentBreakController, c.kept ? controller : nullptr);
         EXPECT_EQ(lockOnCounterObject, c.kept ? counter : nullptr);
         EXPECT_EQ(controller->state, MOVER_LIVE);  // never released by the reset
-        EXPECT_EQ(stageItemTotals[2], c.stageTotal);
-        EXPECT_EQ(itemCounters[0], c.startCode == 0 ? 0 : 30);
-        EXPECT_EQ(maxBreakStars, 4);
-        EXPECT_EQ(killCount + serialCounter + world.ship1.lockShotsInFlight + world.ship2.lockShotsInFlight, 0);
-        EXPECT_EQ(noMissFlag, 1);
-        EXPECT_EQ(scoreMultiplierWord, 4);
+        EXPECT_EQ(stageProgress.stageItemTotals[2], c.stageTotal);
+        EXPECT_EQ(scoreCounters.itemCounters[0], c.startCode == 0 ? 0 : 30);
+        EXPECT_EQ(scoreCounters.maxBreakStars, 4);
+        EXPECT_EQ(scoreCounters.killCount + serialCounter + world.ship1.lockShotsInFlight + world.ship2.lockShotsInFlight, 0);
+        EXPECT_EQ(stageProgress.noMissFlag, 1);
+        EXPECT_EQ(scoreCounters.scoreMultiplierWord, 4);
     }
-    trainingFlag = 0;
+    playSession.trainingFlag = 0;
 }
 
 TEST_F(PlayStateResets, StageRestartMarksTheRunOutsideTrainingAndClearsTheStageScore) {
     for (unsigned char training : {0, 1}) {
-        trainingFlag = training;
-        stageRetriedFlag = 0;
-        stageNumber = 7;  // the last boss and beyond share entry 5
-        stageScoreLow[5] = stageScoreHigh[5] = 9;
-        stageScoreLow[4] = 9;
-        itemCounters[0] = 5;
+        playSession.trainingFlag = training;
+        stageProgress.stageRetriedFlag = 0;
+        stageProgress.stageNumber = 7;  // the last boss and beyond share entry 5
+        scoreCounters.stageScoreLow[5] = scoreCounters.stageScoreHigh[5] = 9;
+        scoreCounters.stageScoreLow[4] = 9;
+        scoreCounters.itemCounters[0] = 5;
         bossGaugeHudShift = 3;
         restoreStageStart();
-        EXPECT_EQ(stageRetriedFlag, training ? 0 : 1);
-        EXPECT_EQ(stageScoreLow[5] + stageScoreHigh[5] + itemCounters[0] + bossGaugeHudShift, 0);
-        EXPECT_EQ(stageScoreLow[4], 9);
+        EXPECT_EQ(stageProgress.stageRetriedFlag, training ? 0 : 1);
+        EXPECT_EQ(scoreCounters.stageScoreLow[5] + scoreCounters.stageScoreHigh[5] + scoreCounters.itemCounters[0] + bossGaugeHudShift, 0);
+        EXPECT_EQ(scoreCounters.stageScoreLow[4], 9);
         EXPECT_EQ(world.ship1.deployedOptions, 4);
         EXPECT_EQ(world.ship2.deployedOptions, 4);
     }
-    trainingFlag = 0;
+    playSession.trainingFlag = 0;
 }
 
 TEST_F(PlayStateResets, TrainingStartAppliesTheRecord) {
@@ -208,21 +208,21 @@ TEST_F(PlayStateResets, TrainingStartAppliesTheRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        noviceFlag = c.novice;
-        stageStartCode = 1;
-        levelCounter = 1;
+        playSession.noviceFlag = c.novice;
+        stageProgress.stageStartCode = 1;
+        scoreCounters.levelCounter = 1;
         setTraining(c.fields);
         startTrainingGame();
-        EXPECT_EQ(gameMode, trainingSettings[2][1]);
-        EXPECT_EQ(levelCounter, c.level);
-        EXPECT_EQ(levelDisplay, gameMode == 0 ? levelDisplay : c.level);
-        EXPECT_EQ(boostCount, c.boost);
-        EXPECT_EQ(boostPending, c.pending);
-        EXPECT_EQ(nextExtendIndex, c.extendIndex);
-        EXPECT_EQ(breakGauge, c.gauge);
-        EXPECT_EQ(gameBestBoostCount, 1);
-        EXPECT_EQ(playerStock[0], trainingSettings[2][5]);
-        EXPECT_EQ(scoreMultiplierWord, 4);
+        EXPECT_EQ(playSession.gameMode, trainingSettings[2][1]);
+        EXPECT_EQ(scoreCounters.levelCounter, c.level);
+        EXPECT_EQ(scoreCounters.levelDisplay, playSession.gameMode == GAME_MODE_BOOST ? scoreCounters.levelDisplay : c.level);
+        EXPECT_EQ(scoreCounters.boostCount, c.boost);
+        EXPECT_EQ(scoreCounters.boostPending, c.pending);
+        EXPECT_EQ(scoreCounters.nextExtendIndex, c.extendIndex);
+        EXPECT_EQ(breakMeter.breakGauge, c.gauge);
+        EXPECT_EQ(scoreCounters.gameBestBoostCount, 1);
+        EXPECT_EQ(playSession.playerStock[0], trainingSettings[2][5]);
+        EXPECT_EQ(scoreCounters.scoreMultiplierWord, 4);
     }
 }
 
@@ -231,11 +231,11 @@ TEST_F(PlayStateResets, BoostTrainingMaxBreakStarsNeedTheBreakWithAFullGauge) {
         int breakMode, gauge, area, stars;
     } cases[] = {{0, 4608, 1, 0}, {1, 4000, 1, 0}, {1, 4608, 1, 30}, {2, 100, 1, 30}, {1, 4608, 2, 60}};
     for (const auto& c : cases) {
-        stageStartCode = 1;
+        stageProgress.stageStartCode = 1;
         setTraining({{1, 0}, {3, 2}, {4, c.area}, {8, c.breakMode}, {6, c.gauge}, {13, 30}, {12, 77}});
         startTrainingGame();
-        EXPECT_EQ(maxBreakStars, c.stars) << c.breakMode << " " << c.gauge << " " << c.area;
-        EXPECT_EQ(stageBoostCount, c.breakMode == 0 ? 0 : 77);
+        EXPECT_EQ(scoreCounters.maxBreakStars, c.stars) << c.breakMode << " " << c.gauge << " " << c.area;
+        EXPECT_EQ(scoreCounters.stageBoostCount, c.breakMode == 0 ? 0 : 77);
     }
 }
 
@@ -244,13 +244,13 @@ TEST_F(PlayStateResets, TrainingShipWaitsForThePlacementUnlessItIsAPlainStart) {
         int startCode, area, player, deployed1, deployed2;
     } cases[] = {{1, 0, 0, 0, 0}, {1, 1, 0, 4, 0}, {1, 1, 1, 0, 4}, {2, 0, 0, 4, 0}};
     for (const auto& c : cases) {
-        stageStartCode = c.startCode;
-        trainingPlayer = c.player;
+        stageProgress.stageStartCode = c.startCode;
+        playSession.trainingPlayer = c.player;
         setTraining({{1, 1}, {3, 2}, {4, c.area}});
         resetForTrainingStart();
         EXPECT_EQ(world.ship1.deployedOptions, c.deployed1);
         EXPECT_EQ(world.ship2.deployedOptions, c.deployed2);
-        EXPECT_EQ(stageEntryPoint, c.area);
+        EXPECT_EQ(stageProgress.stageEntryPoint, c.area);
     }
 }
 

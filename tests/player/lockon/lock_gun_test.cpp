@@ -37,8 +37,8 @@ TEST_F(LockGun, TheBeamDrainsItsTargetOnTheDamageSchedule) {
     for (const ScheduleCase& c : cases) {
         resetPlayerTestState();
         initPlayerShip(ship1(), SHIP_TYPE_III, &inputRecords[0]);
-        world.ship1.breakState = c.breakState;
-        world.stage.phase = c.phase;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
+        world.stage.phase = static_cast<StagePhase>(c.phase);
         world.ship1.lastVolleySize = 5;
         CEnemy* t = spawnStandIn(360, 200, 100000);
         CMyShot* g = spawnTypeIIIGunFor(t);

@@ -4,6 +4,7 @@
 // chain, a full lock-shot pool, and the same run twice.
 #include <cstdint>
 
+#include "assets/groups/groups.hpp"
 #include "player/lockon/lock_on_fixture.hpp"
 
 namespace {
@@ -44,6 +45,37 @@ TEST_F(LockMissiles, EveryMissileOfAVolleyReachesItsOwnTarget) {
         // The markers went with the last lock.
         for (int f = 0; f < 2; ++f) runLockWorldFrame(0);
         EXPECT_EQ(liveIn(world.lockMarkerPool), 0) << type;
+    }
+}
+
+TEST_F(LockMissiles, ABreakFrameMissileHitSparksWithItsBlastAndTheBlastsLight) {
+    struct Case {
+        int type;
+        int* blast;
+        int* light;
+    };
+    const Case cases[] = {{SHIP_TYPE_I, breakBlasterBlast01Slots, blasterBlastLight01Slots},
+                          {SHIP_TYPE_Z, breakBlasterBlast04Slots, blasterBlastLight04Slots}};
+    for (const Case& c : cases) {
+        const int kept[2] = {c.blast[0], c.light[0]};
+        c.blast[0] = 701;
+        c.light[0] = 702;
+        resetPlayState();
+        initPlayerShip(ship1(), c.type, &inputRecords[0]);
+        CEnemy* t = spawnStandIn(360, 300, 100000);
+        CMyShot* m = spawnTypeIMissile(t, ship1(), 360, 300, 0, 0, 1.2, 1.2, 0.017453293);
+        ASSERT_NE(m, nullptr);
+        m->noCollision = 0;
+        m->frameCount = 4;  // not the standard frames: the break spark
+        missileHit(m);
+        const CMover* spark = nullptr;
+        for (const CMover& s : world.shotSparkPool)
+            if (s.state == MOVER_LIVE) spark = &s;
+        ASSERT_NE(spark, nullptr) << c.type;
+        EXPECT_EQ(spark->images[0], 701) << c.type;
+        EXPECT_EQ(spark->images[1], 702) << c.type;
+        c.blast[0] = kept[0];
+        c.light[0] = kept[1];
     }
 }
 
@@ -130,9 +162,9 @@ TEST_F(LockMissiles, DamageByBreakStatePhaseAndPlayers) {
     for (const DamageCase& c : cases) {
         resetPlayerTestState();
         initPlayerShip(ship1(), c.type, &inputRecords[0]);
-        world.ship1.breakState = c.breakState;
-        world.stage.phase = c.phase;
-        joinStates[1] = c.both ? JOIN_PLAYING : JOIN_OUT;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
+        world.stage.phase = static_cast<StagePhase>(c.phase);
+        playSession.joinStates[1] = c.both ? JOIN_PLAYING : JOIN_OUT;
         CEnemy* t = spawnStandIn(360, 200, 100000);
         CMyShot* m = c.type == SHIP_TYPE_II ? spawnTypeIIMissile(360, 200, 0, 0, 1.2, 1.2, t, ship1())
                                             : spawnTypeIMissile(t, ship1(), 360, 200, 0, 0, 1.2, 1.2, 0.017453293);

@@ -32,7 +32,7 @@ TEST_F(LockTargeting, EachTypeLocksUpToTheLimitAndTheReachStaysAtZero) {
         }
         EXPECT_EQ(world.ship1.lockCount, 24) << type;
         EXPECT_EQ(world.ship1.lockRadius, 0) << type;
-        EXPECT_EQ(lockFlash[0], 255);
+        EXPECT_EQ(hudState.lockFlash[0], 255);
         // Every sixth lock outside break the reach starts again from the ship.
         for (int i = 5; i < 24; i += 6) EXPECT_EQ(radiusAtLock[i], 0) << type << " lock " << i + 1;
         int total = 0;
@@ -79,9 +79,9 @@ TEST_F(LockTargeting, DamageEstimateTable) {
         {BREAK_ON, PHASE_STAGE_CLEAR, true, 202},
     };
     for (const EstimateCase& c : cases) {
-        world.ship1.breakState = c.breakState;
-        world.stage.phase = c.phase;
-        joinStates[1] = c.both ? JOIN_PLAYING : JOIN_OUT;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
+        world.stage.phase = static_cast<StagePhase>(c.phase);
+        playSession.joinStates[1] = c.both ? JOIN_PLAYING : JOIN_OUT;
         EXPECT_EQ(lockDamageEstimate(ship1()), c.m) << c.breakState << " " << c.phase << " " << c.both;
     }
 }

@@ -13,18 +13,18 @@ class BoostCounter : public PlayerState {
 protected:
     void SetUp() override {
         PlayerState::SetUp();
-        gameMode = 0;
-        boostCount = stageBoostCount = boostPending = gameBestBoostCount = 0;
-        for (int& b : stageBestBoostCounts) b = 0;
+        playSession.gameMode = GAME_MODE_BOOST;
+        scoreCounters.boostCount = scoreCounters.stageBoostCount = scoreCounters.boostPending = scoreCounters.gameBestBoostCount = 0;
+        for (int& b : scoreCounters.stageBestBoostCounts) b = 0;
         world.ship1.breakState = world.ship2.breakState = BREAK_OFF;
     }
     void TearDown() override {
-        boostCount = stageBoostCount = boostPending = gameBestBoostCount = 0;
-        for (int& b : stageBestBoostCounts) b = 0;
-        killCount = 0;
-        itemCounters[0] = itemCounters[1] = 0;
-        levelCounter = 1;
-        breakGauge = 0;
+        scoreCounters.boostCount = scoreCounters.stageBoostCount = scoreCounters.boostPending = scoreCounters.gameBestBoostCount = 0;
+        for (int& b : scoreCounters.stageBestBoostCounts) b = 0;
+        scoreCounters.killCount = 0;
+        scoreCounters.itemCounters[0] = scoreCounters.itemCounters[1] = 0;
+        scoreCounters.levelCounter = 1;
+        breakMeter.breakGauge = 0;
         PlayerState::TearDown();
     }
     static int liveBanners() {
@@ -54,10 +54,10 @@ TEST_F(BoostCounter, MilestonePaysOnlyWhenTheRemainderWrapsFromAbove1700ToBelow1
         SCOPED_TRACE(c.from * 1000 + c.add);
         runningResult = PlayerScoreRecord{};
         clearAllPools(world, false);
-        joinStates[1] = c.bothPlaying ? JOIN_PLAYING : JOIN_OUT;
-        boostCount = c.from;
+        playSession.joinStates[1] = c.bothPlaying ? JOIN_PLAYING : JOIN_OUT;
+        scoreCounters.boostCount = c.from;
         addBoostCount(c.add);
-        EXPECT_EQ(boostCount, c.from + c.add);
+        EXPECT_EQ(scoreCounters.boostCount, c.from + c.add);
         const std::int64_t expected = c.bonus;
         EXPECT_EQ(scoreValue(runningResult.score), expected);
         EXPECT_EQ(liveBanners(), expected > 0 ? 1 : 0);
@@ -66,64 +66,64 @@ TEST_F(BoostCounter, MilestonePaysOnlyWhenTheRemainderWrapsFromAbove1700ToBelow1
 
 TEST_F(BoostCounter, FullBannerPoolPaysNoBonusAndBestValuesFollowTheCounter) {
     for (CMover& m : world.uiTaskPool) m.state = MOVER_LIVE;
-    stageNumber = 3;
-    boostCount = 1790;
+    stageProgress.stageNumber = 3;
+    scoreCounters.boostCount = 1790;
     addBoostCount(15);
     EXPECT_EQ(scoreValue(runningResult.score), 0);
-    EXPECT_EQ(gameBestBoostCount, 1805);
-    EXPECT_EQ(stageBestBoostCounts[3], 1805);
-    EXPECT_EQ(stageBoostCount, 15);
-    gameMode = 1;  // outside BOOST nothing counts
+    EXPECT_EQ(scoreCounters.gameBestBoostCount, 1805);
+    EXPECT_EQ(scoreCounters.stageBestBoostCounts[3], 1805);
+    EXPECT_EQ(scoreCounters.stageBoostCount, 15);
+    playSession.gameMode = GAME_MODE_ORIGINAL;  // outside BOOST nothing counts
     addBoostCount(15);
-    EXPECT_EQ(boostCount, 1805);
+    EXPECT_EQ(scoreCounters.boostCount, 1805);
 }
 
 TEST_F(BoostCounter, PendingFlowsInAtFifteenAFrameAndDrainsAtEightUntilABreakStarts) {
-    boostPending = 40;
+    scoreCounters.boostPending = 40;
     const int inflow[] = {15, 30, 40, 40};
     for (int expected : inflow) {
         transferBoostPerFrame();
-        EXPECT_EQ(boostCount, expected);
+        EXPECT_EQ(scoreCounters.boostCount, expected);
     }
-    EXPECT_EQ(boostPending, 0);
+    EXPECT_EQ(scoreCounters.boostPending, 0);
 
-    boostCount = 4000;
-    boostPending = -(4000 % BOOST_MILESTONE);
+    scoreCounters.boostCount = 4000;
+    scoreCounters.boostPending = -(4000 % BOOST_MILESTONE);
     for (int i = 0; i < 25; ++i) transferBoostPerFrame();
-    EXPECT_EQ(boostCount, 3800);
+    EXPECT_EQ(scoreCounters.boostCount, 3800);
     world.ship1.breakState = BREAK_STARTING;  // a new break stops the drain for good
     transferBoostPerFrame();
-    EXPECT_EQ(boostPending, 0);
+    EXPECT_EQ(scoreCounters.boostPending, 0);
     world.ship1.breakState = BREAK_OFF;
     transferBoostPerFrame();
-    EXPECT_EQ(boostCount, 3800);
+    EXPECT_EQ(scoreCounters.boostCount, 3800);
 
-    boostPending = -400;
+    scoreCounters.boostPending = -400;
     for (int i = 0; i < 60; ++i) transferBoostPerFrame();
-    EXPECT_EQ(boostCount, 3400);
+    EXPECT_EQ(scoreCounters.boostCount, 3400);
 
-    boostCount = 5;
-    boostPending = -8;
+    scoreCounters.boostCount = 5;
+    scoreCounters.boostPending = -8;
     transferBoostPerFrame();
-    EXPECT_EQ(boostCount, 0);  // never below 0
+    EXPECT_EQ(scoreCounters.boostCount, 0);  // never below 0
 
-    boostPending = -8;
-    boostCount = 100;
+    scoreCounters.boostPending = -8;
+    scoreCounters.boostCount = 100;
     world.ship1.shipUpdate = runShipDeathSequence;
     transferBoostPerFrame();
-    EXPECT_EQ(boostCount, 100);  // the death sequence holds everything
-    EXPECT_EQ(boostPending, -8);
+    EXPECT_EQ(scoreCounters.boostCount, 100);  // the death sequence holds everything
+    EXPECT_EQ(scoreCounters.boostPending, -8);
 }
 
 TEST_F(BoostCounter, BreakPartBonusIsWholeOnlyWithAFullGauge) {
     addBreakPartBonus(101);
-    EXPECT_EQ(boostPending, 0);  // not in break
+    EXPECT_EQ(scoreCounters.boostPending, 0);  // not in break
     world.ship1.breakState = BREAK_ON;
     addBreakPartBonus(101);
-    EXPECT_EQ(boostPending, 50);
-    breakGauge = BREAK_GAUGE_FULL;
+    EXPECT_EQ(scoreCounters.boostPending, 50);
+    breakMeter.breakGauge = BREAK_GAUGE_FULL;
     addBreakPartBonus(101);
-    EXPECT_EQ(boostPending, 151);
+    EXPECT_EQ(scoreCounters.boostPending, 151);
 }
 
 TEST_F(BoostCounter, BreakScoreTickGrowsWithLevelAndStarsAndSkipsBossPhases) {
@@ -139,14 +139,14 @@ TEST_F(BoostCounter, BreakScoreTickGrowsWithLevelAndStarsAndSkipsBossPhases) {
         {PHASE_BOSS, 1, SHIP_TYPE_I, 0, 0},     {PHASE_STAGE_CLEAR, 1, SHIP_TYPE_I, 0, 0},
         {PHASE_BOSS_DOWN, 1, SHIP_TYPE_I, 0, 0}, {PHASE_BOSS_DOWN, 6, SHIP_TYPE_I, 0, 2500},
     };
-    levelCounter = 500;
-    itemCounters[1] = 40000;
+    scoreCounters.levelCounter = 500;
+    scoreCounters.itemCounters[1] = 40000;
     world.ship1.breakState = BREAK_ON;
     for (const Case& c : cases) {
         runningResult = PlayerScoreRecord{};
-        world.stage.phase = c.phase;
-        stageNumber = c.stage;
-        noviceFlag = c.novice;
+        world.stage.phase = static_cast<StagePhase>(c.phase);
+        stageProgress.stageNumber = c.stage;
+        playSession.noviceFlag = c.novice;
         addBreakScoreTick(c.ship);
         EXPECT_EQ(scoreValue(runningResult.score), c.points) << c.phase << " " << c.stage << " " << c.ship;
     }
@@ -154,10 +154,10 @@ TEST_F(BoostCounter, BreakScoreTickGrowsWithLevelAndStarsAndSkipsBossPhases) {
     // 999,999 x 20,000,000 / 80,000 x 10 is 2,499,997,500.
     runningResult = PlayerScoreRecord{};
     world.stage.phase = PHASE_PLAY;
-    stageNumber = 1;
-    noviceFlag = 0;
-    levelCounter = 999999;
-    itemCounters[1] = 20000000;
+    stageProgress.stageNumber = 1;
+    playSession.noviceFlag = 0;
+    scoreCounters.levelCounter = 999999;
+    scoreCounters.itemCounters[1] = 20000000;
     addBreakScoreTick(SHIP_TYPE_I);
     EXPECT_EQ(scoreValue(runningResult.score), 2499997500LL - 4294967296LL);
     runningResult = PlayerScoreRecord{};
@@ -167,7 +167,7 @@ TEST_F(BoostCounter, BreakScoreTickGrowsWithLevelAndStarsAndSkipsBossPhases) {
 }
 
 TEST_F(BoostCounter, TimeAttackPaysEveryHundredthKill) {
-    gameMode = 3;
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
     const struct {
         int kills;
         std::int64_t bonus;
@@ -175,7 +175,7 @@ TEST_F(BoostCounter, TimeAttackPaysEveryHundredthKill) {
     for (const auto& c : cases) {
         runningResult = PlayerScoreRecord{};
         clearAllPools(world, false);
-        killCount = c.kills;
+        scoreCounters.killCount = c.kills;
         const int serialBefore = serialCounter;
         spawnMilestonePopup(nullptr);
         EXPECT_EQ(scoreValue(runningResult.score), c.bonus) << c.kills;
@@ -190,8 +190,8 @@ TEST_F(BoostCounter, TimeAttackPaysEveryHundredthKill) {
     EXPECT_EQ(banner->state, MOVER_LIVE);
     banner->onUpdate(banner);
     EXPECT_NE(banner->state, MOVER_LIVE);
-    gameMode = 0;
-    killCount = 100;
+    playSession.gameMode = GAME_MODE_BOOST;
+    scoreCounters.killCount = 100;
     clearAllPools(world, false);
     spawnMilestonePopup(nullptr);
     EXPECT_EQ(liveBanners(), 0);

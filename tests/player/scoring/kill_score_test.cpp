@@ -37,8 +37,8 @@ TEST_F(KillScore, PaysPointsTimesMultiplierTimesLevel) {
     };
     for (const KillCase& c : cases) {
         resetScoringWords();
-        gameMode = c.mode;
-        levelCounter = c.level;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        scoreCounters.levelCounter = c.level;
         if (c.counter != 0) showCounterValue(c.counter);
         CMover target;
         target.killScore = c.points;
@@ -53,7 +53,7 @@ TEST_F(KillScore, PaysPointsTimesMultiplierTimesLevel) {
 
 TEST_F(KillScore, PiecesNormaliseOnTopOfAnExistingScore) {
     runningResult.score = {99999990, 2};
-    levelCounter = 1234;
+    scoreCounters.levelCounter = 1234;
     CMover target;
     target.killScore = 100;
     target.lastHitKind = 0;
@@ -90,13 +90,13 @@ TEST_F(LevelProgress, HalvingsCarryAndBorrow) {
     };
     for (const ProgressCase& c : cases) {
         resetScoringWords();
-        gameMode = c.mode;
-        stageNumber = c.stage;
-        levelCounter = c.level;
-        levelFraction = c.fraction;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        stageProgress.stageNumber = c.stage;
+        scoreCounters.levelCounter = c.level;
+        scoreCounters.levelFraction = c.fraction;
         addLevelProgress(c.amount);
-        EXPECT_EQ(levelCounter, c.expectLevel) << c.name;
-        EXPECT_NEAR(levelFraction, c.expectFraction, 1e-9) << c.name;
+        EXPECT_EQ(scoreCounters.levelCounter, c.expectLevel) << c.name;
+        EXPECT_NEAR(scoreCounters.levelFraction, c.expectFraction, 1e-9) << c.name;
     }
 }
 
@@ -123,35 +123,35 @@ TEST_F(LevelProgress, PlayersNoviceAndHighLevelsHalveTheAmount) {
     };
     for (const Case& c : cases) {
         resetScoringWords();
-        startedPlayers = c.started;
-        joinStates[1] = c.secondJoin;
-        noviceFlag = c.novice;
-        levelCounter = c.level;
-        world.ship1.breakState = c.breakState;
-        world.ship2.breakState = c.breakState;
+        playSession.startedPlayers = c.started;
+        playSession.joinStates[1] = c.secondJoin;
+        playSession.noviceFlag = c.novice;
+        scoreCounters.levelCounter = c.level;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
+        world.ship2.breakState = static_cast<BreakState>(c.breakState);
         addLevelProgress(40);
-        EXPECT_DOUBLE_EQ(levelFraction, c.expectFraction) << c.name;
-        EXPECT_EQ(levelCounter, c.level) << c.name;
+        EXPECT_DOUBLE_EQ(scoreCounters.levelFraction, c.expectFraction) << c.name;
+        EXPECT_EQ(scoreCounters.levelCounter, c.level) << c.name;
     }
 }
 
 TEST_F(LevelProgress, BestLevelsFollowRaisesUntilAContinue) {
-    stageNumber = 2;
-    levelCounter = 5;
+    stageProgress.stageNumber = 2;
+    scoreCounters.levelCounter = 5;
     addLevelProgress(350);
-    EXPECT_EQ(gameBestLevel, 8);
-    EXPECT_EQ(stageBestLevels[2], 8);
-    EXPECT_EQ(stageBestLevels[1], 1);
+    EXPECT_EQ(scoreCounters.gameBestLevel, 8);
+    EXPECT_EQ(scoreCounters.stageBestLevels[2], 8);
+    EXPECT_EQ(scoreCounters.stageBestLevels[1], 1);
     addLevelProgress(-300);  // losses never lower a best
-    EXPECT_EQ(levelCounter, 5);
-    EXPECT_EQ(gameBestLevel, 8);
-    continueCount = 1;
+    EXPECT_EQ(scoreCounters.levelCounter, 5);
+    EXPECT_EQ(scoreCounters.gameBestLevel, 8);
+    playSession.continueCount = 1;
     addLevelProgress(500);
-    EXPECT_EQ(levelCounter, 10);
-    EXPECT_EQ(gameBestLevel, 8);
+    EXPECT_EQ(scoreCounters.levelCounter, 10);
+    EXPECT_EQ(scoreCounters.gameBestLevel, 8);
     world.stage.phase = PHASE_BOSS_DOWN;
     addLevelProgress(500);
-    EXPECT_EQ(levelCounter, 10);
+    EXPECT_EQ(scoreCounters.levelCounter, 10);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(LockOnCounter, CreatesAndRefreshesByLockCount) {
     };
     for (const CounterCase& c : cases) {
         resetScoringWords();
-        gameMode = c.mode;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
         if (c.startValue != 0) {
             showLockOnCounter(c.startValue / 4);
             lockOnCounterObject->hp = c.startTimer;
@@ -53,7 +53,7 @@ TEST_F(LockOnCounter, CreatesAndRefreshesByLockCount) {
 }
 
 TEST_F(LockOnCounter, CountsDownAndReleasesAtZero) {
-    gameMode = 2;
+    playSession.gameMode = GAME_MODE_UNLIMITED;
     showLockOnCounter(3);
     CMover* counter = lockOnCounterObject;
     for (int i = 0; i < 99; ++i) counter->onUpdate(counter);
@@ -83,7 +83,7 @@ TEST_F(LockOnCounter, ATimerSetToZeroStillEnds) {
 TEST_F(LockOnCounter, ATrainingIntroHoldsTheTimer) {
     showLockOnCounter(3);
     CMover* counter = lockOnCounterObject;
-    trainingFlag = 1;
+    playSession.trainingFlag = 1;
     world.stage.phase = PHASE_STAGE_INTRO;
     for (int i = 0; i < 30; ++i) counter->onUpdate(counter);
     EXPECT_EQ(counter->hp, 120);
@@ -105,7 +105,7 @@ TEST_F(LockOnCounter, AFullPoolLeavesEvenAShowingCounterAlone) {
 }
 
 TEST_F(LockOnCounter, ItsValueMultipliesKills) {
-    levelCounter = 100;
+    scoreCounters.levelCounter = 100;
     showLockOnCounter(9);  // value 36: x3.6
     CMover target;
     target.killScore = 1000;

@@ -101,18 +101,18 @@ TEST_F(Score, HasBeatenStoredScoreOnATable) {
     for (const BeatCase& c : cases) {
         settings.ruleWords[2] = c.difficulty;
         settings.ruleWords[3] = c.stock;
-        midGameJoinFlag = c.joined;
+        playSession.midGameJoinFlag = c.joined;
         resultCopy = withScore(c.copyLow, 0);
         hiScoreRecord = withScore(c.hiLow, 0);
-        stageScoreLow[1] = c.stageOneLow;
-        stageScoreHigh[1] = 0;
-        gameMode = c.mode;
-        startedPlayers = c.started;
+        scoreCounters.stageScoreLow[1] = c.stageOneLow;
+        scoreCounters.stageScoreHigh[1] = 0;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.startedPlayers = c.started;
         playerPlayRecords[0].playType = c.playType;
         EXPECT_EQ(hasBeatenStoredScore(c.kind), c.beaten) << c.name;
         EXPECT_EQ(isNonStandardRules(), !(c.difficulty == 1 && c.stock == 2)) << c.name;
     }
-    stageScoreLow[1] = 0;
+    scoreCounters.stageScoreLow[1] = 0;
 }
 
 TEST_F(Score, ResultCopyComparesAcrossTheHighWord) {
@@ -144,11 +144,11 @@ TEST_F(Score, AJoinDuringPlayCountsInTheLastDigit) {
         runningResult = withScore(c.low, c.high);
         runningResult.bestLevel = 77;
         resultCopy = PlayerScoreRecord{};
-        continueCount = c.continues;
+        playSession.continueCount = c.continues;
         countJoinInScore();
         EXPECT_EQ(runningResult.score.low, c.lowAfter) << c.name;
         EXPECT_EQ(runningResult.score.high, c.high) << c.name;
-        EXPECT_EQ(continueCount, c.continuesAfter) << c.name;
+        EXPECT_EQ(playSession.continueCount, c.continuesAfter) << c.name;
         EXPECT_EQ(resultCopy.score.low, c.copyTaken ? c.low : 0) << c.name;
         EXPECT_EQ(resultCopy.bestLevel, c.copyTaken ? 77 : 0) << c.name;
     }
@@ -158,14 +158,14 @@ TEST_F(Score, AContinueRestartsTheScoreAtTheContinueCount) {
     const int counts[][2] = {{0, 1}, {3, 4}, {9, 9}};
     for (const auto& c : counts) {
         runningResult = withScore(45678901, 3);
-        continueCount = c[0];
+        playSession.continueCount = c[0];
         restartScoreForContinue();
-        EXPECT_EQ(continueCount, c[1]);
+        EXPECT_EQ(playSession.continueCount, c[1]);
         EXPECT_EQ(runningResult.score.low, c[1]);
         EXPECT_EQ(runningResult.score.high, 0);
     }
     // Points earned after the restart keep the count in the last digit.
-    continueCount = 0;
+    playSession.continueCount = 0;
     restartScoreForContinue();
     addScorePoints(&runningResult, 150);
     EXPECT_EQ(runningResult.score.low % 10, 1);

@@ -23,7 +23,7 @@ CMyShip* ship1() { return &world.ship1; }
 
 TEST_F(Ship, InitialisationPlacesTheShipWithItsTypeConstants) {
     world.ship1.height = 12.7;
-    gameMode = 2;
+    playSession.gameMode = GAME_MODE_UNLIMITED;
     initPlayerShip(ship1(), SHIP_TYPE_III, &inputRecords[0]);
     EXPECT_EQ(world.ship1.height, 30);  // whole, at least 30
     EXPECT_EQ(world.ship1.x, 360);
@@ -43,7 +43,7 @@ TEST_F(Ship, InitialisationPlacesTheShipWithItsTypeConstants) {
     EXPECT_EQ(world.ship1.frameCount, 8);
     EXPECT_EQ(world.ship1.scale, 0.6);
     EXPECT_EQ(shotTypeOfShip(ship1()), 3);
-    typeZVariantFlag = 1;
+    playSession.typeZVariantFlag = 1;
     initPlayerShip(ship1(), SHIP_TYPE_Z, &inputRecords[0]);
     EXPECT_EQ(world.ship1.shipDraw, drawPlayerShip);
     EXPECT_EQ(world.ship1.scale, 0.625);
@@ -177,7 +177,7 @@ TEST_F(Ship, FireCadenceByTypeAndBreak) {
     for (const CadenceCase& c : cases) {
         clearAllPools(world, false);
         initPlayerShip(ship1(), c.type, &inputRecords[0]);
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         std::vector<int> fired;
         for (int f = 1; f <= 10; ++f) {
             const int before = liveShots();
@@ -238,7 +238,7 @@ TEST_F(Ship, FirstVolleyShotRecordsPerTypeAndBreak) {
     for (const VolleyCase& c : cases) {
         clearAllPools(world, false);
         initPlayerShip(ship1(), c.type, &inputRecords[0]);
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         runFrame(ship1(), SHOT_BUTTON);
         ASSERT_EQ(liveShots(), 3);
         for (int i = 0; i < 3; ++i) {
@@ -288,16 +288,16 @@ TEST_F(Ship, ShotDamageByBreakPhaseStageAndRules) {
     for (const DamageCase& c : cases) {
         clearAllPools(world, false);
         initPlayerShip(ship1(), SHIP_TYPE_I, &inputRecords[0]);
-        world.ship1.breakState = c.breakState;
-        world.stage.phase = c.phase;
-        stageNumber = c.stage;
-        noviceFlag = c.novice;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
+        world.stage.phase = static_cast<StagePhase>(c.phase);
+        stageProgress.stageNumber = c.stage;
+        playSession.noviceFlag = c.novice;
         runFrame(ship1(), SHOT_BUTTON);
         EXPECT_EQ(world.mainShotPool.records[2].damage, c.centreDamage) << c.name;
     }
     // TYPE-III side shots are weaker while the phase forbids full shots.
     clearAllPools(world, false);
-    noviceFlag = 0;
+    playSession.noviceFlag = 0;
     world.stage.phase = PHASE_BOSS;
     initPlayerShip(ship1(), SHIP_TYPE_III, &inputRecords[0]);
     runFrame(ship1(), SHOT_BUTTON);
@@ -315,27 +315,27 @@ TEST_F(Ship, ShotsMoveAndLeaveTheField) {
 }
 
 TEST_F(Ship, LosingTheLastShipAloneOffersTheContinue) {
-    playerStock[0] = 0;
+    playSession.playerStock[0] = 0;
     world.ship1.breakState = BREAK_ON;
     world.ship2.breakState = BREAK_ON;
-    levelCounter = 10;
+    scoreCounters.levelCounter = 10;
     world.ship1.shipHit(ship1());
     EXPECT_TRUE(isShipInDeathSequence(ship1()));
     EXPECT_EQ(world.ship1.breakState, BREAK_OFF);
     EXPECT_EQ(world.ship2.breakState, BREAK_OFF);  // a hit ends the break for both
-    EXPECT_EQ(levelCounter, 7);
-    EXPECT_EQ(breakGaugeLine, 921);
+    EXPECT_EQ(scoreCounters.levelCounter, 7);
+    EXPECT_EQ(breakMeter.breakGaugeLine, 921);
     for (int i = 0; i < 80; ++i) runFrame(ship1(), 0);
     EXPECT_EQ(world.ship1.y, 580);
     for (int i = 80; i < 101; ++i) runFrame(ship1(), 0);
-    EXPECT_EQ(playerStock[0], -1);
-    EXPECT_EQ(joinStates[0], JOIN_CONTINUE_OFFERED);
+    EXPECT_EQ(playSession.playerStock[0], -1);
+    EXPECT_EQ(playSession.joinStates[0], JOIN_CONTINUE_OFFERED);
 }
 
 TEST_F(Ship, ALostShipReentersBlinkingAndFliesAgain) {
     world.ship1.shipHit(ship1());
     for (int i = 0; i < 101; ++i) runFrame(ship1(), 0);
-    EXPECT_EQ(playerStock[0], 1);
+    EXPECT_EQ(playSession.playerStock[0], 1);
     EXPECT_EQ(world.ship1.shipUpdate, runReenteringShipFrame);
     EXPECT_EQ(world.ship1.shipDraw, drawBlinkingShip);
     for (int i = 0; i < 30; ++i) runFrame(ship1(), 0);
@@ -350,11 +350,11 @@ TEST_F(Ship, ALostShipReentersBlinkingAndFliesAgain) {
 }
 
 TEST_F(Ship, TimeAttackKeepsTheStockAndTheDemoIgnoresHits) {
-    gameMode = 3;
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
     world.ship1.shipHit(ship1());
     for (int i = 0; i < 101; ++i) runFrame(ship1(), 0);
-    EXPECT_EQ(playerStock[0], 2);
-    EXPECT_EQ(levelCounter, 1);
+    EXPECT_EQ(playSession.playerStock[0], 2);
+    EXPECT_EQ(scoreCounters.levelCounter, 1);
     resetPlayerTestState();
     world.screen = demoStageScript;
     world.ship1.shipHit(ship1());
@@ -362,7 +362,7 @@ TEST_F(Ship, TimeAttackKeepsTheStockAndTheDemoIgnoresHits) {
 }
 
 TEST_F(Ship, InvulnerabilityCoversThePartnerWhenBothPlay) {
-    joinStates[1] = JOIN_PLAYING;
+    playSession.joinStates[1] = JOIN_PLAYING;
     startShipInvulnerability(ship1(), 145);
     EXPECT_EQ(world.ship1.pattern, 110);
     EXPECT_EQ(world.ship2.pattern, 110);
@@ -374,22 +374,22 @@ TEST_F(Ship, InvulnerabilityCoversThePartnerWhenBothPlay) {
 }
 
 TEST_F(Ship, TheBreakButtonNeedsTheGaugeOrTheLine) {
-    breakGauge = 900;  // below the line: nothing
+    breakMeter.breakGauge = 900;  // below the line: nothing
     runFrame(ship1(), BREAK_BUTTON);
     EXPECT_EQ(world.ship1.shipUpdate, runShipFrame);
-    breakGauge = 1000;  // at or above the line: a line break
+    breakMeter.breakGauge = 1000;  // at or above the line: a line break
     runFrame(ship1(), BREAK_BUTTON);
-    EXPECT_EQ(lineBreakActive, 1);
-    EXPECT_DOUBLE_EQ(breakGauge, 1000 - 921);
+    EXPECT_EQ(breakMeter.lineBreakActive, 1);
+    EXPECT_DOUBLE_EQ(breakMeter.breakGauge, 1000 - 921);
     EXPECT_EQ(world.ship1.pattern, 255 - 135);
     resetPlayerTestState();
-    breakGauge = BREAK_GAUGE_FULL;
+    breakMeter.breakGauge = BREAK_GAUGE_FULL;
     world.stage.phase = PHASE_STAGE_CLEAR;  // ignored at the stage clear
     runFrame(ship1(), BREAK_BUTTON);
-    EXPECT_EQ(breakGauge, BREAK_GAUGE_FULL);
+    EXPECT_EQ(breakMeter.breakGauge, BREAK_GAUGE_FULL);
     world.stage.phase = PHASE_PLAY;
     runFrame(ship1(), BREAK_BUTTON);
-    EXPECT_EQ(breakGauge, 0);
+    EXPECT_EQ(breakMeter.breakGauge, 0);
     EXPECT_EQ(world.ship1.shipUpdate, runInvulnerableShipFrame);
 }
 
@@ -417,32 +417,32 @@ TEST_F(Ship, BreakButtonRulesByModeStateAndLineBreak) {
     };
     for (const PressCase& c : cases) {
         resetPlayerTestState();
-        gameMode = c.mode;
-        breakGauge = c.gauge;
-        lineBreakActive = c.lineBreakRunning;
-        world.ship1.breakState = c.breakState;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        breakMeter.breakGauge = c.gauge;
+        breakMeter.lineBreakActive = c.lineBreakRunning;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         controlPlayerShip(ship1());  // the button is up: nothing
-        EXPECT_EQ(breakGauge, c.gauge) << c.name;
+        EXPECT_EQ(breakMeter.breakGauge, c.gauge) << c.name;
         inputRecords[0].current = BREAK_BUTTON;
         controlPlayerShip(ship1());
-        EXPECT_DOUBLE_EQ(breakGauge, c.gaugeAfter) << c.name;
+        EXPECT_DOUBLE_EQ(breakMeter.breakGauge, c.gaugeAfter) << c.name;
         EXPECT_EQ(world.ship1.shipUpdate == runInvulnerableShipFrame, c.invulnerable) << c.name;
         if (c.invulnerable) { EXPECT_EQ(world.ship1.pattern, c.pattern) << c.name; }
     }
-    lineBreakActive = 0;
+    breakMeter.lineBreakActive = 0;
 }
 
 TEST_F(Ship, BoostSetsTheLevelCounterFromTheGauge) {
-    gameMode = 0;
-    breakGauge = 2304;  // g = 0.5
+    playSession.gameMode = GAME_MODE_BOOST;
+    breakMeter.breakGauge = 2304;  // g = 0.5
     runFrame(ship1(), 0);
-    EXPECT_EQ(levelCounter, 25);
+    EXPECT_EQ(scoreCounters.levelCounter, 25);
     world.ship1.breakState = BREAK_ON;
     runFrame(ship1(), 0);
-    EXPECT_EQ(levelCounter, 120);
-    noviceFlag = 1;
+    EXPECT_EQ(scoreCounters.levelCounter, 120);
+    playSession.noviceFlag = 1;
     runFrame(ship1(), 0);
-    EXPECT_EQ(levelCounter, 60);
+    EXPECT_EQ(scoreCounters.levelCounter, 60);
 }
 
 struct SpeedCase {
@@ -465,7 +465,7 @@ TEST_F(Ship, SpeedsPerTypeAndBreakState) {
     };
     for (const SpeedCase& c : cases) {
         initPlayerShip(ship1(), c.type, &inputRecords[0]);
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         runFrame(ship1(), c.buttons);
         EXPECT_DOUBLE_EQ(world.ship1.x, 360 + c.dx) << "type " << c.type << " state " << c.breakState;
         EXPECT_DOUBLE_EQ(world.ship1.y, 400 + c.dy) << "type " << c.type << " state " << c.breakState;
@@ -485,7 +485,7 @@ TEST_F(Ship, BreakAuraDrawsThreeAndTwoPerOptionOnEvenFrames) {
     };
     for (const AuraCase& c : cases) {
         initPlayerShip(ship1(), SHIP_TYPE_II, &inputRecords[0]);
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         world.ship1.age = c.ageBefore;
         world.ship1.deployedOptions = c.options;
         const int before = randomGenerator.index;
@@ -574,8 +574,8 @@ TEST_F(Ship, GaugeMarkersScrollInsideTheirClipOrBlinkAtTheLine) {
         {1, 900, 0, 0, 0},
     };
     for (const MarkerCase& c : cases) {
-        gameMode = c.mode;
-        breakGauge = c.gauge;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        breakMeter.breakGauge = c.gauge;
         KitRecorder recorder;
         drawPlayerShip(ship1());
         const std::vector<KitCall> clips = KitRecorder::callsOf("setDrawRegion");
@@ -613,7 +613,7 @@ TEST_F(Ship, FlyOutAndSinkAccelerateAndKeepTheHistory) {
     const ExitCase cases[] = {{runShipFlyOut, 1, -0.102}, {runShipFlyOut, 5, -0.02}, {runShipSink, 1, 0.082}};
     for (const ExitCase& c : cases) {
         initPlayerShip(ship1(), SHIP_TYPE_I, &inputRecords[0]);
-        stageNumber = c.stage;
+        stageProgress.stageNumber = c.stage;
         world.ship1.shipUpdate = c.update;
         runFrame(ship1(), LOCK_BUTTON);
         runFrame(ship1(), LOCK_BUTTON);
@@ -625,7 +625,7 @@ TEST_F(Ship, FlyOutAndSinkAccelerateAndKeepTheHistory) {
 }
 
 TEST_F(Ship, StageStartResetPlacesBothShipsAndKeepsTrainingBreaks) {
-    levelCounter = 50;
+    scoreCounters.levelCounter = 50;
     world.ship1.breakState = BREAK_ON;
     resetShipOptions(ship1());
     resetShipOptions(&world.ship2);
@@ -633,22 +633,22 @@ TEST_F(Ship, StageStartResetPlacesBothShipsAndKeepsTrainingBreaks) {
     EXPECT_EQ(world.ship2.x, 430);
     EXPECT_EQ(world.ship1.y, 400);
     EXPECT_EQ(world.ship1.breakState, BREAK_OFF);
-    EXPECT_EQ(levelCounter, 1);
-    trainingFlag = 1;
-    levelCounter = 50;
+    EXPECT_EQ(scoreCounters.levelCounter, 1);
+    playSession.trainingFlag = 1;
+    scoreCounters.levelCounter = 50;
     world.ship1.breakState = BREAK_ON;
-    breakGauge = 2000;
+    breakMeter.breakGauge = 2000;
     resetShipOptions(ship1());
-    EXPECT_EQ(levelCounter, 50);
+    EXPECT_EQ(scoreCounters.levelCounter, 50);
     EXPECT_EQ(world.ship1.maxLocks, 32);  // the gauge has reached the line
-    breakGauge = 500;
+    breakMeter.breakGauge = 500;
     resetShipOptions(ship1());
     EXPECT_EQ(world.ship1.maxLocks, 28);
 }
 
 TEST_F(Ship, TheFightDrainOutsideAStageDoesNotDivideByZero) {
     world.stage.phase = PHASE_BOSS;
-    stageNumber = 0;  // the mode demonstration runs as stage 0
+    stageProgress.stageNumber = 0;  // the mode demonstration runs as stage 0
     for (int i = 0; i < 3; ++i) runFrame(ship1(), 0);
     EXPECT_EQ(world.ship1.age, 3);
 }
@@ -665,7 +665,7 @@ TEST_F(Ship, BreakShotDrawsPickTheirFormByPlayerCount) {
     ASSERT_EQ(breakShot.frame, 1);
     {
         KitRecorder recorder;
-        joinStates[1] = JOIN_PLAYING;
+        playSession.joinStates[1] = JOIN_PLAYING;
         breakShot.shotDraw(&breakShot);
         const std::vector<KitCall> pivot = KitRecorder::callsOf("drawImageAboutPivotXYF");
         ASSERT_EQ(pivot.size(), 1u);
@@ -677,7 +677,7 @@ TEST_F(Ship, BreakShotDrawsPickTheirFormByPlayerCount) {
         EXPECT_EQ(pivot[0].blendParam, 255);
     }
     clearPool(world.mainShotPool);
-    joinStates[1] = JOIN_OUT;
+    playSession.joinStates[1] = JOIN_OUT;
     world.ship1.breakState = DOUBLE_BREAK_ON;
     world.ship1.fireCooldown = 0;
     runFrame(ship1(), SHOT_BUTTON);
@@ -825,7 +825,7 @@ std::vector<double> shipDigest() {
 
 std::vector<double> scriptedTwoShipRun(int type1, int type2) {
     resetPlayerTestState();
-    joinStates[1] = JOIN_PLAYING;
+    playSession.joinStates[1] = JOIN_PLAYING;
     initPlayerShip(&world.ship1, type1, &inputRecords[0]);
     initPlayerShip(&world.ship2, type2, &inputRecords[1]);
     for (int f = 0; f < 400; ++f) {

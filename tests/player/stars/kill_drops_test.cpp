@@ -64,7 +64,7 @@ TEST_F(KillDrops, SprayCountsStarsByBaseBreakAndRate) {
     };
     for (const Case& c : cases) {
         resetScoringWords();
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         if (c.counter != 0) showCounter(c.counter, 100);
         CEnemy* enemy = spawnTarget(300, 200, c.starCount, 1000);
         enemy->lastHitKind = c.hitKind;
@@ -109,15 +109,15 @@ TEST_F(KillDrops, DestructionRewardByBreakStateModeAndTimer) {
     };
     for (const Case& c : cases) {
         resetScoringWords();
-        gameMode = c.mode;
-        world.ship1.breakState = c.breakState;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         if (c.counter != 0) showCounter(c.counter, c.timer);
         CEnemy* enemy = spawnTarget(300, 200, 0, 1000);
         enemy->lastHitKind = c.lockHits != 0 ? LOCK_SHOT_KILL_CODE : 0;
         enemy->lastHitValue = c.lockHits;
         dropStarsOnDestroy(enemy);
-        EXPECT_EQ(levelCounter, c.level) << c.name;
-        EXPECT_DOUBLE_EQ(levelFraction, c.fraction) << c.name;
+        EXPECT_EQ(scoreCounters.levelCounter, c.level) << c.name;
+        EXPECT_DOUBLE_EQ(scoreCounters.levelFraction, c.fraction) << c.name;
         if (c.counterValue == 0) {
             EXPECT_EQ(lockOnCounterObject, nullptr) << c.name;
         } else {
@@ -130,7 +130,7 @@ TEST_F(KillDrops, DestructionRewardByBreakStateModeAndTimer) {
     resetScoringWords();
     CEnemy* pointless = spawnTarget(300, 200, 0, 0);
     dropStarsOnDestroy(pointless);
-    EXPECT_EQ(levelFraction, 0);
+    EXPECT_EQ(scoreCounters.levelFraction, 0);
     EXPECT_EQ(liveRecords(world.scoreStarPoolA), 0);
 }
 
@@ -148,16 +148,16 @@ TEST_F(KillDrops, ALockOnKillFillsTheReserveOutsideBoostAndBreak) {
     };
     for (const auto& c : cases) {
         resetScoringWords();
-        gameMode = c.mode;
-        world.ship1.breakState = c.breakState;
-        breakReserve = c.before;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
+        breakMeter.breakReserve = c.before;
         CEnemy* enemy = spawnTarget(300, 200, 0, 1000);
         enemy->lastHitKind = LOCK_SHOT_KILL_CODE;
         enemy->lastHitValue = 6;
         dropStarsOnDestroy(enemy);
-        EXPECT_DOUBLE_EQ(breakReserve, c.after) << c.mode << " " << c.breakState;
+        EXPECT_DOUBLE_EQ(breakMeter.breakReserve, c.after) << c.mode << " " << c.breakState;
     }
-    breakReserve = 0;
+    breakMeter.breakReserve = 0;
 }
 
 TEST_F(KillDrops, CancelItemsPayFromTheSourcesPointsWhenTheSweepReachesThem) {
@@ -179,7 +179,7 @@ TEST_F(KillDrops, CancelItemsPayFromTheSourcesPointsWhenTheSweepReachesThem) {
     EXPECT_EQ(spawnStarFromCancelledBullet(300, 481, 0, 0, &source, true), nullptr);
 
     resetScoringWords();
-    levelCounter = 10;
+    scoreCounters.levelCounter = 10;
     initMoverAt(&source, nullptr, 300, 100, 0, 0);
     source.killScore = 25000;
     source.lastHitKind = 0;
@@ -194,7 +194,7 @@ TEST_F(KillDrops, CancelItemsPayFromTheSourcesPointsWhenTheSweepReachesThem) {
     updatePlainPool(world.muzzleFlashPool);
     updatePlainPool(world.muzzleFlashPool);
     EXPECT_EQ(scoreValue(runningResult.score), 200);  // 20 points x level 10
-    EXPECT_DOUBLE_EQ(levelFraction, 20);
+    EXPECT_DOUBLE_EQ(scoreCounters.levelFraction, 20);
     EXPECT_EQ(liveRecords(world.scoreStarPoolB), 1);  // a small rate pop-up
     for (int i = 2; i < 16; ++i) updatePlainPool(world.muzzleFlashPool);
     EXPECT_EQ(starsOfKind(STAR_SMALL), 1);
@@ -225,8 +225,8 @@ TEST_F(KillDrops, RatePopupCountsUpToTheLevelFasterNearTheShip) {
     };
     for (const Case& c : cases) {
         resetScoringWords();
-        gameMode = c.mode;
-        levelCounter = c.level;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        scoreCounters.levelCounter = c.level;
         world.ship1.x = 300;
         world.ship1.y = c.shipY;
         CMover enemy;  // already gone: nothing under the pop-up
@@ -255,7 +255,7 @@ TEST_F(KillDrops, RatePopupCountsUpToTheLevelFasterNearTheShip) {
 }
 
 TEST_F(KillDrops, RatePopupOnAnEnemyStartsHigherAndSmallOnesSkipUnlimited) {
-    levelCounter = 300;
+    scoreCounters.levelCounter = 300;
     CEnemy* enemy = spawnTarget(300, 200, 0, 1000);
     spawnTarget(300, 200, 0, 1000);  // something under the pop-up
     spawnRatePopup(enemy, true, false, 6);
@@ -268,7 +268,7 @@ TEST_F(KillDrops, RatePopupOnAnEnemyStartsHigherAndSmallOnesSkipUnlimited) {
     spawnRatePopup(enemy, false, true, 0);
     EXPECT_EQ(world.scoreStarPoolB.records[0].killScore, 288);  // small: level - 12, no bump in a fight
     EXPECT_DOUBLE_EQ(world.scoreStarPoolB.records[0].scale, 0.34);  // (0.375 + 0.005 + 0.015) x 0.75, at least 0.34
-    gameMode = 2;
+    playSession.gameMode = GAME_MODE_UNLIMITED;
     spawnRatePopup(enemy, false, true, 0);
     EXPECT_EQ(liveRecords(world.scoreStarPoolB), 1);
 }
@@ -281,9 +281,9 @@ std::uint64_t stateDigest() {
         h *= 1099511628211ULL;
     };
     mix(static_cast<std::uint64_t>(scoreValue(runningResult.score)));
-    mix(static_cast<std::uint64_t>(itemCounters[1]));
-    mix(static_cast<std::uint64_t>(levelCounter));
-    mix(static_cast<std::uint64_t>(levelFraction * 1000));
+    mix(static_cast<std::uint64_t>(scoreCounters.itemCounters[1]));
+    mix(static_cast<std::uint64_t>(scoreCounters.levelCounter));
+    mix(static_cast<std::uint64_t>(scoreCounters.levelFraction * 1000));
     mix(static_cast<std::uint64_t>(randomGenerator.index));
     mix(static_cast<std::uint64_t>(serialCounter));
     mix(static_cast<std::uint64_t>(lockOnCounterObject != nullptr ? lockOnCounterObject->hp : -1));
@@ -312,7 +312,7 @@ struct RunResult {
 // collects them.
 RunResult runKillAndCollect() {
     resetScoringWords();
-    itemCounters[1] = 99995;
+    scoreCounters.itemCounters[1] = 99995;
     world.ship1.x = 300;
     world.ship1.y = 400;
     CEnemy* target = spawnTarget(300, 150, 6, 5000);
@@ -329,13 +329,13 @@ RunResult runKillAndCollect() {
         world.ship1.input->current = 0;
         updateWorld(world);
         starPickupCount = 0;
-        if (r.extendFrame < 0 && nextExtendIndex == 1) r.extendFrame = frame;
+        if (r.extendFrame < 0 && scoreCounters.nextExtendIndex == 1) r.extendFrame = frame;
         r.digests.push_back(stateDigest());
     }
     r.finalScore = scoreValue(runningResult.score);
-    r.finalItems = itemCounters[1];
-    r.finalStock = playerStock[0];
-    r.finalIndex = nextExtendIndex;
+    r.finalItems = scoreCounters.itemCounters[1];
+    r.finalStock = playSession.playerStock[0];
+    r.finalIndex = scoreCounters.nextExtendIndex;
     r.counterTimer = lockOnCounterObject != nullptr ? lockOnCounterObject->hp : 0;
     return r;
 }
@@ -346,7 +346,7 @@ TEST_F(KillDrops, AScriptedKillPaysAndItsStarsAreCollectedTheSameWayTwice) {
     EXPECT_EQ(first.scoreAfterKill, 10000);
     EXPECT_EQ(first.starsAfterKill, 6);
     EXPECT_EQ(first.counterValue, 24);
-    EXPECT_EQ(killCount, 1);
+    EXPECT_EQ(scoreCounters.killCount, 1);
     // Each star: 100 x level 1 x the six-lock value 24 / 100 = 240, two items.
     EXPECT_EQ(first.finalScore, 10000 + 6 * 240);
     EXPECT_EQ(first.finalItems, 99995 + 12);

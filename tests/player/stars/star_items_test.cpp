@@ -38,8 +38,8 @@ TEST_F(Stars, ValueTakesTheBetterMultiplierAndIsCappedBeforeConversion) {
     };
     for (const Case& c : cases) {
         resetScoringWords();
-        gameMode = c.mode;
-        levelCounter = c.level;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        scoreCounters.levelCounter = c.level;
         if (c.counter != 0) showCounterValue(c.counter);
         CMover source;
         source.lastHitKind = c.sourceLocks != 0 ? LOCK_SHOT_KILL_CODE : 0;
@@ -111,10 +111,10 @@ TEST_F(Stars, SpawnersSetKindPointsScaleBoxAndDraws) {
     };
     for (const SpawnCase& c : cases) {
         resetScoringWords();
-        gameMode = c.mode;
-        levelCounter = c.level;
-        world.ship1.breakState = c.breakState;
-        breakGauge = c.fullGauge ? BREAK_GAUGE_FULL : 0;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        scoreCounters.levelCounter = c.level;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
+        breakMeter.breakGauge = c.fullGauge ? BREAK_GAUGE_FULL : 0;
         CMover source;
         initMoverAt(&source, nullptr, 300, 200, 0, 0);
         source.lastHitKind = c.sourceLocks != 0 ? LOCK_SHOT_KILL_CODE : 0;
@@ -139,7 +139,7 @@ TEST_F(Stars, SpawnersSetKindPointsScaleBoxAndDraws) {
 }
 
 TEST_F(Stars, BigHitStarPointsAreTheCappedValueTimesSixInA32BitWord) {
-    levelCounter = 999999;
+    scoreCounters.levelCounter = 999999;
     showCounterValue(400);  // 399,999,600 a star, 2,399,997,600 times six
     world.ship1.breakState = BREAK_ON;
     spawnHitStar(true, &world.ship1, 300, 200);
@@ -166,7 +166,7 @@ TEST_F(Stars, FieldPhasesDimHitStarsAndTheFadeSettingSetsAlpha) {
 TEST_F(Stars, ABurstItemFallsHomesWhenCloseAndIsCollectedOnAnEvenAge) {
     world.ship1.x = 300;
     world.ship1.y = 400;
-    levelCounter = 10;
+    scoreCounters.levelCounter = 10;
     spawnStarBurstItem(nullptr, 300, 100);
     CMover* star = &world.starItemPool.records[0];
     EXPECT_EQ(star->killScore, 1000);
@@ -184,8 +184,8 @@ TEST_F(Stars, ABurstItemFallsHomesWhenCloseAndIsCollectedOnAnEvenAge) {
     }
     EXPECT_EQ(star->age % 2, 0);
     EXPECT_EQ(scoreValue(runningResult.score), 1000);
-    EXPECT_EQ(itemCounters[0], 1);
-    EXPECT_EQ(itemCounters[1], 1);
+    EXPECT_EQ(scoreCounters.itemCounters[0], 1);
+    EXPECT_EQ(scoreCounters.itemCounters[1], 1);
     EXPECT_EQ(playerPlayRecords[0].itemCount, 1);
     EXPECT_EQ(settings.playStatistics.lifetimeStarCount, 1);
     EXPECT_EQ(starPickupCount, 1);
@@ -232,7 +232,7 @@ TEST_F(Stars, HomingStarsWaitForTheirFallSpeedBeforeFlying) {
     int frames = 0;
     while (star->state == MOVER_LIVE && frames++ < 30) updateStarPool(world.starItemPool);
     EXPECT_EQ(star->state, MOVER_RELEASED);
-    EXPECT_EQ(itemCounters[1], 2);
+    EXPECT_EQ(scoreCounters.itemCounters[1], 2);
 }
 
 TEST_F(Stars, SmallStarsWaitForTheLockThenHomeAndEveryStarFallsWhileTheShipIsDown) {
@@ -297,8 +297,8 @@ TEST_F(Stars, StarItemsWaitOnTheTargetShipsLockAndSmallStarsOnTheirOwnShips) {
     };
     for (const Case& c : cases) {
         resetScoringWords();
-        joinStates[1] = JOIN_PLAYING;
-        playerStock[1] = 3;
+        playSession.joinStates[1] = JOIN_PLAYING;
+        playSession.playerStock[1] = 3;
         ASSERT_EQ(targetShip(), &world.ship2);
         world.ship1.lockHeld = c.ownHeld;
         world.ship2.lockHeld = c.targetHeld;
@@ -336,7 +336,7 @@ TEST_F(Stars, AttractedHomingStarsFallToTheirThresholdBeforeFlying) {
         world.ship1.x = 300;
         world.ship1.y = 400;
         world.ship1.lockRadius = 0;
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         CMover* star = spawnHomingStar(c.variant, nullptr, c.x, c.y, 0, -5.9);
         for (int i = 0; i < 2; ++i) updateStarPool(world.starItemPool);
         ASSERT_EQ(star->onUpdate, updateHomingStarFlight) << c.name;
@@ -380,12 +380,12 @@ TEST_F(Stars, PickupCountsItemsByKindAndGivesExtends) {
     };
     for (const Case& c : cases) {
         resetScoringWords();
-        gameMode = c.mode;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
         chooseExtendThresholds();
-        itemCounters[1] = c.totalBefore;
-        nextExtendIndex = c.indexBefore;
-        playerStock[1] = c.stock2P;
-        if (c.secondPlays) joinStates[1] = JOIN_PLAYING;
+        scoreCounters.itemCounters[1] = c.totalBefore;
+        scoreCounters.nextExtendIndex = c.indexBefore;
+        playSession.playerStock[1] = c.stock2P;
+        if (c.secondPlays) playSession.joinStates[1] = JOIN_PLAYING;
         CMover star;
         initMoverAt(&star, nullptr, 300, 300, 0, 0);
         star.itemKind = c.kind;
@@ -393,59 +393,59 @@ TEST_F(Stars, PickupCountsItemsByKindAndGivesExtends) {
         star.aimShip = &world.ship1;
         collectStar(&star);
         EXPECT_EQ(star.state, MOVER_RELEASED) << c.name;
-        EXPECT_EQ(itemCounters[1], c.totalAfter) << c.name;
-        EXPECT_EQ(itemCounters[0], c.totalAfter - c.totalBefore) << c.name;
-        EXPECT_EQ(playerStock[0], c.stock1PAfter) << c.name;
-        EXPECT_EQ(playerStock[1], c.stock2PAfter) << c.name;
-        EXPECT_EQ(nextExtendIndex, c.indexAfter) << c.name;
+        EXPECT_EQ(scoreCounters.itemCounters[1], c.totalAfter) << c.name;
+        EXPECT_EQ(scoreCounters.itemCounters[0], c.totalAfter - c.totalBefore) << c.name;
+        EXPECT_EQ(playSession.playerStock[0], c.stock1PAfter) << c.name;
+        EXPECT_EQ(playSession.playerStock[1], c.stock2PAfter) << c.name;
+        EXPECT_EQ(scoreCounters.nextExtendIndex, c.indexAfter) << c.name;
         EXPECT_EQ(scoreValue(runningResult.score), 120) << c.name;
     }
 }
 
 TEST_F(Stars, ExtendListsByModeAndTheWreckRuleNeedsTheExactTotal) {
-    gameMode = 1;
-    noviceFlag = 1;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    playSession.noviceFlag = 1;
     chooseExtendThresholds();
-    EXPECT_EQ(extendThresholds[0], 50000);
-    EXPECT_EQ(extendThresholds[3], 450000);
-    EXPECT_EQ(extendThresholds[4], NO_MORE_EXTENDS);
-    gameMode = 2;
+    EXPECT_EQ(scoreCounters.extendThresholds[0], 50000);
+    EXPECT_EQ(scoreCounters.extendThresholds[3], 450000);
+    EXPECT_EQ(scoreCounters.extendThresholds[4], NO_MORE_EXTENDS);
+    playSession.gameMode = GAME_MODE_UNLIMITED;
     chooseExtendThresholds();
-    EXPECT_EQ(extendThresholds[0], 100000);
-    gameMode = 3;
+    EXPECT_EQ(scoreCounters.extendThresholds[0], 100000);
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
     chooseExtendThresholds();
-    EXPECT_EQ(extendThresholds[0], NO_MORE_EXTENDS);
-    gameMode = 1;
-    noviceFlag = 0;
+    EXPECT_EQ(scoreCounters.extendThresholds[0], NO_MORE_EXTENDS);
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    playSession.noviceFlag = 0;
     chooseExtendThresholds();
-    itemCounters[1] = 99999;
+    scoreCounters.itemCounters[1] = 99999;
     countCollectedItem();
     applyExtendRule(true);
-    EXPECT_EQ(nextExtendIndex, 1);
-    EXPECT_EQ(playerStock[0], 3);
-    itemCounters[1] = 250001;
+    EXPECT_EQ(scoreCounters.nextExtendIndex, 1);
+    EXPECT_EQ(playSession.playerStock[0], 3);
+    scoreCounters.itemCounters[1] = 250001;
     applyExtendRule(true);  // past it, not on it
-    EXPECT_EQ(nextExtendIndex, 1);
+    EXPECT_EQ(scoreCounters.nextExtendIndex, 1);
     // No fifth extend; the index never walks past the end mark.
-    itemCounters[1] = 2000000000;
+    scoreCounters.itemCounters[1] = 2000000000;
     for (int i = 0; i < 20; ++i) applyExtendRule(false);
-    EXPECT_EQ(nextExtendIndex, EXTEND_THRESHOLD_COUNT - 1);
-    EXPECT_EQ(playerStock[0], 6);
+    EXPECT_EQ(scoreCounters.nextExtendIndex, EXTEND_THRESHOLD_COUNT - 1);
+    EXPECT_EQ(playSession.playerStock[0], 6);
 }
 
 TEST_F(Stars, PlaybackCountsNothingIntoRecordsAndBoostCountsMaxBreakStars) {
-    replayMode = REPLAY_PLAYBACK;
-    gameMode = 0;
+    replayState.replayMode = REPLAY_PLAYBACK;
+    playSession.gameMode = GAME_MODE_BOOST;
     world.ship1.breakState = BREAK_ON;
-    breakGauge = BREAK_GAUGE_FULL;
+    breakMeter.breakGauge = BREAK_GAUGE_FULL;
     CMover star;
     initMoverAt(&star, nullptr, 300, 300, 0, 0);
     star.itemKind = STAR_HOMING_BREAK;
     star.aimShip = &world.ship1;
     collectStar(&star);
     collectStar(&star);
-    EXPECT_EQ(itemCounters[1], 6);
-    EXPECT_EQ(maxBreakStars, 6);
+    EXPECT_EQ(scoreCounters.itemCounters[1], 6);
+    EXPECT_EQ(scoreCounters.maxBreakStars, 6);
     EXPECT_EQ(playerPlayRecords[0].itemCount, 0);
     EXPECT_EQ(settings.playStatistics.lifetimeStarCount, 0);
     EXPECT_EQ(starPickupCount, 2);

@@ -49,7 +49,7 @@ TEST_F(Options, SetUpFollowsTheShipType) {
     for (const Case& c : cases) {
         for (int state : {BREAK_OFF, BREAK_ON}) {
             initPlayerShip(ship1(), c.type, &inputRecords[0]);
-            ship1()->breakState = state;
+            ship1()->breakState = static_cast<BreakState>(state);
             ship1()->x = 300;
             for (int i = 0; i < 4; ++i) setupShipOptions(&ship1()->options[i], i, ship1());
             const COption* o = ship1()->options;
@@ -116,7 +116,7 @@ TEST_F(Options, FormationsTakeTheirPlacesAndAngles) {
     };
     for (const FormationCase& c : cases) {
         CMyShip* ship = shipWithOptions(c.type, 2);
-        ship->breakState = c.state;
+        ship->breakState = static_cast<BreakState>(c.state);
         ship->lockHeld = c.held ? 1 : 0;
         runOptions(ship, 40);
         const COption* o = ship->options;
@@ -238,12 +238,12 @@ TEST_F(Options, OptionShotsTakeTheirNumbersByTypeStateAndPhase) {
     };
     for (const ShotCase& c : cases) {
         resetPlayerTestState();
-        gameMode = c.mode;
-        noviceFlag = static_cast<unsigned char>(c.novice);
-        world.stage.phase = c.phase;
-        stageNumber = c.stage;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.noviceFlag = static_cast<unsigned char>(c.novice);
+        world.stage.phase = static_cast<StagePhase>(c.phase);
+        stageProgress.stageNumber = c.stage;
         CMyShip* ship = shipWithOptions(c.type, 1);
-        ship->breakState = c.state;
+        ship->breakState = static_cast<BreakState>(c.state);
         COption& o = ship->options[0];
         o.x = 300;
         o.y = 200;

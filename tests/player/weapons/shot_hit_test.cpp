@@ -92,13 +92,13 @@ TEST_F(ShotHit, TableOfCases) {
     for (const HitCase& c : cases) {
         resetPlayerTestState();
         kills = 0;
-        world.stage.phase = c.phase;
-        if (c.bothPlaying) joinStates[1] = JOIN_PLAYING;
+        world.stage.phase = static_cast<StagePhase>(c.phase);
+        if (c.bothPlaying) playSession.joinStates[1] = JOIN_PLAYING;
         CEnemy* enemy = spawnEnemy(c.enemyY, c.enemyHp);
         enemy->noCollision = c.enemyNoCollision;
         CMyShot* shot = spawnTestShot(c.shotAge);
         shot->damage = 28;  // whatever the spawn phase gave it
-        world.ship1.breakState = c.breakState;
+        world.ship1.breakState = static_cast<BreakState>(c.breakState);
         const int drawsBefore = randomGenerator.index;
         hitEnemyWithShot(enemy, shot);
         EXPECT_EQ(enemy->hp, c.hpAfter) << c.name;
@@ -127,7 +127,7 @@ TEST_F(ShotHit, NothingHappensForAShotThatHitsNothingOrAFreeEnemy) {
 }
 
 TEST_F(ShotHit, NoviceFightDamageIsSetAtTheSpawn) {
-    noviceFlag = 1;
+    playSession.noviceFlag = 1;
     world.stage.phase = PHASE_BOSS;
     CEnemy* enemy = spawnEnemy(200, 1000);
     CMyShot* shot = spawnTestShot(5);
@@ -174,15 +174,15 @@ TEST_F(ShotHit, AFreshHitOnAFullBoostGaugeDrawsForTheHomingStar) {
     };
     for (const StarCase& c : cases) {
         resetPlayerTestState();
-        gameMode = c.mode;
-        breakGauge = c.gauge;
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        breakMeter.breakGauge = c.gauge;
         CEnemy* enemy = spawnEnemy(200, 1000);
         CMyShot* shot = spawnTestShot(c.shotAge);
         const int before = randomGenerator.index;
         hitEnemyWithShot(enemy, shot);
         EXPECT_EQ(randomGenerator.index - before, c.draws) << c.name;
     }
-    breakGauge = 0;
+    breakMeter.breakGauge = 0;
 }
 
 struct BonusCase {
@@ -201,10 +201,10 @@ TEST_F(ShotHit, BoostBreakBonusScalesWithLevelItemsAndDamage) {
     };
     for (const BonusCase& c : cases) {
         resetPlayerTestState();
-        gameMode = 0;
-        levelCounter = 100;
-        itemCounters[1] = c.items;
-        world.ship1.shipType = c.shipType;
+        playSession.gameMode = GAME_MODE_BOOST;
+        scoreCounters.levelCounter = 100;
+        scoreCounters.itemCounters[1] = c.items;
+        world.ship1.shipType = static_cast<ShipType>(c.shipType);
         CEnemy* enemy = spawnEnemy(200, 1000);
         CMyShot* shot = spawnTestShot(5);
         shot->damage = 28;
@@ -212,8 +212,8 @@ TEST_F(ShotHit, BoostBreakBonusScalesWithLevelItemsAndDamage) {
         hitEnemyWithShot(enemy, shot);
         EXPECT_EQ(runningResult.score.low, c.scoreAfter) << c.name;
     }
-    itemCounters[1] = 0;
-    levelCounter = 1;
+    scoreCounters.itemCounters[1] = 0;
+    scoreCounters.levelCounter = 1;
 }
 
 }  // namespace

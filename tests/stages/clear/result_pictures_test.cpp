@@ -60,11 +60,11 @@ TEST_P(ResultPictures, TheTallyCountingAfterAStage) {
     settings.language = look.language;
     ASSERT_NE(stageClearScreenBgSlots[0], 0);
     world.ship1.shipDraw = world.ship2.shipDraw = noShipOperation;
-    gameMode = 1;
-    stageNumber = 3;
-    noMissFlag = 1;
-    itemCounters[0] = 123;
-    itemCounters[1] = 4567;
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    stageProgress.stageNumber = 3;
+    stageProgress.noMissFlag = 1;
+    scoreCounters.itemCounters[0] = 123;
+    scoreCounters.itemCounters[1] = 4567;
     CMover* r = startStageClear();
     ASSERT_NE(r, nullptr);
     // The wait, then the tally to a few frames into the count.

@@ -14,9 +14,9 @@ class StageClear : public StageState {
 protected:
     void SetUp() override {
         StageState::SetUp();
-        gameMode = 1;
-        stageNumber = 1;
-        replayMode = REPLAY_NONE;
+        playSession.gameMode = GAME_MODE_ORIGINAL;
+        stageProgress.stageNumber = 1;
+        replayState.replayMode = REPLAY_NONE;
     }
     // Runs the result until the tally has finished; the tally age it ended
     // at, or -1.
@@ -67,37 +67,37 @@ TEST_F(StageClear, BonusAmountsFollowTheGameMode) {
 }
 
 TEST_F(StageClear, TwoPlayersAtTheAllClearDoubleTheirShips) {
-    joinStates[0] = joinStates[1] = JOIN_PLAYING;
-    playerStock[0] = 2;
-    playerStock[1] = 3;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_PLAYING;
+    playSession.playerStock[0] = 2;
+    playSession.playerStock[1] = 3;
     EXPECT_EQ(remainingShips(), 10);
-    joinStates[1] = JOIN_GAME_OVER;
+    playSession.joinStates[1] = JOIN_GAME_OVER;
     EXPECT_EQ(remainingShips(), 2);
 }
 
 TEST_F(StageClear, NoBonusEndsTheTallyTwoFramesAfterTheCountStarts) {
-    noMissFlag = 0;
+    stageProgress.noMissFlag = 0;
     runningResult.score = {500, 0};
-    levelCounter = 20;
+    scoreCounters.levelCounter = 20;
     CMover* r = startStageClear();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(world.stage.phase, PHASE_STAGE_CLEAR);
     EXPECT_EQ(runTally(r), 280 + 2);
     EXPECT_EQ(value(total(r)), 0);
-    EXPECT_EQ(levelCounter, 1);  // outside BOOST the level goes back to 1
+    EXPECT_EQ(scoreCounters.levelCounter, 1);  // outside BOOST the level goes back to 1
     for (int f = 0; f < 100; ++f) updatePool(world.uiTaskPool);
     EXPECT_EQ(runningResult.score.low, 500);
 }
 
 TEST_F(StageClear, TheTallyAddsEveryLineAndASkipPressGivesTheSameTotal) {
-    itemCounters[0] = 3;
-    itemCounters[1] = 10;
+    scoreCounters.itemCounters[0] = 3;
+    scoreCounters.itemCounters[1] = 10;
     const std::int64_t expected = 100LL * 100000000 + 300000 + 1000000;
     std::int64_t totals[2] = {};
     for (int press : {-1, 285}) {
         SetUp();
-        itemCounters[0] = 3;
-        itemCounters[1] = 10;
+        scoreCounters.itemCounters[0] = 3;
+        scoreCounters.itemCounters[1] = 10;
         runningResult.score = {0, 0};
         CMover* r = startStageClear();
         ASSERT_NE(r, nullptr);
@@ -113,8 +113,8 @@ TEST_F(StageClear, TheTallyAddsEveryLineAndASkipPressGivesTheSameTotal) {
 TEST_F(StageClear, AfterTheTallyTheShipsLeaveAndTheNextStageBegins) {
     for (int stage : {1, 2}) {
         SetUp();
-        stageNumber = stage;
-        noMissFlag = 0;
+        stageProgress.stageNumber = stage;
+        stageProgress.noMissFlag = 0;
         CMover* r = startStageClear();
         runTally(r);
         for (int f = 0; f < 300; ++f) updatePool(world.uiTaskPool);

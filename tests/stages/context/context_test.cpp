@@ -85,8 +85,8 @@ TEST_F(StageContextTest, StartStageInstallsTheScriptOfTheStage) {
         enemyFireHold = 1;
         startStage(c.stage, 2);
         EXPECT_EQ(world.screen, c.script) << c.stage;
-        EXPECT_EQ(stageNumber, c.stored) << c.stage;
-        EXPECT_EQ(stageEntryPoint, 2);
+        EXPECT_EQ(stageProgress.stageNumber, c.stored) << c.stage;
+        EXPECT_EQ(stageProgress.stageEntryPoint, 2);
         EXPECT_EQ(world.scene, inGameScene);
         EXPECT_EQ(world.stage.scroll, 0);
         EXPECT_EQ(world.stage.frame, 0);
@@ -101,8 +101,8 @@ TEST_F(StageContextTest, StartStageInstallsTheScriptOfTheStage) {
 TEST_F(StageContextTest, OnePlayerPlacedStartsThePanAtSeventyThirds) {
     for (int player : {0, 1}) {
         resetStageState();
-        joinStates[0] = player == 0 ? JOIN_PLAYING : JOIN_OUT;
-        joinStates[1] = player == 1 ? JOIN_PLAYING : JOIN_OUT;
+        playSession.joinStates[0] = player == 0 ? JOIN_PLAYING : JOIN_OUT;
+        playSession.joinStates[1] = player == 1 ? JOIN_PLAYING : JOIN_OUT;
         startStage(2, 0);
         placeShipsForStage(0);
         EXPECT_DOUBLE_EQ(world.stage.panOffsetB, 70.0 / 3) << player;
@@ -111,7 +111,7 @@ TEST_F(StageContextTest, OnePlayerPlacedStartsThePanAtSeventyThirds) {
         EXPECT_EQ(ship->pathX[59], ship->x);
         EXPECT_EQ(ship->options[3].y, ship->y);
     }
-    joinStates[0] = joinStates[1] = JOIN_PLAYING;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_PLAYING;
     world.stage.panOffsetB = 5;
     placeShipsForStage(0);
     EXPECT_EQ(world.stage.panOffsetB, 5);

@@ -10,49 +10,49 @@ namespace {
 class StageSnapshotTest : public StageState {
 protected:
     void setStageStartWords() {
-        breakGauge = 1234.5;
-        breakReserve = 77.0;
+        breakMeter.breakGauge = 1234.5;
+        breakMeter.breakReserve = 77.0;
         serialCounter = 15;
-        breakGaugeLine = 2000.75;
+        breakMeter.breakGaugeLine = 2000.75;
         runningResult.score = {12345678, 3};
         runningResult.bestLevel = 40;
-        levelCounter = 33;
-        playerStock[0] = 2;
-        playerStock[1] = 1;
-        joinStates[0] = JOIN_PLAYING;
-        joinStates[1] = JOIN_GAME_OVER;
-        itemCounters[1] = 321;
-        nextExtendIndex = 2;
-        continueCount = 0;
-        gameBestLevel = 50;
-        gameBestBoostCount = 600;
-        maxBreakStars = 9;
-        boostCount = 1800;
-        stageBoostCount = 44;
-        breakDamageWord = 5;
+        scoreCounters.levelCounter = 33;
+        playSession.playerStock[0] = 2;
+        playSession.playerStock[1] = 1;
+        playSession.joinStates[0] = JOIN_PLAYING;
+        playSession.joinStates[1] = JOIN_GAME_OVER;
+        scoreCounters.itemCounters[1] = 321;
+        scoreCounters.nextExtendIndex = 2;
+        playSession.continueCount = 0;
+        scoreCounters.gameBestLevel = 50;
+        scoreCounters.gameBestBoostCount = 600;
+        scoreCounters.maxBreakStars = 9;
+        scoreCounters.boostCount = 1800;
+        scoreCounters.stageBoostCount = 44;
+        breakMeter.breakDamageWord = 5;
         enemyState.partingShotCounter = 17;
-        replayFrame = 5000;
+        replayState.replayFrame = 5000;
     }
     // A failed attempt: a break, a ship lost and a continue.
     void playOn() {
-        breakGauge = 0;
-        breakReserve = 0;
+        breakMeter.breakGauge = 0;
+        breakMeter.breakReserve = 0;
         serialCounter = 900;
-        breakGaugeLine = 921;
+        breakMeter.breakGaugeLine = 921;
         runningResult.score = {5, 9};
-        levelCounter = 1;
-        playerStock[0] = 2;
-        joinStates[1] = JOIN_PLAYING;
-        itemCounters[1] = 999;
-        nextExtendIndex = 4;
-        continueCount = 1;
-        gameBestLevel = 1;
-        maxBreakStars = 1;
-        boostCount = 0;
-        stageBoostCount = 0;
-        breakDamageWord = 0;
+        scoreCounters.levelCounter = 1;
+        playSession.playerStock[0] = 2;
+        playSession.joinStates[1] = JOIN_PLAYING;
+        scoreCounters.itemCounters[1] = 999;
+        scoreCounters.nextExtendIndex = 4;
+        playSession.continueCount = 1;
+        scoreCounters.gameBestLevel = 1;
+        scoreCounters.maxBreakStars = 1;
+        scoreCounters.boostCount = 0;
+        scoreCounters.stageBoostCount = 0;
+        breakMeter.breakDamageWord = 0;
         enemyState.partingShotCounter = 0;
-        replayFrame = 9000;
+        replayState.replayFrame = 9000;
     }
 };
 
@@ -61,34 +61,34 @@ TEST_F(StageSnapshotTest, ARetryRestoresTheStageStartAndUndoesTheContinues) {
     saveStageSnapshot();
     playOn();
     restoreStageSnapshot();
-    EXPECT_EQ(breakGauge, 1234.5);
-    EXPECT_EQ(breakReserve, 77.0);
+    EXPECT_EQ(breakMeter.breakGauge, 1234.5);
+    EXPECT_EQ(breakMeter.breakReserve, 77.0);
     EXPECT_EQ(serialCounter, 15);
-    EXPECT_EQ(breakGaugeLine, 2000.0);  // kept as a whole number
+    EXPECT_EQ(breakMeter.breakGaugeLine, 2000.0);  // kept as a whole number
     EXPECT_EQ(runningResult.score.low, 12345678);
     EXPECT_EQ(runningResult.score.high, 3);
     EXPECT_EQ(runningResult.bestLevel, 40);
-    EXPECT_EQ(levelCounter, 33);
-    EXPECT_EQ(levelDisplay, 33);
-    EXPECT_EQ(playerStock[1], 1);
-    EXPECT_EQ(joinStates[1], JOIN_GAME_OVER);
-    EXPECT_EQ(itemCounters[1], 321);
-    EXPECT_EQ(nextExtendIndex, 2);
-    EXPECT_EQ(continueCount, 0);
-    EXPECT_EQ(gameBestLevel, 50);
-    EXPECT_EQ(gameBestBoostCount, 600);
-    EXPECT_EQ(maxBreakStars, 18);  // the stage start halves it again
-    EXPECT_EQ(boostCount, 1800);
-    EXPECT_EQ(stageBoostCount, 44);
-    EXPECT_EQ(breakDamageWord, 5);
+    EXPECT_EQ(scoreCounters.levelCounter, 33);
+    EXPECT_EQ(scoreCounters.levelDisplay, 33);
+    EXPECT_EQ(playSession.playerStock[1], 1);
+    EXPECT_EQ(playSession.joinStates[1], JOIN_GAME_OVER);
+    EXPECT_EQ(scoreCounters.itemCounters[1], 321);
+    EXPECT_EQ(scoreCounters.nextExtendIndex, 2);
+    EXPECT_EQ(playSession.continueCount, 0);
+    EXPECT_EQ(scoreCounters.gameBestLevel, 50);
+    EXPECT_EQ(scoreCounters.gameBestBoostCount, 600);
+    EXPECT_EQ(scoreCounters.maxBreakStars, 18);  // the stage start halves it again
+    EXPECT_EQ(scoreCounters.boostCount, 1800);
+    EXPECT_EQ(scoreCounters.stageBoostCount, 44);
+    EXPECT_EQ(breakMeter.breakDamageWord, 5);
     EXPECT_EQ(enemyState.partingShotCounter, 17);
-    EXPECT_EQ(replayFrame, 5000);
+    EXPECT_EQ(replayState.replayFrame, 5000);
 }
 
 TEST_F(StageSnapshotTest, ABreakRunningAtTheStageStartComesBackWithItsController) {
     for (int mode : {0, 1}) {
         resetStageState();
-        gameMode = mode;
+        playSession.gameMode = static_cast<GameMode>(mode);
         CMover* controller = &world.breakControllerPool.records[3];
         controller->state = MOVER_LIVE;
         controller->onUpdate = updateBreakController;
@@ -119,7 +119,7 @@ TEST_F(StageSnapshotTest, NoBreakAtTheStartRestoresNoControllerAndBoostIgnoresAD
     EXPECT_EQ(currentBreakController, nullptr);
     EXPECT_EQ(world.ship1.breakState, BREAK_OFF);
 
-    gameMode = 0;
+    playSession.gameMode = GAME_MODE_BOOST;
     CMover* controller = &world.breakControllerPool.records[0];
     controller->state = MOVER_LIVE;
     controller->onUpdate = updateDoubleBreakController;
@@ -131,14 +131,14 @@ TEST_F(StageSnapshotTest, NoBreakAtTheStartRestoresNoControllerAndBoostIgnoresAD
 }
 
 TEST_F(StageSnapshotTest, TheLookedAtShipIsTheOneEnemiesAimAt) {
-    joinStates[0] = joinStates[1] = JOIN_PLAYING;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_PLAYING;
     CMover* controller = &world.breakControllerPool.records[1];
     controller->state = MOVER_LIVE;
     controller->onUpdate = updateBreakController;
     world.ship2.breakState = BREAK_ON;
     for (int stock2 : {2, 3}) {
-        playerStock[0] = 2;
-        playerStock[1] = stock2;
+        playSession.playerStock[0] = 2;
+        playSession.playerStock[1] = stock2;
         saveStageSnapshot();
         EXPECT_EQ(stageSnapshot.breakSaved, stock2 == 3 ? 1 : 0) << stock2;
     }

@@ -20,9 +20,9 @@ std::vector<std::uint64_t> runRoad() {
     world.ship1 = CMyShip{};
     world.ship2 = CMyShip{};
     resetStageState();
-    joinStates[0] = joinStates[1] = JOIN_OUT;  // no group loads: nothing pending
-    gameMode = 1;
-    stageNumber = 0;
+    playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;  // no group loads: nothing pending
+    playSession.gameMode = GAME_MODE_ORIGINAL;
+    stageProgress.stageNumber = 0;
     seedRandom(2024);
     std::vector<std::uint64_t> digests;
     auto frame = [&] {
@@ -32,12 +32,12 @@ std::vector<std::uint64_t> runRoad() {
     };
     beginStageTransition(0);
     while (world.stage.phase == PHASE_STAGE_INTRO && digests.size() < 400) frame();
-    EXPECT_EQ(stageNumber, 1);
+    EXPECT_EQ(stageProgress.stageNumber, 1);
     for (int f = 0; f < 60; ++f) frame();
     EXPECT_NE(startStageClear(), nullptr);
     while (world.stage.phase != PHASE_STAGE_INTRO && digests.size() < 2000) frame();
     while (world.stage.phase == PHASE_STAGE_INTRO && digests.size() < 2500) frame();
-    EXPECT_EQ(stageNumber, 2);
+    EXPECT_EQ(stageProgress.stageNumber, 2);
     return digests;
 }
 

@@ -31,9 +31,9 @@ protected:
     void SetUp() override {
         StageState::SetUp();
         // Nobody plays: no group loads are requested, so none is pending.
-        joinStates[0] = joinStates[1] = JOIN_OUT;
-        gameMode = 1;
-        stageNumber = 0;
+        playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
+        playSession.gameMode = GAME_MODE_ORIGINAL;
+        stageProgress.stageNumber = 0;
     }
     // Frames of the transition until the stage starts: the pool passes of
     // the glow and muzzle-flash pools. Returns the number of updates run.
@@ -74,7 +74,7 @@ TEST_F(StageTransition, ANewGameClosesTheShutterAtOnceAndStartsOnTheFirstFrameAf
     serialCounter = 4321;
     // The update sees age 31 on its 32nd run.
     EXPECT_EQ(runUntilStart(400), 32);
-    EXPECT_EQ(stageNumber, 1);
+    EXPECT_EQ(stageProgress.stageNumber, 1);
     EXPECT_EQ(world.screen, stage1Script);
     EXPECT_EQ(lastLoadedStage, 1);
     EXPECT_EQ(stageSnapshot.serialCounter, 0);  // saved after the stage start's reset
@@ -86,7 +86,7 @@ TEST_F(StageTransition, ANewGameClosesTheShutterAtOnceAndStartsOnTheFirstFrameAf
 }
 
 TEST_F(StageTransition, TheNextStageSlidesItsTilesInAndStartsNoSoonerThanAge191) {
-    stageNumber = 1;
+    stageProgress.stageNumber = 1;
     lastLoadedStage = 1;
     beginStageTransition(1);
     EXPECT_EQ(shutterPieces(), 0);
@@ -97,23 +97,23 @@ TEST_F(StageTransition, TheNextStageSlidesItsTilesInAndStartsNoSoonerThanAge191)
     EXPECT_EQ(shutterPieces(), 100);
     stageSnapshot.serialCounter = 777;
     EXPECT_EQ(runUntilStart(400), 192 - 130);
-    EXPECT_EQ(stageNumber, 2);
+    EXPECT_EQ(stageProgress.stageNumber, 2);
     EXPECT_EQ(lastLoadedStage, 2);
     EXPECT_NE(stageSnapshot.serialCounter, 777);
 }
 
 TEST_F(StageTransition, AStageWhoseAssetsAreInPlaceStartsAfterAge200AndKeepsTheOlderSnapshot) {
-    stageNumber = 1;
+    stageProgress.stageNumber = 1;
     lastLoadedStage = 2;
     stageSnapshot.serialCounter = 777;
     beginStageTransition(1);
     EXPECT_EQ(runUntilStart(400), 202);
-    EXPECT_EQ(stageNumber, 2);
+    EXPECT_EQ(stageProgress.stageNumber, 2);
     EXPECT_EQ(stageSnapshot.serialCounter, 777);
 }
 
 TEST_F(StageTransition, PoolClearsKeepTheLockOnCounterTheControllerAndTheTrainingMenu) {
-    gameMode = 0;
+    playSession.gameMode = GAME_MODE_BOOST;
     CMover* counter = &world.uiTaskPool.records[5];
     CMover* controller = &world.breakControllerPool.records[2];
     CMover* menu = &world.overlayMenuPool.records[1];
@@ -131,7 +131,7 @@ TEST_F(StageTransition, PoolClearsKeepTheLockOnCounterTheControllerAndTheTrainin
 }
 
 TEST_F(StageTransition, TimeAttackClearsThePoolsOnItsFirstFrameAndSlidesTilesAtOnce) {
-    gameMode = 3;
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
     world.smallEnemyPool.records[0].state = MOVER_LIVE;
     beginStageTransition(4);
     EXPECT_EQ(world.smallEnemyPool.records[0].state, MOVER_FREE);
@@ -146,7 +146,7 @@ TEST_F(StageTransition, TimeAttackClearsThePoolsOnItsFirstFrameAndSlidesTilesAtO
         n += 1;
     }
     EXPECT_EQ(n, 192);
-    EXPECT_EQ(stageNumber, 1);
+    EXPECT_EQ(stageProgress.stageNumber, 1);
 }
 
 TEST_F(StageTransition, AFullPoolDelaysTheTransitionUntilARecordIsFree) {

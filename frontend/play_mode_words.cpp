@@ -1,3 +1,0 @@
-#include "frontend/frontend.hpp"
-
-unsigned char noviceFlag = 0;

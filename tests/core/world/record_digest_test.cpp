@@ -1,0 +1,82 @@
+// The named state records and the digest: every field of every record of
+// play state reaches the digest, the report lists exactly those records,
+// and the drawing-only HUD state stays out.
+#include <cstring>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "core/world/world.hpp"
+#include "frontend/frontend.hpp"
+#include "player/break/break.hpp"
+#include "player/hud/hud.hpp"
+#include "player/joining/joining.hpp"
+#include "player/scoring/scoring.hpp"
+#include "replay/replay.hpp"
+#include "stages/stages.hpp"
+#include "support/player_fixture.hpp"
+
+namespace {
+
+class RecordDigest : public PlayerState {};
+
+// Flips one bit of the field's first and of its last byte in turn (the
+// first and last element of an array) and checks that each flip moves the
+// digest; the field is put back after each.
+template <class Record>
+void expectEveryFieldDigested(const char* recordName, Record& record) {
+    const std::uint64_t base = stateDigest(world);
+    record.forEachField([&](const char* field, auto& value) {
+        unsigned char* bytes = reinterpret_cast<unsigned char*>(&value);
+        for (std::size_t at : {std::size_t{0}, sizeof value - 1}) {
+            bytes[at] ^= 1;
+            EXPECT_NE(stateDigest(world), base) << recordName << "." << field << ", byte " << at;
+            bytes[at] ^= 1;
+        }
+        EXPECT_EQ(stateDigest(world), base) << recordName << "." << field << " put back";
+    });
+}
+
+TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
+    expectEveryFieldDigested("playSession", playSession);
+    expectEveryFieldDigested("stageProgress", stageProgress);
+    expectEveryFieldDigested("scoreCounters", scoreCounters);
+    expectEveryFieldDigested("breakMeter", breakMeter);
+    expectEveryFieldDigested("slowMotion", slowMotion);
+    expectEveryFieldDigested("replayState", replayState);
+    expectEveryFieldDigested("menuChoices", menuChoices);
+}
+
+TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysOut) {
+    std::set<std::string> parts;
+    std::istringstream report(stateDigestReport(world, 1, false));
+    std::string line;
+    while (std::getline(report, line)) {
+        if (line.size() < 2 || line[0] != ' ' || line[1] == ' ') continue;
+        const std::string key = line.substr(1, line.find(' ', 1) - 1);
+        if (key != "pool" && key != "ship1" && key != "ship2" && key != "stage" && key != "words") parts.insert(key);
+    }
+    const std::set<std::string> expected = {"playSession", "stageProgress", "scoreCounters", "breakMeter",
+                                            "slowMotion",  "replayState",   "menuChoices",   "enemyState"};
+    EXPECT_EQ(parts, expected);
+
+    const std::uint64_t base = stateDigest(world);
+    const HudState saved = hudState;
+    hudState.lockFlash[0] += 1;
+    hudState.panelSlide += 1;
+    hudState.breakWarningCue += 1;
+    EXPECT_EQ(stateDigest(world), base);
+    hudState = saved;
+}
+
+TEST_F(RecordDigest, AFieldsReportLineGivesItsValue) {
+    scoreCounters.stageBestLevels[3] = 17;
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
+    breakMeter.breakGauge = 1234.5;
+    const std::string report = stateDigestReport(world, 1, true);
+    for (const char* expected :
+         {"  scoreCounters.stageBestLevels[3] 17\n", "  playSession.gameMode 3\n", "  breakMeter.breakGauge 1234.5\n"})
+        EXPECT_NE(report.find(expected), std::string::npos) << expected;
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// Every test must leave the process as it found it, so that the suite passes
+// as one process in any order, not only one test per process. This listener
+// takes a reading of the shared state before each test and fails the test
+// that changed it, naming what it left behind; it then puts the state back,
+// so that one careless test fails alone instead of every test after it.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "assets/files/files.hpp"
+#include "core/draw/draw.hpp"
+#include "core/settings/settings.hpp"
+#include "platform/backend.hpp"
+#include "platform/file_layer.hpp"
+#include "platform/kit.hpp"
+#include "platform/loading.hpp"
+#include "platform/machine/load_queue.hpp"
+
+namespace {
+
+struct Reading {
+    std::string workingFolder;
+    bool headless = false;
+    bool platformReady = false;
+    int pendingLoads = 0;
+    int asyncLoading = 0;
+    bool fileLayerInstalled = false;
+    int openArchives = 0;
+    int openFiles = 0;
+    LayoutPlacement placement{};
+    int screenLayout = 0;
+    unsigned char pixelSnap = 0;
+};
+
+Reading take() {
+    Reading r;
+    char buffer[4096];
+    r.workingFolder = ::getcwd(buffer, sizeof buffer) != nullptr ? buffer : "";
+    r.headless = isHeadlessBackend();
+    r.platformReady = isPlatformLayerReady();
+    r.pendingLoads = load_queue::pending();
+    r.asyncLoading = isAsyncLoading();
+    r.fileLayerInstalled = isFileLayerInstalled();
+    r.openArchives = countOpenArchives();
+    r.openFiles = countOpenArchivedOrPlainFiles();
+    r.placement = layoutPlacement;
+    r.screenLayout = settings.screenLayout;
+    r.pixelSnap = pixelSnap;
+    return r;
+}
+
+class StateGuard : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { before_ = take(); }
+
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        const Reading after = take();
+        std::ostringstream left;
+        if (after.workingFolder != before_.workingFolder)
+            left << "\n  the working folder is " << after.workingFolder << ", was " << before_.workingFolder;
+        if (after.platformReady != before_.platformReady)
+            left << "\n  the platform layer is " << (after.platformReady ? "still running" : "stopped");
+        if (after.headless != before_.headless)
+            left << "\n  the " << (after.headless ? "headless" : "window") << " backend is chosen";
+        if (after.pendingLoads != before_.pendingLoads)
+            left << "\n  " << after.pendingLoads << " loads are pending, were " << before_.pendingLoads;
+        if (after.asyncLoading != before_.asyncLoading) left << "\n  asynchronous loading is " << after.asyncLoading;
+        if (after.fileLayerInstalled != before_.fileLayerInstalled)
+            left << "\n  a file layer is " << (after.fileLayerInstalled ? "installed" : "uninstalled");
+        if (after.openArchives != before_.openArchives)
+            left << "\n  " << after.openArchives << " archives are open, were " << before_.openArchives;
+        if (after.openFiles != before_.openFiles)
+            left << "\n  " << after.openFiles << " files are open, were " << before_.openFiles;
+        const LayoutPlacement& a = after.placement;
+        const LayoutPlacement& b = before_.placement;
+        if (a.offsetX0 != b.offsetX0 || a.offsetX3 != b.offsetX3 || a.scale3 != b.scale3 ||
+            a.pivotSmall != b.pivotSmall || a.scaleSmall != b.scaleSmall || a.originSmall != b.originSmall ||
+            a.pivotLarge != b.pivotLarge || a.scaleLarge != b.scaleLarge || a.originLarge != b.originLarge ||
+            a.sceneWidthMark != b.sceneWidthMark)
+            left << "\n  the layout placement changed";
+        if (after.screenLayout != before_.screenLayout)
+            left << "\n  the screen layout is " << after.screenLayout << ", was " << before_.screenLayout;
+        if (after.pixelSnap != before_.pixelSnap) left << "\n  pixel snapping is " << int(after.pixelSnap);
+        if (left.str().empty()) return;
+        ADD_FAILURE() << "the test left shared state behind:" << left.str();
+        restore();
+    }
+
+    void restore() {
+        if (::chdir(before_.workingFolder.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << before_.workingFolder;
+        if (isPlatformLayerReady()) shutdownPlatformLayer();
+        load_queue::finishAll();
+        useWindowBackend();
+        setAsyncLoading(0);
+        uninstallFileLayer();
+        endArchiveLayer();
+        layoutPlacement = before_.placement;
+        settings.screenLayout = before_.screenLayout;
+        pixelSnap = before_.pixelSnap;
+    }
+
+    Reading before_;
+};
+
+// Registered before main runs, so that every test of the binary is guarded.
+const bool registered = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StateGuard);
+    return true;
+}();
+
+}  // namespace
