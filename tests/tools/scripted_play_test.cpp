@@ -77,13 +77,15 @@ TEST_F(ScriptedPlayFromInput, ScriptedAndRandomButtonsReachLockOnAndBothBreaksTh
                              error))
         << error;
     // Random steering and lock-on, a new word for each pad every seven
-    // passes; the shot held, the break button now and then.
+    // passes; the shot held, the break button now and then in the last
+    // quarter, once the gauge has had time to fill.
     std::vector<std::uint32_t> randomWords[2];
     std::mt19937 draw(1);
     for (int i = 0; i < PASSES / 7 + 1; ++i)
         for (auto& words : randomWords) {
             const std::uint32_t steer = draw() & 0x2F;
-            words.push_back(0x10 | steer | (draw() % 60 == 0 ? 0x40 : 0));
+            const bool late = i * 7 >= PASSES * 3 / 4;
+            words.push_back(0x10 | steer | (draw() % 10 == 0 && late ? 0x40 : 0));
         }
     struct Case {
         const char* what;

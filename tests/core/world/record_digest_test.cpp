@@ -6,7 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "bosses/bosses.hpp"
 #include "core/world/world.hpp"
+#include "enemies/enemies.hpp"
 #include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/hud/hud.hpp"
@@ -45,6 +47,12 @@ TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
     expectEveryFieldDigested("slowMotion", slowMotion);
     expectEveryFieldDigested("replayState", replayState);
     expectEveryFieldDigested("menuChoices", menuChoices);
+    expectEveryFieldDigested("stage", world.stage);
+    expectEveryFieldDigested("stageWords", stageWords);
+    expectEveryFieldDigested("stageSnapshot", stageSnapshot);
+    expectEveryFieldDigested("bossClock", bossClock);
+    expectEveryFieldDigested("enemyState", enemyState);
+    expectEveryFieldDigested("menuState", menuState);
 }
 
 TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysOut) {
@@ -54,10 +62,12 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
     while (std::getline(report, line)) {
         if (line.size() < 2 || line[0] != ' ' || line[1] == ' ') continue;
         const std::string key = line.substr(1, line.find(' ', 1) - 1);
-        if (key != "pool" && key != "ship1" && key != "ship2" && key != "stage" && key != "words") parts.insert(key);
+        if (key != "pool" && key != "ship1" && key != "ship2" && key != "snapshotMovers" && key != "words") parts.insert(key);
     }
-    const std::set<std::string> expected = {"playSession", "stageProgress", "scoreCounters", "breakMeter",
-                                            "slowMotion",  "replayState",   "menuChoices",   "enemyState"};
+    const std::set<std::string> expected = {"stage",      "stageWords",    "stageSnapshot", "bossClock",
+                                            "playSession", "stageProgress", "scoreCounters", "breakMeter",
+                                            "slowMotion",  "replayState",   "menuChoices",   "enemyState",
+                                            "menuState"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);
