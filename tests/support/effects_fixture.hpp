@@ -10,6 +10,7 @@
 #include "core/mover/mover.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
+#include "enemies/enemies.hpp"
 
 // How many words were drawn since `before` (replays the generator from there).
 inline int drawsSince(const RandomGenerator& before) {
@@ -64,6 +65,10 @@ protected:
         constructWorldObjects();
         clearAllPools(world, false);
         world.stage = StageContext{};
+        // Beams and bullets read the enemies' cancel words: a game run
+        // before this test may have left a cancel going.
+        enemyState = EnemyState{};
+        latestBulletCancel = nullptr;
         serialCounter = 0;
         seedRandom(20240601);
     }

@@ -27,6 +27,9 @@ inline void resetStageState() {
     trainingMenuObject = nullptr;
     lockOnCounterObject = nullptr;
     world.screen = noOperationScript;
+    // The result screen warns after slow frames, which a game run before
+    // this test may have counted.
+    resetFrameRateStats();
     // The rest of what the state digest and the HUD read.
     scoreCounters.levelDisplay = 0;
     breakMeter.breakReserve = 0;
