@@ -3,11 +3,30 @@
 // the boss clock and the world's script, reset before and after each test.
 #include "support/player_fixture.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "assets/groups/groups.hpp"
 #include "bosses/bosses.hpp"
 #include "enemies/enemies.hpp"
 #include "player/hud/hud.hpp"
 #include "player/stars/stars.hpp"
+
+// How many generator words were drawn since the copy was taken, found by
+// drawing on from the copy until it matches; -1 past 2000 words.
+inline int drawsSince(RandomGenerator before) {
+    for (int n = 0; n < 2000; ++n) {
+        if (before.index == randomGenerator.index &&
+            std::equal(std::begin(before.state), std::end(before.state), std::begin(randomGenerator.state)))
+            return n;
+        RandomGenerator saved = randomGenerator;
+        randomGenerator = before;
+        nextRandomWord();
+        before = randomGenerator;
+        randomGenerator = saved;
+    }
+    return -1;
+}
 
 inline void resetStageState() {
     resetPlayerTestState();

@@ -11,21 +11,6 @@ constexpr int MAX_HP = 760000;
 int hits = 0;
 void countHit(CMover*) { hits += 1; }
 
-// How many generator words were drawn since the copy was taken.
-int drawsSince(RandomGenerator before) {
-    for (int n = 0; n < 2000; ++n) {
-        if (before.index == randomGenerator.index &&
-            std::equal(std::begin(before.state), std::end(before.state), std::begin(randomGenerator.state)))
-            return n;
-        RandomGenerator saved = randomGenerator;
-        randomGenerator = before;
-        nextRandomWord();
-        before = randomGenerator;
-        randomGenerator = saved;
-    }
-    return -1;
-}
-
 class BossFramework : public StageState {
 protected:
     void SetUp() override {

@@ -6,20 +6,6 @@
 
 namespace {
 
-int drawsSince(RandomGenerator before) {
-    for (int n = 0; n < 1000; ++n) {
-        if (before.index == randomGenerator.index &&
-            std::equal(std::begin(before.state), std::end(before.state), std::begin(randomGenerator.state)))
-            return n;
-        RandomGenerator saved = randomGenerator;
-        randomGenerator = before;
-        nextRandomWord();
-        before = randomGenerator;
-        randomGenerator = saved;
-    }
-    return -1;
-}
-
 int shutterPieces() {
     int n = 0;
     for (const CMover& r : world.muzzleFlashPool) n += r.state == MOVER_LIVE && r.onDraw == drawShutterPiece;
