@@ -25,7 +25,7 @@ constexpr int BLAST_LAYER = 17;
 constexpr double TURRET_ANGLE = 1.570796327;
 constexpr int TANK03_LAYER = 3;
 
-struct TurretSpec {
+struct TurretLook {
     const int* images;
     int hp;
     int killScore;
@@ -36,24 +36,24 @@ struct TurretSpec {
     MoverCallback destroyed;
 };
 
-void spawnTurret(CMover* hull, const TurretSpec& spec) {
-    CEnemy* t = spawnEnemyRecord(ENEMY_POOL_ATTACHED, LIST_BACK, spec.images, hull->x, hull->y, 0, 0);
+void spawnTurret(CMover* hull, const TurretLook& look) {
+    CEnemy* t = spawnEnemyRecord(ENEMY_POOL_ATTACHED, LIST_BACK, look.images, hull->x, hull->y, 0, 0);
     if (t == nullptr) return;
     t->angle = TURRET_ANGLE;
-    setEnemyHitPoints(t, spec.hp);
-    setEnemyPayment(t, spec.killScore, 0);
+    setEnemyHitPoints(t, look.hp);
+    setEnemyPayment(t, look.killScore, 0);
     setEnemyHitBox(t, 32, 32, 32, 32);
-    t->scale = spec.scale;
-    setEnemyCallbacks(t, spec.update, drawPartIfVisible, spec.destroyed);
+    t->scale = look.scale;
+    setEnemyCallbacks(t, look.update, drawPartIfVisible, look.destroyed);
     t->animSpeed = 1.0;
     t->framesPerCycle = 1;
     t->frameCount = 32;
     t->shakeWithScreen = 1;
     t->drawLayer = hull->drawLayer;
-    attachPart(t, {hull, spec.offsetX, spec.offsetY, TANK_TURRET_SLOT});
+    attachPart(t, {hull, look.offsetX, look.offsetY, TANK_TURRET_SLOT});
 }
 
-struct HullSpec {
+struct HullLook {
     const int* images;
     const int* shadowImages;
     int hp;
@@ -68,22 +68,22 @@ struct HullSpec {
     MoverCallback destroyed;
 };
 
-CEnemy* spawnHull(const HullSpec& spec, MoverCallback routine, double x, double y, double heading, double speed,
+CEnemy* spawnHull(const HullLook& look, MoverCallback routine, double x, double y, double heading, double speed,
                   int layer) {
-    CEnemy* h = spawnEnemyHeading(ENEMY_POOL_LARGE, LIST_FRONT, spec.images, x, y, heading, speed);
+    CEnemy* h = spawnEnemyHeading(ENEMY_POOL_LARGE, LIST_FRONT, look.images, x, y, heading, speed);
     if (h == nullptr) return nullptr;
     h->parent = nullptr;
     h->shakeWithScreen = 1;
     h->drawLayer = layer;
-    setEnemyHitPoints(h, spec.hp);
-    setEnemyPayment(h, spec.killScore, spec.starCount);
-    setEnemyHitBox(h, spec.box, spec.box, spec.box, spec.box);
-    h->framesPerCycle = spec.animSteps;
-    h->frameCount = spec.frames;
-    h->animSpeed = spec.interval;
-    h->shadowImages = spec.shadowImages;
-    h->scale = spec.scale;
-    setEnemyCallbacks(h, spec.update, drawPartIfVisible, spec.destroyed);
+    setEnemyHitPoints(h, look.hp);
+    setEnemyPayment(h, look.killScore, look.starCount);
+    setEnemyHitBox(h, look.box, look.box, look.box, look.box);
+    h->framesPerCycle = look.animSteps;
+    h->frameCount = look.frames;
+    h->animSpeed = look.interval;
+    h->shadowImages = look.shadowImages;
+    h->scale = look.scale;
+    setEnemyCallbacks(h, look.update, drawPartIfVisible, look.destroyed);
     h->onEvent = routine;
     return h;
 }
@@ -117,9 +117,9 @@ void markGround(CMover* h, const int* images) {
 }  // namespace
 
 CEnemy* spawnTank01(MoverCallback routine, double x, double y, double heading, double speed, int layer) {
-    const HullSpec spec{tank01BaseSlots, tank01ShadowSlots, 250, stageProgress.stageNumber == 5 ? 150 : 250, 1, 24, 5, 160, 3.0, 1.0,
+    const HullLook look{tank01BaseSlots, tank01ShadowSlots, 250, stageProgress.stageNumber == 5 ? 150 : 250, 1, 24, 5, 160, 3.0, 1.0,
                         updateTank01,    destroyTank01};
-    CEnemy* h = spawnHull(spec, routine, x, y, heading, speed, layer);
+    CEnemy* h = spawnHull(look, routine, x, y, heading, speed, layer);
     if (h == nullptr) return nullptr;
     // The turret's offset cancels the scroll it adds after following the hull.
     spawnTurret(h,
@@ -129,9 +129,9 @@ CEnemy* spawnTank01(MoverCallback routine, double x, double y, double heading, d
 }
 
 CEnemy* spawnTank02(MoverCallback routine, double x, double y, double heading, double speed, int layer) {
-    const HullSpec spec{tank02BaseSlots, tank02ShadowSlots, 400, stageProgress.stageNumber == 5 ? 400 : 770, 3, 32, 3, 96, 2.0, 1.0,
+    const HullLook look{tank02BaseSlots, tank02ShadowSlots, 400, stageProgress.stageNumber == 5 ? 400 : 770, 3, 32, 3, 96, 2.0, 1.0,
                         updateTank02,    destroyTank02};
-    CEnemy* h = spawnHull(spec, routine, x, y, heading, speed, layer);
+    CEnemy* h = spawnHull(look, routine, x, y, heading, speed, layer);
     if (h == nullptr) return nullptr;
     spawnTurret(h, {tank02CannonSlots, 100, 220, 1.0, -8.0, 1.0, updateTank02Cannon, destroyTank02Cannon});
     giveShadow(h, 1.0);
@@ -141,9 +141,9 @@ CEnemy* spawnTank02(MoverCallback routine, double x, double y, double heading, d
 CEnemy* spawnZakoTank03(MoverCallback routine, double x, double y, double heading, double speed) {
     int hp = playSession.gameMode == GAME_MODE_UNLIMITED ? 1500 : 960;
     if (playSession.noviceFlag != 0) hp = 700;
-    const HullSpec spec{zakoTank03BaseSlots, tank02ShadowSlots, hp, 1100, 4, 32, 3, 96, 2.0, 0.9,
+    const HullLook look{zakoTank03BaseSlots, tank02ShadowSlots, hp, 1100, 4, 32, 3, 96, 2.0, 0.9,
                         updateTank02,        destroyZakoTank03};
-    CEnemy* h = spawnHull(spec, routine, x, y, heading, speed, TANK03_LAYER);
+    CEnemy* h = spawnHull(look, routine, x, y, heading, speed, TANK03_LAYER);
     if (h == nullptr) return nullptr;
     spawnTurret(h, {zakoTank03CannonSlots, playSession.noviceFlag != 0 ? 250 : 400, 330, 1.0, -16.0, h->scale,
                     updateZakoTank03Cannon, destroyZakoTank03Cannon});
