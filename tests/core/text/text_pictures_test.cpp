@@ -13,6 +13,7 @@
 #include "player/hud/hud.hpp"
 #include "support/game_folder_fixture.hpp"
 #include "support/headless_pictures.hpp"
+#include "support/rendered_fonts.hpp"
 
 namespace {
 
@@ -24,13 +25,7 @@ protected:
         HeadlessPictures::SetUp();
         if (IsSkipped()) return;
         game = std::make_unique<TemporaryGameFolder>("vantacore-text-");
-        const std::string command = std::string(VANTACORE_FONT_SHEETS) + " " + game->root().string();
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        clearFontGlyphTables();
-        for (int type = 0; type < 3; ++type) loadFontMetrics(fontRecord(type), type);
-        loadFontGlyphTable(fontRecord(FONT_JAPANESE), FONT_KIND_JAPANESE, "sysFontI");
-        loadFontGlyphTable(fontRecord(FONT_GENERAL), 1, "sysFont");
-        loadFontGlyphTable(fontRecord(FONT_TUTORIAL), 3, "sysFontTutorial");
+        loadRenderedFonts(*game);
     }
     void TearDown() override {
         game.reset();

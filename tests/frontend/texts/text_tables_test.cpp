@@ -15,6 +15,7 @@
 #include "frontend/windows/windows.hpp"
 #include "support/game_folder_fixture.hpp"
 #include "support/headless_pictures.hpp"
+#include "support/rendered_fonts.hpp"
 
 namespace {
 
@@ -122,12 +123,7 @@ protected:
         HeadlessPictures::SetUp();
         if (IsSkipped()) return;
         game = std::make_unique<TemporaryGameFolder>("vantacore-texts-");
-        const std::string command = std::string(VANTACORE_FONT_SHEETS) + " " + game->root().string();
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        clearFontGlyphTables();
-        for (int type = 0; type < 3; ++type) loadFontMetrics(fontRecord(type), type);
-        loadFontGlyphTable(fontRecord(FONT_JAPANESE), FONT_KIND_JAPANESE, "sysFontI");
-        loadFontGlyphTable(fontRecord(FONT_GENERAL), 1, "sysFont");
+        loadRenderedFonts(*game);
     }
     void TearDown() override {
         game.reset();

@@ -9,6 +9,7 @@
 
 #include "support/game_folder_fixture.hpp"
 #include "support/headless_pictures.hpp"
+#include "support/rendered_fonts.hpp"
 #include "support/stage_fixture.hpp"
 #include "support/standin_images.hpp"
 
@@ -33,13 +34,7 @@ protected:
         resetStageState();
         {
             TemporaryGameFolder game("vantacore-result-");
-            const std::string command = std::string(VANTACORE_FONT_SHEETS) + " " + game.root().string();
-            ASSERT_EQ(std::system(command.c_str()), 0) << command;
-            clearFontGlyphTables();
-            for (int type = 0; type < 3; ++type) loadFontMetrics(fontRecord(type), type);
-            loadFontGlyphTable(fontRecord(FONT_JAPANESE), FONT_KIND_JAPANESE, "sysFontI");
-            loadFontGlyphTable(fontRecord(FONT_GENERAL), 1, "sysFont");
-            loadFontGlyphTable(fontRecord(FONT_TUTORIAL), 3, "sysFontTutorial");
+            loadRenderedFonts(game);
         }
         images.load(loadCommonImages, [] { loadScreenAssetGroup(12); });
     }
