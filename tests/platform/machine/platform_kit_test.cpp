@@ -70,7 +70,9 @@ TEST_F(HeadlessKit, RealTimeSleepReallyWaits) {
     useHeadlessBackend(options);
     const int before = getMillisecondCounter();
     Sleep(30);
-    EXPECT_GE(getMillisecondCounter() - before, 30);
+    // The counter and the sleep run on different system clocks, which may
+    // disagree by part of a millisecond: allow one tick of slack.
+    EXPECT_GE(getMillisecondCounter() - before, 29);
 }
 
 // --- Passes ---
