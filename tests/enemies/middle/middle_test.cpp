@@ -197,6 +197,18 @@ TEST_F(MiddleEnemies, TheFortressBodyTakesHitsAtOnceItsArmsOnlyOnceOpen) {
     EXPECT_DOUBLE_EQ(first->y - e->y, -58) << "half the arm, truncated";
 }
 
+TEST_F(MiddleEnemies, AFullPartPoolLeavesAFortressWithoutATurretThatStillOpensAndDies) {
+    for (CEnemy& r : world.enemyPartPool) r.state = MOVER_LIVE;
+    spawnMiddleEnemy02(360, -100, 0, 3.0);
+    for (CEnemy& r : world.enemyPartPool) r.state = MOVER_FREE;
+    CMover* e = body();
+    EXPECT_EQ(e->children[MIDDLE_ENEMY02_TURRET_SLOT], nullptr);
+    runToFight();
+    EXPECT_EQ(e->onUpdate, fightMiddleEnemy02);
+    damageMover(e, e->hp, 0, 0);
+    EXPECT_EQ(e->onUpdate, updateMiddleEnemy02Wreck);
+}
+
 TEST_F(MiddleEnemies, HitPointsByStageWithTimeAttackTestedLast) {
     struct Case {
         int mode;
