@@ -99,7 +99,7 @@ TEST_F(MiddleEnemies, AClosedPodForgetsItsDamageAndOpensWithTheHitPointsOfModeAn
         EXPECT_EQ(e->killScore, 0);
         damageMover(e, 5000, 0, 0);
         EXPECT_EQ(e->state, MOVER_LIVE);
-        while (e->onUpdate == rollMiddleEnemy01) e->onUpdate(e);
+        for (int n = 0; n < 400 && e->onUpdate == rollMiddleEnemy01; ++n) e->onUpdate(e);
         EXPECT_EQ(e->hp, c.hp);
         EXPECT_EQ(e->maxHp, c.hp);
         EXPECT_EQ(e->killScore, 7600);
@@ -185,7 +185,7 @@ TEST_F(MiddleEnemies, TheFortressBodyTakesHitsAtOnceItsArmsOnlyOnceOpen) {
     ASSERT_NE(turret, nullptr);
     EXPECT_EQ(turret->maxHp, 6000);
     EXPECT_DOUBLE_EQ(turret->frictionX, 1.0);
-    while (e->onUpdate == rollMiddleEnemy02) {
+    for (int n = 0; n < 400 && e->onUpdate == rollMiddleEnemy02; ++n) {
         EXPECT_EQ(liveMounts(), 0);
         runBody(1);
     }
