@@ -8,6 +8,8 @@
 #include "enemies/flyers/flyers.hpp"
 #include "enemies/routes/routes.hpp"
 #include "enemies/tanks/tanks.hpp"
+#include "enemies/bigtanks/bigtanks.hpp"
+#include "enemies/middle/middle.hpp"
 
 class CMover;
 
@@ -22,8 +24,6 @@ void spawnTank01Listed(double x, double y, double vx, double vy);
 void spawnSpiderTank01(unsigned char alternativeImages, MoverCallback routine, double x, double y, double heading,
                        double speed);
 void spawnSpiderTank02(MoverCallback routine, double x, double y, double heading, double speed);
-void spawnMiddleEnemy01(double animationSpeed, double x, double y, double vx, double vy);
-void spawnMiddleEnemy02(double x, double y, double vx, double vy);
 void spawnMiddleEnemy03(double x, double y, double vx, double vy);
 void spawnMiddleEnemy04(int flag, double x, double y, double vx, double vy);
 void spawnMiddleEnemy05(int flag, double x, double y, double vx, double vy);
@@ -35,10 +35,6 @@ void spawnLaserCannon(double x, double y);
 void spawnMiniCannon(double x, double y);
 void spawnBigCannon(double x, double y);
 void spawnMapTank(double x, double y);
-void spawnBigTank45(int layer, MoverCallback routine, double x, double y, double heading, double speed);
-void spawnBigTank225(int layer, MoverCallback routine, double x, double y, double heading, double speed);
-void spawnBigTank90(MoverCallback routine, double x, double y, double heading, double speed);
-void spawnBigTank315(MoverCallback routine, double x, double y, double heading, double speed);
 void spawnZakoShip01(MoverCallback routine, double x, double y, double heading, double speed);
 void spawnZakoShip01Armoured(MoverCallback routine, double x, double y, double heading, double speed);
 void spawnTrain01(MoverCallback route, double x, double y, double heading, double speed);

@@ -7,8 +7,6 @@ void spawnMapCannon01(double, double, int) {}      // waits for the ground canno
 void spawnTank01Listed(double, double, double, double) {}  // waits for the ground tanks
 void spawnSpiderTank01(unsigned char, MoverCallback, double, double, double, double) {}  // waits for the spider tanks
 void spawnSpiderTank02(MoverCallback, double, double, double, double) {}  // waits for the spider tanks
-void spawnMiddleEnemy01(double, double, double, double, double) {}        // waits for the mid-size enemies
-void spawnMiddleEnemy02(double, double, double, double) {}                // waits for the mid-size enemies
 void spawnMiddleEnemy03(double, double, double, double) {}                // waits for the mid-size enemies
 void spawnMiddleEnemy04(int, double, double, double, double) {}           // waits for the mid-size enemies
 void spawnMiddleEnemy05(int, double, double, double, double) {}           // waits for the mid-size enemies
@@ -20,10 +18,6 @@ void spawnLaserCannon(double, double) {}                                  // wai
 void spawnMiniCannon(double, double) {}                                   // waits for the ground cannons
 void spawnBigCannon(double, double) {}                                    // waits for the ground cannons
 void spawnMapTank(double, double) {}                                      // waits for the ground tanks
-void spawnBigTank45(int, MoverCallback, double, double, double, double) {}   // waits for the large tanks
-void spawnBigTank225(int, MoverCallback, double, double, double, double) {}  // waits for the large tanks
-void spawnBigTank90(MoverCallback, double, double, double, double) {}        // waits for the large tanks
-void spawnBigTank315(MoverCallback, double, double, double, double) {}       // waits for the large tanks
 void spawnZakoShip01(MoverCallback, double, double, double, double) {}       // waits for the ships
 void spawnZakoShip01Armoured(MoverCallback, double, double, double, double) {}  // waits for the ships
 void spawnTrain01(MoverCallback, double, double, double, double) {}          // waits for the trains

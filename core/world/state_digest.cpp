@@ -265,6 +265,7 @@ void forEachDigestedRecord(const World& w, F&& f) {
     f("replayState", replayState);
     f("menuChoices", menuChoices);
     f("enemyState", enemyState);
+    f("bigTankState", bigTankState);
     f("menuState", menuState);
 }
 

@@ -47,10 +47,10 @@ void spawnMapKind(int kind, double x, double y, double p1, double p2, MoverCallb
     case 34: spawnLaserCannon(x, y); break;
     case 35: spawnMiniCannon(x, y); break;
     case 36: spawnBigCannon(x, y); break;
-    case 39: spawnBigTank45(LAYER_MAP, cb, x, y, p1, p2); break;
-    case 40: spawnBigTank90(cb, x, y, p1, p2); break;
-    case 43: spawnBigTank225(LAYER_MAP, cb, x, y, p1, p2); break;
-    case 44: spawnBigTank315(cb, x, y, p1, p2); break;
+    case 39: spawnBigTank45(cb, x, y, p1, p2, LAYER_MAP); break;
+    case 40: spawnBigTank90(cb, x, y, p1, p2, LAYER_MAP); break;
+    case 43: spawnBigTank225(cb, x, y, p1, p2, LAYER_MAP); break;
+    case 44: spawnBigTank315(cb, x, y, p1, p2, LAYER_MAP); break;
     case 45: spawnZakoShip01(cb, x, y, p1, p2); break;
     case 46: spawnZakoShip01Armoured(cb, x, y, p1, p2); break;
     case 47: spawnMapTank(x, y); break;
@@ -105,8 +105,8 @@ void spawnFormationEnemy(int kind, MoverCallback callback, double x, double y, d
     switch (kind) {
     case 5: spawnTank01(callback, sx, y, p1, p2, LAYER_FORMATION); break;
     case 6: spawnTank02(callback, sx, y, p1, p2, LAYER_FORMATION); break;
-    case 39: spawnBigTank45(LAYER_FORMATION, callback, sx, y, p1, p2); break;
-    case 43: spawnBigTank225(LAYER_FORMATION, callback, sx, y, p1, p2); break;
+    case 39: spawnBigTank45(callback, sx, y, p1, p2, LAYER_FORMATION); break;
+    case 43: spawnBigTank225(callback, sx, y, p1, p2, LAYER_FORMATION); break;
     default: break;
     }
 }

@@ -10,6 +10,7 @@
 inline void resetEnemyWorld() {
     resetScoringWords();
     enemyState = EnemyState{};
+    bigTankState = BigTankState{};
     latestBulletCancel = nullptr;
     enemyFireHold = 0;
     scoreCounters.stageBoostCount = 0;

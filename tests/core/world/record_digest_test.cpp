@@ -53,6 +53,7 @@ TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
     expectEveryFieldDigested("bossClock", bossClock);
     expectEveryFieldDigested("enemyState", enemyState);
     expectEveryFieldDigested("menuState", menuState);
+    expectEveryFieldDigested("bigTankState", bigTankState);
 }
 
 TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysOut) {
@@ -67,7 +68,7 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
     const std::set<std::string> expected = {"stage",      "stageWords",    "stageSnapshot", "bossClock",
                                             "playSession", "stageProgress", "scoreCounters", "breakMeter",
                                             "slowMotion",  "replayState",   "menuChoices",   "enemyState",
-                                            "menuState"};
+                                            "menuState",  "bigTankState"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);

@@ -1,0 +1,46 @@
+#pragma once
+// The middle enemies of the 16-record pool that roll in closed and unfold:
+// the rolling pod (middle enemy 01), which cannot be destroyed until it has
+// opened, and the star fortress (middle enemy 02), which opens eight gun
+// ports and a turret and sinks as a burning wreck when destroyed.
+#include "core/mover/mover.hpp"
+
+// --- Middle enemy 01 ---
+// Roll variant 1 rolls three times before it opens, 3 and 4 once (variant
+// 4 more slowly). Nothing when the 16-record pool is full.
+void spawnMiddleEnemy01(int rollVariant, double x, double y, double vx, double vy);
+void rollMiddleEnemy01(CMover* pod);
+void openMiddleEnemy01(CMover* pod);
+void attackMiddleEnemy01(CMover* pod);
+void destroyMiddleEnemy01(CMover* pod);
+// Hit points while closed: out of reach in practice, and forgotten on opening.
+constexpr int MIDDLE_ENEMY01_CLOSED_HP = 999990;
+
+// --- Middle enemy 02 ---
+// Nothing when the 16-record pool is full; a full part pool leaves the
+// turret out.
+void spawnMiddleEnemy02(double x, double y, double vx, double vy);
+void spawnMiddleEnemy02Turret(CMover* body);
+void rollMiddleEnemy02(CMover* body);
+void openMiddleEnemy02(CMover* body);
+void fightMiddleEnemy02(CMover* body);
+void drawMiddleEnemy02(CMover* body);
+void destroyMiddleEnemy02(CMover* body);
+void updateMiddleEnemy02Turret(CMover* turret);
+void destroyMiddleEnemy02Turret(CMover* turret);
+// Sinks, burns and bursts; over water in stage 1 the burst ends in splashes.
+void updateMiddleEnemy02Wreck(CMover* wreck);
+
+// The body draws its turret from this child slot.
+constexpr int MIDDLE_ENEMY02_TURRET_SLOT = 1;
+constexpr int MIDDLE_ENEMY02_ARMS = 8;
+struct ArmOffset {
+    int x;
+    int y;
+};
+// Arm i fires at 270 - 45 i degrees.
+extern const ArmOffset middleEnemy02ArmOffsets[MIDDLE_ENEMY02_ARMS];
+extern const int middleEnemy02TurretMuzzleX[32];
+extern const int middleEnemy02TurretMuzzleY[32];
+// The stage-1 scroll ranges over water, where the wreck ends in splashes.
+bool isMiddleEnemy02WreckOverWater(double scroll);
