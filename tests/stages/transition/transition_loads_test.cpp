@@ -33,6 +33,9 @@ public:
         setArchiveExtension("jojo");
         setArchiveKeyString(archiveKeyString());
         installArchiveFileLayer();
+        // Every group loads afresh: no slot holds a handle, no group counts as loaded.
+        resetAssetHandles();
+        forgetStageAssetGroup();
     }
     ~StandinLoads() {
         setDeterministicLoadLatency(0);
