@@ -215,6 +215,23 @@ TEST_F(Scenery, LoopingLayersWrapUpButAreHeldRatherThanWrappedDown) {
     EXPECT_EQ(r->y, -L);
 }
 
+TEST_F(Scenery, RecordsWithNothingToRepeatDrawNothingRatherThanDivideByZero) {
+    PlainLayoutScope plain;
+    fillSlots(bgBuilding2Slots, 4, 800);
+    spawnSceneryObject(bgBuilding2Slots, 0, 4, 4, nullptr, 300, 100, 1);  // no columns
+    spawnLoopingLayer(bgBuilding2Slots, 0, 0, 300, 0);                       // no tiles in the loop
+    spawnStage4BackgroundLayer(bgBuilding2Slots, 4, 0, 0, 300, 100, 0, 0, 1);
+    findLastBackground(bgBuilding2Slots)->boxUp = findLastBackground(bgBuilding2Slots)->boxDown = 0;
+    spawnTileStripLayer(bgBuilding2Slots, 4, 4, nullptr, 0, 0, 1, 1);
+    findLastBackground(bgBuilding2Slots)->boxUp = findLastBackground(bgBuilding2Slots)->boxDown = 0;
+    KitRecorder recorder;
+    for (CMover& r : world.backgroundPool)
+        if (r.state == MOVER_LIVE) r.onDraw(&r);
+    EXPECT_TRUE(KitRecorder::callsOf("drawImageScaledRotatedF").empty());
+    EXPECT_TRUE(KitRecorder::callsOf("drawImageAtF").empty());
+    EXPECT_TRUE(KitRecorder::callsOf("drawImageAboutPivotXYF").empty());
+}
+
 TEST_F(Scenery, SideWallDeletesTheColumnThatPassedOnEvery8thFrame) {
     fillSlots(side01LSlots, 256, 1000);
     fillSlots(side01RSlots, 256, 2000);
