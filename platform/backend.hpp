@@ -49,14 +49,27 @@ struct HeadlessOptions {
     // Pads 1..joypadCount exist (0..HEADLESS_PAD_COUNT).
     int joypadCount = HEADLESS_PAD_COUNT;
     // Asynchronous loads finish as soon as they are done, as in a window,
-    // instead of all at the start of the next pass (repeatable runs).
+    // instead of at a fixed pass after their request (repeatable runs).
     bool realLoadTiming = false;
+    // Without real load timing: a load finishes at this many pass starts
+    // after its request (1: the next pass), so waits for loads last a known
+    // number of frames. Below 1 counts as 1.
+    int loadLatencyPasses = 1;
     // What getLocalDateTime reports, so runs are reproducible.
     LocalDateTime localDateTime = {2001, 1, 1, 0, 0, 0};
     // Where the virtual millisecond counter starts (as an unsigned count; it
     // wraps like the real one).
     unsigned int virtualClockStart = 0;
 };
+
+// The deterministic load mode on its own, for checks that run frames without
+// a backend's passes: above 0, a load finishes at the passes-th pass start
+// after its request (each pumpWindowMessages, or startLoadPass); 0: loads
+// finish as soon as their work is done. Choosing a backend sets it anew.
+void setDeterministicLoadLatency(int passes);
+int deterministicLoadLatency();
+// One pass start for the loads alone, as pumpWindowMessages makes.
+void startLoadPass();
 
 void useWindowBackend();
 void useHeadlessBackend(const HeadlessOptions& options);

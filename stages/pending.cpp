@@ -2,7 +2,6 @@
 #include "stages/stages.hpp"
 
 void clearTimeAttackTallies() {}   // waits for the time-attack controllers
-void clearStageBreakStatistics() {}  // waits for the stage result, which keeps them
 void stage1Script(StageContext&) {}      // waits for the stage-1 script
 void stage2Script(StageContext&) {}      // waits for the stage-2 script
 void stage3Script(StageContext&) {}      // waits for the stage-3 script
@@ -14,3 +13,7 @@ int timeAttackRunFrames = 0;                   // waits for the time-attack run 
 void runTimeAttackResults(CMover*) {}          // waits for the time-attack results
 const char* timeAttackRankGrade() { return ""; }  // waits for the time-attack results
 void stage4PreBossSection(StageContext&) {}  // waits for the stage-4 script
+void stage1MainSection(StageContext&) {}           // waits for the stage-1 script
+void stage2MidBossInterlude(StageContext&) {}      // waits for the stage-2 script
+void stage5ExtraBossFight(StageContext&) {}        // waits for the stage-5 late sections
+void stage5ExtraBossSecondFight(StageContext&) {}  // waits for the stage-5 late sections

@@ -20,10 +20,13 @@ void noOperationScript(StageContext& stage);
 // The stage-4 section between its mid-boss and its boss; enemies compare
 // the current screen with it.
 void stage4PreBossSection(StageContext& stage);
+// Sections the backgrounds compare the current script with.
+void stage1MainSection(StageContext& stage);
+void stage2MidBossInterlude(StageContext& stage);
+void stage5ExtraBossFight(StageContext& stage);
+void stage5ExtraBossSecondFight(StageContext& stage);
 // The per-game tallies of the time-attack controllers and the name entry.
 void clearTimeAttackTallies();
-// The per-stage break statistics that the stage result keeps, back to zero.
-void clearStageBreakStatistics();
 
 // --- The stages' first scripts, which startStage installs ---
 void stage1Script(StageContext& stage);
@@ -46,3 +49,6 @@ const char* timeAttackRankGrade();
 #include "stages/clear/clear.hpp"
 // The enemy dispatchers.
 #include "stages/dispatch/dispatch.hpp"
+// The background layers and the background objects of the map.
+#include "stages/backgrounds/backgrounds.hpp"
+#include "stages/scenery/scenery.hpp"

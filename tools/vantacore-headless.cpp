@@ -48,6 +48,9 @@ Options:
                        DIR is made, and the game starts on its defaults
   --real-time          real clock and real sleeps instead of the virtual clock
   --no-draw            draw calls keep their effects but rasterise nothing
+  --load-latency N     asynchronous loads finish at the Nth pass after their
+                       request (default 1), so waits for loads last a known
+                       number of frames
   --answer-exit ok|cancel
                        answer to the exit question (default: cancel)
   --steam              the achievements/leaderboards stand-in is available
@@ -188,6 +191,10 @@ int main(int argc, char** argv) {
             std::string v;
             if (!takeValue(v) || !parseCount(v, options.frameLimit))
                 return usageError("--frames needs a number of passes (0 or more)");
+        } else if (arg == "--load-latency") {
+            std::string v;
+            if (!takeValue(v) || !parseCount(v, options.loadLatencyPasses) || options.loadLatencyPasses < 1)
+                return usageError("--load-latency needs a number of passes (1 or more)");
         } else if (arg == "--input") {
             if (!takeValue(inputPath) || inputPath.empty()) return usageError("--input needs a file");
         } else if (arg == "--screenshot") {

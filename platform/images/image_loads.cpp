@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend.hpp"
 #include "platform/draw.hpp"
 #include "platform/file_layer.hpp"
 #include "platform/images/image_files.hpp"
@@ -21,7 +22,6 @@ namespace {
 
 struct LoadSettings {
     bool async = false;
-    bool finishAtPass = false;
     image_files::ColourKey key;  // black
     int createOption = 1;
 };
@@ -165,7 +165,7 @@ void setAsyncLoading(int on) { settings.async = on != 0; }
 int isAsyncLoading() { return settings.async ? 1 : 0; }
 
 int countPendingLoads() {
-    if (!settings.finishAtPass) load_queue::finishDone(false);
+    if (load_queue::latency() == 0) load_queue::finishDone(false);
     return load_queue::pending();
 }
 
@@ -176,15 +176,19 @@ bool isHandleLoading(int handle) {
 
 namespace image_loads {
 
-void setFinishAtPass(bool on) { settings.finishAtPass = on; }
+void setLatencyPasses(int passes) { load_queue::setLatency(passes); }
 
-void onPass() { load_queue::finishDone(settings.finishAtPass); }
+void onPass() { load_queue::startPass(); }
 
 void reset() {
     load_queue::finishAll();
-    const bool finishAtPass = settings.finishAtPass;
     settings = LoadSettings{};
-    settings.finishAtPass = finishAtPass;
 }
 
 }  // namespace image_loads
+
+void setDeterministicLoadLatency(int passes) { load_queue::setLatency(passes); }
+
+int deterministicLoadLatency() { return load_queue::latency(); }
+
+void startLoadPass() { image_loads::onPass(); }

@@ -3,11 +3,11 @@
 
 namespace image_loads {
 
-// On: loads finish only when a pass starts, all of those requested before it
-// (waiting for them), so runs are repeatable; countPendingLoads then only
-// counts. Off: loads finish as soon as their work is done, whenever
+// Above 0: a load finishes only at the latency-th pass start after its
+// request (waiting for its work), so runs are repeatable; countPendingLoads
+// then only counts. 0: loads finish as soon as their work is done, whenever
 // countPendingLoads or a pass start looks.
-void setFinishAtPass(bool on);
+void setLatencyPasses(int passes);
 // Called at the start of every pass.
 void onPass();
 // Finishes every load and puts the load settings back to their defaults.

@@ -1,5 +1,7 @@
 #include "platform/machine/kit_state.hpp"
 
+#include <algorithm>
+
 #include "platform/machine/headless_backend.hpp"
 #include "platform/images/image_loads.hpp"
 #include "platform/sound/sound_output.hpp"
@@ -24,7 +26,8 @@ void resetForBackend(Backend backend, const HeadlessOptions& options) {
     headless_backend::reset();
     image_loads::reset();
     sound_output::reset();
-    image_loads::setFinishAtPass(backend == Backend::Headless && !options.realLoadTiming);
+    const bool fixedLoads = backend == Backend::Headless && !options.realLoadTiming;
+    image_loads::setLatencyPasses(fixedLoads ? std::max(1, options.loadLatencyPasses) : 0);
     steam_standin::reset();
 }
 

@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -20,6 +22,9 @@ struct Queue {
     std::deque<Load> waiting;  // work not started
     std::deque<Load> done;     // work done, finish not run
     int working = 0;           // work running now
+    long long workingDue = LLONG_MAX;  // due pass of the work running now (one thread)
+    long long passes = 0;      // pass starts so far
+    int latency = 0;
     bool threadRunning = false;
     bool held = false;
     std::condition_variable released;
@@ -41,10 +46,12 @@ int serve(void*) {
         Load load = std::move(q.waiting.front());
         q.waiting.pop_front();
         ++q.working;
+        q.workingDue = load.duePass;
         hold.unlock();
         if (load.work) load.work();
         hold.lock();
         --q.working;
+        q.workingDue = LLONG_MAX;
         q.done.push_back(std::move(load));
         q.workDone.notify_all();
     }
@@ -65,6 +72,7 @@ void submit(Load load) {
     Queue& q = queue();
     q.pending.fetch_add(1);
     std::lock_guard<std::mutex> hold(q.lock);
+    load.duePass = q.passes + q.latency;
     q.waiting.push_back(std::move(load));
     if (q.threadRunning) return;
     join(q);  // the last one has ended or is about to
@@ -107,6 +115,47 @@ void holdWork(bool hold) {
         q.held = hold;
     }
     q.released.notify_all();
+}
+
+void setLatency(int passes) {
+    Queue& q = queue();
+    std::lock_guard<std::mutex> hold(q.lock);
+    q.latency = std::max(0, passes);
+}
+
+int latency() {
+    Queue& q = queue();
+    std::lock_guard<std::mutex> hold(q.lock);
+    return q.latency;
+}
+
+void startPass() {
+    Queue& q = queue();
+    std::unique_lock<std::mutex> hold(q.lock);
+    q.passes += 1;
+    if (q.latency == 0) {
+        hold.unlock();
+        finishDone(false);
+        return;
+    }
+    const long long now = q.passes;
+    auto due = [now](const Load& load) { return load.duePass <= now; };
+    q.workDone.wait(hold, [&] {
+        return q.workingDue > now && std::none_of(q.waiting.begin(), q.waiting.end(), due);
+    });
+    if (!q.threadRunning) join(q);
+    if (std::none_of(q.done.begin(), q.done.end(), due)) return;
+    // Work ends in submission order, so the due loads lead the done list;
+    // a later one is kept for its own pass all the same.
+    std::deque<Load> ready;
+    std::deque<Load> later;
+    for (Load& load : q.done) (due(load) ? ready : later).push_back(std::move(load));
+    q.done.swap(later);
+    hold.unlock();
+    for (Load& load : ready) {
+        if (load.finish) load.finish();
+        q.pending.fetch_sub(1);
+    }
 }
 
 void finishAll() {

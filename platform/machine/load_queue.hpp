@@ -11,6 +11,7 @@ namespace load_queue {
 struct Load {
     std::function<void()> work;
     std::function<void()> finish;
+    long long duePass = 0;  // set by submit: the pass start that finishes it
 };
 
 // Queued for the loader thread; counted as pending until it is finished.
@@ -25,5 +26,14 @@ void finishDone(bool wait);
 void finishAll();
 // For checks: while held, the loader thread starts no further work.
 void holdWork(bool hold);
+
+// Deterministic finishing: a load submitted from now on is finished at the
+// latency-th pass start after its request, however fast its work is; 0:
+// finishDone alone finishes loads, as soon as their work is done.
+void setLatency(int passes);
+int latency();
+// A pass starts. With a latency, the loads due by this pass are finished
+// (after waiting for their work), in the order they were submitted.
+void startPass();
 
 }  // namespace load_queue

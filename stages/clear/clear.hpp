@@ -33,6 +33,10 @@ extern const char* const LABEL_ALL_CLEAR;
 extern const char* const LABEL_PERSONAL_BEST;
 extern const char* const LABEL_TIME_ATTACK_RANK;
 
+// The break-count tally the result pays for the stage (the scoring kills of
+// the stage), back to zero for a new game.
+void clearStageBreakStatistics();
+
 // Spawns the result object, sets PHASE_STAGE_CLEAR and records the progress.
 // With the pool full, the clear is tried again each frame until a record is
 // free; null then.
