@@ -14,6 +14,7 @@
 #include "core/loop/loop.hpp"
 #include "core/settings/settings.hpp"
 #include "platform/backend.hpp"
+#include "replay/replay.hpp"
 #include "support/saved_settings.hpp"
 
 class HeadlessRun : public ::testing::Test {
@@ -37,6 +38,9 @@ protected:
     }
     void TearDown() override {
         useWindowBackend();
+        // A scripted run records; the next test starts with no replay.
+        replayState = ReplayState{};
+        replaySession = ReplaySession{};
         enterFolder(previousFolder);
         std::filesystem::remove_all(folder);
     }
