@@ -11,6 +11,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
 #include "core/settings/settings.hpp"
 #include "platform/backend.hpp"
@@ -38,9 +39,12 @@ protected:
     }
     void TearDown() override {
         useWindowBackend();
-        // A scripted run records; the next test starts with no replay.
+        // A scripted run records; the next test starts with no replay. A
+        // run that ends while a ship goes down leaves the screen shaken.
         replayState = ReplayState{};
         replaySession = ReplaySession{};
+        shakeOffset = {0, 0};
+        shakeMaxPower = 0;
         enterFolder(previousFolder);
         std::filesystem::remove_all(folder);
     }
