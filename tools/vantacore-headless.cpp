@@ -74,10 +74,11 @@ Options:
                        still records
   --verify-replay PATH play the replay file headless: nothing is rasterised,
                        every draw routine runs; the scripted scene
-                       (--scripted-play) plays on its inputs. The run ends with
-                       the playback (for the scripted scene: once its last
-                       recorded event has passed) or at --frames. Exit code 1
-                       when the file is refused
+                       (--scripted-play) plays on its inputs. The run ends
+                       at --frames, or earlier when the playback ends;
+                       without --frames the scripted scene ends once its last
+                       recorded event has passed. Exit code 1 when the file
+                       is refused
   --sound PATH         write everything the mixer rendered as a WAV file
                        (44.1 kHz stereo)
   --help               this text
@@ -303,7 +304,8 @@ int main(int argc, char** argv) {
             std::cerr << "vantacore-headless: the replay " << verifyReplayPath << " is refused\n";
             return 1;
         }
-        options.noDraw = true;
+        // Nothing rasterised, unless a picture is asked for.
+        if (options.screenshots.empty()) options.noDraw = true;
         if (scriptedPlay) scriptedShips = SHIPS_FROM_INPUT;  // the replay's inputs fly the ships
     }
     // Recording passes seen, and whether the recording was saved.
@@ -313,8 +315,9 @@ int main(int argc, char** argv) {
     {
         bool started = false;
         const std::uint32_t lastEvent = lastReplayEventFrame();
+        const bool passesGiven = options.frameLimit >= 0;
         options.afterPresent = [&, digestFile, detailFile, detailFields, scriptedPlay, scriptedShips, verifying,
-                                lastEvent, started](int pass) mutable {
+                                lastEvent, passesGiven, started](int pass) mutable {
             if (digestFile != nullptr)
                 std::fprintf(digestFile, "%d %016llx\n", pass, static_cast<unsigned long long>(stateDigest(world)));
             if (detailFile != nullptr) std::fputs(stateDigestReport(world, pass, detailFields).c_str(), detailFile);
@@ -327,7 +330,7 @@ int main(int argc, char** argv) {
             }
             if (verifying && started) {
                 const bool over = replaySession.replayMode != REPLAY_PLAYBACK ||
-                                  (scriptedPlay && static_cast<std::uint32_t>(replayState.replayFrame) > lastEvent);
+                                  (scriptedPlay && !passesGiven && static_cast<std::uint32_t>(replayState.replayFrame) > lastEvent);
                 if (over) endHeadlessRunAfterPass(pass);
             }
             if (!started && world.scene == menuScene) {
@@ -352,7 +355,7 @@ int main(int argc, char** argv) {
     if (!soundPath.empty()) startSoundCapture();
     runStaticInitialisers();
     const int result = WinMain();
-    if (!saveReplayPath.empty() && !saved && replaySession.replayMode == REPLAY_RECORDING)
+    if (!saveReplayPath.empty() && !saved && recorded)
         saveFailed = !writeRecordedReplay(saveReplayPath);
     if (digestFile != nullptr && digestFile != stdout) std::fclose(digestFile);
     if (detailFile != nullptr && detailFile != stdout) std::fclose(detailFile);

@@ -4,12 +4,11 @@
 
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
-#include "core/draw/layout_draw.hpp"
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"
 #include "core/settings/settings.hpp"
 #include "core/sim/sim.hpp"
-#include "frontend/windows/windows.hpp"
+#include "frontend/frontend.hpp"
 #include "platform/platform.hpp"
 #include "replay/recorder/recorder.hpp"
 
