@@ -23,6 +23,7 @@
 #include "core/world/world.hpp"
 #include "replay/replay.hpp"
 #include "platform/backend.hpp"
+#include "platform/files.hpp"
 #include "platform/input/input_script.hpp"
 #include "tools/digest_compare.hpp"
 #include "tools/scripted_play.hpp"
@@ -152,10 +153,8 @@ bool writeRecordedReplay(const std::string& path) {
     buildRunReplayHeader(header, "", "");
     std::string image(REPLAY_FILE_SIZE, '\0');
     encodeReplayFile(header, reinterpret_cast<unsigned char*>(image.data()));
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(image.data(), static_cast<std::streamsize>(image.size()));
-    out.close();
-    if (out.fail()) {
+    // As the game writes its replays: a temporary file renamed over the old one.
+    if (!writeWholeFile(path.c_str(), image.data(), image.size())) {
         std::cerr << "vantacore-headless: cannot write the replay " << path << "\n";
         return false;
     }
