@@ -8,6 +8,7 @@
 #include "platform/loading.hpp"
 #include "replay/replay.hpp"
 #include "platform/machine/load_queue.hpp"
+#include "support/layout_kit_recorder.hpp"
 
 namespace {
 
@@ -155,6 +156,55 @@ TEST_F(ReplayViewer, IdleGuideFadesAfter206FramesAndReturnsAtOnce) {
     viewerState.inputDisplayX = 822;
     withHeld(INPUT_RIGHT);
     EXPECT_EQ(viewerState.viewerIdleFrames, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class ReplayGuideDraw : public ReplayViewer {
+protected:
+    void SetUp() override {
+        ReplayViewer::SetUp();
+        keptState_ = replayState;
+        keptPlacement_ = layoutPlacement;
+        replayState.replayEventsActive = 1;
+    }
+    void TearDown() override {
+        replayState = keptState_;
+        layoutPlacement = keptPlacement_;
+        ReplayViewer::TearDown();
+    }
+    // Draw calls of one guide draw, and the large layouts' scale inside it.
+    std::size_t drawCalls() {
+        KitRecorder recorder;
+        drawReplayInputOverlay();
+        std::size_t n = 0;
+        for (const KitCall& call : KitRecorder::calls()) n += call.op.rfind("draw", 0) == 0;
+        return n;
+    }
+
+private:
+    ReplayState keptState_;
+    LayoutPlacement keptPlacement_{};
+};
+
+TEST_F(ReplayGuideDraw, StripFadesWhenIdleButTheSuperPlayStyleStaysAndTheDemonstrationHasNone) {
+    placeInputDisplay();
+    const std::size_t shown = drawCalls();
+    EXPECT_GT(shown, 0u);
+    viewerState.viewerIdleFrames = 270;
+    EXPECT_EQ(drawCalls(), 0u);
+    replaySession.replayFromSuperPlayList = 1;
+    EXPECT_GT(drawCalls(), 0u);
+    replayState.replayEventsActive = 0;  // the slot stream: no guide
+    EXPECT_EQ(drawCalls(), 0u);
+    // Upright layouts draw the guide at scale 1.6 and return to 2.016.
+    replayState.replayEventsActive = 1;
+    settings.screenLayout = 4;
+    layoutPlacement.scaleLarge = 2.5;
+    drawCalls();
+    EXPECT_EQ(layoutPlacement.scaleLarge, 2.016);
 }
 
 }  // namespace
