@@ -77,6 +77,8 @@ bool isHeadlessBackend();
 
 // Passes started so far: calls of pumpWindowMessages that returned 0.
 int currentPassIndex();
+// Headless: the run ends once this pass has run (never later than its limit).
+void endHeadlessRunAfterPass(int pass);
 // Headless: the last startJoypadRumble for a pad. calls = 0 when none.
 struct RumbleRecord {
     int calls = 0;

@@ -3,18 +3,12 @@
 #include "replay/replay.hpp"
 #include "frontend/frontend.hpp"
 
-void markReplaySlotsEmpty() {}   // waits for the replay slot file
 void constructLeaderboards() {}  // waits for the leaderboards
 void destroyLeaderboards() {}    // waits for the leaderboards
 void findLeaderboard() {}        // waits for the leaderboards
 void setUpAchievements() {}      // waits for the achievements
 void readScoreFile() {}          // waits for the local ranking files
 RankingEntry getRankingEntry(int, int, int, int) { return RankingEntry{0}; }  // waits for the ranking tables
-void recordReplayFrame(std::uint32_t, int) {}        // waits for the replay recorder
-void playReplayFrame(int) {}                         // waits for the replay player
-int readReplayViewerControls() { return 1; }         // waits for the replay viewer
-void drawInputDisplayFirstStyle() {}                 // waits for the input overlay
-void drawInputDisplaySecondStyle() {}                // waits for the input overlay
 AchievementRecord achievementRecords[ACHIEVEMENT_RECORD_COUNT] = {};  // waits for the achievements
 void drawAchievementPopup(AchievementRecord*) {}     // waits for the achievement pop-up
 void unlockAchievement(int) {}                       // waits for the achievements
@@ -23,7 +17,6 @@ void startNameEntry(int) {}                          // waits for the name entry
 RankingEntry topRankingEntry(int, int) { return RankingEntry{0}; }  // waits for the ranking tables
 PlayerScoreRecord makeRankingRow(RankingEntry) { return PlayerScoreRecord{}; }  // waits for the ranking tables
 void spawnRankingScreen(int) {}  // waits for the ranking screen
-void readReplaySlotFile() {}         // waits for the replay slot file
 void scanUserReplays() {}            // waits for the replay lists
 void scanSystemReplays() {}          // waits for the replay lists
 void clearOnlineRankingEntries() {}  // waits for the online rankings

@@ -5,29 +5,14 @@
 
 #include "core/records/records.hpp"
 
+#include "replay/file/file.hpp"
+#include "replay/recorder/recorder.hpp"
+#include "replay/slots/slots.hpp"
+#include "replay/viewer/viewer.hpp"
+
 struct PlayerScoreRecord;
 class CMover;
 
-enum ReplayMode : int { REPLAY_NONE = 0, REPLAY_RECORDING = 1, REPLAY_PLAYBACK = 2 };
-
-// Per player 16 bytes, 0 or 1: 0 down, 1 left, 2 right, 3 up, 6-8 the play
-// buttons, 9 start.
-using ReplayButtons = std::array<std::array<std::uint8_t, 16>, 2>;
-
-// The recorder's and the player's state.
-#define REPLAY_STATE_FIELDS(X)                                                                 \
-    X(int, replayMode, REPLAY_NONE)                                                             \
-    X(unsigned char, replaySkipFlag, 0) /* the viewer skips through a playback: no sound effect starts */ \
-    X(ReplayButtons, replayButtonStates, {})                                                    \
-    X(int, replayFrame, 0)         /* advanced by the world update while recording or playing */ \
-                                   /* back (it stops at 323999 in playback) */                  \
-    X(int, replayFileLoaded, 0)    /* a user or super-play replay file was loaded for playback */ \
-    X(unsigned char, superPlayReplay, 0) /* a replay of the super-play folder */                \
-    X(int, replayPlayer, 0)        /* the player whose replay plays back (0 first, 1 second) */
-VANTACORE_RECORD(ReplayState, REPLAY_STATE_FIELDS)
-extern ReplayState replayState;
-
-void markReplaySlotsEmpty();
 void constructLeaderboards();
 void destroyLeaderboards();
 void findLeaderboard();
@@ -50,15 +35,6 @@ PlayerScoreRecord makeRankingRow(RankingEntry entry);
 void spawnRankingScreen(int online);
 // The name-entry and score-registration screen; kind 0 at the end of play.
 void startNameEntry(int kind);
-
-// --- Replay recorder and player ---
-void recordReplayFrame(std::uint32_t inputWord, int player);
-// The player's input words become the recorded ones of the current frame.
-void playReplayFrame(int player);
-// Logical frames to run this tick during playback (1 or more: fast-forward).
-int readReplayViewerControls();
-void drawInputDisplayFirstStyle();
-void drawInputDisplaySecondStyle();
 
 // --- Achievements and leaderboards ---
 // Achievement ids of the play rules.
@@ -94,8 +70,6 @@ void drawAchievementPopup(AchievementRecord* record);
 bool leaderboardSearchBusy();
 
 // --- Replay lists reached from the main menu ---
-// Reads the mode demonstration's input slots.
-void readReplaySlotFile();
 // The headers of the user replay folder and of the super-play replays.
 void scanUserReplays();
 void scanSystemReplays();

@@ -154,7 +154,11 @@ void steerShips(int frame) {
 void scriptedStage(StageContext& stage) {
     World& w = world;
     const int f = stage.frame;
-    if (f == 0) seedRandom(SCRIPT_SEED);
+    // As a stage-1 start: seeded, then recorded unless a replay already plays.
+    if (f == 0) {
+        seedRandom(SCRIPT_SEED);
+        if (replaySession.replayMode == REPLAY_NONE && stageProgress.stageStartCode == 0) startReplayRecording();
+    }
     if (shipPilot == SHIPS_AUTOPILOT) steerShips(f);
     // One draw a statement, in the order the recorded runs made them: the
     // speed before the place.

@@ -21,7 +21,9 @@
 
 #include "core/loop/loop.hpp"
 #include "core/world/world.hpp"
+#include "replay/replay.hpp"
 #include "platform/backend.hpp"
+#include "platform/files.hpp"
 #include "platform/input/input_script.hpp"
 #include "tools/digest_compare.hpp"
 #include "tools/scripted_play.hpp"
@@ -71,6 +73,16 @@ Options:
                        two-player scene instead (for determinism checks)
   --no-autopilot       with --scripted-play: the input (--input) flies both
                        ships instead of the scene's autopilot
+  --save-replay PATH   write the run's recording as a user replay file when
+                       the recording stops, or after the last pass while it
+                       still records
+  --verify-replay PATH play the replay file headless: nothing is rasterised,
+                       every draw routine runs; the scripted scene
+                       (--scripted-play) plays on its inputs. The run ends
+                       at --frames, or earlier when the playback ends;
+                       without --frames the scripted scene ends once its last
+                       recorded event has passed. Exit code 1 when the file
+                       is refused
   --sound PATH         write everything the mixer rendered as a WAV file
                        (44.1 kHz stereo)
   --help               this text
@@ -132,6 +144,26 @@ bool openOutput(const std::string& path, std::FILE*& file) {
     return file != nullptr;
 }
 
+// The replay file image, or false when it cannot be read or is refused.
+bool readReplayImage(const std::string& path, std::string& bytes) {
+    if (!readFile(path, bytes)) return false;
+    ReplayHeader header{};
+    return installReplayEvents(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), header);
+}
+
+bool writeRecordedReplay(const std::string& path) {
+    ReplayHeader header{};
+    buildRunReplayHeader(header, "", "");
+    std::string image(REPLAY_FILE_SIZE, '\0');
+    encodeReplayFile(header, reinterpret_cast<unsigned char*>(image.data()));
+    // As the game writes its replays: a temporary file renamed over the old one.
+    if (!writeWholeFile(path.c_str(), image.data(), image.size())) {
+        std::cerr << "vantacore-headless: cannot write the replay " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
 int compareFiles(const std::string& a, const std::string& b) {
     std::ifstream first(a);
     std::ifstream second(b);
@@ -160,6 +192,8 @@ int main(int argc, char** argv) {
     bool scriptedPlay = false;
     ScriptedShips scriptedShips = SHIPS_AUTOPILOT;
     std::string soundPath;
+    std::string saveReplayPath;
+    std::string verifyReplayPath;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -234,6 +268,12 @@ int main(int argc, char** argv) {
         } else if (arg == "--sound") {
             if (!takeValue(soundPath) || soundPath.empty()) return usageError("--sound needs a file");
             soundPath = std::filesystem::absolute(soundPath).string();  // --game-dir moves the working folder
+        } else if (arg == "--save-replay") {
+            if (!takeValue(saveReplayPath) || saveReplayPath.empty()) return usageError("--save-replay needs a file");
+            saveReplayPath = std::filesystem::absolute(saveReplayPath).string();
+        } else if (arg == "--verify-replay") {
+            if (!takeValue(verifyReplayPath) || verifyReplayPath.empty()) return usageError("--verify-replay needs a file");
+            verifyReplayPath = std::filesystem::absolute(verifyReplayPath).string();
         } else if (arg == "--answer-exit") {
             std::string v;
             if (!takeValue(v) || (v != "ok" && v != "cancel")) return usageError("--answer-exit needs ok or cancel");
@@ -258,16 +298,54 @@ int main(int argc, char** argv) {
     std::FILE* detailFile = nullptr;
     if (!openOutput(digestPath, digestFile)) return usageError("cannot write the digest file " + digestPath);
     if (!openOutput(detailPath, detailFile)) return usageError("cannot write the digest file " + detailPath);
-    if (digestFile != nullptr || detailFile != nullptr || scriptedPlay) {
+    if (!saveReplayPath.empty() && !verifyReplayPath.empty())
+        return usageError("--save-replay and --verify-replay do not go together");
+    const bool verifying = !verifyReplayPath.empty();
+    // A stored replay starts its game from the replay list, which is not
+    // part of this runner yet: the scripted scene is what it can play.
+    if (verifying && !scriptedPlay) return usageError("--verify-replay needs --scripted-play");
+    if (verifying) {
+        std::string image;
+        if (!readReplayImage(verifyReplayPath, image)) {
+            std::cerr << "vantacore-headless: the replay " << verifyReplayPath << " is refused\n";
+            return 1;
+        }
+        // Nothing rasterised, unless a picture is asked for.
+        if (options.screenshots.empty()) options.noDraw = true;
+        if (scriptedPlay) scriptedShips = SHIPS_FROM_INPUT;  // the replay's inputs fly the ships
+    }
+    // Recording passes seen, and whether the recording was saved.
+    bool recorded = false;
+    bool saved = false;
+    bool saveFailed = false;
+    {
         bool started = false;
-        options.afterPresent = [digestFile, detailFile, detailFields, scriptedPlay, scriptedShips,
-                                started](int pass) mutable {
+        const std::uint32_t lastEvent = lastReplayEventFrame();
+        const bool passesGiven = options.frameLimit >= 0;
+        options.afterPresent = [&, digestFile, detailFile, detailFields, scriptedPlay, scriptedShips, verifying,
+                                lastEvent, passesGiven, started](int pass) mutable {
             if (digestFile != nullptr)
                 std::fprintf(digestFile, "%d %016llx\n", pass, static_cast<unsigned long long>(stateDigest(world)));
             if (detailFile != nullptr) std::fputs(stateDigestReport(world, pass, detailFields).c_str(), detailFile);
-            if (scriptedPlay && !started && world.scene == menuScene) {
-                startScriptedPlay(world, scriptedShips);
-                started = true;
+            if (!saveReplayPath.empty() && !saved) {
+                if (replaySession.replayMode == REPLAY_RECORDING) recorded = true;
+                else if (recorded) {
+                    saved = true;
+                    saveFailed = !writeRecordedReplay(saveReplayPath);
+                }
+            }
+            if (verifying && started) {
+                const bool over = replaySession.replayMode != REPLAY_PLAYBACK ||
+                                  (scriptedPlay && !passesGiven && static_cast<std::uint32_t>(replayState.replayFrame) > lastEvent);
+                if (over) endHeadlessRunAfterPass(pass);
+            }
+            if (!started && world.scene == menuScene) {
+                if (verifying) {
+                    startReplayPlayback(false);
+                    placeInputDisplay();
+                }
+                if (scriptedPlay) startScriptedPlay(world, scriptedShips);
+                started = verifying || scriptedPlay;
             }
         };
     }
@@ -283,6 +361,8 @@ int main(int argc, char** argv) {
     if (!soundPath.empty()) startSoundCapture();
     runStaticInitialisers();
     const int result = WinMain();
+    if (!saveReplayPath.empty() && !saved && recorded)
+        saveFailed = !writeRecordedReplay(saveReplayPath);
     if (digestFile != nullptr && digestFile != stdout) std::fclose(digestFile);
     if (detailFile != nullptr && detailFile != stdout) std::fclose(detailFile);
     if (!soundPath.empty()) {
@@ -293,6 +373,7 @@ int main(int argc, char** argv) {
         if (!writeWavFile(soundPath, heard)) std::cerr << "vantacore-headless: cannot write " << soundPath << "\n";
     }
     std::cerr << "vantacore-headless: " << currentPassIndex() << " passes, the game returned " << result << "\n";
+    if (saveFailed) return 1;
     if (result == 0) return 0;
     if (result < 0 || result > 255) return 1;
     return result;

@@ -19,7 +19,7 @@ constexpr int LOUDER_PER_STEP = 14;
 // Once in the background from the beginning; nothing while a replay is
 // skipped through (the counters still count).
 void startEffect(int handle) {
-    if (replayState.replayMode == REPLAY_PLAYBACK && replayState.replaySkipFlag) return;
+    if (replaySession.replayMode == REPLAY_PLAYBACK && replaySession.replaySkipUsed) return;
     playSoundHandle(handle, SOUND_PLAY_ONCE, 1);
 }
 

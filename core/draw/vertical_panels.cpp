@@ -96,7 +96,7 @@ void drawIdlePlayerStrip(int player) {
     }
     setDrawBrightness(255, 255, 255);
     if (settings.ruleWords[1] != 0) return;  // only free play shows prompts
-    if (replayState.replayMode == REPLAY_PLAYBACK) {
+    if (replaySession.replayMode == REPLAY_PLAYBACK) {
         for (int v : {panelScrollCounter % 800, (panelScrollCounter + 400) % 800})
             drawCentred(coinstatusSlots[7], sx + X + 90 - 0.3 * v, sy + 470, 0.46875);
     } else if (canPlayerStart(player)) {

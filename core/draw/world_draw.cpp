@@ -216,12 +216,7 @@ void drawWorld(World& w) {
     setTextureFilter(1);
     drawPool(w.menuSpritePool);
     // 31. The input overlay of a loaded replay.
-    if (replayState.replayMode == REPLAY_PLAYBACK && replayState.replayFileLoaded != 0) {
-        if (vertical) layoutPlacement.scaleLarge = layoutPlacement.scale3;
-        if (replayState.superPlayReplay) drawInputDisplaySecondStyle();
-        else drawInputDisplayFirstStyle();
-        if (vertical) layoutPlacement.scaleLarge = 2.016;
-    }
+    if (replaySession.replayMode == REPLAY_PLAYBACK) drawReplayInputOverlay();
     // 32.-33.
     drawPool(w.overlayMenuPool);
     drawPool(w.fadePool);

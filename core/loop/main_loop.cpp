@@ -90,7 +90,7 @@ void runMainLoop() {
     }
     savePlayRecordFile();
     saveSettingsFiles();
-    replayState.replayMode = REPLAY_NONE;
+    replaySession.replayMode = REPLAY_NONE;
 }
 
 void resetWorld(bool readStatistics) {

@@ -54,14 +54,14 @@ void leaveGameOver(World& w) {
     if (stageProgress.stageStartCode != 0) {
         spawnScreenFade(black, LEAVING_FADE_FRAMES, LEAVING_FADE_STYLE, FADE_TO_MAIN_MENU,
                         playerOfShip(targetShip()));
-    } else if (replayState.replayMode != REPLAY_PLAYBACK) {
+    } else if (replaySession.replayMode != REPLAY_PLAYBACK) {
         menuOverPlay = 0;
         w.scene = menuScene;
         startNameEntry(0);
         return;
     } else {
-        replayState.replayMode = REPLAY_NONE;
-        spawnScreenFade(black, LEAVING_FADE_FRAMES, LEAVING_FADE_STYLE, FADE_TO_REPLAY_LISTS, replayState.replayPlayer);
+        replaySession.replayMode = REPLAY_NONE;
+        spawnScreenFade(black, LEAVING_FADE_FRAMES, LEAVING_FADE_STYLE, FADE_TO_REPLAY_LISTS, replaySession.replayViewer);
     }
     w.scene = menuScene;
 }

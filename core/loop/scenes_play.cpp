@@ -36,8 +36,8 @@ bool holds(int player, int mask) {
 // player who holds pause. Never while the cool-down runs.
 void offerPause(const StageContext& stage) {
     if (stage.pauseLockFrames != 0) return;
-    if (replayState.replayMode == REPLAY_PLAYBACK) {
-        if (holds(replayState.replayPlayer, inputRecords[replayState.replayPlayer].pauseMask)) spawnPauseMenu(replayState.replayPlayer);
+    if (replaySession.replayMode == REPLAY_PLAYBACK) {
+        if (holds(replaySession.replayViewer, inputRecords[replaySession.replayViewer].pauseMask)) spawnPauseMenu(replaySession.replayViewer);
         return;
     }
     for (int player = 0; player < 2; ++player) {
@@ -48,14 +48,14 @@ void offerPause(const StageContext& stage) {
     }
 }
 
-bool viewingReplayFile() { return replayState.replayMode == REPLAY_PLAYBACK && replayState.replayFileLoaded == 1; }
+bool viewingReplayFile() { return replaySession.replayMode == REPLAY_PLAYBACK && replayState.replayEventsActive == 1; }
 
 void coolDownPause(StageContext& stage) {
     if (stage.pauseLockFrames > 0) stage.pauseLockFrames -= 1;
 }
 
 void countPlayedFrame() {
-    if (replayState.replayMode == REPLAY_PLAYBACK) return;
+    if (replaySession.replayMode == REPLAY_PLAYBACK) return;
     playTimeFrames += 1;
     countInGameFrame();
     for (int player = 0; player < 2; ++player)
@@ -65,6 +65,7 @@ void countPlayedFrame() {
 // The world stands still under the menu, but replay frames go on being
 // recorded or played, except under the pause menu and in the stage intro.
 void runFrozenFrames(World& w) {
+    clearViewerHeldControls();
     const int n = !menuChoices.pauseMenuOpen && viewingReplayFile() ? readReplayViewerControls() : 1;
     for (int i = 0; i < n; ++i) {
         if (viewingReplayFile()) {
@@ -82,11 +83,6 @@ void runFrozenFrames(World& w) {
         updatePool(w.fadePool);
         if (!menuOverPlay) break;
     }
-}
-
-void drawReplayInputOverlay() {
-    if (replayState.superPlayReplay) drawInputDisplaySecondStyle();
-    else drawInputDisplayFirstStyle();
 }
 
 }  // namespace
@@ -149,7 +145,7 @@ void framedPlayScene(World& w) {
     drawPool(w.menuSpritePool);
     drawGameHud();
     if (isVerticalLayout(settings)) drawVerticalPanels();
-    if (replayState.replayMode == REPLAY_PLAYBACK) drawReplayInputOverlay();
+    if (replaySession.replayMode == REPLAY_PLAYBACK) drawReplayInputOverlay();
 
     const int a = 255 - 4 * stage.frame;
     setBlendMode(BLEND_ADD, a);

@@ -80,7 +80,7 @@ double angleToShipFrom(const MoverRecord* mover, double px, double py) {
 }
 
 void keepBestValue(int value, int* record) {
-    if (stageProgress.stageStartCode > 0 || replayState.replayMode == REPLAY_PLAYBACK) return;
+    if (stageProgress.stageStartCode > 0 || replaySession.replayMode == REPLAY_PLAYBACK) return;
     if (playSession.gameMode < GAME_MODE_BOOST || playSession.gameMode > GAME_MODE_UNLIMITED) return;  // time attack keeps nothing
     if (value > record[playSession.gameMode]) record[playSession.gameMode] = value;
 }

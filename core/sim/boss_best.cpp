@@ -16,7 +16,7 @@ const BossBest NONE = {0, 0};
 }  // namespace
 
 void recordBossBest(int boss, int flag) {
-    if (playSession.gameMode < GAME_MODE_BOOST || playSession.gameMode >= MODES || replayState.replayMode == REPLAY_PLAYBACK || stageProgress.stageStartCode > 0) return;
+    if (playSession.gameMode < GAME_MODE_BOOST || playSession.gameMode >= MODES || replaySession.replayMode == REPLAY_PLAYBACK || stageProgress.stageStartCode > 0) return;
     const int type = world.ship1.shipType;
     if (boss < 0 || boss >= BOSSES || type < 0 || type >= SHIP_TYPES) return;
     BossBest& best = bests[playSession.gameMode][boss][type];

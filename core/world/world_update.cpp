@@ -141,11 +141,11 @@ void updateShipAndOptions(CMyShip* ship) {
 }  // namespace
 
 void stepReplayFrame() {
-    if (replayState.replayMode == REPLAY_RECORDING) {
+    if (replaySession.replayMode == REPLAY_RECORDING) {
         replayState.replayFrame += 1;
-        recordReplayFrame(inputRecords[0].current, 0);
-        recordReplayFrame(inputRecords[1].current, 1);
-    } else if (replayState.replayMode == REPLAY_PLAYBACK) {
+        recordReplayFrame(0, inputRecords[0].current);
+        recordReplayFrame(1, inputRecords[1].current);
+    } else if (replaySession.replayMode == REPLAY_PLAYBACK) {
         replayState.replayFrame += 1;
         playReplayFrame(0);
         playReplayFrame(1);

@@ -76,7 +76,7 @@ CMover* createTitleScreen() {
     title->alpha = 255;
     title->onDraw = drawTitleScreen;
     inputRecords[0].repeatDelay = 10;
-    replayState.replayMode = REPLAY_NONE;
+    replaySession.replayMode = REPLAY_NONE;
     readReplaySlotFile();
     resetPlayState();
     playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
@@ -101,9 +101,9 @@ void resetPlayState() {
     playSession.typeZVariantFlag = 0;
     settings.ruleWords[1] = 0;  // free play
     playSession.trainingFlag = 0;
-    if (replayState.replayMode == REPLAY_RECORDING || replayState.replayMode == REPLAY_PLAYBACK) {
-        replayState.replayMode = REPLAY_NONE;
-        for (auto& states : replayState.replayButtonStates)
+    if (replaySession.replayMode == REPLAY_RECORDING || replaySession.replayMode == REPLAY_PLAYBACK) {
+        replaySession.replayMode = REPLAY_NONE;
+        for (auto& states : replayState.replayButtonState)
             for (int i = 0; i < 8; ++i) states[i] = 0;
     }
     world.stage.phase = PHASE_PLAY;

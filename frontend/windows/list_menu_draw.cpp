@@ -33,7 +33,7 @@ bool isPausePage(const CMover* m) {
 
 MenuPageStyle pauseStyle(const CMover* m) {
     if (playSession.trainingFlag) return {&pauseTrainingTexts, 198, 136};
-    if (replayState.replayMode == REPLAY_PLAYBACK) return {&pausePlaybackTexts, 198, 140};
+    if (replaySession.replayMode == REPLAY_PLAYBACK) return {&pausePlaybackTexts, 198, 140};
     if (playSession.gameMode == GAME_MODE_TIME_ATTACK) return {&pauseShortTexts, 198, 153};
     if (menuPauseKind(m) == PAUSE_PLAYBACK) return {&pausePlaybackTexts, 198, 140};
     if (stageProgress.stageNumber == 1) return {&pauseShortTexts, 198, 153};

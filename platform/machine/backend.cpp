@@ -17,6 +17,10 @@ void useHeadlessBackend(const HeadlessOptions& options) { kit::resetForBackend(k
 bool isHeadlessBackend() { return kit::headless(); }
 
 int currentPassIndex() { return kit::state().passIndex; }
+void endHeadlessRunAfterPass(int pass) {
+    kit::State& s = kit::state();
+    if (s.headless.frameLimit < 0 || pass < s.headless.frameLimit) s.headless.frameLimit = pass;
+}
 
 RumbleRecord lastJoypadRumble(int padNumber) { return headless_backend::rumble(padNumber); }
 

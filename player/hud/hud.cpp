@@ -69,7 +69,7 @@ void drawGameHud() {
     if (world.screen != demoStageScript) {
         drawPlayerScoreHud();
         drawStarCounterHud();
-        if (replayState.replayMode != REPLAY_PLAYBACK && playSession.continueCount == 0 && playSession.midGameJoinFlag == 0 && !isNonStandardRules())
+        if (replaySession.replayMode != REPLAY_PLAYBACK && playSession.continueCount == 0 && playSession.midGameJoinFlag == 0 && !isNonStandardRules())
             drawHiScoreHud();
     }
     if (horizontal) {

@@ -101,7 +101,7 @@ void drawBestProgressTable(int p) {
 void drawInputDisplay(int p) {
     if (settings.keyInputDisplay == 0) return;
     const int second = p == 1 ? 1 : 0;
-    const int direction = stickDirection(replayState.replayButtonStates[second].data());
+    const int direction = stickDirection(replayState.replayButtonState[second].data());
     double X = second ? 622 : 102;
     double Y = 380;
     if (isVerticalLayout(settings)) {
@@ -119,5 +119,5 @@ void drawInputDisplay(int p) {
     const double buttonX[3] = {X - 4, X + 17, X + 39};
     const double buttonY[3] = {Y + 8, Y + 3, Y + 4};
     for (int b = 0; b < 3; ++b)
-        drawImageCell(keyLogButtonSlots, replayState.replayButtonStates[second][6 + b] == 1 ? 1 : 0, buttonX[b], buttonY[b], 0.625);
+        drawImageCell(keyLogButtonSlots, replayState.replayButtonState[second][6 + b] == 1 ? 1 : 0, buttonX[b], buttonY[b], 0.625);
 }

@@ -13,12 +13,11 @@
 
 namespace {
 
-constexpr int REPLAY_START_BYTE = 9;
 
 bool inGame() { return world.scene == inGameScene; }
 
 bool startPressed(int player) {
-    if (replayState.replayMode == REPLAY_PLAYBACK) return replayState.replayButtonStates[player][REPLAY_START_BYTE] == 1;
+    if (replaySession.replayMode == REPLAY_PLAYBACK) return replayState.replayButtonState[player][REPLAY_START_BYTE] == 1;
     return (inputRecords[player].current & static_cast<std::uint32_t>(inputRecords[player].startMask)) != 0;
 }
 

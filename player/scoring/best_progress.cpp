@@ -46,7 +46,7 @@ BadgePlace bestProgressBadgePlace(int player, int shipType, int mode) {
 }
 
 void recordBestProgress(int progressCode, int bossFlag) {
-    if (playSession.trainingFlag || stageProgress.stageRetriedFlag || playSession.continueCount > 0 || playSession.midGameJoinFlag || replayState.replayMode == REPLAY_PLAYBACK ||
+    if (playSession.trainingFlag || stageProgress.stageRetriedFlag || playSession.continueCount > 0 || playSession.midGameJoinFlag || replaySession.replayMode == REPLAY_PLAYBACK ||
         playSession.startedPlayers == 2)
         return;
     const int m = playSession.gameMode;

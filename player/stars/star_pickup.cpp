@@ -30,7 +30,7 @@ void collectStar(CMover* star) {
     if (target->breakState == BREAK_ON || target->breakState == DOUBLE_BREAK_ON) moveBreakGaugeLine(-0.02);
     scoreCounters.itemCounters[0] += n;
     scoreCounters.itemCounters[1] += n;
-    if (replayState.replayMode != REPLAY_PLAYBACK) {
+    if (replaySession.replayMode != REPLAY_PLAYBACK) {
         playerPlayRecords[playerOfShip(star->aimShip)].itemCount += n;
         std::int32_t& total = settings.playStatistics.lifetimeStarCount;
         total += n;

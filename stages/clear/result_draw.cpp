@@ -137,7 +137,7 @@ void drawBonusTotal(CMover* r) {
 }
 
 void drawFrameRateWarning(CMover* r) {
-    if (replayState.replayMode == REPLAY_PLAYBACK || frameRateWithinLimits()) return;
+    if (replaySession.replayMode == REPLAY_PLAYBACK || frameRateWithinLimits()) return;
     const char* text = frameRateWarningText(language());
     const double x = 600 - 1.5 * r->workValue;
     for (double y : {105.0, 406.0}) {

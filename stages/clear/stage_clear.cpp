@@ -157,7 +157,7 @@ void runEnding(CMover* r) {
     }
     s.panSpeedA = 0;
     s.panSpeedB = 0;
-    if (replayState.replayMode == REPLAY_PLAYBACK) {
+    if (replaySession.replayMode == REPLAY_PLAYBACK) {
         r->release();
         spawnScreenFade(basicColour(4), 120, 1, 2, 0);
         return;

@@ -2,7 +2,7 @@
 # Builds a fuzzer with clang in its own build folder and runs it for a
 # bounded time.
 #
-#   tests/fuzz/run.sh [seconds] [archive|text_walk|image]   (default 60, archive)
+#   tests/fuzz/run.sh [seconds] [archive|text_walk|image|replay|slot_file]   (default 60, archive)
 #
 # The build folder is build-fuzz at the top of the tree, or $FUZZ_BUILD_DIR;
 # VANTACORE_WERROR=ON in the environment makes its warnings errors.
@@ -42,6 +42,32 @@ case "$target" in
     cp "$root"/tests/data/images/*.png "$root"/tests/data/images/*.tga "$corpus"/
     head -c 2000 "$root/tests/data/images/pngtest.png" >"$corpus/pngtest-cut.png"
     head -c 400 "$root/tests/data/images/stream.tga" >"$corpus/stream-cut.tga" ;;
+  replay)
+    ninja -C "$build" replay_fuzz
+    # Seeds: a sound header with a few events each, the same cut short, and
+    # a file image taken as it stands.
+    python3 - "$corpus" <<'PY'
+import struct, sys
+d = sys.argv[1]
+header = bytes([1, 0]) + bytes(6) + struct.pack('<Q', 123456789) + b'AAA'.ljust(16, b'\0') + bytes(16)
+header += struct.pack('<iii', 10601, 0, -1) + struct.pack('<6i', 2026, 12, 17, 13, 0, 0) + struct.pack('<hh', 31, 1)
+events = b''.join(struct.pack('<IB', f, b) for f, b in [(1, 6), (1, 0), (9, 0), (30, 6), (31, 9), (32, 9)])
+open(d + '/events', 'wb').write(b'\1' + header + events + events)
+open(d + '/header-cut', 'wb').write(b'\1' + header[:50])
+open(d + '/as-is', 'wb').write(b'\0' + header + events)
+PY
+    ;;
+  slot_file)
+    ninja -C "$build" slot_file_fuzz
+    # Seeds: a used slot with a short stream and version 102, and another version.
+    python3 - "$corpus" <<'PY'
+import struct, sys
+d = sys.argv[1]
+open(d + '/slot4', 'wb').write(bytes([4, 1]) + bytes([0x11, 0x12, 0x24, 0x48, 0x80]) + struct.pack('<i', 102))
+open(d + '/slot15-v103', 'wb').write(bytes([15, 1]) + bytes(40) + struct.pack('<i', 103))
+open(d + '/whole', 'wb').write(bytes([0, 1, 2, 3]))
+PY
+    ;;
   *) echo "unknown fuzzer: $target" >&2; exit 2 ;;
 esac
 

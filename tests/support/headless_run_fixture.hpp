@@ -11,9 +11,11 @@
 #include <string>
 #include <unistd.h>
 
+#include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
 #include "core/settings/settings.hpp"
 #include "platform/backend.hpp"
+#include "replay/replay.hpp"
 #include "support/saved_settings.hpp"
 
 class HeadlessRun : public ::testing::Test {
@@ -37,6 +39,12 @@ protected:
     }
     void TearDown() override {
         useWindowBackend();
+        // A scripted run records; the next test starts with no replay. A
+        // run that ends while a ship goes down leaves the screen shaken.
+        replayState = ReplayState{};
+        replaySession = ReplaySession{};
+        shakeOffset = {0, 0};
+        shakeMaxPower = 0;
         enterFolder(previousFolder);
         std::filesystem::remove_all(folder);
     }

@@ -55,7 +55,7 @@ protected:
         settings.buttonMasks[BUTTON_START][0] = settings.buttonMasks[BUTTON_START][1] = menus::START;
         playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
         quitRequested = 0;
-        replayState.replayMode = REPLAY_NONE;
+        replaySession.replayMode = REPLAY_NONE;
         playSession.gameMode = GAME_MODE_ORIGINAL;
         playSession.noviceFlag = 0;
     }

@@ -49,6 +49,7 @@ inline void resetPlayerTestState() {
     menuChoices = MenuChoices{};
     menuState.startBlockWord = -1;
     replayState = ReplayState{};
+    replaySession = ReplaySession{};
     stageProgress = StageProgress{};
     stageProgress.stageNumber = 1;
     slowMotion = SlowMotionState{};

@@ -68,6 +68,26 @@ run --game-dir "$WORK/fly-autopilot" --frames 300 --no-draw --scripted-play --in
 cmp -s "$WORK/fly-first.txt" "$WORK/fly-second.txt" || fail "the same input script played two different games"
 cmp -s "$WORK/fly-first.txt" "$WORK/fly-autopilot.txt" && fail "--no-autopilot left the autopilot flying"
 
+# A recorded run saved as a replay file and played back from it with
+# nothing on the pads gives the same digest after every pass; a file cut
+# short is refused with exit code 1 and no run.
+run --game-dir "$WORK/rec" --frames 300 --no-draw --scripted-play --no-autopilot --input "$WORK/fly.script" \
+    --digest "$WORK/rec.txt" --save-replay "$WORK/fly.replay" || fail "the recorded run ended with $?"
+[ "$(stat -c %s "$WORK/fly.replay")" -eq 327768 ] || fail "the saved replay is not 327,768 bytes"
+cmp -s "$WORK/rec.txt" "$WORK/fly-first.txt" || fail "saving the replay changed the run"
+run --game-dir "$WORK/verify" --frames 300 --scripted-play --verify-replay "$WORK/fly.replay" \
+    --digest "$WORK/verify.txt" || fail "the verified replay ended with $?"
+cmp -s "$WORK/rec.txt" "$WORK/verify.txt" || fail "the replay played a different game"
+run --game-dir "$WORK/verify-open" --scripted-play --verify-replay "$WORK/fly.replay" --digest "$WORK/verify-open.txt" ||
+    fail "the replay without a pass limit ended with $?"
+played=$(wc -l <"$WORK/verify-open.txt")
+[ "$played" -gt 150 ] && [ "$played" -le 300 ] || fail "the open replay ran $played passes"
+head -c 327767 "$WORK/fly.replay" >"$WORK/short.replay"
+run --game-dir "$WORK/verify-short" --scripted-play --verify-replay "$WORK/short.replay"
+code=$?
+[ "$code" -eq 1 ] || fail "a replay cut short gave exit code $code"
+grep -q "refused" "$WORK/log" || fail "a replay cut short was not reported as refused"
+
 # Real time sleeps for real: the start-up's display-mode change alone waits
 # 1.2 s, which the virtual clock passes at once.
 start=$(date +%s%N)

@@ -21,15 +21,15 @@ protected:
     void SetUp() override {
         SoundTestFolder::SetUp();
         settings.soundEffectVolumeLevel = 60;
-        replayState.replayMode = REPLAY_NONE;
-        replayState.replaySkipFlag = 0;
+        replaySession.replayMode = REPLAY_NONE;
+        replaySession.replaySkipUsed = 0;
         soundEffectsVolumeOnly = 0;
         resetSoundEffectHandleSlots();
         newFrame();
     }
     void TearDown() override {
-        replayState.replayMode = REPLAY_NONE;
-        replayState.replaySkipFlag = 0;
+        replaySession.replayMode = REPLAY_NONE;
+        replaySession.replaySkipUsed = 0;
         SoundTestFolder::TearDown();
     }
     static void newFrame() {
@@ -199,8 +199,8 @@ TEST_F(SoundEffectsTest, NothingSoundsWhileAReplayIsSkippedButTheCountersCount) 
     };
     const Case cases[] = {{REPLAY_PLAYBACK, 1, 0}, {REPLAY_PLAYBACK, 0, 2}, {REPLAY_RECORDING, 1, 2}, {REPLAY_NONE, 1, 2}};
     for (const Case& c : cases) {
-        replayState.replayMode = c.mode;
-        replayState.replaySkipFlag = c.skip;
+        replaySession.replayMode = c.mode;
+        replaySession.replaySkipUsed = c.skip;
         newFrame();
         stopSound(numberedSoundEffects[59]);
         stopSound(soundEffectSlots[SE_LASER_GUN06]);

@@ -333,7 +333,7 @@ TEST_F(WorldDraw, IdlePlayerPromptAndScreenCover) {
         {REPLAY_NONE, 55, {}},              // and off
     };
     for (const Prompt& p : prompts) {
-        replayState.replayMode = p.replay;
+        replaySession.replayMode = p.replay;
         panelScrollCounter = p.scroll;
         KitRecorder::calls().clear();
         drawVerticalPanels();
@@ -342,7 +342,7 @@ TEST_F(WorldDraw, IdlePlayerPromptAndScreenCover) {
             if (k.args[4] >= 700 && k.args[4] < 708) images.push_back(static_cast<int>(k.args[4]));
         EXPECT_EQ(images, p.images) << p.replay << " " << p.scroll;
     }
-    replayState.replayMode = REPLAY_NONE;
+    replaySession.replayMode = REPLAY_NONE;
     menuChoices.pauseMenuOpen = 0;
     struct Cover {
         int alpha, once, fills;

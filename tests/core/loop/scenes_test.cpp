@@ -209,7 +209,7 @@ TEST_F(SceneTimeline, PlayTimeIsCountedPerTickOutsidePlaybackOnly) {
         runFromMenus(241 + 50, [&](World& w) {
             startScriptedPlay(w);
             playSession.joinStates[1] = JOIN_GAME_OVER;  // the second player's ship is not flown
-            replayState.replayMode = playback ? REPLAY_PLAYBACK : REPLAY_NONE;
+            replaySession.replayMode = playback ? REPLAY_PLAYBACK : REPLAY_NONE;
             time = playTimeFrames;
             first = playingFrames[0];
             second = playingFrames[1];
@@ -220,7 +220,7 @@ TEST_F(SceneTimeline, PlayTimeIsCountedPerTickOutsidePlaybackOnly) {
         EXPECT_EQ(playingFrames[0] - first, n);
         EXPECT_EQ(playingFrames[1] - second, 0);
         EXPECT_EQ(settings.playStatistics.inGameFrames - statistic, n);
-        replayState.replayMode = REPLAY_NONE;
+        replaySession.replayMode = REPLAY_NONE;
     }
 }
 

@@ -45,7 +45,7 @@ protected:
         playSession.noviceFlag = 0;
         enemyFireHold = 0;
         stageProgress.stageStartCode = 0;
-        replayState.replayMode = REPLAY_NONE;
+        replaySession.replayMode = REPLAY_NONE;
     }
     static CMover at(double x, double y) {
         CMover m;
@@ -164,7 +164,7 @@ TEST_F(PlayWords, KeepBestValueKeepsPerModeMaximaOutsideSpecialStarts) {
     stageProgress.stageStartCode = 1;
     keepBestValue(14, record);
     stageProgress.stageStartCode = 0;
-    replayState.replayMode = REPLAY_PLAYBACK;
+    replaySession.replayMode = REPLAY_PLAYBACK;
     keepBestValue(14, record);
     EXPECT_EQ(record[0], 4);
     EXPECT_EQ(record[2], 4);

@@ -26,7 +26,7 @@ protected:
     void TearDown() override {
         stageProgress.stageNumber = savedStage;
         playSession.trainingFlag = 0;
-        replayState.replayMode = REPLAY_NONE;
+        replaySession.replayMode = REPLAY_NONE;
         resetLayoutPlacement();
         MenuTest::TearDown();
     }
@@ -82,14 +82,14 @@ TEST_F(MenuWindows, PauseRowsByContext) {
         {"after stage 1", [](CMover*) { stageProgress.stageNumber = 2; }, &pauseTexts, 124, 5},
         {"stage 1", [](CMover*) { stageProgress.stageNumber = 1; }, &pauseShortTexts, 153, 4},
         {"TIME ATTACK", [](CMover*) { stageProgress.stageNumber = 2; playSession.gameMode = GAME_MODE_TIME_ATTACK; }, &pauseShortTexts, 153, 4},
-        {"playback", [](CMover*) { stageProgress.stageNumber = 2; replayState.replayMode = REPLAY_PLAYBACK; }, &pausePlaybackTexts, 140, 3},
+        {"playback", [](CMover*) { stageProgress.stageNumber = 2; replaySession.replayMode = REPLAY_PLAYBACK; }, &pausePlaybackTexts, 140, 3},
         {"kind 2000", [](CMover* p) { stageProgress.stageNumber = 2; p->height = PAUSE_PLAYBACK; }, &pausePlaybackTexts, 140, 3},
-        {"training", [](CMover*) { stageProgress.stageNumber = 1; playSession.trainingFlag = 1; replayState.replayMode = REPLAY_PLAYBACK; },
+        {"training", [](CMover*) { stageProgress.stageNumber = 1; playSession.trainingFlag = 1; replaySession.replayMode = REPLAY_PLAYBACK; },
          &pauseTrainingTexts, 136, 4},
     };
     for (const Case& c : cases) {
         playSession.gameMode = GAME_MODE_ORIGINAL;
-        replayState.replayMode = REPLAY_NONE;
+        replaySession.replayMode = REPLAY_NONE;
         playSession.trainingFlag = 0;
         m->height = 0;
         c.set(m);

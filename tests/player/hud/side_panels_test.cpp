@@ -23,7 +23,7 @@ protected:
         hudState.breakWarningCue = 0;
         hudState.breakIndicator[0] = hudState.breakIndicator[1] = 0;
         currentBreakController = nullptr;
-        for (auto& b : replayState.replayButtonStates)
+        for (auto& b : replayState.replayButtonState)
             for (auto& v : b) v = 0;
         breakTimerScreenRota1Slots[0] = 0;
         mainPanelSlots[3] = mainPanelSlots[4] = mainPanelSlots[5] = 0;
@@ -163,7 +163,7 @@ TEST_F(SidePanels, BestProgressTableRowsAndWhenItHides) {
 TEST_F(SidePanels, InputDisplayStickDirection) {
     settings.keyInputDisplay = 1;
     keyLogStick8DSlots[7] = 9008;
-    replayState.replayButtonStates[0][1] = replayState.replayButtonStates[0][3] = replayState.replayButtonStates[0][0] = 1;  // left, up and down
+    replayState.replayButtonState[0][1] = replayState.replayButtonState[0][3] = replayState.replayButtonState[0][0] = 1;  // left, up and down
     KitRecorder recorder;
     drawInputDisplay(0);
     const auto stick = drawsOf(9008, 4);

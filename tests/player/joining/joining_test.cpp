@@ -88,11 +88,11 @@ TEST_F(Joining, OnlyANewPressCountsAndTheGatesRefuse) {
 TEST_F(Joining, DuringPlaybackTheRecordedStartByteCounts) {
     world.scene = menuScene;
     playSession.joinStates[0] = JOIN_OUT;
-    replayState.replayMode = REPLAY_PLAYBACK;
+    replaySession.replayMode = REPLAY_PLAYBACK;
     EXPECT_EQ(pressStart(0, true, false), -1);  // the live button is not read
-    replayState.replayButtonStates[0][9] = 1;
+    replayState.replayButtonState[0][9] = 1;
     EXPECT_EQ(pressStart(0, false, false), 0);
-    replayState.replayButtonStates[0][9] = 0;
+    replayState.replayButtonState[0][9] = 0;
 }
 
 TEST_F(Joining, AContinueBringsTheShipBackWithTheStartingStock) {

@@ -434,7 +434,7 @@ TEST_F(Stars, ExtendListsByModeAndTheWreckRuleNeedsTheExactTotal) {
 }
 
 TEST_F(Stars, PlaybackCountsNothingIntoRecordsAndBoostCountsMaxBreakStars) {
-    replayState.replayMode = REPLAY_PLAYBACK;
+    replaySession.replayMode = REPLAY_PLAYBACK;
     playSession.gameMode = GAME_MODE_BOOST;
     world.ship1.breakState = BREAK_ON;
     breakMeter.breakGauge = BREAK_GAUGE_FULL;

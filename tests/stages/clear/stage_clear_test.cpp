@@ -16,7 +16,7 @@ protected:
         StageState::SetUp();
         playSession.gameMode = GAME_MODE_ORIGINAL;
         stageProgress.stageNumber = 1;
-        replayState.replayMode = REPLAY_NONE;
+        replaySession.replayMode = REPLAY_NONE;
     }
     // Runs the result until the tally has finished; the tally age it ended
     // at, or -1.

@@ -1,3 +1,0 @@
-#include "replay/replay.hpp"
-
-ReplayState replayState;
