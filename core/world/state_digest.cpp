@@ -266,6 +266,8 @@ void forEachDigestedRecord(const World& w, F&& f) {
     f("menuChoices", menuChoices);
     f("enemyState", enemyState);
     f("menuState", menuState);
+    f("bossWreckState", bossWreckState);
+    f("stage1BossState", stage1BossState);
 }
 
 // The break controller and lock-on counter the stage-start snapshot keeps:
