@@ -68,6 +68,9 @@ Options:
                        two-player scene instead (for determinism checks)
   --no-autopilot       with --scripted-play: the input (--input) flies both
                        ships instead of the scene's autopilot
+  --boss-fight MODE    once the menus are up, fight the stage-1 boss alone in
+                       game mode MODE (0..3) with one autopiloted ship; the
+                       fight's result is printed at the end
   --sound PATH         write everything the mixer rendered as a WAV file
                        (44.1 kHz stereo)
   --help               this text
@@ -156,6 +159,7 @@ int main(int argc, char** argv) {
     bool detailFields = false;
     bool scriptedPlay = false;
     ScriptedShips scriptedShips = SHIPS_AUTOPILOT;
+    int bossFightMode = -1;
     std::string soundPath;
 
     for (int i = 1; i < argc; ++i) {
@@ -222,6 +226,10 @@ int main(int argc, char** argv) {
             return compareFiles(argv[i + 1], argv[i + 2]);
         } else if (arg == "--scripted-play" && noValue()) {
             scriptedPlay = true;
+        } else if (arg == "--boss-fight") {
+            std::string v;
+            if (!takeValue(v) || !parseCount(v, bossFightMode) || bossFightMode > 3)
+                return usageError("--boss-fight needs a game mode 0..3");
         } else if (arg == "--no-autopilot" && noValue()) {
             scriptedShips = SHIPS_FROM_INPUT;
         } else if (arg == "--sound") {
@@ -251,15 +259,20 @@ int main(int argc, char** argv) {
     std::FILE* detailFile = nullptr;
     if (!openOutput(digestPath, digestFile)) return usageError("cannot write the digest file " + digestPath);
     if (!openOutput(detailPath, detailFile)) return usageError("cannot write the digest file " + detailPath);
-    if (digestFile != nullptr || detailFile != nullptr || scriptedPlay) {
+    if (scriptedPlay && bossFightMode >= 0) return usageError("--boss-fight and --scripted-play exclude each other");
+    if (digestFile != nullptr || detailFile != nullptr || scriptedPlay || bossFightMode >= 0) {
         bool started = false;
-        options.afterPresent = [digestFile, detailFile, detailFields, scriptedPlay, scriptedShips,
+        options.afterPresent = [digestFile, detailFile, detailFields, scriptedPlay, scriptedShips, bossFightMode,
                                 started](int pass) mutable {
             if (digestFile != nullptr)
                 std::fprintf(digestFile, "%d %016llx\n", pass, static_cast<unsigned long long>(stateDigest(world)));
             if (detailFile != nullptr) std::fputs(stateDigestReport(world, pass, detailFields).c_str(), detailFile);
             if (scriptedPlay && !started && world.scene == menuScene) {
                 startScriptedPlay(world, scriptedShips);
+                started = true;
+            }
+            if (bossFightMode >= 0 && !started && world.scene == menuScene) {
+                startBossFight(world, bossFightMode);
                 started = true;
             }
         };
@@ -284,6 +297,12 @@ int main(int argc, char** argv) {
         heard.rate = SOUND_OUTPUT_RATE;
         heard.samples = takeCapturedSound();
         if (!writeWavFile(soundPath, heard)) std::cerr << "vantacore-headless: cannot write " << soundPath << "\n";
+    }
+    if (bossFightMode >= 0) {
+        const BossFightReport& r = bossFightReport();
+        std::cerr << "vantacore-headless: boss fight: kill frame " << r.killFrame << ", score " << r.score << ", items "
+                  << r.items << ", wreck " << r.wreckTaken << ", clear frame " << r.clearFrame << ", draws " << r.draws
+                  << ", parts broken " << r.partsBroken << " (first at " << r.firstBreakFrame << ")\n";
     }
     std::cerr << "vantacore-headless: " << currentPassIndex() << " passes, the game returned " << result << "\n";
     if (result == 0) return 0;
