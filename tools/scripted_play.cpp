@@ -289,6 +289,8 @@ void startCleanPlay(World& w) {
 }  // namespace
 
 void startBossFight(World& w, int gameMode) {
+    // A run that went on to stage 2 before leaves its progress: start afresh.
+    stageProgress = StageProgress{};
     startCleanPlay(w);
     playSession.gameMode = static_cast<GameMode>(gameMode);
     playSession.joinStates[0] = JOIN_PLAYING;
