@@ -92,6 +92,9 @@ Exit code: the game's (0 normal end, 1 when it could not start), 2 for bad
 options.
 )";
 
+// The pass after which the boss fight began (its script frame 0 is the next pass).
+int bossFightStartPass = -1;
+
 int usageError(const std::string& message) {
     std::cerr << "vantacore-headless: " << message << "\n(see --help)\n";
     return EXIT_USAGE;
@@ -274,6 +277,7 @@ int main(int argc, char** argv) {
             if (bossFightMode >= 0 && !started && world.scene == menuScene) {
                 startBossFight(world, bossFightMode);
                 started = true;
+                bossFightStartPass = pass;
             }
         };
     }
@@ -300,7 +304,7 @@ int main(int argc, char** argv) {
     }
     if (bossFightMode >= 0) {
         const BossFightReport& r = bossFightReport();
-        std::cerr << "vantacore-headless: boss fight: kill frame " << r.killFrame << ", score " << r.score << ", items "
+        std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": kill frame " << r.killFrame << ", score " << r.score << ", items "
                   << r.items << ", wreck " << r.wreckTaken << ", clear frame " << r.clearFrame << ", draws " << r.draws
                   << ", parts broken " << r.partsBroken << " (first at " << r.firstBreakFrame << ")\n";
     }

@@ -102,11 +102,18 @@ void fireVolley(CMover* p, const int (&degrees)[8], double speed, double size) {
     for (int i = 0; i < 8; ++i) fireGunBullet(p, degrees[i], VOLLEY_MUZZLES[i].dx, VOLLEY_MUZZLES[i].dy, speed, size);
 }
 
-// Attack 1: eight-bullet volleys.
-void fireGunVolleys(CMover* p, int mode, int a) {
-    if (mode == GAME_MODE_ORIGINAL && playSession.noviceFlag == 0 && a % 40 == 0) fireVolley(p, ARCADE_VOLLEY, 3.0, 0.8);
-    else if (mode == GAME_MODE_ORIGINAL && playSession.noviceFlag != 0 && a % 70 == 0) fireVolley(p, NOVICE_VOLLEY, 2.4, 0.8);
-    else if (mode == GAME_MODE_UNLIMITED && a % 40 == 0) fireVolley(p, ARCADE_VOLLEY, 3.0, 1.0);
+// Attack 1: eight-bullet volleys, by mode and rules, on the body's age.
+const FireWindow VOLLEY_WINDOWS[3] = {
+    {GAME_MODE_ORIGINAL, 0, 1, 40, 0, GUN_START_AGE},
+    {GAME_MODE_ORIGINAL, 1, 1, 70, 0, GUN_START_AGE},
+    {GAME_MODE_UNLIMITED, -1, 1, 40, 0, GUN_START_AGE},
+};
+
+void fireGunVolleys(CMover* p, int pattern, int a) {
+    const FireWindow* w = findFireWindow(VOLLEY_WINDOWS, 3, pattern, a, p->age);
+    if (w == &VOLLEY_WINDOWS[0]) fireVolley(p, ARCADE_VOLLEY, 3.0, 0.8);
+    else if (w == &VOLLEY_WINDOWS[1]) fireVolley(p, NOVICE_VOLLEY, 2.4, 0.8);
+    else if (w == &VOLLEY_WINDOWS[2]) fireVolley(p, ARCADE_VOLLEY, 3.0, 1.0);
 }
 
 // Attack 3: the twin streams. The two draws come every frame, firing or not.
@@ -167,8 +174,12 @@ void breakPart(CMover* p, const BreakLook& look) {
     CMover* b = p->parent;
     if (b->onUpdate == stage1BossUpdate) b->onUpdate = stage1BossUpdateAfterFirstBreak;
     else if (b->onUpdate == stage1BossUpdateAfterFirstBreak) b->onUpdate = stage1BossUpdateAfterSecondBreak;
-    b->age = stage1BossAgeAfterBreak(b->age);
-    b->hp -= b->hp / 5;
+    // A part shot in the frame the body died must not move the dying body's
+    // age: its death run ends at one age, and would then never end.
+    if (b->onUpdate != stage1BossDeathRun) {
+        b->age = stage1BossAgeAfterBreak(b->age);
+        b->hp -= b->hp / 5;
+    }
     if (targetShip()->breakState == BREAK_ON)
         scoreCounters.boostPending += breakMeter.breakGauge == BREAK_GAUGE_FULL ? 900 : 450;
     const double a = towardBody(p);
@@ -273,7 +284,7 @@ void updateStage1BossGunPart(CMover* p) {
     if (p->age < GUN_START_AGE || mode == GAME_MODE_BOOST || mode == GAME_MODE_TIME_ATTACK) return;
     const CMover* b = p->parent;
     const int units = b->pattern % 10;
-    if (units == 1) fireGunVolleys(p, mode, b->age);
+    if (units == 1) fireGunVolleys(p, b->pattern, b->age);
     else if (units == 3) fireTwinStreams(p, mode, b->age);
 }
 

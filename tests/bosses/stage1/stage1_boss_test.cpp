@@ -243,4 +243,42 @@ TEST_F(Stage1Boss, TheGunPartDrawsTwiceEveryFrameOfAttack3FromItsAge750) {
     }
 }
 
+TEST_F(Stage1Boss, TheGunPartsVolleysComeEvery40FramesOr70UnderNovice) {
+    struct Case {
+        GameMode mode;
+        unsigned char novice;
+        int volleys;  // in 280 frames of attack 1
+    };
+    for (const Case& c : {Case{GAME_MODE_ORIGINAL, 0, 7}, Case{GAME_MODE_ORIGINAL, 1, 4},
+                          Case{GAME_MODE_UNLIMITED, 1, 7}, Case{GAME_MODE_BOOST, 0, 0}}) {
+        SetUp();
+        playSession.noviceFlag = c.novice;
+        CMover* b = spawn(c.mode);
+        CMover* gun = find(world.largeEnemyPool, updateStage1BossGunPart);
+        b->pattern = 11;
+        gun->age = 800;
+        int bullets = 0;
+        for (int a = 1120; a < 1400; ++a) {
+            b->age = a;
+            updateStage1BossGunPart(gun);
+        }
+        for (const CEnemyBullet& r : world.bulletPoolA) bullets += r.state == MOVER_LIVE;
+        EXPECT_EQ(bullets, 8 * c.volleys) << c.mode << " " << int(c.novice);
+    }
+}
+
+TEST_F(Stage1Boss, APartShotAsTheBodyDiesLeavesTheDeathRunToItsEnd) {
+    CMover* b = spawn(GAME_MODE_ORIGINAL);
+    for (int i = 0; i < 401; ++i) frame();
+    CMover* laser = find(world.largeEnemyPool, updateStage1BossLaserPart);
+    damageMover(b, b->hp, 0, 0);
+    ASSERT_EQ(b->onUpdate, stage1BossDeathRun);
+    damageMover(laser, laser->hp, 0, 0);  // later in the same collision pass
+    EXPECT_EQ(b->age, 0);
+    int f = 0;
+    while (b->state == MOVER_LIVE && f++ < 1000) frame();
+    EXPECT_EQ(f, STAGE1_BOSS_DEATH_FRAMES);
+    EXPECT_NE(find(world.wreckPool, updateBossWreck), nullptr);
+}
+
 }  // namespace
