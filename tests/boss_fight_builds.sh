@@ -3,14 +3,16 @@
 # two runs of one build and a run of another build (optimised, or by another
 # compiler) must give the same state digest after every pass and the same
 # fight result (kill frame, score, items, wreck taken, draws).
-# Each run ends soon after its stage clear begins: the next stage's
-# transition waits for images that load on the platform's threads.
+# The runs have no data files, so no image load can make the next stage's
+# transition wait a different time in one run than in another.
 # Usage: boss_fight_builds.sh HEADLESS_A HEADLESS_B
 set -eu
 a=$1
 b=$2
-# Passes per mode: BOOST and TIME ATTACK kill the boss, the others outlast it.
-passes_of=(6900 8000 8000 5350)
+# Passes per mode, past the stage clear (the death run's slow motion takes
+# several passes a frame): BOOST and TIME ATTACK kill the boss, the others
+# outlast it.
+passes_of=(8000 9000 9000 6500)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 status=0
@@ -20,9 +22,13 @@ for mode in 0 1 2 3; do
         exe=$a
         [ "$run" = b ] && exe=$b
         mkdir -p "$dir/$mode-$run"
-        "$exe" --no-draw --frames "$passes" --boss-fight "$mode" --game-dir "$dir/$mode-$run" \
-            --digest "$dir/$mode-$run.txt" 2> "$dir/$mode-$run.err"
-        grep "boss fight:" "$dir/$mode-$run.err" > "$dir/$mode-$run.result" || true
+        if ! "$exe" --no-draw --frames "$passes" --boss-fight "$mode" --game-dir "$dir/$mode-$run" \
+            --digest "$dir/$mode-$run.txt" 2> "$dir/$mode-$run.err"; then
+            echo "mode $mode: run $run of $exe failed"
+            tail -3 "$dir/$mode-$run.err"
+            exit 1
+        fi
+        grep "boss fight from" "$dir/$mode-$run.err" > "$dir/$mode-$run.result" || true
     done
     lines=$(wc -l < "$dir/$mode-a1.txt")
     if [ "$lines" -ne "$passes" ]; then
