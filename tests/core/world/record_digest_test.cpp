@@ -53,6 +53,8 @@ TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
     expectEveryFieldDigested("bossClock", bossClock);
     expectEveryFieldDigested("enemyState", enemyState);
     expectEveryFieldDigested("menuState", menuState);
+    expectEveryFieldDigested("bossWreckState", bossWreckState);
+    expectEveryFieldDigested("stage1BossState", stage1BossState);
 }
 
 TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysOut) {
@@ -67,7 +69,7 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
     const std::set<std::string> expected = {"stage",      "stageWords",    "stageSnapshot", "bossClock",
                                             "playSession", "stageProgress", "scoreCounters", "breakMeter",
                                             "slowMotion",  "replayState",   "menuChoices",   "enemyState",
-                                            "menuState"};
+                                            "menuState",  "bossWreckState", "stage1BossState"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);
