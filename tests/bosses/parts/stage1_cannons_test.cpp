@@ -20,6 +20,7 @@ protected:
     void TearDown() override {
         EXPECT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
         stage1BossState = Stage1BossState{};
+        hudState = HudState{};
         StageState::TearDown();
     }
     CMover* boss() { return &world.largeEnemyPool.records[0]; }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/effects/effects.hpp"
+#include "core/draw/draw.hpp"
 #include "support/pending_loads.hpp"
 
 namespace {
@@ -31,6 +32,9 @@ protected:
         settings.vibrationOn = savedVibration;
         stage1BossState = Stage1BossState{};
         bossWreckState = BossWreckState{};
+        hudState = HudState{};  // the panels the fight moved
+        shakeOffset = {0, 0};  // a shake cut short by the pools' clearing
+        shakeMaxPower = 0;
         StageState::TearDown();
     }
     CMover* spawn(GameMode mode) {

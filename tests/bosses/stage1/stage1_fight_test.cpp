@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "bosses/bosses.hpp"
+#include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
 #include "core/world/world.hpp"
+#include "player/hud/hud.hpp"
 #include "player/joining/joining.hpp"
 #include "support/headless_run_fixture.hpp"
 #include "tools/scripted_play.hpp"
@@ -18,6 +20,16 @@ constexpr int PASSES = 7600;
 
 class Stage1BossFight : public HeadlessRun {
 protected:
+    void TearDown() override {
+        // What the fight leaves in the HUD and the boss words.
+        hudState = HudState{};
+        shakeOffset = {0, 0};  // a shake cut short by the pools' clearing
+        shakeMaxPower = 0;
+        bossClock = BossClock{};
+        stage1BossState = Stage1BossState{};
+        bossWreckState = BossWreckState{};
+        HeadlessRun::TearDown();
+    }
     std::vector<std::uint64_t> run(int mode, BossFightReport& report) {
         std::vector<std::uint64_t> digests;
         bool started = false;

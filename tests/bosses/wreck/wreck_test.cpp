@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/draw/draw.hpp"
 #include "support/pending_loads.hpp"
 
 namespace {
@@ -23,6 +24,8 @@ protected:
         EXPECT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
         currentStageAssetGroup = savedGroup;
         bossWreckState = BossWreckState{};
+        shakeOffset = {0, 0};  // the pickup labels shake the screen
+        shakeMaxPower = 0;
         StageState::TearDown();
     }
     // A mid-boss wreck (no image loads) with the links asked for.
