@@ -3,13 +3,17 @@
 
 // The gauge, the phase markers, the time limit and the phase-change blast.
 #include "bosses/framework/framework.hpp"
+// The wreck a destroyed boss leaves, with its sub-items.
+#include "bosses/wreck/wreck.hpp"
+// Boss parts and the helpers every boss shares; the stage-1 boss's cannons.
+#include "bosses/parts/parts.hpp"
+// The stage-1 boss and its breakable parts.
+#include "bosses/stage1/stage1.hpp"
 
 class CMover;
 
 // 0 none, 1 the extra boss follows the stage-5 boss, 2 its second form reached.
 extern int extraBossWord;
-// The boss wrecks' word.
-extern int bossWreckWord;
 // The stage-2 boss's update in its third phase.
 void stage2BossPhase3Update(CMover* boss);
 

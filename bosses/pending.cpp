@@ -2,7 +2,6 @@
 #include "bosses/bosses.hpp"
 
 int extraBossWord = 0;     // waits for the extra boss
-int bossWreckWord = 0;     // waits for the boss wrecks
 void stage2BossPhase3Update(CMover*) {}  // waits for the stage-2 boss
 void stage2BossPhase2Entry(CMover*) {}     // waits for the stage-2 boss
 void stage2BossPhase3Entry(CMover*) {}     // waits for the stage-2 boss

@@ -39,12 +39,14 @@ void startNameEntry(int kind);
 // --- Achievements and leaderboards ---
 // Achievement ids of the play rules.
 enum AchievementId : int {
+    ACH_DEFEAT_BOSS01 = 4,
     ACH_DOUBLEBREAK = 10,
     ACH_LOCKONSHOOT = 11,
     ACH_BREAKRATE = 12,
     ACH_BOOSTCOUNT = 13,
     ACH_BREAKCOUNT = 14,
     ACH_TOTAL_STAR = 15,
+    ACH_BOSS01_PARTS = 22,
     ACH_COMPLETE_NV_BO = 16,
     ACH_COMPLETE_NV_OR = 17,
     ACH_COMPLETE_AC_BO = 18,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "assets/groups/groups.hpp"
 #include "bosses/bosses.hpp"
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"
@@ -10,11 +11,13 @@
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
 #include "frontend/frontend.hpp"
+#include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
 #include "player/stars/stars.hpp"
 #include "replay/replay.hpp"
+#include "platform/loading.hpp"
 #include "stages/stages.hpp"
 
 namespace {
@@ -191,7 +194,131 @@ void scriptedStage(StageContext& stage) {
     if (f % 500 == 250) slowMotion.forcedSlowMotion = 300;
 }
 
+// --- The boss fight ---
+BossFightReport fightReport;
+bool bossSpawned = false;
+CMover* watchedHub = nullptr;
+CMover* watchedItems[WRECK_LINKS] = {};
+
+void pressToward(InputRecord& in, const CMover* ship, double x, double y) {
+    if (x < ship->x - 4) in.current |= INPUT_LEFT;
+    if (x > ship->x + 4) in.current |= INPUT_RIGHT;
+    if (y < ship->y - 4) in.current |= INPUT_UP;
+    if (y > ship->y + 4) in.current |= INPUT_DOWN;
+}
+
+// The sub-item a released wreck lost to the ship: the one it stood on.
+void noteWreckEnd(const CMyShip* ship) {
+    if (watchedHub == nullptr || watchedHub->state == MOVER_LIVE) return;
+    for (const CMover* item : watchedItems)
+        if (item != nullptr && std::fabs(item->x - ship->x) <= 40 && std::fabs(item->y - ship->y) <= 40)
+            fightReport.wreckTaken = item->frame;
+    watchedHub = nullptr;
+}
+
+void watchWreck() {
+    if (watchedHub != nullptr) return;
+    for (CMover& hub : world.wreckPool) {
+        if (hub.state != MOVER_LIVE || hub.onUpdate != updateBossWreck) continue;
+        watchedHub = &hub;
+        for (int i = 0; i < WRECK_LINKS; ++i) watchedItems[i] = hub.children[i];
+    }
+}
+
+void flyBossFight(int f) {
+    InputRecord& in = inputRecords[0];
+    in.current = static_cast<std::uint32_t>(in.playButton1);
+    const CMyShip* ship = &world.ship1;
+    if (watchedHub != nullptr && watchedItems[WRECK_LINK_STAR] != nullptr) {
+        const CMover* star = watchedItems[WRECK_LINK_STAR];
+        // Below the wreck until it has opened, then onto the star.
+        if (watchedHub->age < 90) pressToward(in, ship, star->x, 420);
+        else pressToward(in, ship, star->x, star->y);
+        return;
+    }
+    // Under the boss, swaying a little; hold the lock for 90 frames of every 240.
+    const CMover* boss = &world.largeEnemyPool.records[0];
+    static const double SWAY[4] = {95, 95, 0, -90};
+    const double sway = SWAY[(f / 40) % 4];
+    pressToward(in, ship, boss->state == MOVER_LIVE ? boss->x + sway : 360, 420);
+    if (f % 240 < 90) in.current |= static_cast<std::uint32_t>(in.playButton2);
+    // A full gauge goes into a break at once.
+    if (breakMeter.breakGauge == BREAK_GAUGE_FULL && f % 2 == 0) in.current |= static_cast<std::uint32_t>(in.playButton3);
+}
+
+void bossFightStage(StageContext& stage) {
+    const int f = stage.frame;
+    if (f == 0) {
+        seedRandom(SCRIPT_SEED);
+        randomGenerator.drawCount = 0;
+    }
+    if (!bossSpawned) bossSpawned = spawnStage1Boss(stage.panOffsetB + 362, 260);
+    noteWreckEnd(&world.ship1);
+    watchWreck();
+    flyBossFight(f);
+    if (fightReport.killFrame < 0 && stage.phase == PHASE_BOSS_DOWN) fightReport.killFrame = f;
+    if (fightReport.clearFrame < 0 && stage.phase == PHASE_STAGE_CLEAR) fightReport.clearFrame = f;
+    fightReport.score = scoreValue(runningResult.score);
+    fightReport.items = scoreCounters.itemCounters[1];
+    fightReport.draws = randomGenerator.drawCount;
+    fightReport.partsBroken = stage1BossState.partsBrokenCounter;
+    if (fightReport.firstBreakFrame < 0 && fightReport.partsBroken > 0) fightReport.firstBreakFrame = f;
+}
+
+// Records and ships as a fresh run has them, and the play words of a new game.
+void startCleanPlay(World& w) {
+    forEachPool(w, [](auto& pool) {
+        for (auto& record : pool.records) record = std::remove_reference_t<decltype(record)>{};
+    });
+    w.ship1 = CMyShip{};
+    w.ship2 = CMyShip{};
+    clearAllPools(w, false);
+    w.stage = StageContext{};
+    w.stage.panFollowsShips = 1;
+    stageProgress.stageNumber = 1;
+    stageProgress.stageStartCode = 0;
+    runningResult = resultCopy = PlayerScoreRecord{};
+    scoreCounters.killCount = 0;
+    enemyState = EnemyState{};
+    latestBulletCancel = nullptr;
+    enemyFireHold = 0;
+    bossGaugeHudShift = 0;
+    replayState.replayFrame = 0;
+    scoreCounters.itemCounters[0] = scoreCounters.itemCounters[1] = 0;
+    scoreCounters.levelDisplay = 0;
+    clearSlowMotionState();
+    serialCounter = 0;
+}
+
 }  // namespace
+
+void startBossFight(World& w, int gameMode) {
+    // A run that went on to stage 2 before leaves its progress: start afresh.
+    stageProgress = StageProgress{};
+    startCleanPlay(w);
+    playSession.gameMode = static_cast<GameMode>(gameMode);
+    playSession.joinStates[0] = JOIN_PLAYING;
+    playSession.joinStates[1] = JOIN_OUT;
+    // Ships to spare: the fight must run to its end whatever hits the ship.
+    playSession.playerStock[0] = 9;
+    playSession.playerStock[1] = 0;
+    bossWreckState = BossWreckState{};
+    stage1BossState = Stage1BossState{};
+    initPlayerShip(&w.ship1, SHIP_TYPE_I, &inputRecords[0]);
+    resetShipOptions(&w.ship1);
+    // The boss's own images and the gauge's, loaded before the first frame.
+    setAsyncLoading(0);
+    loadStage1BossImages();
+    loadBossGaugeImages();
+    fightReport = BossFightReport{};
+    bossSpawned = false;
+    watchedHub = nullptr;
+    menuOverPlay = 0;
+    w.scene = inGameScene;
+    w.screen = bossFightStage;
+}
+
+const BossFightReport& bossFightReport() { return fightReport; }
 
 void startScriptedPlay(World& w, ScriptedShips ships) {
     shipPilot = ships;

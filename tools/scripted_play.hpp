@@ -14,3 +14,23 @@ enum ScriptedShips { SHIPS_AUTOPILOT, SHIPS_FROM_INPUT };
 
 // Clears the pools and starts the script in the in-game scene.
 void startScriptedPlay(World& world, ScriptedShips ships = SHIPS_AUTOPILOT);
+
+// The stage-1 boss fought alone in an empty stage 1 by one ship under an
+// autopilot: it weaves under the boss with the shot held, fires a lock-on
+// volley every few seconds and, once the boss is down, flies into the
+// wreck's star sub-item. The boss is spawned on the script's first frame
+// (and on each later frame while its pool has no record).
+void startBossFight(World& world, int gameMode);
+
+// What a boss fight came to, for runs compared with each other.
+struct BossFightReport {
+    int killFrame = -1;       // script frame at which the boss went down
+    long long score = 0;      // the running score
+    int items = 0;            // items of the game
+    int wreckTaken = -1;      // the SubItemKind taken, -1 none
+    int clearFrame = -1;      // script frame at which the stage clear began
+    unsigned long long draws = 0;  // random words drawn since the script's seed
+    int partsBroken = 0;
+    int firstBreakFrame = -1;
+};
+const BossFightReport& bossFightReport();

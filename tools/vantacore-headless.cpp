@@ -83,6 +83,9 @@ Options:
                        without --frames the scripted scene ends once its last
                        recorded event has passed. Exit code 1 when the file
                        is refused
+  --boss-fight MODE    once the menus are up, fight the stage-1 boss alone in
+                       game mode MODE (0..3) with one autopiloted ship; the
+                       fight's result is printed at the end
   --sound PATH         write everything the mixer rendered as a WAV file
                        (44.1 kHz stereo)
   --help               this text
@@ -103,6 +106,9 @@ Input script: one rule a line,
 Exit code: the game's (0 normal end, 1 when it could not start), 2 for bad
 options.
 )";
+
+// The pass after which the boss fight began (its script frame 0 is the next pass).
+int bossFightStartPass = -1;
 
 int usageError(const std::string& message) {
     std::cerr << "vantacore-headless: " << message << "\n(see --help)\n";
@@ -191,6 +197,7 @@ int main(int argc, char** argv) {
     bool detailFields = false;
     bool scriptedPlay = false;
     ScriptedShips scriptedShips = SHIPS_AUTOPILOT;
+    int bossFightMode = -1;
     std::string soundPath;
     std::string saveReplayPath;
     std::string verifyReplayPath;
@@ -263,6 +270,10 @@ int main(int argc, char** argv) {
             return compareFiles(argv[i + 1], argv[i + 2]);
         } else if (arg == "--scripted-play" && noValue()) {
             scriptedPlay = true;
+        } else if (arg == "--boss-fight") {
+            std::string v;
+            if (!takeValue(v) || !parseCount(v, bossFightMode) || bossFightMode > 3)
+                return usageError("--boss-fight needs a game mode 0..3");
         } else if (arg == "--no-autopilot" && noValue()) {
             scriptedShips = SHIPS_FROM_INPUT;
         } else if (arg == "--sound") {
@@ -301,6 +312,8 @@ int main(int argc, char** argv) {
     if (!saveReplayPath.empty() && !verifyReplayPath.empty())
         return usageError("--save-replay and --verify-replay do not go together");
     const bool verifying = !verifyReplayPath.empty();
+    if (scriptedPlay && bossFightMode >= 0) return usageError("--boss-fight and --scripted-play exclude each other");
+    if (verifying && bossFightMode >= 0) return usageError("--boss-fight and --verify-replay exclude each other");
     // A stored replay starts its game from the replay list, which is not
     // part of this runner yet: the scripted scene is what it can play.
     if (verifying && !scriptedPlay) return usageError("--verify-replay needs --scripted-play");
@@ -347,6 +360,11 @@ int main(int argc, char** argv) {
                 if (scriptedPlay) startScriptedPlay(world, scriptedShips);
                 started = verifying || scriptedPlay;
             }
+            if (bossFightMode >= 0 && !started && world.scene == menuScene) {
+                startBossFight(world, bossFightMode);
+                started = true;
+                bossFightStartPass = pass;
+            }
         };
     }
     if (!gameDir.empty()) {
@@ -371,6 +389,12 @@ int main(int argc, char** argv) {
         heard.rate = SOUND_OUTPUT_RATE;
         heard.samples = takeCapturedSound();
         if (!writeWavFile(soundPath, heard)) std::cerr << "vantacore-headless: cannot write " << soundPath << "\n";
+    }
+    if (bossFightMode >= 0) {
+        const BossFightReport& r = bossFightReport();
+        std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": kill frame " << r.killFrame << ", score " << r.score << ", items "
+                  << r.items << ", wreck " << r.wreckTaken << ", clear frame " << r.clearFrame << ", draws " << r.draws
+                  << ", parts broken " << r.partsBroken << " (first at " << r.firstBreakFrame << ")\n";
     }
     std::cerr << "vantacore-headless: " << currentPassIndex() << " passes, the game returned " << result << "\n";
     if (saveFailed) return 1;

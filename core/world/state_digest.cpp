@@ -267,6 +267,8 @@ void forEachDigestedRecord(const World& w, F&& f) {
     f("enemyState", enemyState);
     f("bigTankState", bigTankState);
     f("menuState", menuState);
+    f("bossWreckState", bossWreckState);
+    f("stage1BossState", stage1BossState);
 }
 
 // The break controller and lock-on counter the stage-start snapshot keeps:

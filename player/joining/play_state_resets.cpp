@@ -108,7 +108,7 @@ void resetGameTallies() {
     breakMeter.breakDamageWord = 0;
     enemyFireHold = 0;
     extraBossWord = 0;
-    bossWreckWord = 0;
+    extendItemsCollected = 0;
     bossGaugeHudShift = 0;
     hudState.infoPanelOffset = playSession.joinStates[1] == JOIN_PLAYING && playSession.joinStates[0] != JOIN_PLAYING ? 512 : 0;
     std::fill(std::begin(scoreCounters.stageBestLevels), std::end(scoreCounters.stageBestLevels), 1);

@@ -54,6 +54,8 @@ TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
     expectEveryFieldDigested("enemyState", enemyState);
     expectEveryFieldDigested("menuState", menuState);
     expectEveryFieldDigested("bigTankState", bigTankState);
+    expectEveryFieldDigested("bossWreckState", bossWreckState);
+    expectEveryFieldDigested("stage1BossState", stage1BossState);
 }
 
 TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysOut) {
@@ -68,7 +70,8 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
     const std::set<std::string> expected = {"stage",      "stageWords",    "stageSnapshot", "bossClock",
                                             "playSession", "stageProgress", "scoreCounters", "breakMeter",
                                             "slowMotion",  "replayState",   "menuChoices",   "enemyState",
-                                            "menuState",  "bigTankState"};
+                                            "menuState",  "bigTankState",
+                                            "bossWreckState", "stage1BossState"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);

@@ -1,0 +1,110 @@
+#pragma once
+// Boss parts: the turrets and armour that ride on a boss body as records of
+// their own, and the pieces every boss shares: the part spawn with its hit
+// points taken from the body, the three part explosions, the turret facing
+// and muzzle tables, firing windows keyed by mode and rules, the explosion
+// block of the death sequences, the phase-entry burst and the burning
+// broken part. The stage-1 boss's cannons live here too.
+//
+// A part keeps its offset from the body in frictionX, frictionY and the
+// body's damage through followParentPart: its hit points are its maximum
+// plus the body's (current - maximum), so it dies in the frame the body does.
+#include "core/mover/mover.hpp"
+
+// --- The common shape ---
+struct BossPartSpec {
+    const int* images;
+    const int* shadowImages;  // null: none
+    double offsetX, offsetY;
+    int bonusValue;
+    double height;
+    MoverCallback update, draw, destroyed;
+};
+// A part in attachedPartPool at the body plus the offset: angle pi/2, turn
+// rate 2 degrees, the body's current hit points as maximum and current, no
+// kill score, 32 direction frames. Null when the pool is full.
+CEnemy* spawnBossPart(CMover* boss, const BossPartSpec& spec);
+
+// The shared destroyed callbacks: paid and released, a blast sprite riding
+// with the body, then 10 red, 4 red or 10 copper pieces. No sound.
+void destroyBossPart(CMover* part);
+void destroyBossPartSmall(CMover* part);
+void destroyBossPartCopper(CMover* part);
+
+// --- Turrets ---
+// The direction frame 0..31 (0 up, 8 left, 16 down, 24 right).
+int turretFrame(const CMover* turret);
+// The on-screen firing direction of the frame: 3 pi / 2 - k pi / 16.
+double turretFacing(int frame);
+// Spreads open one way up to frame 16 and the other way past it.
+double spreadSign(int frame);
+
+// --- Firing windows ---
+// A rule fires when the game mode and rules match (novice -1: either), the
+// pattern word's units digit is the kind, clock mod modulus equals phase
+// and the record's own age has reached fromAge.
+struct FireWindow {
+    int mode;
+    int novice;
+    int kind;
+    int modulus;
+    int phase;
+    int fromAge;
+};
+// The first rule that fires now, or null.
+const FireWindow* findFireWindow(const FireWindow* rules, int count, int pattern, int clock, int age);
+// The game mode, rules and kind of a rule match (no clock test).
+bool fireWindowApplies(const FireWindow& rule, int pattern);
+
+// --- Death sequences and breaks ---
+// One explosion of a dying boss, in the draw order every boss keeps: a
+// point in the hit box (px from the left and right extents, py from the
+// up and down ones), the size s = (15 + randomUpTo(-10)) / 10 and one
+// unused draw; a rising blast sprite and 3 red, 2 brown and 2 copper pieces
+// at it. Returns the point and size for what the caller adds.
+struct ExplosionPoint {
+    double x, y, size;
+};
+ExplosionPoint spawnBossDeathExplosion(CMover* boss);
+// The burst that opens a new phase: the part explosion sound, five blast
+// sprites riding at 1/8 of the body's speed at the centre and the four
+// diagonals 50 out, two light flashes and four shock rings on ringLayer, 16
+// pieces at the centre and 12 at each diagonal 30 out, and the shake. The
+// bullet cancel or phase blast that follows differs by boss.
+struct PhaseEntryBurst {
+    int ringLayer;
+    const int* pieces;
+    double centrePieceScale;
+    int shakePower, shakeFrames, shakeAmplitude;
+    double shakeFactor;
+};
+void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst);
+// One small burning explosion of a broken part in its doubled hit box:
+// the point, s = (8 + randomUpTo(-4)) / 10 and one unused draw.
+void spawnBrokenPartExplosion(CMover* part);
+// The sprites of a broken part that bursts: count blast sprites within 20
+// pixels, each with the draws s, vy, vx, dy, dx and one unused draw.
+void spawnBrokenPartBurst(CMover* part, int count);
+
+// --- The stage-1 boss's cannons ---
+// The main cannon with three barrels 60 pixels above the body, and a sub
+// cannon at the body plus (dx, dy). Both choose their attack from the
+// body's pattern word and age every frame.
+void spawnStage1BossMainCannon(CMover* boss);
+void spawnStage1BossSubCannon(CMover* boss, double dx, double dy);
+void updateStage1BossMainCannon(CMover* cannon);
+void updateStage1BossSubCannon(CMover* cannon);
+// The shadow, then the cannon through the body's current draw callback.
+void drawStage1BossMainCannon(CMover* cannon);
+
+// Muzzle offsets by direction frame: the main cannon's three barrels from
+// (x, y + 60), the sub cannon's one from (x, y + 12).
+struct MuzzleOffset {
+    int dx, dy;
+};
+extern const MuzzleOffset mainCannonMuzzles[32][3];
+extern const MuzzleOffset subCannonMuzzles[32];
+
+// A destroyed callback that only releases its record: destroying a shadow,
+// a follower or an attached record just removes it.
+void releaseOnDestroyed(CMover* record);
