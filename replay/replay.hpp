@@ -102,5 +102,33 @@ void scanSystemReplays();
 void openUserReplayList(CMover* menu);
 void openSuperPlayReplayList(CMover* menu);
 void drawReplayConfirm(CMover* menu);
+// The list's confirm page (the message window asks whether to play the
+// entry) and the save-replay screen's question page, whose sub-state picks
+// the question: 0 leave, 1 save into an empty slot, 2 overwrite.
+void confirmReplayPlayback(CMover* menu);
+void saveReplay(CMover* menu);
+// The save screen's question: its list, then the message window.
+void drawSaveReplayConfirm(CMover* menu);
+// The super-play list's object carries this in its maximum hit points.
+constexpr int SUPERPLAY_LIST_KIND = 88888;
+
+// The 88-byte header of a replay file; the lists keep one per file number.
+struct ReplayHeader {
+    std::uint8_t valid;
+    std::uint8_t novice;
+    std::uint8_t reserved[6];
+    std::uint64_t score;
+    char name1P[16];
+    char name2P[16];
+    std::int32_t versionWord;  // version x 100 + game mode; builds up to 1.02 stored the mode alone
+    std::int32_t ship1P;
+    std::int32_t ship2P;
+    std::int32_t date[6];
+    std::int16_t stageCode;
+    std::int16_t continues;
+};
+static_assert(sizeof(ReplayHeader) == 88);
+constexpr int REPLAY_HEADER_COUNT = 52;
+extern ReplayHeader replayHeaders[REPLAY_HEADER_COUNT];
 // The list of downloaded online ranking entries, emptied.
 void clearOnlineRankingEntries();
