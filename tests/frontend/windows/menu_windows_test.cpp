@@ -260,6 +260,12 @@ protected:
                     row.arrows = row.row <= 3;
                     row.atMinimum = row.row == 0;
                     row.hint = row.row == 3;
+                    if (row.row == tintedRow) {
+                        row.tinted = true;
+                        row.tint[0] = 128;
+                        row.tint[1] = 128;
+                        row.tint[2] = 255;
+                    }
                 };
             }
     }
@@ -279,6 +285,13 @@ protected:
             if (c.op == "drawImageScaledRotatedF" && c.args[4] == image) found.push_back(c);
         return found;
     }
+    static int draws(int red, int green, int blue) {
+        int n = 0;
+        for (const KitCall& c : KitRecorder::calls())
+            n += c.op.rfind("drawImage", 0) == 0 && c.red == red && c.green == green && c.blue == blue;
+        return n;
+    }
+    static inline int tintedRow = -1;
     MenuValuePage saved[MENU_VALUE_PAGE_COUNT];
     LayoutPlacement savedPlacement{};
     int savedArrows[2] = {-1, -1}, savedGuide = -1, savedBanner = -1;
@@ -313,6 +326,21 @@ TEST_F(ValueRows, CursorRowShowsItsArrowsByItsStopsAndGreyedRowsNone) {
 
 // The arrows stand outside the window: the clip is widened by 60 on the
 // side where the window's right edge lands.
+// A locked row's texts are dim whatever tint its page gives them.
+TEST_F(ValueRows, GreyedRowsAreDimOverTheirTint) {
+    CMover* m = menuOn(updateSoundPage);
+    m->parent = m;
+    m->age = 40;
+    for (int row : {4, 1}) {
+        tintedRow = row;
+        KitRecorder recorder;
+        drawOptionsMenuPages(m);
+        EXPECT_GT(draws(48, 48, 48), 0) << "row 1 is locked";
+        EXPECT_EQ(draws(128, 128, 255) > 0, row == 4) << "tinted row " << row;
+    }
+    tintedRow = -1;
+}
+
 TEST_F(ValueRows, ArrowRegionWidensTowardTheWindowsRightEdge) {
     CMover* m = menuOn(updateSoundPage);
     m->parent = m;
