@@ -252,10 +252,12 @@ void drawOptionsMenuPages(CMover* menu) {
     // The arrows and the hint stand outside the window on its right side.
     widenClipRight(static_cast<int>(x - half), static_cast<int>(y - s - 5), static_cast<int>(x + half),
                    static_cast<int>(y + s + 5));
-    if (cursorRowDrawn && cursorRow.arrows && !cursorRow.greyed) {
+    if (cursorRowDrawn && !cursorRow.greyed) {
         const double rightX = x + half - 2;
         const double arrowY = cursorRow.y + 7;
-        drawMenuSideArrows(cursorRow.atMinimum, cursorRow.atMaximum, cursorRow.colonX, rightX, arrowY);
+        if (cursorRow.arrows)
+            drawMenuSideArrows(cursorRow.atMinimum, cursorRow.atMaximum, cursorRow.colonX, rightX, arrowY);
+        // A hint row may have no arrows at its current setting; the hint still shows.
         if (cursorRow.hint) drawMenuValueHint(menu, cursorRow, rightX, arrowY);
     }
     resetClip();

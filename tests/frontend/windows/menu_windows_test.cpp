@@ -259,7 +259,7 @@ protected:
                     std::snprintf(row.value, sizeof row.value, "%d", row.row);
                     row.arrows = row.row <= 3;
                     row.atMinimum = row.row == 0;
-                    row.hint = row.row == 3;
+                    row.hint = row.row == 3 || row.row == 5;  // row 5: a hint without arrows
                     if (row.row == tintedRow) {
                         row.tinted = true;
                         row.tint[0] = 128;
@@ -389,6 +389,14 @@ TEST_F(ValueRows, HintOfTheCursorRowWithAndWithoutShotHeld) {
         const std::vector<KitCall> guide = drawsOf(GUIDE);
         ASSERT_EQ(guide.size(), 1u) << "no green icon while SHOT is held";
         EXPECT_EQ(guide[0].blendParam, 64) << "the hint dimmed";
+    }
+    inputRecords[0].current = 0;
+    m->vy = 5;
+    {
+        KitRecorder recorder;
+        drawOptionsMenuPages(m);
+        EXPECT_EQ(drawsOf(ARROW_A).size(), 0u);
+        EXPECT_EQ(drawsOf(GUIDE).size(), 2u) << "the hint of a row without arrows";
     }
     int mode = 0, param = 0;
     getBlendMode(&mode, &param);
