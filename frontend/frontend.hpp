@@ -89,7 +89,6 @@ bool keyPageRowLocked(const CMover* menu, int row);
 bool controllerPageRowLocked(const CMover* menu, int row);
 bool isTrainingRowDisabled(int row, int set);
 // What each value page puts in its rows (placement, value text, stops).
-struct MenuRowLook;
 void describeScreenPageRow(CMover* menu, MenuRowLook& row);
 void describeSystemPageRow(CMover* menu, MenuRowLook& row);
 void describeControllerPageRow(CMover* menu, MenuRowLook& row);
