@@ -82,6 +82,19 @@ void drawPauseConfirmPage(CMover* menu);
 void drawResolutionConfirmPage(CMover* menu);
 // The mode and ship select screen.
 void spawnModeSelectScreen();
+// The row locks of the value pages; the shared drawing greys locked rows.
+bool screenPageRowLocked(const CMover* menu, int row);
+bool soundPageRowLocked(const CMover* menu, int row);
+bool keyPageRowLocked(const CMover* menu, int row);
+bool controllerPageRowLocked(const CMover* menu, int row);
+bool isTrainingRowDisabled(int row, int set);
+// What each value page puts in its rows (placement, value text, stops).
+void describeScreenPageRow(CMover* menu, MenuRowLook& row);
+void describeSystemPageRow(CMover* menu, MenuRowLook& row);
+void describeControllerPageRow(CMover* menu, MenuRowLook& row);
+void describeKeyboardPageRow(CMover* menu, MenuRowLook& row);
+void describeSoundPageRow(CMover* menu, MenuRowLook& row);
+void describeTrainingPageRow(CMover* menu, MenuRowLook& row);
 
 // --- Words and services of the screens after play ---
 // The replay list as it stood when a playback started from it.

@@ -46,6 +46,17 @@ void drawTrainingMenu(CMover* m) { drawOptionsMenuPages(m); }  // waits for the 
 void drawPauseConfirmPage(CMover* m) { drawOptionsMenuPages(m); drawMenuMessageWindow(m); }  // waits for the pause menu
 void drawResolutionConfirmPage(CMover* m) { drawOptionsMenuPages(m); drawMenuMessageWindow(m); }  // waits for the options pages
 void spawnModeSelectScreen() {}           // waits for the mode select
+bool screenPageRowLocked(const CMover*, int) { return false; }      // waits for the options pages
+bool soundPageRowLocked(const CMover*, int) { return false; }       // waits for the options pages
+bool keyPageRowLocked(const CMover*, int) { return false; }         // waits for the key settings pages
+bool controllerPageRowLocked(const CMover*, int) { return false; }  // waits for the key settings pages
+bool isTrainingRowDisabled(int, int) { return false; }              // waits for the training menu
+void describeScreenPageRow(CMover*, MenuRowLook&) {}      // waits for the options pages drawing
+void describeSystemPageRow(CMover*, MenuRowLook&) {}      // waits for the options pages drawing
+void describeControllerPageRow(CMover*, MenuRowLook&) {}  // waits for the options pages drawing
+void describeKeyboardPageRow(CMover*, MenuRowLook&) {}    // waits for the options pages drawing
+void describeSoundPageRow(CMover*, MenuRowLook&) {}       // waits for the options pages drawing
+void describeTrainingPageRow(CMover*, MenuRowLook&) {}    // waits for the training settings drawing
 int replayListSavedCursor = 0;              // waits for the replay lists
 int replayListSavedScroll = 0;              // waits for the replay lists
 unsigned char replayListWasSystem = 0;      // waits for the replay lists

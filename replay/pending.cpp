@@ -37,3 +37,6 @@ void openSuperPlayReplayList(CMover* m) {
     }
 }
 void drawReplayConfirm(CMover* m) { drawOptionsMenuPages(m); }  // waits for the replay lists
+void confirmReplayPlayback(CMover*) {}               // waits for the replay lists
+void saveReplay(CMover*) {}                          // waits for the save-replay screen
+void drawSaveReplayConfirm(CMover* m) { drawMenuMessageWindow(m); }  // waits for the save-replay screen

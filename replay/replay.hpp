@@ -79,5 +79,15 @@ void scanSystemReplays();
 void openUserReplayList(CMover* menu);
 void openSuperPlayReplayList(CMover* menu);
 void drawReplayConfirm(CMover* menu);
+// The list's confirm page (the message window asks whether to play the
+// entry) and the save-replay screen's question page, whose sub-state picks
+// the question: 0 leave, 1 save into an empty slot, 2 overwrite.
+void confirmReplayPlayback(CMover* menu);
+void saveReplay(CMover* menu);
+// The save screen's question: its list, then the message window.
+void drawSaveReplayConfirm(CMover* menu);
+// The super-play list's object carries this in its maximum hit points.
+constexpr int SUPERPLAY_LIST_KIND = 88888;
+
 // The list of downloaded online ranking entries, emptied.
 void clearOnlineRankingEntries();

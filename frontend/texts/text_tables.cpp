@@ -8,7 +8,7 @@ const char* const mainMenuTexts_CELLS[8 * 10] = {
     // en
     "START GAME", "SETTINGS", "TRAINING", "REPLAY", "SUPERPLAY REPLAY", "RANKING", "STATS", "QUIT GAME", nullptr, nullptr,
     // ja
-    "GAME START", "OPTION", "TRAINING", "REPLAY", "SUPER REPLAY", "RANKING", "RECORD", "EXIT", nullptr, nullptr,
+    "START GAME", "SETTINGS", "TRAINING", "REPLAY", "SUPER REPLAY", "RANKING", "RECORD", "QUIT GAME", nullptr, nullptr,
     // fr
     "JOUER", "R$E{GLAGES", "ENTRA$I^NEMENT", "REPLAY", "REPLAY SUPERPLAY", "CLASSEMENT", "STATISTIQUES", "QUITTER", nullptr, nullptr,
     // es
@@ -27,7 +27,7 @@ const char* const startGameTexts_CELLS[8 * 8] = {
     // en
     "NOVICE", "ARCADE", "", "BACK", nullptr, nullptr, nullptr, nullptr,
     // ja
-    "NOVICE", "ARCADE", "", "BACK", nullptr, nullptr, nullptr, nullptr,
+    "NOVICE", "ARCADE", "", "\x96\xDF\x82\xE9", nullptr, nullptr, nullptr, nullptr,
     // fr
     "NOVICE", "ARCADE", "", "RETOUR", nullptr, nullptr, nullptr, nullptr,
     // es
@@ -46,7 +46,7 @@ const char* const rankingMenuTexts_CELLS[8 * 8] = {
     // en
     "NOVICE RANKING", "ARCADE RANKING", "NOVICE RANKING(Online)", "ARCADE RANKING(Online)", "", "BACK", nullptr, nullptr,
     // ja
-    "NOVICE RANKING", "ARCADE RANKING", "NOVICE RANKING(Online)", "ARCADE RANKING(Online)", "", "BACK", nullptr, nullptr,
+    "NOVICE \x83\x89\x83\x93\x83L\x83\x93\x83O", "ARCADE \x83\x89\x83\x93\x83L\x83\x93\x83O", "NOVICE (\x83I\x83\x93\x83\x89\x83\x43\x83\x93)", "ARCADE (\x83I\x83\x93\x83\x89\x83\x43\x83\x93)", "", "\x96\xDF\x82\xE9", nullptr, nullptr,
     // fr
     "CLASSEMENT NOVICE", "CLASSEMENT ARCADE", "NOVICE(En ligne)", "ARCADE(En ligne)", "", "RETOUR", nullptr, nullptr,
     // es
@@ -65,7 +65,7 @@ const char* const statsPageTexts_CELLS[8 * 20] = {
     // en
     "\x81y STAGE COMPLETE \x81z", "", "", "", "", "", "", "\x81y PLAY COUNT \x81z", "", "", "", "", "", "\x81y TOTAL STAR \x81z", "", "\x81y TOTAL PLAY TIME \x81z", "", "", "BACK", nullptr,
     // ja
-    "\x81y STAGE COMPLETE \x81z", "", "", "", "", "", "", "\x81y PLAY COUNT \x81z", "", "", "", "", "", "\x81y TOTAL STAR \x81z", "", "\x81y TOTAL PLAY TIME \x81z", "", "", "BACK", nullptr,
+    "\x81y \x83X\x83\x65\x81[\x83W\x83N\x83\x8A\x83\x41 \x81z", "", "", "", "", "", "", "\x81y \x83v\x83\x8C\x83\x43\x89\xF1\x90\x94 \x81z", "", "", "", "", "", "\x81y \x83X\x83^\x81[\x90\x94 \x81z", "", "\x81y \x83v\x83\x8C\x83\x43\x8E\x9E\x8A\xD4 \x81z", "", "", "\x96\xDF\x82\xE9", nullptr,
     // fr
     "\x81y NIVEAUX TERMIN$E{S \x81z", "", "", "", "", "", "", "\x81y PARTIES JOU$E{ES \x81z", "", "", "", "", "", "\x81y $E{TOILES \x81z", "", "\x81y TEMPS DE JEU \x81z", "", "", "RETOUR", nullptr,
     // es
@@ -84,7 +84,7 @@ const char* const optionsTopTexts_CELLS[8 * 16] = {
     // en
     "SCREEN SETTINGS", "SYSTEM SETTINGS", "KEY SETTINGS", "SOUND SETTINGS", "", "BACK", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "SCREEN SETTINGS", "SYSTEM SETTINGS", "KEY SETTINGS", "SOUND SETTINGS", "", "BACK", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "\x89\xE6\x96\xCA\x90\xDD\x92\xE8", "\x83V\x83X\x83\x65\x83\x80\x90\xDD\x92\xE8", "\x83L\x81[\x90\xDD\x92\xE8", "\x83T\x83\x45\x83\x93\x83h\x90\xDD\x92\xE8", "", "\x96\xDF\x82\xE9", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "$E{CRAN", "SYST$E}ME", "COMMANDES", "SON", "", "RETOUR", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -103,7 +103,7 @@ const char* const screenPageTexts_CELLS[8 * 16] = {
     // en
     "GAME RESOLUTION", "MODE", "FULL SCREEN RESOLUTION", "Vsync", "APPLY", "", "ROTATION", "STRETCH X", "STRETCH Y", "MOVE X", "MOVE Y", "SCALING", "", "BACK", nullptr, nullptr,
     // ja
-    "GAME RESOLUTION", "MODE", "FULL SCREEN RESOLUTION", "Vsync", "APPLY", "", "ROTATION", "STRETCH X", "STRETCH Y", "MOVE X", "MOVE Y", "SCALING", "", "BACK", nullptr, nullptr,
+    "\x83Q\x81[\x83\x80\x89\xF0\x91\x9C\x93x", "\x95\\\x8E\xA6\x83\x82\x81[\x83h", "\x83t\x83\x8B\x83X\x83N\x83\x8A\x81[\x83\x93\x89\xF0\x91\x9C\x93x", "\x90\x82\x92\xBC\x93\xAF\x8A\xFA", "\x93K\x97p", "", "\x89\xE6\x96\xCA\x89\xF1\x93]", "\x89\xA1\x8Ag\x91\xE5\x97\xA6", "\x8F\x63\x8Ag\x91\xE5\x97\xA6", "\x89\xA1\x88\xCA\x92u", "\x8F\x63\x88\xCA\x92u", "\x8Ag\x91\xE5\x95\xFB\x96@", "", "\x96\xDF\x82\xE9", nullptr, nullptr,
     // fr
     "R$E{SOLUTION DU JEU", "MODE", "R$E{SOLUTION PLEIN $E{CRAN", "Vsync", "APPLIQUER", "", "ROTATION", "$E{TIREMENT X", "$E{TIREMENT Y", "D$E{CALAGE X", "D$E{CALAGE Y", "FILTRAGE", "", "RETOUR", nullptr, nullptr,
     // es
@@ -122,7 +122,7 @@ const char* const systemPageTexts_CELLS[8 * 16] = {
     // en
     "LANGUAGE", "VIBRATION", "PANEL TYPE", "MEDAL DISP", "FPS DISP", "FPS GAUGE DISP", "KEY INPUT DISP", "", "BACK", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "LANGUAGE", "VIBRATION", "PANEL TYPE", "MEDAL DISP", "FPS DISP", "FPS GAUGE DISP", "KEY INPUT DISP", "", "BACK", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "\x8C\xBE\x8C\xEA", "\x90U\x93\xAE", "\x83p\x83l\x83\x8B\x83^\x83\x43\x83v", "\x83\x81\x83_\x83\x8B\x95\\\x8E\xA6", "FPS\x95\\\x8E\xA6", "FPS\x83Q\x81[\x83W\x95\\\x8E\xA6", "\x83L\x81[\x93\xFC\x97\xCD\x95\\\x8E\xA6", "", "\x96\xDF\x82\xE9", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "LANGUE", "VIBRATION", "TYPE DE PANNEAU", "M$E{DAILLES", "AFFICHAGE FPS", "JAUGE FPS", "TOUCHES", "", "RETOUR", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -141,7 +141,7 @@ const char* const keyPageTexts_CELLS[8 * 16] = {
     // en
     "CONTROLLER SETTINGS", "KEYBOARD SETTINGS", "", "BACK", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "CONTROLLER SETTINGS", "KEYBOARD SETTINGS", "", "BACK", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "\x83R\x83\x93\x83g\x83\x8D\x81[\x83\x89\x81[\x90\xDD\x92\xE8", "\x83L\x81[\x83{\x81[\x83h\x90\xDD\x92\xE8", "", "\x96\xDF\x82\xE9", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "MANETTE", "CLAVIER", "", "RETOUR", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -160,7 +160,7 @@ const char* const controllerPageTexts_CELLS[8 * 16] = {
     // en
     "1P Controller", "1P SHOT (OK)", "1P LOCK (CANCEL)", "1P BREAK", "1P PAUSE (START)", "", "2P Controller", "2P SHOT (OK)", "2P LOCK (CANCEL)", "2P BREAK", "2P PAUSE (START)", "", "BACK", nullptr, nullptr, nullptr,
     // ja
-    "1P Controller", "1P SHOT (OK)", "1P LOCK (CANCEL)", "1P BREAK", "1P PAUSE (START)", "", "2P Controller", "2P SHOT (OK)", "2P LOCK (CANCEL)", "2P BREAK", "2P PAUSE (START)", "", "BACK", nullptr, nullptr, nullptr,
+    "1P \x83R\x83\x93\x83g\x83\x8D\x81[\x83\x89\x81[", "1P \x83V\x83\x87\x83\x62\x83g(\x8C\x88\x92\xE8)", "1P \x83\x8D\x83\x62\x83N(\x83L\x83\x83\x83\x93\x83Z\x83\x8B)", "1P \x83u\x83\x8C\x83\x43\x83N", "1P \x83|\x81[\x83Y(\x83X\x83^\x81[\x83g)", "", "2P \x83R\x83\x93\x83g\x83\x8D\x81[\x83\x89\x81[", "2P \x83V\x83\x87\x83\x62\x83g(\x8C\x88\x92\xE8)", "2P \x83\x8D\x83\x62\x83N(\x83L\x83\x83\x83\x93\x83Z\x83\x8B)", "2P \x83u\x83\x8C\x83\x43\x83N", "2P \x83|\x81[\x83Y(\x83X\x83^\x81[\x83g)", "", "\x96\xDF\x82\xE9", nullptr, nullptr, nullptr,
     // fr
     "1P Manette", "1P TIR (OK)", "1P VERROU (ANNULER)", "1P BREAK", "1P PAUSE (START)", "", "2P Manette", "2P TIR (OK)", "2P VERROU (ANNULER)", "2P BREAK", "2P PAUSE (START)", "", "RETOUR", nullptr, nullptr, nullptr,
     // es
@@ -179,7 +179,7 @@ const char* const keyboardPageTexts_CELLS[8 * 24] = {
     // en
     "1P UP", "1P DOWN", "1P LEFT", "1P RIGHT", "1P SHOT (OK)", "1P LOCK (CANCEL)", "1P BREAK", "1P PAUSE (START)", "", "2P UP", "2P DOWN", "2P LEFT", "2P RIGHT", "2P SHOT (OK)", "2P LOCK (CANCEL)", "2P BREAK", "2P PAUSE (START)", "", "BACK", nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "1P UP", "1P DOWN", "1P LEFT", "1P RIGHT", "1P SHOT (OK)", "1P LOCK (CANCEL)", "1P BREAK", "1P PAUSE (START)", "", "2P UP", "2P DOWN", "2P LEFT", "2P RIGHT", "2P SHOT (OK)", "2P LOCK (CANCEL)", "2P BREAK", "2P PAUSE (START)", "", "BACK", nullptr, nullptr, nullptr, nullptr, nullptr,
+    "1P \x8F\xE3", "1P \x89\xBA", "1P \x8D\xB6", "1P \x89\x45", "1P \x83V\x83\x87\x83\x62\x83g(\x8C\x88\x92\xE8)", "1P \x83\x8D\x83\x62\x83N(\x83L\x83\x83\x83\x93\x83Z\x83\x8B)", "1P \x83u\x83\x8C\x83\x43\x83N", "1P \x83|\x81[\x83Y(\x83X\x83^\x81[\x83g)", "", "2P \x8F\xE3", "2P \x89\xBA", "2P \x8D\xB6", "2P \x89\x45", "2P \x83V\x83\x87\x83\x62\x83g(\x8C\x88\x92\xE8)", "2P \x83\x8D\x83\x62\x83N(\x83L\x83\x83\x83\x93\x83Z\x83\x8B)", "2P \x83u\x83\x8C\x83\x43\x83N", "2P \x83|\x81[\x83Y(\x83X\x83^\x81[\x83g)", "", "\x96\xDF\x82\xE9", nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "1P HAUT", "1P BAS", "1P GAUCHE", "1P DROITE", "1P TIR (OK)", "1P VERROU (ANNULER)", "1P BREAK", "1P PAUSE (START)", "", "2P HAUT", "2P BAS", "2P GAUCHE", "2P DROITE", "2P TIR (OK)", "2P VERROU (ANNULER)", "2P BREAK", "2P PAUSE (START)", "", "RETOUR", nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -198,7 +198,7 @@ const char* const soundPageTexts_CELLS[8 * 16] = {
     // en
     "MUSIC VOLUME", "SOUND VOLUME", "MUSIC SETTINGS", "SET STAGE BGM MODE", "STAGE 1 MUSIC", "STAGE 2 MUSIC", "STAGE 3 MUSIC", "STAGE 4 MUSIC", "STAGE 5 MUSIC", "", "BACK", nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "MUSIC VOLUME", "SOUND VOLUME", "MUSIC SETTINGS", "SET STAGE BGM MODE", "STAGE 1 MUSIC", "STAGE 2 MUSIC", "STAGE 3 MUSIC", "STAGE 4 MUSIC", "STAGE 5 MUSIC", "", "BACK", nullptr, nullptr, nullptr, nullptr, nullptr,
+    "BGM\x89\xB9\x97\xCA", "\x8C\xF8\x89\xCA\x89\xB9\x97\xCA", "BGM\x90\xDD\x92\xE8", "\x83X\x83\x65\x81[\x83WBGM\x90\xDD\x92\xE8", "\x83X\x83\x65\x81[\x83W1 BGM", "\x83X\x83\x65\x81[\x83W2 BGM", "\x83X\x83\x65\x81[\x83W3 BGM", "\x83X\x83\x65\x81[\x83W4 BGM", "\x83X\x83\x65\x81[\x83W5 BGM", "", "\x96\xDF\x82\xE9", nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "VOLUME MUSIQUE", "VOLUME EFFETS", "MUSIQUE", "MUSIQUE PAR NIVEAU", "MUSIQUE NIVEAU 1", "MUSIQUE NIVEAU 2", "MUSIQUE NIVEAU 3", "MUSIQUE NIVEAU 4", "MUSIQUE NIVEAU 5", "", "RETOUR", nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -217,7 +217,7 @@ const char* const pauseTexts_CELLS[8 * 16] = {
     // en
     "BACK TO GAME", "RESTART(THIS STAGE)", "RESTART(STAGE 1)", "SETTINGS", "RETURN TO TITLE", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "BACK TO GAME", "RESTART(THIS STAGE)", "RESTART(STAGE 1)", "SETTINGS", "RETURN TO TITLE", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "\x83Q\x81[\x83\x80\x82\xC9\x96\xDF\x82\xE9", "\x83\x8A\x83X\x83^\x81[\x83g(\x8C\xBB\x83X\x83\x65\x81[\x83W)", "\x83\x8A\x83X\x83^\x81[\x83g(\x83X\x83\x65\x81[\x83W1)", "\x90\xDD\x92\xE8", "\x83^\x83\x43\x83g\x83\x8B\x82\xC9\x96\xDF\x82\xE9", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "REPRENDRE", "RECOMMENCER(NIVEAU)", "RECOMMENCER(NIVEAU 1)", "R$E{GLAGES", "RETOUR AU TITRE", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -236,7 +236,7 @@ const char* const pauseShortTexts_CELLS[8 * 16] = {
     // en
     "BACK TO GAME", "RESTART", "SETTINGS", "RETURN TO TITLE", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "BACK TO GAME", "RESTART", "SETTINGS", "RETURN TO TITLE", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "\x83Q\x81[\x83\x80\x82\xC9\x96\xDF\x82\xE9", "\x83\x8A\x83X\x83^\x81[\x83g", "\x90\xDD\x92\xE8", "\x83^\x83\x43\x83g\x83\x8B\x82\xC9\x96\xDF\x82\xE9", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "REPRENDRE", "RECOMMENCER", "R$E{GLAGES", "RETOUR AU TITRE", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -255,7 +255,7 @@ const char* const pauseTrainingTexts_CELLS[8 * 16] = {
     // en
     "BACK TO GAME", "RESTART", "SETTINGS", "RETURN TO TITLE", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "BACK TO GAME", "RESTART", "SETTINGS", "RETURN TO TITLE", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "\x83Q\x81[\x83\x80\x82\xC9\x96\xDF\x82\xE9", "\x83\x8A\x83X\x83^\x81[\x83g", "\x90\xDD\x92\xE8", "\x83^\x83\x43\x83g\x83\x8B\x82\xC9\x96\xDF\x82\xE9", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "REPRENDRE", "RECOMMENCER", "R$E{GLAGES", "RETOUR AU TITRE", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -274,7 +274,7 @@ const char* const pausePlaybackTexts_CELLS[8 * 8] = {
     // en
     "BACK TO GAME", "SETTINGS", "RETURN TO TITLE", nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "BACK TO GAME", "SETTINGS", "RETURN TO TITLE", nullptr, nullptr, nullptr, nullptr, nullptr,
+    "\x83Q\x81[\x83\x80\x82\xC9\x96\xDF\x82\xE9", "\x90\xDD\x92\xE8", "\x83^\x83\x43\x83g\x83\x8B\x82\xC9\x96\xDF\x82\xE9", nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "REPRENDRE", "R$E{GLAGES", "RETOUR AU TITRE", nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -293,7 +293,7 @@ const char* const trainingBoostTexts_CELLS[8 * 32] = {
     // en
     "SET", "LEVEL", "MODE", "SHIP TYPE", "STAGE & AREA", "REMAINING", "BREAK MODE", "BREAK GAUGE", "BOMB LINE", "STAR COUNT", "BOOST COUNT TOTAL", "CURRENT BOOST COUNT", "MAX-BREAK STARS RECEIVED", "", "", "", "BACK", "START TRAINING", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "SET", "LEVEL", "MODE", "SHIP TYPE", "STAGE & AREA", "REMAINING", "BREAK MODE", "BREAK GAUGE", "BOMB LINE", "STAR COUNT", "BOOST COUNT TOTAL", "CURRENT BOOST COUNT", "MAX-BREAK STARS RECEIVED", "", "", "", "BACK", "START TRAINING", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "\x83Z\x83\x62\x83g", "\x93\xEF\x88\xD5\x93x", "\x83\x82\x81[\x83h", "\x83V\x83\x62\x83v", "\x83X\x83\x65\x81[\x83W & \x83G\x83\x8A\x83\x41", "\x8E\x63\x8B@", "\x83u\x83\x8C\x83\x43\x83N\x83\x82\x81[\x83h", "\x83u\x83\x8C\x83\x43\x83N\x83Q\x81[\x83W", "\x83{\x83\x80\x83\x89\x83\x43\x83\x93", "\x83X\x83^\x81[\x90\x94", "\x83u\x81[\x83X\x83g\x83J\x83\x45\x83\x93\x83g(\x91S\x91\xCC)", "\x83u\x81[\x83X\x83g\x83J\x83\x45\x83\x93\x83g(\x8C\xBB\x8D\xDD)", "MAX\x83u\x83\x8C\x83\x43\x83N\x8E\x9E\x82\xCC\x8E\xE6\x93\xBE\x83X\x83^\x81[", "", "", "", "\x96\xDF\x82\xE9", "\x83g\x83\x8C\x81[\x83j\x83\x93\x83O\x8AJ\x8En", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "SET", "NIVEAU", "MODE", "VAISSEAU", "NIVEAU & ZONE", "VIES", "MODE BREAK", "JAUGE BREAK", "LIGNE BOMBE", "$E{TOILES", "BOOST TOTAL", "BOOST ACTUEL", "$E{TOILES MAX-BREAK", "", "", "", "RETOUR", "COMMENCER", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -312,7 +312,7 @@ const char* const trainingTexts_CELLS[8 * 32] = {
     // en
     "SET", "LEVEL", "MODE", "SHIP TYPE", "STAGE & AREA", "REMAINING", "BREAK GAUGE (MAIN)", "BREAK GAUGE (SUB)", "BOMB LINE", "STAR COUNT", "BREAK RATE", "BREAK MODE", "BREAK MODE TIMER", "LOCK ON RATE", "LOCK ON RATE TIMER", "", "BACK", "START TRAINING", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "SET", "LEVEL", "MODE", "SHIP TYPE", "STAGE & AREA", "REMAINING", "BREAK GAUGE (MAIN)", "BREAK GAUGE (SUB)", "BOMB LINE", "STAR COUNT", "BREAK RATE", "BREAK MODE", "BREAK MODE TIMER", "LOCK ON RATE", "LOCK ON RATE TIMER", "", "BACK", "START TRAINING", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "\x83Z\x83\x62\x83g", "\x93\xEF\x88\xD5\x93x", "\x83\x82\x81[\x83h", "\x83V\x83\x62\x83v", "\x83X\x83\x65\x81[\x83W & \x83G\x83\x8A\x83\x41", "\x8E\x63\x8B@", "\x83u\x83\x8C\x83\x43\x83N\x83Q\x81[\x83W(\x83\x81\x83\x43\x83\x93)", "\x83u\x83\x8C\x83\x43\x83N\x83Q\x81[\x83W(\x83T\x83u)", "\x83{\x83\x80\x83\x89\x83\x43\x83\x93", "\x83X\x83^\x81[\x90\x94", "\x83u\x83\x8C\x83\x43\x83N\x83\x8C\x81[\x83g", "\x83u\x83\x8C\x83\x43\x83N\x83\x82\x81[\x83h", "\x83u\x83\x8C\x83\x43\x83N\x83\x82\x81[\x83h\x83^\x83\x43\x83}\x81[", "\x83\x8D\x83\x62\x83N\x83I\x83\x93\x83\x8C\x81[\x83g", "\x83\x8D\x83\x62\x83N\x83I\x83\x93\x83\x8C\x81[\x83g\x83^\x83\x43\x83}\x81[", "", "\x96\xDF\x82\xE9", "\x83g\x83\x8C\x81[\x83j\x83\x93\x83O\x8AJ\x8En", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "SET", "NIVEAU", "MODE", "VAISSEAU", "NIVEAU & ZONE", "VIES", "JAUGE BREAK (1)", "JAUGE BREAK (2)", "LIGNE BOMBE", "$E{TOILES", "TAUX BREAK", "MODE BREAK", "DUR$E{E BREAK", "TAUX LOCK ON", "DUR$E{E LOCK ON", "", "RETOUR", "COMMENCER", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -350,7 +350,7 @@ const char* const layoutNames_CELLS[8 * 8] = {
     // en
     "NORMAL", "VERTICAL1", "VERTICAL2", "NORMAL", "VERTICAL1", "VERTICAL2", nullptr, nullptr,
     // ja
-    "NORMAL", "VERTICAL1", "VERTICAL2", "NORMAL", "VERTICAL1", "VERTICAL2", nullptr, nullptr,
+    "\x89\xA1\x89\xE6\x96\xCA", "\x8F\x63\x89\xE6\x96\xCA\x31", "\x8F\x63\x89\xE6\x96\xCA\x32", "\x89\xA1\x89\xE6\x96\xCA", "\x8F\x63\x89\xE6\x96\xCA\x31", "\x8F\x63\x89\xE6\x96\xCA\x32", nullptr, nullptr,
     // fr
     "NORMAL", "VERTICAL1", "VERTICAL2", "NORMAL", "VERTICAL1", "VERTICAL2", nullptr, nullptr,
     // es
@@ -426,7 +426,7 @@ const char* const stageMusicNames_CELLS[8 * 2] = {
     // en
     "REGULAR", "OTHER",
     // ja
-    "REGULAR", "OTHER",
+    "\x83\x66\x83t\x83H\x83\x8B\x83g", "\x95\xCF\x8DX",
     // fr
     "NORMALE", "AUTRE",
     // es
@@ -464,7 +464,7 @@ const char* const stageAreaSuffixes_CELLS[8 * 4] = {
     // en
     "", "M-BOSS", "BOSS", "EX-BOSS",
     // ja
-    "", "M-BOSS", "BOSS", "EX-BOSS",
+    "", "\x92\x86\x83{\x83X", "\x83{\x83X", "EX\x83{\x83X",
     // fr
     "", "MINI-BOSS", "BOSS", "BOSS EX",
     // es
@@ -502,7 +502,7 @@ const char* const windowModeNames_CELLS[8 * 8] = {
     // en
     "WINDOW", "FULL SCREEN", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "WINDOW", "FULL SCREEN", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "\x83\x45\x83\x42\x83\x93\x83h\x83\x45", "\x83t\x83\x8B\x83X\x83N\x83\x8A\x81[\x83\x93", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "FEN$E^TRE", "PLEIN $E{CRAN", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -559,7 +559,7 @@ const char* const okBackTexts_CELLS[8 * 2] = {
     // en
     "OK", "BACK",
     // ja
-    "OK", "BACK",
+    "\x8C\x88\x92\xE8", "\x96\xDF\x82\xE9",
     // fr
     "OK", "RETOUR",
     // es
@@ -578,7 +578,7 @@ const char* const okReturnTexts_CELLS[8 * 2] = {
     // en
     "OK", "RETURN TO TITLE",
     // ja
-    "OK", "RETURN TO TITLE",
+    "\x8C\x88\x92\xE8", "\x83^\x83\x43\x83g\x83\x8B\x82\xC9\x96\xDF\x82\xE9",
     // fr
     "OK", "RETOUR AU TITRE",
     // es
@@ -597,7 +597,7 @@ const char* const thanksTexts_CELLS[8 * 3] = {
     // en
     "Thanks for playing.", "Please try again!", nullptr,
     // ja
-    "Thanks for playing.", "Please try again!", nullptr,
+    "\x83v\x83\x8C\x83\x43\x82\xB5\x82\xC4\x82\xAD\x82\xEA\x82\xC4\x82\xA0\x82\xE8\x82\xAA\x82\xC6\x82\xA4\x81\x42", "\x82\xE0\x82\xA4\x88\xEA\x93x\x92\xA7\x90\xED\x82\xB5\x82\xC4\x82\xAD\x82\xBE\x82\xB3\x82\xA2\x81\x42", nullptr,
     // fr
     "Merci d'avoir jou$e{.", "R$e{essayez !", nullptr,
     // es
@@ -616,7 +616,7 @@ const char* const rankingFilterTexts_CELLS[8 * 8] = {
     // en
     "Filter", "Your rankings", "Friend's scores", "BACK", nullptr, nullptr, nullptr, nullptr,
     // ja
-    "Filter", "Your rankings", "Friend's scores", "BACK", nullptr, nullptr, nullptr, nullptr,
+    "\x95\\\x8E\xA6\x90\xD8\x91\xD6", "\x8E\xA9\x95\xAA\x82\xCC\x83\x89\x83\x93\x83L\x83\x93\x83O", "\x83t\x83\x8C\x83\x93\x83h\x82\xCC\x83X\x83R\x83\x41", "\x96\xDF\x82\xE9", nullptr, nullptr, nullptr, nullptr,
     // fr
     "Filtre", "Vos classements", "Scores des amis", "RETOUR", nullptr, nullptr, nullptr, nullptr,
     // es
@@ -635,7 +635,7 @@ const char* const scoreKindTexts_CELLS[8 * 16] = {
     // en
     "TOTAL SCORE", "STAGE 1 SCORE", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "TOTAL SCORE", "STAGE 1 SCORE", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "\x83g\x81[\x83^\x83\x8B\x83X\x83R\x83\x41", "\x83X\x83\x65\x81[\x83W1\x83X\x83R\x83\x41", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "SCORE TOTAL", "SCORE NIVEAU 1", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -654,7 +654,7 @@ const char* const scoreFilterTexts_CELLS[8 * 2] = {
     // en
     "All scores", "Official scores only",
     // ja
-    "All scores", "Official scores only",
+    "\x91S\x82\xC4\x82\xCC\x83X\x83R\x83\x41", "\x8C\xF6\x8E\xAE\x83X\x83R\x83\x41\x82\xCC\x82\xDD",
     // fr
     "Tous les scores", "Scores officiels",
     // es
@@ -673,7 +673,7 @@ const char* const stageResultTexts_CELLS[8 * 12] = {
     // en
     "No Lives Lost", "Time Bonus", "Play Rank", "Total Score", "Break Count Bonus", "Stage Stars", "Total Stars", "Game clear lives remaining bonus", "Bonus Total", " Today's High score !", "Personal Best !", nullptr,
     // ja
-    "No Lives Lost", "Time Bonus", "Play Rank", "Total Score", "Break Count Bonus", "Stage Stars", "Total Stars", "Game clear lives remaining bonus", "Bonus Total", " Today's High score !", "Personal Best !", nullptr,
+    "\x8E\x63\x8B@\x82\xBB\x82\xCC\x82\xDC\x82\xDC", "\x83^\x83\x43\x83\x80\x42ONUS", "\x83v\x83\x8C\x83\x43\x83\x89\x83\x93\x83N", "\x83g\x81[\x83^\x83\x8B\x83X\x83R\x83\x41", "\x83u\x83\x8C\x83\x43\x83N\x89\xF1\x90\x94\x42ONUS", "\x83X\x83\x65\x81[\x83W\x83X\x83^\x81[", "\x83g\x81[\x83^\x83\x8B\x83X\x83^\x81[", "\x83N\x83\x8A\x83\x41\x8E\x9E\x8E\x63\x8B@BONUS", "BONUS\x8D\x87\x8Cv", " \x96{\x93\xFA\x82\xCC\x83n\x83\x43\x83X\x83R\x83\x41", "\x8D\xC5\x8D\x82\x8BL\x98^\x8DX\x90V", nullptr,
     // fr
     "Aucune vie perdue", "Bonus de temps", "Rang", "Score total", "Bonus de break", "$E{toiles du niveau", "$E{toiles totales", "Bonus de vies restantes", "Total des bonus", " Meilleur score du jour !", "Record personnel !", nullptr,
     // es
@@ -732,14 +732,14 @@ const MenuTextTable* const allMenuTextTables[] = {
 };
 const int allMenuTextTableCount = 36;
 
-const LanguageMessage achievementUnlockedTexts{{"Achievement Unlocked", "Achievement Unlocked", "Succ$e}s d$e{bloqu$e{", "Logro desbloqueado", "Obiettivo sbloccato", "Erfolg freigeschaltet", "Conquista desbloqueada", "Osi$a;gni$e;cie odblokowane"}, "achievementUnlockedTexts"};
-const LanguageMessage connectionFailedTexts{{"Connection failed", "Connection failed", "$E{chec de connexion", "Error de conexi$o{n", "Connessione fallita", "Verbindung fehlgeschlagen", "Falha na conex$a~o", "B$l/$a;d po$l/$a;czenia"}, "connectionFailedTexts"};
-const LanguageMessage skipCaptionTexts{{"PRESS START to SKIP", "PRESS START to SKIP", "START pour PASSER", "START para SALTAR", "START per SALTARE", "START zum $U:BERSPRINGEN", "START para PULAR", "START, aby POMIN$A;$C{"}, "skipCaptionTexts"};
-const LanguageMessage entryCountTexts{{"Entries", "Entries", "Entr$e{es", "Entradas", "Voci", "Eintr$a:ge", "Entradas", "Wpisy"}, "entryCountTexts"};
-const LanguageMessage setupPromptTexts{{"Press ENTER to setup", "Press ENTER to setup", "ENTR$E{E pour r$e{gler", "ENTER para ajustar", "INVIO per impostare", "ENTER zum Einstellen", "ENTER para ajustar", "ENTER, aby ustawi$c{"}, "setupPromptTexts"};
-const LanguageMessage keyPromptTexts{{"Press key to set", "Press key to set", "Appuyez sur une touche", "Pulsa una tecla", "Premi un tasto", "Taste dr$u:cken", "Aperte uma tecla", "Naci$s{nij klawisz"}, "keyPromptTexts"};
-const LanguageMessage unofficialRecordTexts{{"WARNING  Due to the current framerate, the score will be registered as an unofficial record.", "WARNING  Due to the current framerate, the score will be registered as an unofficial record.", "ATTENTION  $A} cause de la fr$e{quence d'images, le score sera enregistr$e{ comme non officiel.", "AVISO  Por la tasa de im$a{genes actual, la puntuaci$o{n se registrar$a{ como no oficial.", "ATTENZIONE  A causa del framerate, il punteggio sar$a} registrato come non ufficiale.", "WARNUNG  Wegen der Bildrate wird die Punktzahl als inoffizieller Rekord gespeichert.", "AVISO  Devido $a} taxa de quadros, a pontua$c;$a~o ser$a{ registrada como n$a~o oficial.", "UWAGA  Z powodu liczby klatek wynik zostanie zapisany jako nieoficjalny."}, "unofficialRecordTexts"};
-const LanguageMessage frameRateProblemTexts{{"There was a problem measuring your framerate, the score will be registered as an unofficial record.", "There was a problem measuring your framerate, the score will be registered as an unofficial record.", "La fr$e{quence d'images n'a pas pu $e^tre mesur$e{e, le score sera enregistr$e{ comme non officiel.", "No se pudo medir la tasa de im$a{genes, la puntuaci$o{n se registrar$a{ como no oficial.", "Impossibile misurare il framerate, il punteggio sar$a} registrato come non ufficiale.", "Die Bildrate konnte nicht gemessen werden, die Punktzahl wird als inoffiziell gespeichert.", "N$a~o foi poss$i{vel medir a taxa de quadros, a pontua$c;$a~o ser$a{ registrada como n$a~o oficial.", "Nie uda$l/o si$e; zmierzy$c{ liczby klatek, wynik zostanie zapisany jako nieoficjalny."}, "frameRateProblemTexts"};
+const LanguageMessage achievementUnlockedTexts{{"Achievement Unlocked", "\x8E\xC0\x90\xD1\x82\xF0\x89\xF0\x8F\x9C\x82\xB5\x82\xDC\x82\xB5\x82\xBD", "Succ$e}s d$e{bloqu$e{", "Logro desbloqueado", "Obiettivo sbloccato", "Erfolg freigeschaltet", "Conquista desbloqueada", "Osi$a;gni$e;cie odblokowane"}, "achievementUnlockedTexts"};
+const LanguageMessage connectionFailedTexts{{"Connection failed", "\x90\xDA\x91\xB1\x82\xC9\x8E\xB8\x94s\x82\xB5\x82\xDC\x82\xB5\x82\xBD", "$E{chec de connexion", "Error de conexi$o{n", "Connessione fallita", "Verbindung fehlgeschlagen", "Falha na conex$a~o", "B$l/$a;d po$l/$a;czenia"}, "connectionFailedTexts"};
+const LanguageMessage skipCaptionTexts{{"PRESS START to SKIP", "PRESS START \x82\xC5\x83X\x83L\x83\x62\x83v", "START pour PASSER", "START para SALTAR", "START per SALTARE", "START zum $U:BERSPRINGEN", "START para PULAR", "START, aby POMIN$A;$C{"}, "skipCaptionTexts"};
+const LanguageMessage entryCountTexts{{"Entries", "\x83G\x83\x93\x83g\x83\x8A\x81[\x90\x94", "Entr$e{es", "Entradas", "Voci", "Eintr$a:ge", "Entradas", "Wpisy"}, "entryCountTexts"};
+const LanguageMessage setupPromptTexts{{"Press ENTER to setup", "ENTER\x82\xC5\x90\xDD\x92\xE8", "ENTR$E{E pour r$e{gler", "ENTER para ajustar", "INVIO per impostare", "ENTER zum Einstellen", "ENTER para ajustar", "ENTER, aby ustawi$c{"}, "setupPromptTexts"};
+const LanguageMessage keyPromptTexts{{"Press key to set", "\x83L\x81[\x82\xF0\x93\xFC\x97\xCD\x82\xB5\x82\xC4\x82\xAD\x82\xBE\x82\xB3\x82\xA2", "Appuyez sur une touche", "Pulsa una tecla", "Premi un tasto", "Taste dr$u:cken", "Aperte uma tecla", "Naci$s{nij klawisz"}, "keyPromptTexts"};
+const LanguageMessage unofficialRecordTexts{{"WARNING  Due to the current framerate, the score will be registered as an unofficial record.", "\x8Cx\x8D\x90  \x8C\xBB\x8D\xDD\x82\xCC\x83t\x83\x8C\x81[\x83\x80\x83\x8C\x81[\x83g\x82\xCC\x82\xBD\x82\xDF\x81\x41\x83X\x83R\x83\x41\x82\xCD\x94\xF1\x8C\xF6\x8E\xAE\x8BL\x98^\x82\xC6\x82\xB5\x82\xC4\x93o\x98^\x82\xB3\x82\xEA\x82\xDC\x82\xB7\x81\x42", "ATTENTION  $A} cause de la fr$e{quence d'images, le score sera enregistr$e{ comme non officiel.", "AVISO  Por la tasa de im$a{genes actual, la puntuaci$o{n se registrar$a{ como no oficial.", "ATTENZIONE  A causa del framerate, il punteggio sar$a} registrato come non ufficiale.", "WARNUNG  Wegen der Bildrate wird die Punktzahl als inoffizieller Rekord gespeichert.", "AVISO  Devido $a} taxa de quadros, a pontua$c;$a~o ser$a{ registrada como n$a~o oficial.", "UWAGA  Z powodu liczby klatek wynik zostanie zapisany jako nieoficjalny."}, "unofficialRecordTexts"};
+const LanguageMessage frameRateProblemTexts{{"There was a problem measuring your framerate, the score will be registered as an unofficial record.", "\x83t\x83\x8C\x81[\x83\x80\x83\x8C\x81[\x83g\x82\xF0\x90\xB3\x8Am\x82\xC9\x8Cv\x82\xEA\x82\xC8\x82\xA9\x82\xC1\x82\xBD\x82\xBD\x82\xDF\x81\x41\x83X\x83R\x83\x41\x82\xCD\x94\xF1\x8C\xF6\x8E\xAE\x8BL\x98^\x82\xC6\x82\xB5\x82\xC4\x93o\x98^\x82\xB3\x82\xEA\x82\xDC\x82\xB7\x81\x42", "La fr$e{quence d'images n'a pas pu $e^tre mesur$e{e, le score sera enregistr$e{ comme non officiel.", "No se pudo medir la tasa de im$a{genes, la puntuaci$o{n se registrar$a{ como no oficial.", "Impossibile misurare il framerate, il punteggio sar$a} registrato come non ufficiale.", "Die Bildrate konnte nicht gemessen werden, die Punktzahl wird als inoffiziell gespeichert.", "N$a~o foi poss$i{vel medir a taxa de quadros, a pontua$c;$a~o ser$a{ registrada como n$a~o oficial.", "Nie uda$l/o si$e; zmierzy$c{ liczby klatek, wynik zostanie zapisany jako nieoficjalny."}, "frameRateProblemTexts"};
 const LanguageMessage* const allLanguageMessages[] = {
     &achievementUnlockedTexts, &connectionFailedTexts, &skipCaptionTexts, &entryCountTexts, &setupPromptTexts, &keyPromptTexts, &unofficialRecordTexts, &frameRateProblemTexts,
 };
@@ -748,7 +748,7 @@ const int allLanguageMessageCount = 8;
 const char* const menuMessageBlocks[MESSAGE_BLOCK_COUNT][LANGUAGE_COUNT][MESSAGE_BLOCK_LINES] = {
     {  // block 0
         {"Are you sure you want to", "restart this Stage?"},
-        {"Are you sure you want to", "restart this Stage?"},
+        {"\x82\xB1\x82\xCC\x83X\x83\x65\x81[\x83W\x82\xF0\x83\x8A\x83X\x83^\x81[\x83g\x82\xB5\x82\xDC\x82\xB7\x81\x42", "\x82\xE6\x82\xEB\x82\xB5\x82\xA2\x82\xC5\x82\xB7\x82\xA9\x81H"},
         {"Voulez-vous vraiment", "recommencer ce niveau ?"},
         {"$?;Seguro que quieres", "reiniciar esta fase?"},
         {"Sei sicuro di voler", "ricominciare questo livello?"},
@@ -758,7 +758,7 @@ const char* const menuMessageBlocks[MESSAGE_BLOCK_COUNT][LANGUAGE_COUNT][MESSAGE
     },
     {  // block 1
         {"Are you sure you want to", "restart this Stage?", "If you restart after beating stage 1", "you'll no longer be able to rank or", "save your replay."},
-        {"Are you sure you want to", "restart this Stage?", "If you restart after beating stage 1", "you'll no longer be able to rank or", "save your replay."},
+        {"\x82\xB1\x82\xCC\x83X\x83\x65\x81[\x83W\x82\xF0\x83\x8A\x83X\x83^\x81[\x83g\x82\xB5\x82\xDC\x82\xB7\x81\x42", "\x82\xE6\x82\xEB\x82\xB5\x82\xA2\x82\xC5\x82\xB7\x82\xA9\x81H", "\x83X\x83\x65\x81[\x83W2\x88\xC8\x8D~\x82\xC5\x83\x8A\x83X\x83^\x81[\x83g\x82\xB7\x82\xE9\x82\xC6", "\x83\x89\x83\x93\x83L\x83\x93\x83O\x93o\x98^\x82\xC6\x83\x8A\x83v\x83\x8C\x83\x43\x82\xCC\x95\xDB\x91\xB6\x82\xAA", "\x82\xC5\x82\xAB\x82\xC8\x82\xAD\x82\xC8\x82\xE8\x82\xDC\x82\xB7\x81\x42"},
         {"Voulez-vous vraiment", "recommencer ce niveau ?", "Si vous recommencez apr$e}s le niveau 1,", "vous ne pourrez plus $e^tre class$e{", "ni sauver le replay."},
         {"$?;Seguro que quieres", "reiniciar esta fase?", "Si reinicias tras superar la fase 1,", "no podr$a{s entrar en la clasificaci$o{n", "ni guardar la repetici$o{n."},
         {"Sei sicuro di voler", "ricominciare questo livello?", "Se ricominci dopo il livello 1", "non potrai entrare in classifica", "n$e{ salvare il replay."},
@@ -768,7 +768,7 @@ const char* const menuMessageBlocks[MESSAGE_BLOCK_COUNT][LANGUAGE_COUNT][MESSAGE
     },
     {  // block 2
         {"Are you sure you want to", "restart from Stage 1?"},
-        {"Are you sure you want to", "restart from Stage 1?"},
+        {"\x83X\x83\x65\x81[\x83W1\x82\xA9\x82\xE7\x83\x8A\x83X\x83^\x81[\x83g\x82\xB5\x82\xDC\x82\xB7\x81\x42", "\x82\xE6\x82\xEB\x82\xB5\x82\xA2\x82\xC5\x82\xB7\x82\xA9\x81H"},
         {"Voulez-vous vraiment", "recommencer au niveau 1 ?"},
         {"$?;Seguro que quieres", "empezar desde la fase 1?"},
         {"Sei sicuro di voler", "ripartire dal livello 1?"},
@@ -778,7 +778,7 @@ const char* const menuMessageBlocks[MESSAGE_BLOCK_COUNT][LANGUAGE_COUNT][MESSAGE
     },
     {  // block 3
         {"Are you sure you want to", "return to the Title Screen?"},
-        {"Are you sure you want to", "return to the Title Screen?"},
+        {"\x83^\x83\x43\x83g\x83\x8B\x89\xE6\x96\xCA\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7\x81\x42", "\x82\xE6\x82\xEB\x82\xB5\x82\xA2\x82\xC5\x82\xB7\x82\xA9\x81H"},
         {"Voulez-vous vraiment", "revenir $a} l'$e{cran titre ?"},
         {"$?;Seguro que quieres", "volver a la pantalla de t$i{tulo?"},
         {"Sei sicuro di voler", "tornare alla schermata del titolo?"},
@@ -788,7 +788,7 @@ const char* const menuMessageBlocks[MESSAGE_BLOCK_COUNT][LANGUAGE_COUNT][MESSAGE
     },
     {  // block 4
         {"Are you sure you want to", "return to the Training Menu?"},
-        {"Are you sure you want to", "return to the Training Menu?"},
+        {"\x83g\x83\x8C\x81[\x83j\x83\x93\x83O\x83\x81\x83j\x83\x85\x81[\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7\x81\x42", "\x82\xE6\x82\xEB\x82\xB5\x82\xA2\x82\xC5\x82\xB7\x82\xA9\x81H"},
         {"Voulez-vous vraiment", "revenir au menu d'entra$i^nement ?"},
         {"$?;Seguro que quieres", "volver al men$u{ de entrenamiento?"},
         {"Sei sicuro di voler", "tornare al menu di allenamento?"},
@@ -798,7 +798,7 @@ const char* const menuMessageBlocks[MESSAGE_BLOCK_COUNT][LANGUAGE_COUNT][MESSAGE
     },
     {  // block 5
         {"Are you sure you want to return ", "to the Replay Selection Menu?"},
-        {"Are you sure you want to return ", "to the Replay Selection Menu?"},
+        {"\x83\x8A\x83v\x83\x8C\x83\x43\x91I\x91\xF0\x83\x81\x83j\x83\x85\x81[\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7\x81\x42", "\x82\xE6\x82\xEB\x82\xB5\x82\xA2\x82\xC5\x82\xB7\x82\xA9\x81H"},
         {"Voulez-vous vraiment revenir", "au choix des replays ?"},
         {"$?;Seguro que quieres volver", "al men$u{ de repeticiones?"},
         {"Sei sicuro di voler tornare", "alla scelta dei replay?"},
@@ -808,53 +808,53 @@ const char* const menuMessageBlocks[MESSAGE_BLOCK_COUNT][LANGUAGE_COUNT][MESSAGE
     },
     {  // block 6
         {"Watch saved run?"},
-        {"Watch saved run?"},
-        {"Voir la partie sauvegard$e{e ?"},
-        {"$?;Ver la partida guardada?"},
-        {"Guardare la partita salvata?"},
-        {"Gespeichertes Spiel ansehen?"},
-        {"Ver a partida salva?"},
-        {"Obejrze$c{ zapisan$a; gr$e;?"},
+        {"\x83\x8A\x83v\x83\x8C\x83\x43\x83\x66\x81[\x83^\x82\xF0\x8D\xC4\x90\xB6\x82\xB5\x82\xDC\x82\xB7\x81\x42", "\x82\xE6\x82\xEB\x82\xB5\x82\xA2\x82\xC5\x82\xB7\x82\xA9\x81H"},
+        {"Voulez vous regarder ce Replay?"},
+        {"$?;Quieres ver la Repetici$o{n?"},
+        {"Vuoi vedere questo Replay?"},
+        {"M$o:chtest du die Wiederholung ", "anschauen?"},
+        {"Queres ver a repeti$c;$a~o?"},
+        {"Czy chcesz obejrze$c{ ten replay?"},
     },
     {  // block 7
         {"Save this run to replay later?"},
-        {"Save this run to replay later?"},
-        {"Sauvegarder cette partie ?"},
-        {"$?;Guardar esta partida?"},
-        {"Salvare questa partita?"},
-        {"Dieses Spiel speichern?"},
-        {"Salvar esta partida?"},
-        {"Zapisa$c{ t$e; gr$e;?"},
+        {"\x83\x8A\x83v\x83\x8C\x83\x43\x83\x66\x81[\x83^\x82\xF0\x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB7\x81\x42", "\x82\xE6\x82\xEB\x82\xB5\x82\xA2\x82\xC5\x82\xB7\x82\xA9\x81H"},
+        {"Voulez vous sauvegarder ce", "Replay?"},
+        {"$?;Quieres guardar la Repetici$o{n?"},
+        {"Vuoi salvare il tuo Replay?"},
+        {"M$o:chtest du die Wiederholung", "speichern?"},
+        {"Queres guardar a repeti$c;$a~o?"},
+        {"Czy chcesz zapisa$c{ tutaj ten", "replay?"},
     },
     {  // block 8
         {"Saving will overwrite previously", "saved run. Proceed?"},
-        {"Saving will overwrite previously", "saved run. Proceed?"},
-        {"La sauvegarde remplacera la", "partie enregistr$e{e. Continuer ?"},
-        {"Se sobrescribir$a{ la partida", "guardada. $?;Continuar?"},
-        {"Il salvataggio sovrascriver$a} la", "partita salvata. Procedere?"},
-        {"Das $u:berschreibt das zuvor", "gespeicherte Spiel. Fortfahren?"},
-        {"Isso vai substituir a partida", "salva antes. Continuar?"},
-        {"Zapis nadpisze poprzednio", "zapisan$a; gr$e;. Kontynuowa$c{?"},
+        {"\x83\x8A\x83v\x83\x8C\x83\x43\x83\x66\x81[\x83^\x82\xF0\x8F\xE3\x8F\x91\x82\xAB\x82\xB5\x82\xDC\x82\xB7\x81\x42", "\x82\xE6\x82\xEB\x82\xB5\x82\xA2\x82\xC5\x82\xB7\x82\xA9\x81H"},
+        {"Voulez vous $e{craser cet ancien", "Replay avec le Replay actuel?"},
+        {"$?;Quieres sobrescribirla con la ", "Repetici$o{n actual?"},
+        {"Vuoi sovrascrivere il Replay gi$a}", "esistente?"},
+        {"M$o:chtest du die derzeitige", "Wiederholung $u:berschreiben?"},
+        {"Queres gravar a repeti$c;$a~o no", "local desta?"},
+        {"Czy chcesz nadpisa$c{ poprzedni", "replay?"},
     },
     {  // block 9
         {"Do you want to exit Replay Save?"},
-        {"Do you want to exit Replay Save?"},
-        {"Quitter la sauvegarde du replay ?"},
-        {"$?;Salir sin guardar la repetici$o{n?"},
-        {"Uscire dal salvataggio del replay?"},
-        {"Speichern der Wiederholung beenden?"},
-        {"Sair do salvamento do replay?"},
-        {"Wyj$s{$c{ z zapisu powt$o{rki?"},
+        {"\x83\x8A\x83v\x83\x8C\x83\x43\x83\x66\x81[\x83^\x82\xCC\x95\xDB\x91\xB6\x82\xF0\x8FI\x97\xB9\x82\xB5\x82\xDC\x82\xB7\x81\x42", "\x82\xE6\x82\xEB\x82\xB5\x82\xA2\x82\xC5\x82\xB7\x82\xA9\x81H"},
+        {"Voulez vous quitter le menu de", "sauvegarde du Replay?"},
+        {"$?;Quieres salir del Men$u{ de ", "Guardado de Repeticiones?"},
+        {"Vuoi uscire da Salvattaggio", "Replay?"},
+        {"M$o:chtest du die ", "Wiederholungssicherung ", "verlassen?"},
+        {"Queres sa$i{r do men$u{ de guardar", "repeti$c;$o~es?"},
+        {"Czy chcesz wyj$s{$c{ z menu", "zapisywania powt$o{rek?"},
     },
     {  // block 10
         {"Play Superplay replay.", "", "The description for the replay is included in the", "folder below, please read for further tips and info!", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
-        {"Play Superplay replay.", "", "The description for the replay is included in the", "folder below, please read for further tips and info!", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
-        {"Voir le replay superplay.", "", "La description du replay se trouve dans le", "dossier ci-dessous, avec d'autres conseils !", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
-        {"Ver repetici$o{n superplay.", "", "La descripci$o{n de la repetici$o{n est$a{ en la", "carpeta de abajo, $!;con m$a{s consejos e informaci$o{n!", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
-        {"Guarda il replay superplay.", "", "La descrizione del replay si trova nella", "cartella qui sotto, con altri consigli!", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
-        {"Superplay-Wiederholung ansehen.", "", "Die Beschreibung der Wiederholung liegt im", "Ordner unten, dort gibt es weitere Tipps!", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
-        {"Ver replay superplay.", "", "A descri$c;$a~o do replay est$a{ na pasta", "abaixo, leia para mais dicas e informa$c;$o~es!", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
-        {"Obejrzyj powt$o{rk$e; superplay.", "", "Opis powt$o{rki znajduje si$e; w folderze", "poni$z.ej, s$a; tam te$z. porady i informacje!", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
+        {"\x83X\x81[\x83p\x81[\x83\x8A\x83v\x83\x8C\x83\x43\x82\xF0\x8D\xC4\x90\xB6\x82\xB5\x82\xDC\x82\xB7\x81\x42", "\x82\xE6\x82\xEB\x82\xB5\x82\xA2\x82\xC5\x82\xB7\x82\xA9\x81H", "", "\x82\xDC\x82\xBD\x81\x41\x89\xBA\x8BL\x83t\x83H\x83\x8B\x83_\x82\xC9\x82\xB1\x82\xCC\x83\x8A\x83v\x83\x8C\x83\x43\x82\xCC\x89\xF0\x90\xE0\x95\xB6\x82\xAA\x82\xA0\x82\xE8\x82\xDC\x82\xB7\x81\x42", "\x82\xB1\x82\xBF\x82\xE7\x82\xE0\x90\xA5\x94\xF1\x82\xB2\x88\xEA\x93\xC7\x82\xAD\x82\xBE\x82\xB3\x82\xA2\x81\x42", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
+        {"Jouer le replay SUPERPLAY.", "", "La description concernant le replay est incluse", "dans le dossier ci-dessous, merci de la lire pour", "plus d'astuces et d'infos !", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
+        {"Reproduce la repetici$o{n de Jugada Maestra.", "", "Encontrarar$a{s la descripci$o{n de la repetici$o{n", "en la carpeta inferior. $!;L$e{ela para descubrir", "m$a{s pistas e informaci$o{n!", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
+        {"Avvia il Superplay replay.", "", "La descrizione del replay $e} contenuta nella cartella", "qui di seguito. Ti cosigliamo di leggerla per avere", "maggiori suggerimenti e informazioni!", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
+        {"Spiel das Superplay replay.", "", "Die Beschreibung f$u:r die Wiedergabe ist im", "untenstehenden Ordner enthalten.", "Bitte f$u:r weitere Tipps und Infos lesen!", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
+        {"Reproduzir a repeti$c;$a~o do Superplay.", "", "A descri$c;$a~o da repeti$c;$a~o est$a{ na pasta a seguir", "indicada, por favor l$e^ para mais dicas e", "informa$c;$a~o!", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
+        {"Odtw$o{rz replay SUPERPLAY.", "", "Komentarz opisuj$a;cy ten replay znajduje si$e; w", "folderze poni$z.ej. Znajdziesz w nim wiele", "wskaz$o{wek i informacji!", "(steam)/SteamApps/common/Halvane Tessil/commentary"},
     },
     {  // block 11
     },
@@ -862,17 +862,17 @@ const char* const menuMessageBlocks[MESSAGE_BLOCK_COUNT][LANGUAGE_COUNT][MESSAGE
     },
     {  // block 13
         {"This replay uses a format not compatible with", "current player version. It will not replay correctly", "on current version. Do you still wish to play it?", "If the replay is not correct, please do the following:", "quit your game and look for the legacyViewerHome", "in Halvane Tessil installation folder and start it."},
-        {"This replay uses a format not compatible with", "current player version. It will not replay correctly", "on current version. Do you still wish to play it?", "If the replay is not correct, please do the following:", "quit your game and look for the legacyViewerHome", "in Halvane Tessil installation folder and start it."},
-        {"Ce replay utilise un format incompatible avec", "cette version. Il ne sera pas lu correctement.", "Voulez-vous quand m$e^me le lancer ?", "S'il ne se joue pas correctement :", "quittez le jeu et lancez legacyViewerHome", "dans le dossier d'installation de Halvane Tessil."},
-        {"Esta repetici$o{n usa un formato incompatible", "con esta versi$o{n y no se ver$a{ correctamente.", "$?;Quieres verla de todos modos?", "Si no se ve bien, haz lo siguiente:", "cierra el juego, busca legacyViewerHome", "en la carpeta de Halvane Tessil y $a{brelo."},
-        {"Questo replay usa un formato non compatibile", "con questa versione e non sar$a} corretto.", "Vuoi guardarlo comunque?", "Se il replay non $e} corretto, fai come segue:", "esci dal gioco, cerca legacyViewerHome", "nella cartella di Halvane Tessil e avvialo."},
-        {"Diese Wiederholung hat ein Format, das diese", "Version nicht korrekt abspielen kann.", "Trotzdem abspielen?", "Falls sie nicht korrekt l$a:uft:", "Spiel beenden, legacyViewerHome im", "Ordner von Halvane Tessil suchen und starten."},
-        {"Este replay usa um formato incompat$i{vel", "com esta vers$a~o e n$a~o ser$a{ exibido corretamente.", "Deseja v$e^-lo mesmo assim?", "Se o replay n$a~o estiver correto, fa$c;a o seguinte:", "saia do jogo, procure legacyViewerHome", "na pasta de Halvane Tessil e inicie-o."},
-        {"Ta powt$o{rka ma format niezgodny", "z t$a; wersj$a; i nie odtworzy si$e; poprawnie.", "Czy mimo to chcesz j$a; obejrze$c{?", "Je$s{li powt$o{rka jest b$l/$e;dna:", "zamknij gr$e;, znajd$z{ legacyViewerHome", "w folderze Halvane Tessil i uruchom go."},
+        {"\x82\xB1\x82\xCC\x83\x8A\x83v\x83\x8C\x83\x43\x82\xCD\x8C\xDD\x8A\xB7\x90\xAB\x82\xCC\x82\xC8\x82\xA2\x83o\x81[\x83W\x83\x87\x83\x93\x82\xC5\x8BL\x98^\x82\xB3\x82\xEA\x82\xC4", "\x82\xA2\x82\xE9\x82\xBD\x82\xDF\x81\x41\x90\xB3\x8Am\x82\xC9\x8D\xC4\x8C\xBB\x82\xB3\x82\xEA\x82\xC8\x82\xA2\x89\xC2\x94\\\x90\xAB\x82\xAA\x8D\x82\x82\xA2\x82\xC5\x82\xB7\x81\x42", "\x82\xBB\x82\xEA\x82\xC5\x82\xE0\x8D\xC4\x90\xB6\x82\xB5\x82\xDC\x82\xB7\x82\xA9\x81H", "\x90\xB3\x8Am\x82\xC9\x8D\xC4\x8C\xBB\x82\xC5\x82\xAB\x82\xC8\x82\xA9\x82\xC1\x82\xBD\x8F\xEA\x8D\x87\x82\xCD\x88\xEA\x93x\x83Q\x81[\x83\x80\x82\xF0\x8FI\x97\xB9\x82\xB5\x82\xC4\x81\x41", "(steam)/SteamApps/common/Halvane Tessil", "\x83t\x83H\x83\x8B\x83_\x82\xCClegacyViewerHome\x82\xA9\x82\xE7\x8D\xC4\x90\xB6\x82\xB5\x82\xC4\x82\xAD\x82\xBE\x82\xB3\x82\xA2\x81\x42"},
+        {"Ce replay est dans un format incompatible avec la version", "actuelle du jeu. Il ne sera pas montr$e{ correctement.", "Voulez vous quand m$e^me le visionner?", "Pour visionner ce replay, quittez le jeu et", "utilisez le legacyViewer dans le r$e{pertoire", "d'installation du jeu."},
+        {"Esta repetici$o{n usa un formato que no es", "compatible con la versi$o{n actual.", "No se reproducir$a{ correctamente en esta versi$o{n.", "A$u{n as$i{, $?;quieres reproducirla?", "Si la repetici$o{n no es correcta, sal del juego y", "ejecuta legacyViewerHome en la carpeta de", "instalaci$o{n de Halvane Tessil."},
+        {"Questo replay usa un formato non compatibile con la versione", "corrente del lettore, e non si visualizzer$a} correttamente", "su questa versione. Vuoi avviarlo lo stesso?", "Se la visualizzazione non sar$a} corretta,", "si prega di fare quanto segue :", "interrompi il gioco e cerca legacyViewerHome nella cartella", "di installazione di Halvane Tessil, e quindi avvialo."},
+        {"Dieser replay verwendet ein Format das mit der", "momentanen Spielversion nicht kompatibel ist.", "Mit der momentanen Version wird es nicht korrekt", "wiedergegeben. M$o:chtest du es noch immer spielen?", "Wenn das replay nicht korrekt ist, tue bitte das folgende :", "beende dein Spiel und suche die legacyViewerHome ", "in Halvane Tessil Instalationsordner und starte es."},
+        {"Esta repeti$c;$a~o tem um formato n$a~o compat$i{vel com a vers$a~o", "actual do jogo. A repeti$c;$a~o n$a~o ser$a{ reproduzida de", "forma correcta. Pretende reproduzi-la desta forma?", "Se a repeti$c;$a~o tiver problemas de reprodu$c;$a~o", "$e{ aconselh$a{vel fazer o seguinte:", "sair do jogo e entrar na pasta de instala$c;$a~o do Halvane Tessil", "e abrir a pasta legacyViewerHome e iniciar a aplica$c;$a~o."},
+        {"Ten replay korzysta z formatu niekompatybilnego z", "obecn$a; wersj$a; gry i nie wy$s{wietli si$e; poprawnie.", "Czy i tak chcesz go odtworzy$c{?", "Je$s{li chcesz obejrze$c{ niekompatybilny replay,", "mo$z.esz skorzysta$c{ z narz$e;dzia legacyViewerHome.", "Znajdziesz je w folderze z gr$a;."},
     },
     {  // block 14
         {"This replay uses the new replay format and will", "not show correctly.", "Do you still wish to play it?"},
-        {"This replay uses the new replay format and will", "not show correctly.", "Do you still wish to play it?"},
+        {"\x82\xB1\x82\xCC\x83\x8A\x83v\x83\x8C\x83\x43\x82\xCD\x90V\x82\xB5\x82\xA2\x83o\x81[\x83W\x83\x87\x83\x93\x82\xC5", "\x8BL\x98^\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xE9\x82\xBD\x82\xDF", "\x90\xB3\x82\xB5\x82\xAD\x8D\xC4\x90\xB6\x82\xB3\x82\xEA\x82\xDC\x82\xB9\x82\xF1\x81\x42", "\x82\xBB\x82\xEA\x82\xC5\x82\xE0\x8D\xC4\x90\xB6\x82\xB5\x82\xDC\x82\xB7\x82\xA9\x81H"},
         {"Ce replay utilise le nouveau format et", "ne sera pas lu correctement.", "Voulez-vous quand m$e^me le lancer ?"},
         {"Esta repetici$o{n usa el formato nuevo y", "no se ver$a{ correctamente.", "$?;Quieres verla de todos modos?"},
         {"Questo replay usa il nuovo formato e", "non sar$a} mostrato correttamente.", "Vuoi guardarlo comunque?"},
@@ -882,7 +882,7 @@ const char* const menuMessageBlocks[MESSAGE_BLOCK_COUNT][LANGUAGE_COUNT][MESSAGE
     },
     {  // block 15
         {"Do you want to keep this resolution?", "If you do not select YES,", "it will revert in %d seconds."},
-        {"Do you want to keep this resolution?", "If you do not select YES,", "it will revert in %d seconds."},
+        {"\x82\xB1\x82\xCC\x89\xF0\x91\x9C\x93x\x82\xF0\x8Eg\x97p\x82\xB5\x82\xDC\x82\xB7\x82\xA9\x81H", "\x82\xCD\x82\xA2\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xC8\x82\xA2\x82\xC6\x81\x41", "%d\x95\x62\x82\xC5\x90\xDD\x92\xE8\x82\xF0\x96\xDF\x82\xB5\x82\xDC\x82\xB7\x81\x42"},
         {"Garder cette r$e{solution ?", "Sans r$e{ponse OUI, elle sera", "annul$e{e dans %d secondes."},
         {"$?;Mantener esta resoluci$o{n?", "Si no eliges S$I{, se", "restaurar$a{ en %d segundos."},
         {"Mantenere questa risoluzione?", "Se non scegli SI, sar$a}", "ripristinata tra %d secondi."},
@@ -1165,38 +1165,38 @@ const HelpBlock helpTexts[LANGUAGE_COUNT] = {
         {{"\x83Q\x81[\x83\x80\x82\xF0\x8AJ\x8En\x82\xB5\x82\xDC\x82\xB7"}},  // 0
         {{"\x90\xDD\x92\xE8\x83\x81\x83j\x83\x85\x81[\x82\xF0\x8AJ\x82\xAB\x82\xDC\x82\xB7"}},  // 1
         {{"\x83g\x83\x8C\x81[\x83j\x83\x93\x83O\x83\x81\x83j\x83\x85\x81[\x82\xF0\x8AJ\x82\xAB\x82\xDC\x82\xB7"}},  // 2
-        {{"\x83\x8A\x83v\x83\x8C\x83" "C\x82\xF0\x8D\xC4\x90\xB6\x82\xB5\x82\xDC\x82\xB7"}},  // 3
-        {{"\x83X\x81[\x83p\x81[\x83v\x83\x8C\x83" "C\x82\xCC\x83\x8A\x83v\x83\x8C\x83" "C\x82\xF0\x8D\xC4\x90\xB6\x82\xB5\x82\xDC\x82\xB7"}},  // 4
+        {{"\x83\x8A\x83v\x83\x8C\x83\x43\x82\xF0\x8D\xC4\x90\xB6\x82\xB5\x82\xDC\x82\xB7"}},  // 3
+        {{"\x83X\x81[\x83p\x81[\x83v\x83\x8C\x83\x43\x82\xCC\x83\x8A\x83v\x83\x8C\x83\x43\x82\xF0\x8D\xC4\x90\xB6\x82\xB5\x82\xDC\x82\xB7"}},  // 4
         {{"\x83\x89\x83\x93\x83L\x83\x93\x83O\x82\xF0\x95\\\x8E\xA6\x82\xB5\x82\xDC\x82\xB7"}},  // 5
-        {{"\x83v\x83\x8C\x83" "C\x8BL\x98^\x82\xF0\x95\\\x8E\xA6\x82\xB5\x82\xDC\x82\xB7"}},  // 6
+        {{"\x83v\x83\x8C\x83\x43\x8BL\x98^\x82\xF0\x95\\\x8E\xA6\x82\xB5\x82\xDC\x82\xB7"}},  // 6
         {{"\x83Q\x81[\x83\x80\x82\xF0\x8FI\x97\xB9\x82\xB5\x82\xDC\x82\xB7"}},  // 7
-        {{"NOVICE\x83\x82\x81[\x83h\x81" "B\x8F\x89\x90S\x8E\xD2\x8C\xFC\x82\xAF\x82\xC5\x82\xB7\x81" "B"}},  // 8
-        {{"ARCADE\x83\x82\x81[\x83h\x81" "B\x93\xEF\x88\xD5\x93x\x82\xCD\x83" "A\x81[\x83P\x81[\x83h\x82\xC6\x93\xAF\x88\xEA\x82\xC5\x82\xB7\x81" "B"}},  // 9
+        {{"NOVICE\x83\x82\x81[\x83h\x81\x42\x8F\x89\x90S\x8E\xD2\x8C\xFC\x82\xAF\x82\xC5\x82\xB7\x81\x42"}},  // 8
+        {{"ARCADE\x83\x82\x81[\x83h\x81\x42\x93\xEF\x88\xD5\x93x\x82\xCD\x83\x41\x81[\x83P\x81[\x83h\x82\xC6\x93\xAF\x88\xEA\x82\xC5\x82\xB7\x81\x42"}},  // 9
         {},
         {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 11
         {{"\x89\xE6\x96\xCA\x82\xCC\x90\xDD\x92\xE8\x82\xF0\x8AJ\x82\xAB\x82\xDC\x82\xB7"}},  // 12
-        {{"\x83V\x83X\x83" "e\x83\x80\x82\xCC\x90\xDD\x92\xE8\x82\xF0\x8AJ\x82\xAB\x82\xDC\x82\xB7"}},  // 13
+        {{"\x83V\x83X\x83\x65\x83\x80\x82\xCC\x90\xDD\x92\xE8\x82\xF0\x8AJ\x82\xAB\x82\xDC\x82\xB7"}},  // 13
         {{"\x91\x80\x8D\xEC\x82\xCC\x90\xDD\x92\xE8\x82\xF0\x8AJ\x82\xAB\x82\xDC\x82\xB7"}},  // 14
         {{"\x89\xB9\x82\xCC\x90\xDD\x92\xE8\x82\xF0\x8AJ\x82\xAB\x82\xDC\x82\xB7"}},  // 15
         {},
         {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 17
-        {{"Select the resolution of the game.", "Lower resolution can speed up the game."}},  // 18
-        {{"Choose Window or Fullscreen mode."}},  // 19
-        {{"Choose the resolution of the fullscreen mode.", "A resolution close to the resolution of the game", "(%dx%d) is recommended."}},  // 20
-        {{"Vsync"}},  // 21
-        {{"Apply the screen settings"}},  // 22
+        {{"\x83Q\x81[\x83\x80\x82\xCC\x89\xF0\x91\x9C\x93x\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7\x81\x42", "LOW\x82\xC9\x82\xB7\x82\xE9\x82\xC6\x93\xAE\x8D\xEC\x82\xAA\x91\xAC\x82\xAD\x82\xC8\x82\xE9\x8F\xEA\x8D\x87\x82\xAA\x82\xA0\x82\xE8\x82\xDC\x82\xB7\x81\x42"}},  // 18
+        {{"\x83\x45\x83\x42\x83\x93\x83h\x83\x45\x82\xA9\x83t\x83\x8B\x83X\x83N\x83\x8A\x81[\x83\x93\x82\xA9\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7\x81\x42"}},  // 19
+        {{"\x83t\x83\x8B\x83X\x83N\x83\x8A\x81[\x83\x93\x82\xCC\x89\xF0\x91\x9C\x93x\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7\x81\x42", "\x83Q\x81[\x83\x80\x82\xCC\x89\xF0\x91\x9C\x93x\x82\xC9\x8B\xDF\x82\xA2\x89\xF0\x91\x9C\x93x", "(%dx%d)\x82\xF0\x90\x84\x8F\xA7\x82\xB5\x82\xDC\x82\xB7\x81\x42"}},  // 20
+        {{"\x90\x82\x92\xBC\x93\xAF\x8A\xFA\x82\xCCON/OFF\x82\xF0\x90\xD8\x82\xE8\x91\xD6\x82\xA6\x82\xDC\x82\xB7"}},  // 21
+        {{"\x89\xE6\x96\xCA\x82\xCC\x90\xDD\x92\xE8\x82\xF0\x93K\x97p\x82\xB5\x82\xDC\x82\xB7"}},  // 22
         {},
-        {{"Choose the screen rotation"}},  // 24
-        {{"Horizontal strech ratio in fullscreen mode"}},  // 25
-        {{"Vertical stretch ratio in fullscreen mode"}},  // 26
-        {{"Move the game screen horizontally"}},  // 27
-        {{"Move the game screen vertically"}},  // 28
-        {{"Sampling method used to stretch the image."}},  // 29
+        {{"\x89\xE6\x96\xCA\x82\xCC\x89\xF1\x93]\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 24
+        {{"\x83t\x83\x8B\x83X\x83N\x83\x8A\x81[\x83\x93\x8E\x9E\x82\xCC\x89\xA1\x82\xCC\x8Ag\x91\xE5\x97\xA6\x82\xC5\x82\xB7"}},  // 25
+        {{"\x83t\x83\x8B\x83X\x83N\x83\x8A\x81[\x83\x93\x8E\x9E\x82\xCC\x8F\x63\x82\xCC\x8Ag\x91\xE5\x97\xA6\x82\xC5\x82\xB7"}},  // 26
+        {{"\x83Q\x81[\x83\x80\x89\xE6\x96\xCA\x82\xF0\x89\xA1\x82\xC9\x93\xAE\x82\xA9\x82\xB5\x82\xDC\x82\xB7"}},  // 27
+        {{"\x83Q\x81[\x83\x80\x89\xE6\x96\xCA\x82\xF0\x8F\x63\x82\xC9\x93\xAE\x82\xA9\x82\xB5\x82\xDC\x82\xB7"}},  // 28
+        {{"\x89\xE6\x91\x9C\x82\xF0\x8Ag\x91\xE5\x82\xB7\x82\xE9\x95\xFB\x96@\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7\x81\x42"}},  // 29
         {},
-        {{"Back"}},  // 31
+        {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 31
         {{"\x95\\\x8E\xA6\x82\xB7\x82\xE9\x8C\xBE\x8C\xEA\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 32
         {{"\x90U\x93\xAE\x82\xCCON/OFF\x82\xF0\x90\xD8\x82\xE8\x91\xD6\x82\xA6\x82\xDC\x82\xB7"}},  // 33
-        {{"\x83Q\x81[\x83\x80\x92\x86\x82\xCC\x83p\x83l\x83\x8B\x82\xCC\x83" "f\x83U\x83" "C\x83\x93\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 34
+        {{"\x83Q\x81[\x83\x80\x92\x86\x82\xCC\x83p\x83l\x83\x8B\x82\xCC\x83\x66\x83U\x83\x43\x83\x93\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 34
         {{"\x83Q\x81[\x83\x80\x92\x86\x82\xCC\x83\x81\x83_\x83\x8B\x95\\\x8E\xA6\x82\xF0\x90\xD8\x82\xE8\x91\xD6\x82\xA6\x82\xDC\x82\xB7"}},  // 35
         {{"FPS\x82\xF0\x95\\\x8E\xA6(ON)/\x94\xF1\x95\\\x8E\xA6(OFF)\x82\xC9\x82\xB5\x82\xDC\x82\xB7"}},  // 36
         {{"\x83t\x83\x8C\x81[\x83\x80\x83\x8C\x81[\x83g\x82\xCC\x83Q\x81[\x83W\x82\xF0", "\x95\\\x8E\xA6(ON)/\x94\xF1\x95\\\x8E\xA6(OFF)\x82\xC9\x82\xB5\x82\xDC\x82\xB7"}},  // 37
@@ -1208,95 +1208,95 @@ const HelpBlock helpTexts[LANGUAGE_COUNT] = {
         {},
         {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 44
         {{"1P\x82\xCC\x83R\x83\x93\x83g\x83\x8D\x81[\x83\x89\x81[\x90\xDD\x92\xE8"}},  // 45
-        {{"1P\x82\xCC\x83{\x83^\x83\x93:\x83V\x83\x87\x83" "b\x83g\x82\xC6\x8C\x88\x92\xE8"}},  // 46
-        {{"1P\x82\xCC\x83{\x83^\x83\x93:\x83\x8D\x83" "b\x83N\x83I\x83\x93\x82\xC6\x83L\x83\x83\x83\x93\x83Z\x83\x8B"}},  // 47
-        {{"1P\x82\xCC\x83{\x83^\x83\x93:\x83u\x83\x8C\x83" "C\x83N"}},  // 48
+        {{"1P\x82\xCC\x83{\x83^\x83\x93:\x83V\x83\x87\x83\x62\x83g\x82\xC6\x8C\x88\x92\xE8"}},  // 46
+        {{"1P\x82\xCC\x83{\x83^\x83\x93:\x83\x8D\x83\x62\x83N\x83I\x83\x93\x82\xC6\x83L\x83\x83\x83\x93\x83Z\x83\x8B"}},  // 47
+        {{"1P\x82\xCC\x83{\x83^\x83\x93:\x83u\x83\x8C\x83\x43\x83N"}},  // 48
         {{"1P\x82\xCC\x83{\x83^\x83\x93:\x83|\x81[\x83Y\x82\xC6\x83X\x83^\x81[\x83g"}},  // 49
         {},
         {{"2P\x82\xCC\x83R\x83\x93\x83g\x83\x8D\x81[\x83\x89\x81[\x90\xDD\x92\xE8"}},  // 51
-        {{"2P\x82\xCC\x83{\x83^\x83\x93:\x83V\x83\x87\x83" "b\x83g\x82\xC6\x8C\x88\x92\xE8"}},  // 52
-        {{"2P\x82\xCC\x83{\x83^\x83\x93:\x83\x8D\x83" "b\x83N\x83I\x83\x93\x82\xC6\x83L\x83\x83\x83\x93\x83Z\x83\x8B"}},  // 53
-        {{"2P\x82\xCC\x83{\x83^\x83\x93:\x83u\x83\x8C\x83" "C\x83N"}},  // 54
+        {{"2P\x82\xCC\x83{\x83^\x83\x93:\x83V\x83\x87\x83\x62\x83g\x82\xC6\x8C\x88\x92\xE8"}},  // 52
+        {{"2P\x82\xCC\x83{\x83^\x83\x93:\x83\x8D\x83\x62\x83N\x83I\x83\x93\x82\xC6\x83L\x83\x83\x83\x93\x83Z\x83\x8B"}},  // 53
+        {{"2P\x82\xCC\x83{\x83^\x83\x93:\x83u\x83\x8C\x83\x43\x83N"}},  // 54
         {{"2P\x82\xCC\x83{\x83^\x83\x93:\x83|\x81[\x83Y\x82\xC6\x83X\x83^\x81[\x83g"}},  // 55
         {},
         {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 57
         {{"1P\x82\xCC\x83L\x81[:\x8F\xE3"}},  // 58
         {{"1P\x82\xCC\x83L\x81[:\x89\xBA"}},  // 59
         {{"1P\x82\xCC\x83L\x81[:\x8D\xB6"}},  // 60
-        {{"1P\x82\xCC\x83L\x81[:\x89" "E"}},  // 61
-        {{"1P\x82\xCC\x83L\x81[:\x83V\x83\x87\x83" "b\x83g\x82\xC6\x8C\x88\x92\xE8"}},  // 62
-        {{"1P\x82\xCC\x83L\x81[:\x83\x8D\x83" "b\x83N\x83I\x83\x93\x82\xC6\x83L\x83\x83\x83\x93\x83Z\x83\x8B"}},  // 63
-        {{"1P\x82\xCC\x83L\x81[:\x83u\x83\x8C\x83" "C\x83N"}},  // 64
+        {{"1P\x82\xCC\x83L\x81[:\x89\x45"}},  // 61
+        {{"1P\x82\xCC\x83L\x81[:\x83V\x83\x87\x83\x62\x83g\x82\xC6\x8C\x88\x92\xE8"}},  // 62
+        {{"1P\x82\xCC\x83L\x81[:\x83\x8D\x83\x62\x83N\x83I\x83\x93\x82\xC6\x83L\x83\x83\x83\x93\x83Z\x83\x8B"}},  // 63
+        {{"1P\x82\xCC\x83L\x81[:\x83u\x83\x8C\x83\x43\x83N"}},  // 64
         {{"1P\x82\xCC\x83L\x81[:\x83|\x81[\x83Y\x82\xC6\x83X\x83^\x81[\x83g"}},  // 65
         {},
         {{"2P\x82\xCC\x83L\x81[:\x8F\xE3"}},  // 67
         {{"2P\x82\xCC\x83L\x81[:\x89\xBA"}},  // 68
         {{"2P\x82\xCC\x83L\x81[:\x8D\xB6"}},  // 69
-        {{"2P\x82\xCC\x83L\x81[:\x89" "E"}},  // 70
-        {{"2P\x82\xCC\x83L\x81[:\x83V\x83\x87\x83" "b\x83g\x82\xC6\x8C\x88\x92\xE8"}},  // 71
-        {{"2P\x82\xCC\x83L\x81[:\x83\x8D\x83" "b\x83N\x83I\x83\x93\x82\xC6\x83L\x83\x83\x83\x93\x83Z\x83\x8B"}},  // 72
-        {{"2P\x82\xCC\x83L\x81[:\x83u\x83\x8C\x83" "C\x83N"}},  // 73
+        {{"2P\x82\xCC\x83L\x81[:\x89\x45"}},  // 70
+        {{"2P\x82\xCC\x83L\x81[:\x83V\x83\x87\x83\x62\x83g\x82\xC6\x8C\x88\x92\xE8"}},  // 71
+        {{"2P\x82\xCC\x83L\x81[:\x83\x8D\x83\x62\x83N\x83I\x83\x93\x82\xC6\x83L\x83\x83\x83\x93\x83Z\x83\x8B"}},  // 72
+        {{"2P\x82\xCC\x83L\x81[:\x83u\x83\x8C\x83\x43\x83N"}},  // 73
         {{"2P\x82\xCC\x83L\x81[:\x83|\x81[\x83Y\x82\xC6\x83X\x83^\x81[\x83g"}},  // 74
         {},
         {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 76
         {{"BGM\x82\xCC\x89\xB9\x97\xCA\x82\xF0\x95\xCF\x8DX\x82\xB5\x82\xDC\x82\xB7"}},  // 77
         {{"\x8C\xF8\x89\xCA\x89\xB9\x82\xCC\x89\xB9\x97\xCA\x82\xF0\x95\xCF\x8DX\x82\xB5\x82\xDC\x82\xB7"}},  // 78
         {},
-        {{"\x83X\x83" "e\x81[\x83W\x82\xB2\x82\xC6\x82\xC9" "BGM\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 80
-        {{"\x83X\x83" "e\x81[\x83W1\x82\xCC" "BGM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 81
-        {{"\x83X\x83" "e\x81[\x83W2\x82\xCC" "BGM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 82
-        {{"\x83X\x83" "e\x81[\x83W3\x82\xCC" "BGM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 83
-        {{"\x83X\x83" "e\x81[\x83W4\x82\xCC" "BGM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 84
-        {{"\x83X\x83" "e\x81[\x83W5\x82\xCC" "BGM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 85
-        {{"BGM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7\x81" "B\x82\xB1\x82\xCC\x90\xDD\x92\xE8\x82\xCD", "\x83\x81\x83" "C\x83\x93\x83\x81\x83j\x83\x85\x81[\x82\xC5\x82\xCC\x82\xDD\x95\xCF\x8DX\x82\xC5\x82\xAB\x82\xDC\x82\xB7\x81" "B"}},  // 86
+        {{"\x83X\x83\x65\x81[\x83W\x82\xB2\x82\xC6\x82\xC9\x42GM\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 80
+        {{"\x83X\x83\x65\x81[\x83W1\x82\xCC\x42GM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 81
+        {{"\x83X\x83\x65\x81[\x83W2\x82\xCC\x42GM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 82
+        {{"\x83X\x83\x65\x81[\x83W3\x82\xCC\x42GM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 83
+        {{"\x83X\x83\x65\x81[\x83W4\x82\xCC\x42GM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 84
+        {{"\x83X\x83\x65\x81[\x83W5\x82\xCC\x42GM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 85
+        {{"BGM\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7\x81\x42\x82\xB1\x82\xCC\x90\xDD\x92\xE8\x82\xCD", "\x83\x81\x83\x43\x83\x93\x83\x81\x83j\x83\x85\x81[\x82\xC5\x82\xCC\x82\xDD\x95\xCF\x8DX\x82\xC5\x82\xAB\x82\xDC\x82\xB7\x81\x42"}},  // 86
         {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 87
-        {{"\x83Z\x83" "b\x83g\x82\xF0\x95\xCF\x8DX\x82\xB5\x82\xDC\x82\xB7"}},  // 88
+        {{"\x83Z\x83\x62\x83g\x82\xF0\x95\xCF\x8DX\x82\xB5\x82\xDC\x82\xB7"}},  // 88
         {{"\x93\xEF\x88\xD5\x93x\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 89
         {{"\x83Q\x81[\x83\x80\x83\x82\x81[\x83h\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 90
-        {{"\x83V\x83" "b\x83v\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 91
-        {{"\x83X\x83" "e\x81[\x83W\x82\xC6\x83G\x83\x8A\x83" "A\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 92
-        {{"\x8E" "c\x8B@\x90\x94\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 93
-        {{"\x83u\x83\x8C\x83" "C\x83N\x83\x82\x81[\x83h\x82\xF0\x90\xD8\x82\xE8\x91\xD6\x82\xA6\x82\xDC\x82\xB7"}},  // 94
-        {{"\x83u\x83\x8C\x83" "C\x83N\x83Q\x81[\x83W\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 95
-        {{"\x83{\x83\x80\x82\xF0\x8Eg\x82\xA6\x82\xE9\x83\x89\x83" "C\x83\x93\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 96
+        {{"\x83V\x83\x62\x83v\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 91
+        {{"\x83X\x83\x65\x81[\x83W\x82\xC6\x83G\x83\x8A\x83\x41\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 92
+        {{"\x8E\x63\x8B@\x90\x94\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 93
+        {{"\x83u\x83\x8C\x83\x43\x83N\x83\x82\x81[\x83h\x82\xF0\x90\xD8\x82\xE8\x91\xD6\x82\xA6\x82\xDC\x82\xB7"}},  // 94
+        {{"\x83u\x83\x8C\x83\x43\x83N\x83Q\x81[\x83W\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 95
+        {{"\x83{\x83\x80\x82\xF0\x8Eg\x82\xA6\x82\xE9\x83\x89\x83\x43\x83\x93\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 96
         {{"\x83X\x83^\x81[\x90\x94\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 97
         {{"\x83u\x81[\x83X\x83g\x89\xF1\x90\x94\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 98
-        {{"\x83u\x83\x8C\x83" "C\x83N\x92\x86\x82\xCC\x83u\x81[\x83X\x83g\x89\xF1\x90\x94\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 99
-        {{"\x83u\x83\x8C\x83" "C\x83NMAX\x82\xC5\x93\xBE\x82\xE7\x82\xEA\x82\xE9", "\x83X\x83^\x81[\x90\x94\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 100
+        {{"\x83u\x83\x8C\x83\x43\x83N\x92\x86\x82\xCC\x83u\x81[\x83X\x83g\x89\xF1\x90\x94\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 99
+        {{"\x83u\x83\x8C\x83\x43\x83NMAX\x82\xC5\x93\xBE\x82\xE7\x82\xEA\x82\xE9", "\x83X\x83^\x81[\x90\x94\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 100
         {},
         {},
         {},
         {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 104
         {{"\x83g\x83\x8C\x81[\x83j\x83\x93\x83O\x82\xF0\x8AJ\x8En\x82\xB5\x82\xDC\x82\xB7"}},  // 105
-        {{"\x83Z\x83" "b\x83g\x82\xF0\x95\xCF\x8DX\x82\xB5\x82\xDC\x82\xB7"}},  // 106
+        {{"\x83Z\x83\x62\x83g\x82\xF0\x95\xCF\x8DX\x82\xB5\x82\xDC\x82\xB7"}},  // 106
         {{"\x93\xEF\x88\xD5\x93x\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 107
         {{"\x83Q\x81[\x83\x80\x83\x82\x81[\x83h\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 108
-        {{"\x83V\x83" "b\x83v\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 109
-        {{"\x83X\x83" "e\x81[\x83W\x82\xC6\x83G\x83\x8A\x83" "A\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 110
-        {{"\x8E" "c\x8B@\x90\x94\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 111
-        {{"\x83\x81\x83" "C\x83\x93\x82\xCC\x83u\x83\x8C\x83" "C\x83N\x83Q\x81[\x83W\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 112
-        {{"\x83T\x83u\x82\xCC\x83u\x83\x8C\x83" "C\x83N\x83Q\x81[\x83W\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 113
-        {{"\x83{\x83\x80\x82\xF0\x8Eg\x82\xA6\x82\xE9\x83\x89\x83" "C\x83\x93\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 114
+        {{"\x83V\x83\x62\x83v\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 109
+        {{"\x83X\x83\x65\x81[\x83W\x82\xC6\x83G\x83\x8A\x83\x41\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 110
+        {{"\x8E\x63\x8B@\x90\x94\x82\xF0\x91I\x91\xF0\x82\xB5\x82\xDC\x82\xB7"}},  // 111
+        {{"\x83\x81\x83\x43\x83\x93\x82\xCC\x83u\x83\x8C\x83\x43\x83N\x83Q\x81[\x83W\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 112
+        {{"\x83T\x83u\x82\xCC\x83u\x83\x8C\x83\x43\x83N\x83Q\x81[\x83W\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 113
+        {{"\x83{\x83\x80\x82\xF0\x8Eg\x82\xA6\x82\xE9\x83\x89\x83\x43\x83\x93\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 114
         {{"\x83X\x83^\x81[\x90\x94\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 115
-        {{"\x83u\x83\x8C\x83" "C\x83N\x97\xA6\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 116
-        {{"\x83u\x83\x8C\x83" "C\x83N\x83\x82\x81[\x83h\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 117
-        {{"\x83u\x83\x8C\x83" "C\x83N\x82\xCC\x8E\x9E\x8A\xD4\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 118
-        {{"\x83\x8D\x83" "b\x83N\x83I\x83\x93\x97\xA6\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 119
-        {{"\x83\x8D\x83" "b\x83N\x83I\x83\x93\x97\xA6\x82\xCC\x8E\x9E\x8A\xD4\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 120
+        {{"\x83u\x83\x8C\x83\x43\x83N\x97\xA6\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 116
+        {{"\x83u\x83\x8C\x83\x43\x83N\x83\x82\x81[\x83h\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 117
+        {{"\x83u\x83\x8C\x83\x43\x83N\x82\xCC\x8E\x9E\x8A\xD4\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 118
+        {{"\x83\x8D\x83\x62\x83N\x83I\x83\x93\x97\xA6\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 119
+        {{"\x83\x8D\x83\x62\x83N\x83I\x83\x93\x97\xA6\x82\xCC\x8E\x9E\x8A\xD4\x82\xF0\x90\xDD\x92\xE8\x82\xB5\x82\xDC\x82\xB7"}},  // 120
         {},
         {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 122
         {{"\x83g\x83\x8C\x81[\x83j\x83\x93\x83O\x82\xF0\x8AJ\x8En\x82\xB5\x82\xDC\x82\xB7"}},  // 123
         {{"\x83Q\x81[\x83\x80\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 124
-        {{"\x82\xB1\x82\xCC\x83X\x83" "e\x81[\x83W\x82\xF0\x8D\xC4\x8AJ\x82\xB5\x82\xDC\x82\xB7"}},  // 125
-        {{"\x83X\x83" "e\x81[\x83W1\x82\xA9\x82\xE7\x8D\xC4\x8AJ\x82\xB5\x82\xDC\x82\xB7"}},  // 126
+        {{"\x82\xB1\x82\xCC\x83X\x83\x65\x81[\x83W\x82\xF0\x8D\xC4\x8AJ\x82\xB5\x82\xDC\x82\xB7"}},  // 125
+        {{"\x83X\x83\x65\x81[\x83W1\x82\xA9\x82\xE7\x8D\xC4\x8AJ\x82\xB5\x82\xDC\x82\xB7"}},  // 126
         {{"\x90\xDD\x92\xE8\x83\x81\x83j\x83\x85\x81[\x82\xF0\x8AJ\x82\xAB\x82\xDC\x82\xB7"}},  // 127
-        {{"\x83^\x83" "C\x83g\x83\x8B\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 128
+        {{"\x83^\x83\x43\x83g\x83\x8B\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 128
         {},
         {},
         {},
         {},
-        {{"\x83\x8A\x83v\x83\x8C\x83" "C\x82\xF0\x8D\xC4\x90\xB6\x82\xB5\x82\xDC\x82\xB7", ""}},  // 133
-        {{"\x83\x8A\x83v\x83\x8C\x83" "C\x82\xCC\x95\xDB\x91\xB6\x8F\xEA\x8F\x8A\x82\xF0\x8C\x88\x82\xDF\x82\xDC\x82\xB7", ""}},  // 134
+        {{"\x83\x8A\x83v\x83\x8C\x83\x43\x82\xF0\x8D\xC4\x90\xB6\x82\xB5\x82\xDC\x82\xB7", ""}},  // 133
+        {{"\x83\x8A\x83v\x83\x8C\x83\x43\x82\xCC\x95\xDB\x91\xB6\x8F\xEA\x8F\x8A\x82\xF0\x8C\x88\x82\xDF\x82\xDC\x82\xB7", ""}},  // 134
         {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 135
         {{"\x83Q\x81[\x83\x80\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 136
         {{"\x83g\x83\x8C\x81[\x83j\x83\x93\x83O\x90\xDD\x92\xE8\x82\xF0\x95\xCF\x8DX\x82\xB5\x82\xDC\x82\xB7"}},  // 137
@@ -1304,23 +1304,23 @@ const HelpBlock helpTexts[LANGUAGE_COUNT] = {
         {{"\x83g\x83\x8C\x81[\x83j\x83\x93\x83O\x90\xDD\x92\xE8\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 139
         {{"\x83Q\x81[\x83\x80\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 140
         {{"\x90\xDD\x92\xE8\x83\x81\x83j\x83\x85\x81[\x82\xF0\x8AJ\x82\xAB\x82\xDC\x82\xB7"}},  // 141
-        {{"\x83\x8A\x83v\x83\x8C\x83" "C\x83\x81\x83j\x83\x85\x81[\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 142
-        {{"\x83X\x83R\x83" "A\x8F\xDA\x8D\xD7"}},  // 143
+        {{"\x83\x8A\x83v\x83\x8C\x83\x43\x83\x81\x83j\x83\x85\x81[\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 142
+        {{"\x83X\x83R\x83\x41\x8F\xDA\x8D\xD7"}},  // 143
         {{"\x83\x82\x81[\x83h\x95\xCF\x8DX"}},  // 144
-        {{"\x83V\x83" "b\x83v\x95\xCF\x8DX"}},  // 145
+        {{"\x83V\x83\x62\x83v\x95\xCF\x8DX"}},  // 145
         {{"\x90\xDD\x92\xE8\x83\x81\x83j\x83\x85\x81["}},  // 146
         {{"NOVICE\x82\xCC\x83\x89\x83\x93\x83L\x83\x93\x83O\x82\xF0\x95\\\x8E\xA6\x82\xB5\x82\xDC\x82\xB7"}},  // 147
         {{"ARCADE\x82\xCC\x83\x89\x83\x93\x83L\x83\x93\x83O\x82\xF0\x95\\\x8E\xA6\x82\xB5\x82\xDC\x82\xB7"}},  // 148
-        {{"NOVICE\x82\xCC\x83I\x83\x93\x83\x89\x83" "C\x83\x93\x83\x89\x83\x93\x83L\x83\x93\x83O\x82\xF0\x95\\\x8E\xA6\x82\xB5\x82\xDC\x82\xB7"}},  // 149
-        {{"ARCADE\x82\xCC\x83I\x83\x93\x83\x89\x83" "C\x83\x93\x83\x89\x83\x93\x83L\x83\x93\x83O\x82\xF0\x95\\\x8E\xA6\x82\xB5\x82\xDC\x82\xB7"}},  // 150
+        {{"NOVICE\x82\xCC\x83I\x83\x93\x83\x89\x83\x43\x83\x93\x83\x89\x83\x93\x83L\x83\x93\x83O\x82\xF0\x95\\\x8E\xA6\x82\xB5\x82\xDC\x82\xB7"}},  // 149
+        {{"ARCADE\x82\xCC\x83I\x83\x93\x83\x89\x83\x43\x83\x93\x83\x89\x83\x93\x83L\x83\x93\x83O\x82\xF0\x95\\\x8E\xA6\x82\xB5\x82\xDC\x82\xB7"}},  // 150
         {},
         {{"\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 152
         {{"\x83Q\x81[\x83\x80\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 153
         {{"\x8D\xC4\x8AJ\x82\xB5\x82\xDC\x82\xB7"}},  // 154
         {{"\x90\xDD\x92\xE8\x83\x81\x83j\x83\x85\x81[\x82\xF0\x8AJ\x82\xAB\x82\xDC\x82\xB7"}},  // 155
-        {{"\x83^\x83" "C\x83g\x83\x8B\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 156
-        {{"\x8C\xBB\x8D\xDD\x82\xCD\x95\xCF\x8DX\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1\x81" "B"}},  // 157
-        {{"\x8C\xBB\x8D\xDD\x82\xCD\x91I\x91\xF0\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1\x81" "B"}},  // 158
+        {{"\x83^\x83\x43\x83g\x83\x8B\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB7"}},  // 156
+        {{"\x8C\xBB\x8D\xDD\x82\xCD\x95\xCF\x8DX\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1\x81\x42"}},  // 157
+        {{"\x8C\xBB\x8D\xDD\x82\xCD\x91I\x91\xF0\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1\x81\x42"}},  // 158
         {{"-------------------------"}},  // 159
         {{"-------------------------"}},  // 160
         {},
@@ -2969,10 +2969,362 @@ const HelpBlock helpTexts[LANGUAGE_COUNT] = {
     }},
 };
 
-// The captions are written with the mode demonstration.
-const CaptionBlock demoCaptionTexts[CAPTION_BLOCK_COUNT] = {};
+const CaptionBlock demoCaptionTexts[CAPTION_BLOCK_COUNT] = {
+    {{  // en
+        {
+            {"Boost Mode", "Tutorial"},
+            {"\x81\x9F\x41TTACK Button (Button 1)", "Shoots with the main cannon", "Hold for rapid fire"},
+            {"\x81\x9FLOCK ON Button (Button 2)", "Target other ships with this", "radar."},
+            {"By holding onto the Lock on", "button you'll target any enemy", "that touches the radar."},
+            {"Release the Lock on button and", "you'll blast all enemies targeted", "with a high power attack."},
+            {"Warning : Your ship will fly ", "slower while trying to lock on ", "to enemies."},
+            {"\x81\x9F\x42REAK Button (Button 3)", "If the Break Gauge is above the", "Bomb Line, "},
+            {"pushing the BREAK button will", "trigger a bomb explosion."},
+            {"The bomb explosion will destroy", "enemies and enemy shots,", "and you ship will be invicible", "for a short time."},
+            {"The Break Gauge fills up when ", "you shoot enemies and again ", "for shooting enemies down."},
+            {"When the gauge is full, ", "you automatically enter ", "Break Mode."},
+            {"During Break Mode, your shots", "are stronger and you get more", "points to get better scores!"},
+            {"Enemies will fire quicker and", "reflect your shots more and more", "as the Break timer counts down."},
+            {"Break Mode ends when you are", "hit, or when you use a Bomb."},
+        },
+        {
+            {"Original Mode", "Tutorial"},
+            {"\x81\x9F\x41TTACK Button (Button 1)", "Shoots with the main cannon", "Hold for rapid fire"},
+            {"\x81\x9FLOCK ON Button (Button 2)", "Target other ships with this", "radar."},
+            {"By holding onto the Lock on", "button you'll target any enemy", "that touches the radar."},
+            {"Release the Lock on button and", "you'll blast all enemies targeted", "with a high power attack."},
+            {"Warning : Your ship will fly ", "slower while trying to lock on ", "to enemies."},
+            {"\x81\x9F\x42REAK Button (Button 3)", "Effect depends on the break", "gauge"},
+            {"If the gauge is over the Bomb", "Line, a bomb explodes on", "screen when pushing the", "BREAK button."},
+            {"The bomb explosion will destroy", "enemies and enemy shots,", "and your ship will be invincible", "for a short time."},
+            {"The Break Gauge fills up when ", "you shoot enemies and again ", "for shooting enemies down."},
+            {"If the gauge is full when you", "push the BREAK button,", "you'll enter Break Mode."},
+            {"During Break Mode, your shots", "are stronger and you get more", "points to get better scores!"},
+            {"If you trigger another Break", "Mode while in Break Mode,"},
+            {"you enter Double Break Mode,", "in which your shots are even", "more powered up."},
+            {"However, while in Double Break", "Mode, you cannot use bombs", "and the break gauge will be", "reset to 0 once the timer is up"},
+        },
+        {
+            {"Unlimited Mode", "Tutorial"},
+            {"Unlimited Mode is very similar", "to Original Mode."},
+            {"Since this is a mode for experts,", "we'll skip the basic tutorial."},
+            {"Lock on Shoot Flash", "This is a special system only in", "Unlimited Mode"},
+            {"When enemies are shot down", "by Lock on shots, they explode", "destroying the shots around ", "them."},
+            {"The explosion area gets bigger", "with the number of", "simultaneous Lock on."},
+            {"Remember to use this", "technique to survive big enemy", "waves."},
+        },
+        {
+            {"Time Attack Mode", "Tutorial"},
+            {"Time Attack Mode is based on", "the Original Mode."},
+            {"The score multiplier, however,", "only goes up as a result of", "Lock on shots."},
+            {"You have unlimited lives, ", "and 3 minutes to make the ", "best score possible."},
+        },
+    }},
+    {{  // fr
+        {
+            {"Boost Mode", "Tutoriel"},
+            {"\x81\x9F\x42outon ATTAQUE (Bouton 1)", "Tire avec le canon principal", "Maintenir pour un tir rapide"},
+            {"\x81\x9F\x42outon LOCK ON (Bouton 2)", "Ce radar vise les", "vaisseaux ennemis."},
+            {"En maintenant Lock on,", "vous visez tout ennemi", "qui touche le radar."},
+            {"Rel$a^chez le bouton Lock on et", "tous les ennemis vis$e{s subissent", "une attaque tr$e}s puissante."},
+            {"Attention : votre vaisseau vole", "moins vite pendant que vous", "visez les ennemis."},
+            {"\x81\x9F\x42outon BREAK (Bouton 3)", "Si la jauge Break d$e{passe", "la ligne Bombe,"},
+            {"le bouton BREAK d$e{clenche", "l'explosion d'une bombe."},
+            {"La bombe d$e{truit les ennemis", "et leurs tirs, et votre vaisseau", "est invincible un court instant."},
+            {"La jauge Break se remplit", "quand vous touchez un ennemi", "et quand vous l'abattez."},
+            {"Quand la jauge est pleine,", "vous passez automatiquement", "en Break Mode."},
+            {"En Break Mode, vos tirs", "sont plus forts et rapportent", "plus de points !"},
+            {"Les ennemis tirent plus vite", "et renvoient de plus en plus", "de tirs pendant le d$e{compte."},
+            {"Le Break Mode prend fin quand", "vous $e^tes touch$e{ ou utilisez", "une bombe."},
+        },
+        {
+            {"Original Mode", "Tutoriel"},
+            {"\x81\x9F\x42outon ATTAQUE (Bouton 1)", "Tire avec le canon principal", "Maintenir pour un tir rapide"},
+            {"\x81\x9F\x42outon LOCK ON (Bouton 2)", "Ce radar vise les", "vaisseaux ennemis."},
+            {"En maintenant Lock on,", "vous visez tout ennemi", "qui touche le radar."},
+            {"Rel$a^chez le bouton Lock on et", "tous les ennemis vis$e{s subissent", "une attaque tr$e}s puissante."},
+            {"Attention : votre vaisseau vole", "moins vite pendant que vous", "visez les ennemis."},
+            {"\x81\x9F\x42outon BREAK (Bouton 3)", "Son effet d$e{pend de", "la jauge Break"},
+            {"Si la jauge d$e{passe la ligne", "Bombe, le bouton BREAK fait", "exploser une bombe $a} l'$e{cran."},
+            {"La bombe d$e{truit les ennemis", "et leurs tirs, et votre vaisseau", "est invincible un court instant."},
+            {"La jauge Break se remplit", "quand vous touchez un ennemi", "et quand vous l'abattez."},
+            {"Si la jauge est pleine quand", "vous appuyez sur BREAK,", "vous passez en Break Mode."},
+            {"En Break Mode, vos tirs", "sont plus forts et rapportent", "plus de points !"},
+            {"Si vous d$e{clenchez un autre", "Break Mode en Break Mode,"},
+            {"vous passez en Double Break", "Mode, o$u} vos tirs sont", "encore plus puissants."},
+            {"Mais en Double Break Mode,", "vous ne pouvez pas utiliser", "de bombe,"},
+            {"et la jauge Break revient $a} 0", "quand le d$e{compte est fini."},
+        },
+        {
+            {"Unlimited Mode", "Tutoriel"},
+            {"L'Unlimited Mode ressemble", "beaucoup $a} l'Original Mode."},
+            {"C'est un mode pour experts :", "pas de tutoriel de base."},
+            {"Lock on Shoot Flash", "Un syst$e}me propre $a}", "l'Unlimited Mode"},
+            {"Un ennemi abattu par un tir", "Lock on explose et d$e{truit", "les tirs autour de lui."},
+            {"La zone d'explosion grandit", "avec le nombre de Lock on", "simultan$e{s."},
+            {"Utilisez cette technique pour", "survivre aux grandes vagues", "d'ennemis."},
+        },
+        {
+            {"Time Attack Mode", "Tutoriel"},
+            {"Le Time Attack Mode repose", "sur l'Original Mode."},
+            {"Mais le multiplicateur de score", "ne monte qu'avec les tirs", "Lock on."},
+            {"Vies illimit$e{es, et 3 minutes", "pour faire le meilleur", "score possible."},
+        },
+    }},
+    {{  // es
+        {
+            {"Boost Mode", "Tutorial"},
+            {"\x81\x9F\x42ot$o{n ATAQUE (Bot$o{n 1)", "Dispara el ca$n~$o{n principal", "Mant$e{n para disparo r$a{pido"},
+            {"\x81\x9F\x42ot$o{n LOCK ON (Bot$o{n 2)", "Con este radar fijas", "las naves enemigas."},
+            {"Si mantienes el bot$o{n Lock on,", "fijas a todo enemigo", "que toque el radar."},
+            {"Suelta el bot$o{n Lock on y", "todos los enemigos fijados", "recibir$a{n un ataque potente."},
+            {"Aviso: tu nave vuela m$a{s", "despacio mientras fijas", "a los enemigos."},
+            {"\x81\x9F\x42ot$o{n BREAK (Bot$o{n 3)", "Si la barra Break supera", "la l$i{nea de bomba,"},
+            {"el bot$o{n BREAK har$a{", "estallar una bomba."},
+            {"La bomba destruye enemigos", "y disparos, y tu nave es", "invencible un momento."},
+            {"La barra Break se llena", "al alcanzar a los enemigos", "y al derribarlos."},
+            {"Cuando la barra se llena,", "entras autom$a{ticamente", "en Break Mode."},
+            {"En Break Mode tus disparos", "son m$a{s fuertes y ganas m$a{s", "puntos. $!;Mejora tu marca!"},
+            {"Los enemigos disparan antes", "y devuelven cada vez m$a{s", "disparos seg$u{n baja el tiempo."},
+            {"El Break Mode termina si te", "alcanzan o si usas una bomba."},
+        },
+        {
+            {"Original Mode", "Tutorial"},
+            {"\x81\x9F\x42ot$o{n ATAQUE (Bot$o{n 1)", "Dispara el ca$n~$o{n principal", "Mant$e{n para disparo r$a{pido"},
+            {"\x81\x9F\x42ot$o{n LOCK ON (Bot$o{n 2)", "Con este radar fijas", "las naves enemigas."},
+            {"Si mantienes el bot$o{n Lock on,", "fijas a todo enemigo", "que toque el radar."},
+            {"Suelta el bot$o{n Lock on y", "todos los enemigos fijados", "recibir$a{n un ataque potente."},
+            {"Aviso: tu nave vuela m$a{s", "despacio mientras fijas", "a los enemigos."},
+            {"\x81\x9F\x42ot$o{n BREAK (Bot$o{n 3)", "Su efecto depende de", "la barra Break"},
+            {"Si la barra supera la l$i{nea", "de bomba, el bot$o{n BREAK", "hace estallar una bomba."},
+            {"La bomba destruye enemigos", "y disparos, y tu nave es", "invencible un momento."},
+            {"La barra Break se llena", "al alcanzar a los enemigos", "y al derribarlos."},
+            {"Si la barra est$a{ llena al", "pulsar el bot$o{n BREAK,", "entras en Break Mode."},
+            {"En Break Mode tus disparos", "son m$a{s fuertes y ganas m$a{s", "puntos. $!;Mejora tu marca!"},
+            {"Si activas otro Break Mode", "estando en Break Mode,"},
+            {"entras en Double Break Mode,", "con disparos a$u{n", "m$a{s potentes."},
+            {"Pero en Double Break Mode", "no puedes usar bombas y la", "barra vuelve a 0 al acabar", "el tiempo."},
+        },
+        {
+            {"Unlimited Mode", "Tutorial"},
+            {"Unlimited Mode se parece", "mucho a Original Mode."},
+            {"Es un modo para expertos,", "as$i{ que no hay tutorial b$a{sico."},
+            {"Lock on Shoot Flash", "Un sistema exclusivo de", "Unlimited Mode"},
+            {"Los enemigos derribados con", "disparos Lock on estallan y", "destruyen los disparos cercanos."},
+            {"La explosi$o{n crece con el", "n$u{mero de Lock on", "simult$a{neos."},
+            {"Usa esta t$e{cnica para", "sobrevivir a las grandes", "oleadas enemigas."},
+        },
+        {
+            {"Time Attack Mode", "Tutorial"},
+            {"Time Attack Mode se basa", "en Original Mode."},
+            {"Pero el multiplicador solo", "sube con los disparos", "Lock on."},
+            {"Tienes vidas ilimitadas y", "3 minutos para lograr", "la mejor puntuaci$o{n."},
+        },
+    }},
+    {{  // it
+        {
+            {"Boost Mode", "Tutorial"},
+            {"\x81\x9FTasto ATTACCO (Tasto 1)", "Spara con il cannone principale", "Tieni premuto per il fuoco rapido"},
+            {"\x81\x9FTasto LOCK ON (Tasto 2)", "Con questo radar punti", "le navi nemiche."},
+            {"Tenendo premuto Lock on", "punti ogni nemico", "che tocca il radar."},
+            {"Rilascia il tasto Lock on e", "tutti i nemici puntati subiranno", "un attacco molto potente."},
+            {"Attenzione: la tua nave vola", "pi$u} piano mentre punti", "i nemici."},
+            {"\x81\x9FTasto BREAK (Tasto 3)", "Se la barra Break supera", "la linea della bomba,"},
+            {"il tasto BREAK fa", "esplodere una bomba."},
+            {"La bomba distrugge nemici", "e colpi nemici, e la tua nave", "$e} invincibile per un attimo."},
+            {"La barra Break si riempie", "quando colpisci i nemici", "e quando li abbatti."},
+            {"Quando la barra $e} piena,", "entri automaticamente", "in Break Mode."},
+            {"In Break Mode i tuoi colpi", "sono pi$u} forti e ottieni pi$u}", "punti per un punteggio migliore!"},
+            {"I nemici sparano pi$u} in fretta", "e riflettono sempre pi$u} colpi", "mentre il timer scende."},
+            {"Il Break Mode finisce quando", "vieni colpito o usi una bomba."},
+        },
+        {
+            {"Original Mode", "Tutorial"},
+            {"\x81\x9FTasto ATTACCO (Tasto 1)", "Spara con il cannone principale", "Tieni premuto per il fuoco rapido"},
+            {"\x81\x9FTasto LOCK ON (Tasto 2)", "Con questo radar punti", "le navi nemiche."},
+            {"Tenendo premuto Lock on", "punti ogni nemico", "che tocca il radar."},
+            {"Rilascia il tasto Lock on e", "tutti i nemici puntati subiranno", "un attacco molto potente."},
+            {"Attenzione: la tua nave vola", "pi$u} piano mentre punti", "i nemici."},
+            {"\x81\x9FTasto BREAK (Tasto 3)", "L'effetto dipende dalla", "barra Break"},
+            {"Se la barra supera la linea", "della bomba, il tasto BREAK", "fa esplodere una bomba."},
+            {"La bomba distrugge nemici", "e colpi nemici, e la tua nave", "$e} invincibile per un attimo."},
+            {"La barra Break si riempie", "quando colpisci i nemici", "e quando li abbatti."},
+            {"Se la barra $e} piena quando", "premi il tasto BREAK,", "entri in Break Mode."},
+            {"In Break Mode i tuoi colpi", "sono pi$u} forti e ottieni pi$u}", "punti per un punteggio migliore!"},
+            {"Se attivi un altro Break Mode", "mentre sei in Break Mode,"},
+            {"entri in Double Break Mode,", "con colpi ancora", "pi$u} potenti."},
+            {"Ma in Double Break Mode non", "puoi usare bombe e la barra", "torna a 0 allo scadere", "del timer."},
+        },
+        {
+            {"Unlimited Mode", "Tutorial"},
+            {"Unlimited Mode $e} molto simile", "a Original Mode."},
+            {"$E} una modalit$a} per esperti,", "quindi niente tutorial di base."},
+            {"Lock on Shoot Flash", "Un sistema che esiste solo in", "Unlimited Mode"},
+            {"I nemici abbattuti dai colpi", "Lock on esplodono e distruggono", "i colpi vicini."},
+            {"L'esplosione si allarga con", "il numero di Lock on", "simultanei."},
+            {"Usa questa tecnica per", "superare le grandi ondate", "di nemici."},
+        },
+        {
+            {"Time Attack Mode", "Tutorial"},
+            {"Time Attack Mode si basa", "su Original Mode."},
+            {"Ma il moltiplicatore sale", "solo con i colpi", "Lock on."},
+            {"Hai vite illimitate e", "3 minuti per fare il", "punteggio migliore."},
+        },
+    }},
+    {{  // de
+        {
+            {"Boost Mode", "Tutorial"},
+            {"\x81\x9F\x41NGRIFF-Taste (Taste 1)", "Feuert die Hauptkanone", "Halten f$u:r Dauerfeuer"},
+            {"\x81\x9FLOCK ON-Taste (Taste 2)", "Mit diesem Radar zielst du", "auf feindliche Schiffe."},
+            {"H$a:ltst du die Lock on-Taste,", "erfasst du jeden Gegner,", "den das Radar ber$u:hrt."},
+            {"Lass die Lock on-Taste los und", "alle erfassten Gegner treffen", "ein starker Angriff."},
+            {"Achtung: Dein Schiff fliegt", "langsamer, w$a:hrend du", "Gegner erfasst."},
+            {"\x81\x9F\x42REAK-Taste (Taste 3)", "Liegt die Break-Leiste $u:ber", "der Bombenlinie,"},
+            {"l$o:st die BREAK-Taste eine", "Bombe aus."},
+            {"Die Bombe zerst$o:rt Gegner und", "ihre Sch$u:sse, und dein Schiff", "ist kurz unverwundbar."},
+            {"Die Break-Leiste f$u:llt sich,", "wenn du Gegner triffst und", "wenn du sie abschie$B;t."},
+            {"Ist die Leiste voll, kommst", "du automatisch in den", "Break Mode."},
+            {"Im Break Mode sind deine", "Sch$u:sse st$a:rker und bringen", "mehr Punkte!"},
+            {"Gegner feuern schneller und", "werfen immer mehr Sch$u:sse", "zur$u:ck, je weiter der Timer l$a:uft."},
+            {"Der Break Mode endet, wenn du", "getroffen wirst oder bombst."},
+        },
+        {
+            {"Original Mode", "Tutorial"},
+            {"\x81\x9F\x41NGRIFF-Taste (Taste 1)", "Feuert die Hauptkanone", "Halten f$u:r Dauerfeuer"},
+            {"\x81\x9FLOCK ON-Taste (Taste 2)", "Mit diesem Radar zielst du", "auf feindliche Schiffe."},
+            {"H$a:ltst du die Lock on-Taste,", "erfasst du jeden Gegner,", "den das Radar ber$u:hrt."},
+            {"Lass die Lock on-Taste los und", "alle erfassten Gegner treffen", "ein starker Angriff."},
+            {"Achtung: Dein Schiff fliegt", "langsamer, w$a:hrend du", "Gegner erfasst."},
+            {"\x81\x9F\x42REAK-Taste (Taste 3)", "Die Wirkung h$a:ngt von der", "Break-Leiste ab"},
+            {"Liegt die Leiste $u:ber der", "Bombenlinie, z$u:ndet die", "BREAK-Taste eine Bombe."},
+            {"Die Bombe zerst$o:rt Gegner und", "ihre Sch$u:sse, und dein Schiff", "ist kurz unverwundbar."},
+            {"Die Break-Leiste f$u:llt sich,", "wenn du Gegner triffst und", "wenn du sie abschie$B;t."},
+            {"Ist die Leiste voll, wenn du", "BREAK dr$u:ckst, kommst du", "in den Break Mode."},
+            {"Im Break Mode sind deine", "Sch$u:sse st$a:rker und bringen", "mehr Punkte!"},
+            {"L$o:st du im Break Mode", "einen weiteren Break Mode aus,"},
+            {"kommst du in den Double Break", "Mode, mit noch st$a:rkeren", "Sch$u:ssen."},
+            {"Im Double Break Mode gibt es", "aber keine Bomben, und die", "Leiste f$a:llt auf 0, wenn der", "Timer abl$a:uft."},
+        },
+        {
+            {"Unlimited Mode", "Tutorial"},
+            {"Der Unlimited Mode $a:hnelt", "stark dem Original Mode."},
+            {"Er ist f$u:r Profis, darum", "gibt es kein Grund-Tutorial."},
+            {"Lock on Shoot Flash", "Ein System, das es nur im", "Unlimited Mode gibt"},
+            {"Von Lock on-Sch$u:ssen", "getroffene Gegner explodieren", "und zerst$o:ren Sch$u:sse um sich."},
+            {"Die Explosion wird gr$o:$B;er,", "je mehr Lock ons", "gleichzeitig treffen."},
+            {"Nutze diese Technik gegen", "gro$B;e Gegnerwellen."},
+        },
+        {
+            {"Time Attack Mode", "Tutorial"},
+            {"Der Time Attack Mode beruht", "auf dem Original Mode."},
+            {"Der Multiplikator steigt aber", "nur durch Lock on-Sch$u:sse."},
+            {"Du hast unendlich Leben und", "3 Minuten f$u:r die", "beste Punktzahl."},
+        },
+    }},
+    {{  // pt
+        {
+            {"Boost Mode", "Tutorial"},
+            {"\x81\x9F\x42ot$a~o ATAQUE (Bot$a~o 1)", "Atira com o canh$a~o principal", "Segure para tiro r$a{pido"},
+            {"\x81\x9F\x42ot$a~o LOCK ON (Bot$a~o 2)", "Com este radar voc$e^ mira", "as naves inimigas."},
+            {"Segurando o bot$a~o Lock on,", "voc$e^ mira todo inimigo", "que tocar o radar."},
+            {"Solte o bot$a~o Lock on e", "todos os inimigos na mira", "levam um ataque poderoso."},
+            {"Aviso: sua nave voa mais", "devagar enquanto voc$e^", "mira os inimigos."},
+            {"\x81\x9F\x42ot$a~o BREAK (Bot$a~o 3)", "Se a barra Break passar", "da linha da bomba,"},
+            {"o bot$a~o BREAK faz", "explodir uma bomba."},
+            {"A bomba destr$o{i inimigos e", "tiros, e sua nave fica", "invenc$i{vel por um instante."},
+            {"A barra Break enche quando", "voc$e^ acerta os inimigos", "e quando os derruba."},
+            {"Quando a barra enche,", "voc$e^ entra automaticamente", "no Break Mode."},
+            {"No Break Mode seus tiros", "ficam mais fortes e valem", "mais pontos!"},
+            {"Os inimigos atiram mais r$a{pido", "e refletem cada vez mais tiros", "enquanto o tempo diminui."},
+            {"O Break Mode acaba quando", "voc$e^ $e{ atingido ou usa a bomba."},
+        },
+        {
+            {"Original Mode", "Tutorial"},
+            {"\x81\x9F\x42ot$a~o ATAQUE (Bot$a~o 1)", "Atira com o canh$a~o principal", "Segure para tiro r$a{pido"},
+            {"\x81\x9F\x42ot$a~o LOCK ON (Bot$a~o 2)", "Com este radar voc$e^ mira", "as naves inimigas."},
+            {"Segurando o bot$a~o Lock on,", "voc$e^ mira todo inimigo", "que tocar o radar."},
+            {"Solte o bot$a~o Lock on e", "todos os inimigos na mira", "levam um ataque poderoso."},
+            {"Aviso: sua nave voa mais", "devagar enquanto voc$e^", "mira os inimigos."},
+            {"\x81\x9F\x42ot$a~o BREAK (Bot$a~o 3)", "O efeito depende da", "barra Break"},
+            {"Se a barra passar da linha", "da bomba, o bot$a~o BREAK", "faz explodir uma bomba."},
+            {"A bomba destr$o{i inimigos e", "tiros, e sua nave fica", "invenc$i{vel por um instante."},
+            {"A barra Break enche quando", "voc$e^ acerta os inimigos", "e quando os derruba."},
+            {"Se a barra estiver cheia ao", "apertar o bot$a~o BREAK,", "voc$e^ entra no Break Mode."},
+            {"No Break Mode seus tiros", "ficam mais fortes e valem", "mais pontos!"},
+            {"Se ativar outro Break Mode", "durante o Break Mode,"},
+            {"voc$e^ entra no Double Break", "Mode, com tiros ainda", "mais fortes."},
+            {"Mas no Double Break Mode n$a~o", "h$a{ bombas, e a barra volta", "a 0 quando o tempo acaba."},
+        },
+        {
+            {"Unlimited Mode", "Tutorial"},
+            {"O Unlimited Mode $e{ muito", "parecido com o Original Mode."},
+            {"$E{ um modo para experientes,", "ent$a~o n$a~o h$a{ tutorial b$a{sico."},
+            {"Lock on Shoot Flash", "Um sistema exclusivo do", "Unlimited Mode"},
+            {"Inimigos derrubados por tiros", "Lock on explodem e destroem", "os tiros ao redor."},
+            {"A explos$a~o cresce com o", "n$u{mero de Lock on", "simult$a^neos."},
+            {"Use esta t$e{cnica para", "sobreviver $a}s grandes", "ondas de inimigos."},
+        },
+        {
+            {"Time Attack Mode", "Tutorial"},
+            {"O Time Attack Mode $e{ baseado", "no Original Mode."},
+            {"Mas o multiplicador s$o{", "sobe com os tiros", "Lock on."},
+            {"Vidas ilimitadas e", "3 minutos para a", "melhor pontua$c;$a~o."},
+        },
+    }},
+    {{  // pl
+        {
+            {"Boost Mode", "Samouczek"},
+            {"\x81\x9FPrzycisk ATAK (Przycisk 1)", "Strzela z g$l/$o{wnego dzia$l/a", "Przytrzymaj, by strzela$c{ seriami"},
+            {"\x81\x9FPrzycisk LOCK ON (Przycisk 2)", "Tym radarem namierzasz", "wrogie statki."},
+            {"Trzymaj$a;c przycisk Lock on,", "namierzasz ka$z.dego wroga,", "kt$o{rego dotknie radar."},
+            {"Pu$s{$c{ przycisk Lock on, a", "wszyscy namierzeni wrogowie", "dostan$a; pot$e;$z.ny atak."},
+            {"Uwaga: podczas namierzania", "tw$o{j statek leci", "wolniej."},
+            {"\x81\x9FPrzycisk BREAK (Przycisk 3)", "Gdy pasek Break jest powy$z.ej", "linii bomby,"},
+            {"przycisk BREAK zdetonuje", "bomb$e;."},
+            {"Bomba niszczy wrog$o{w i ich", "pociski, a tw$o{j statek jest", "przez chwil$e; nietykalny."},
+            {"Pasek Break ro$s{nie, gdy", "trafiasz wrog$o{w i gdy", "ich zestrzeliwujesz."},
+            {"Gdy pasek si$e; zape$l/ni,", "automatycznie wchodzisz", "w Break Mode."},
+            {"W Break Mode twoje strza$l/y", "s$a; silniejsze i daj$a;", "wi$e;cej punkt$o{w!"},
+            {"Wrogowie strzelaj$a; szybciej", "i odbijaj$a; coraz wi$e;cej", "pocisk$o{w, gdy czas mija."},
+            {"Break Mode ko$n{czy si$e;, gdy", "oberwiesz albo u$z.yjesz bomby."},
+        },
+        {
+            {"Original Mode", "Samouczek"},
+            {"\x81\x9FPrzycisk ATAK (Przycisk 1)", "Strzela z g$l/$o{wnego dzia$l/a", "Przytrzymaj, by strzela$c{ seriami"},
+            {"\x81\x9FPrzycisk LOCK ON (Przycisk 2)", "Tym radarem namierzasz", "wrogie statki."},
+            {"Trzymaj$a;c przycisk Lock on,", "namierzasz ka$z.dego wroga,", "kt$o{rego dotknie radar."},
+            {"Pu$s{$c{ przycisk Lock on, a", "wszyscy namierzeni wrogowie", "dostan$a; pot$e;$z.ny atak."},
+            {"Uwaga: podczas namierzania", "tw$o{j statek leci", "wolniej."},
+            {"\x81\x9FPrzycisk BREAK (Przycisk 3)", "Dzia$l/anie zale$z.y od", "paska Break"},
+            {"Gdy pasek jest powy$z.ej linii", "bomby, przycisk BREAK", "detonuje bomb$e;."},
+            {"Bomba niszczy wrog$o{w i ich", "pociski, a tw$o{j statek jest", "przez chwil$e; nietykalny."},
+            {"Pasek Break ro$s{nie, gdy", "trafiasz wrog$o{w i gdy", "ich zestrzeliwujesz."},
+            {"Gdy pasek jest pe$l/ny i", "naci$s{niesz BREAK,", "wchodzisz w Break Mode."},
+            {"W Break Mode twoje strza$l/y", "s$a; silniejsze i daj$a;", "wi$e;cej punkt$o{w!"},
+            {"Gdy w Break Mode w$l/$a;czysz", "kolejny Break Mode,"},
+            {"wchodzisz w Double Break", "Mode, gdzie strza$l/y s$a;", "jeszcze silniejsze."},
+            {"Jednak w Double Break Mode", "nie mo$z.esz u$z.ywa$c{ bomb,"},
+            {"a pasek Break spada do 0,", "gdy sko$n{czy si$e; czas."},
+        },
+        {
+            {"Unlimited Mode", "Samouczek"},
+            {"Unlimited Mode jest bardzo", "podobny do Original Mode."},
+            {"To tryb dla ekspert$o{w, wi$e;c", "pomijamy podstawy."},
+            {"Lock on Shoot Flash", "System dost$e;pny tylko w", "Unlimited Mode"},
+            {"Wrogowie zestrzeleni strza$l/ami", "Lock on wybuchaj$a; i niszcz$a;", "pociski wok$o{$l/ siebie."},
+            {"Wybuch ro$s{nie wraz z liczb$a;", "jednoczesnych Lock on."},
+            {"U$z.ywaj tej techniki, by", "przetrwa$c{ wielkie fale", "wrog$o{w."},
+        },
+        {
+            {"Time Attack Mode", "Samouczek"},
+            {"Time Attack Mode opiera si$e;", "na Original Mode."},
+            {"Mno$z.nik wyniku ro$s{nie jednak", "tylko dzi$e;ki strza$l/om", "Lock on."},
+            {"Masz niesko$n{czone $z.ycia i", "3 minuty na jak", "najlepszy wynik."},
+        },
+    }},
+};
 
 const char* const TRAINING_TITLE_TEXT = "\x81y TRAINING SETTING \x81z";
 const char* const TRAINING_TITLE_TEXT_POLISH = "\x81y USTAWIENIA TRENINGU \x81z";
-const char* const RANKING_NOTICE_TEXT = "\x8C\xBB\x8D\xDD\x95W\x8F\x80\x90\xDD\x92\xE8\x82\xC5\x82\xC8\x82\xA2\x82\xBD\x82\xDF\x81" "A\x83\x89\x83\x93\x83L\x83\x93\x83O\x82\xC9\x83G\x83\x93\x83g\x83\x8A\x81[\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1\x81" "B";
+const char* const RANKING_NOTICE_TEXT = "\x8C\xBB\x8D\xDD\x95W\x8F\x80\x90\xDD\x92\xE8\x82\xC5\x82\xC8\x82\xA2\x82\xBD\x82\xDF\x81\x41\x83\x89\x83\x93\x83L\x83\x93\x83O\x82\xC9\x83G\x83\x93\x83g\x83\x8A\x81[\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1\x81\x42";
 const char* const VERSION_TEXT = "ver.1.06";

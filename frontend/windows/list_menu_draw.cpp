@@ -25,6 +25,7 @@ namespace {
 constexpr int MAX_ROWS = 64;
 constexpr int TRAINING_HALF_HEIGHT = 200;
 constexpr double TRAINING_Y = 220;
+constexpr int KEYBOARD_PROMPT_ROWS = 18;
 
 bool isPausePage(const CMover* m) {
     return m->onUpdate == updatePauseOpening || m->onUpdate == updatePausePage || m->onUpdate == updatePauseClosing ||
@@ -59,13 +60,38 @@ RowStyle rowStyle(const MenuTextTable* table) {
     return {0, 0, 640};
 }
 
-// The rows drawn under the BACK rule: of the tables drawn completely here
-// only the key page's BACK row; the value pages' BACK rows are their last.
-bool isBackRow(const MenuTextTable* table, int row, int rows) {
+// The rows drawn under the BACK rule unless their page says otherwise: the
+// key page's BACK row, the value pages' last row (BACK) and the training
+// page's BACK and START TRAINING.
+bool isBackRow(const MenuTextTable* table, int row, int rows, bool training) {
     if (table == &keyPageTexts) return row == 3;
+    if (training) return row >= rows - 2;
     const RowStyle own = rowStyle(table);
     if (own.alignment == 1) return false;
     return row == rows - 1;
+}
+
+// The draw region of the window's clip, widened by 60 target pixels on the
+// side where the window's right edge lands in the layout.
+void widenClipRight(int x1, int y1, int x2, int y2) {
+    LayoutPoint a = mapToLayout(x1, y1, 1.0, 0.0);
+    LayoutPoint b = mapToLayout(x2, y2, 1.0, 0.0);
+    if (settings.screenLayout == LAYOUT_VERTICAL_LARGE_B) {
+        a.y += 1;
+        b.y += 1;
+    }
+    int left = static_cast<int>(std::min(a.x, b.x));
+    int right = static_cast<int>(std::max(a.x, b.x));
+    int top = static_cast<int>(std::min(a.y, b.y));
+    int bottom = static_cast<int>(std::max(a.y, b.y));
+    switch (settings.screenLayout) {
+        case LAYOUT_VERTICAL_SMALL_A:
+        case LAYOUT_VERTICAL_LARGE_A: bottom += 60; break;
+        case LAYOUT_VERTICAL_SMALL_B:
+        case LAYOUT_VERTICAL_LARGE_B: top -= 60; break;
+        default: right += 60; break;
+    }
+    layoutDrawKit.setDrawRegion(left, top, right, bottom);
 }
 
 }  // namespace
@@ -116,6 +142,7 @@ void drawOptionsMenuPages(CMover* menu) {
     if (menuPanelFlag(menu) != PANEL_NONE) drawMenuPanelBackground(menu);
 
     const MenuPageStyle style = menuPageStyle(menu);
+    if (menu->onUpdate == updateScreenPage || menu->onUpdate == updateResolutionConfirmPage) drawCalibrationGrid();
     const int language = textLanguage(settings.language);
     const int rows = std::min(menuRowCount(*style.table, language), MAX_ROWS);
     const bool training = isTrainingMenuPage(menu);
@@ -149,15 +176,28 @@ void drawOptionsMenuPages(CMover* menu) {
     const RowStyle base = rowStyle(style.table);
     const MoverCallback page = menu->onUpdate;
     const bool blinkingPage = page == updateStartGameFade || page == updateTrainingStartWait;
+    const MenuValuePage* values = menuValuePage(menu);
+    MenuRowLook cursorRow{};
+    bool cursorRowDrawn = false;
     for (int i = 0; i < rows; ++i) {
-        const char* label = menuText(*style.table, language, i);
-        int yi = t + 20 * i + 1;
-        double labelX = x;
-        RowStyle row = base;
+        MenuRowLook row{};
+        row.row = i;
+        row.cursor = i == c;
+        row.x = x;
+        row.halfWidth = half;
+        row.y = t + 20 * i + 1;
+        row.labelX = row.colonX = row.valueX = x;
+        row.labelWidth = base.maximumWidth;
+        row.valueWidth = 640;
+        row.alignment = base.alignment;
+        row.spacing = base.spacing;
+        row.backRule = isBackRow(style.table, i, rows, training);
+        row.greyed = values != nullptr && values->locked != nullptr && values->locked(menu, i);
         setDrawBrightness(255, 255, 255);
-        if (i == c) {
-            labelX -= 1;
-            yi -= 1;
+        if (row.cursor) {
+            row.labelX -= 1;
+            row.valueX -= 1;
+            row.y -= 1;
             const bool blinkOff = blinkingPage && menu->age % 4 >= 2;
             if (!blinkOff) {
                 setBlendMode(BLEND_NORMAL, blinkingPage ? 160 : waveValue(frameCounter, 12) / 3 + 80);
@@ -165,18 +205,38 @@ void drawOptionsMenuPages(CMover* menu) {
                                           ? packColour(0, 255, 0)
                                           : packColour(255, 0, 64);
                 if (blinkingPage || (page == updateMainMenuPage && isMenuBusy(menu))) colour = packColour(255, 0, 64);
+                if (row.greyed) colour = packColour(160, 0, 0);
+                const int yi = row.y;
                 if (up) drawBoxAtLayoutF(x - half, yi - 1, x + half - 1, yi + 14, colour, 1);
                 else drawBoxAtLayoutF(x - half, yi, x + half, yi + 15, colour, 1);
                 setBlendMode(BLEND_NORMAL, 255);
             }
         }
-        if (isBackRow(style.table, i, rows)) {
+        if (values != nullptr && values->describe != nullptr) {
+            values->describe(menu, row);
+            row.value[MENU_ROW_VALUE_SIZE - 1] = '\0';
+        }
+        if (row.backRule) {
             row.alignment = 1;
             row.spacing = 1.0;
-            labelX = i == c ? x - 1 : x;
+            row.labelX = row.cursor ? x - 1 : x;
         }
+        if (row.greyed) setDrawBrightness(48, 48, 48);
+        else if (row.tinted) setDrawBrightness(row.tint[0], row.tint[1], row.tint[2]);
+        else setDrawBrightness(255, 255, 255);
+        if (row.bilinear) setTextureFilter(1);
         setFontSpacing(FONT_KIND_JAPANESE, row.spacing);
-        drawFontString(font, label, row.maximumWidth, row.alignment, labelX, yi, 0.625, 0.625);
+        drawFontString(font, menuText(*style.table, language, i), row.labelWidth, row.alignment, row.labelX, row.y,
+                       0.625, 0.625);
+        if (row.value[0] != '\0') {
+            drawFontString(font, ":", 50, 0, row.colonX, row.y, 0.625, 0.625);
+            drawFontString(font, row.value, row.valueWidth, 0, row.valueX, row.y, 0.625, 0.625);
+        }
+        if (row.bilinear) setTextureFilter(0);
+        if (row.cursor) {
+            cursorRow = row;
+            cursorRowDrawn = true;
+        }
     }
     setDrawBrightness(255, 255, 255);
 
@@ -188,6 +248,18 @@ void drawOptionsMenuPages(CMover* menu) {
     }
     drawImageRotatedXY(x - half + 6, y, 16, 128, 0.625, h / 85.0, 0, menuSideBarSlots[0], 0);
     drawImageRotatedXY(x + half - 7, y, 16, 128, 0.625, h / 85.0, 0, menuSideBarSlots[0], 1);
+
+    // The arrows and the hint stand outside the window on its right side.
+    widenClipRight(static_cast<int>(x - half), static_cast<int>(y - s - 5), static_cast<int>(x + half),
+                   static_cast<int>(y + s + 5));
+    if (cursorRowDrawn && !cursorRow.greyed) {
+        const double rightX = x + half - 2;
+        const double arrowY = cursorRow.y + 7;
+        if (cursorRow.arrows)
+            drawMenuSideArrows(cursorRow.atMinimum, cursorRow.atMaximum, cursorRow.colonX, rightX, arrowY);
+        // A hint row may have no arrows at its current setting; the hint still shows.
+        if (cursorRow.hint) drawMenuValueHint(menu, cursorRow, rightX, arrowY);
+    }
     resetClip();
 
     const double edgeScale = style.width / 264.0 * 0.625;
@@ -198,6 +270,8 @@ void drawOptionsMenuPages(CMover* menu) {
     } else if (menu->aimShip == &world.ship2) {
         drawImageRotatedFlipFirst(0, menu1P2PdecoSlots[1], 1, x + half - 15, y - s, 0.625, 0);
     }
+    if (page == updateKeyboardPage && c < KEYBOARD_PROMPT_ROWS) drawKeyboardPrompt(menu, c);
+    resetClip();
     if (menu->onDraw != drawPauseConfirmPage) drawMenuHelpBox(menu, style.helpBase + c);
     if (menu->alpha < 255) {
         setBlendMode(BLEND_NORMAL, 255 - menu->alpha);

@@ -26,11 +26,26 @@ constexpr double OPENING_STEP = 0.2;
 
 bool isConfirmDraw(const CMover* m) {
     return m->onDraw == drawPauseConfirmPage || m->onDraw == drawResolutionConfirmPage ||
-           m->onDraw == drawReplayConfirm;
+           m->onDraw == drawReplayConfirm || m->onDraw == drawSaveReplayConfirm;
 }
 
+// The pages of a replay list object; the confirm page is the one that
+// shows the message window.
 bool isReplayListPage(const CMover* m) {
-    return m->onUpdate == openUserReplayList || m->onUpdate == openSuperPlayReplayList;
+    return m->onUpdate == openUserReplayList || m->onUpdate == openSuperPlayReplayList ||
+           m->onUpdate == confirmReplayPlayback;
+}
+
+bool isSuperPlayList(const CMover* m) {
+    return m->onUpdate == openSuperPlayReplayList || m->maxHp == SUPERPLAY_LIST_KIND;
+}
+
+// Replays recorded before version 1.03 (their version word / 100 is 102 or
+// less, 0 for the builds that stored the mode alone) play wrongly here.
+constexpr int LAST_INCOMPATIBLE_VERSION = 102;
+bool isOldVersionEntry(int entry) {
+    if (entry < 0 || entry >= REPLAY_HEADER_COUNT) return false;
+    return replayHeaders[entry].versionWord / 100 <= LAST_INCOMPATIBLE_VERSION;
 }
 
 void drawWindow(CMover* menu, bool openAtOnce) {
@@ -48,7 +63,8 @@ void drawWindow(CMover* menu, bool openAtOnce) {
     const int y0 = static_cast<int>(y) - 25 - 7 * n - (choice.wide ? 10 : 0);
 
     WindowPlacementScope placement(MESSAGE_WINDOW_PLACEMENT);
-    const bool fullBackdrop = menu->onUpdate == updateResolutionConfirmPage || isReplayListPage(menu);
+    const bool fullBackdrop =
+        menu->onUpdate == updateResolutionConfirmPage || isReplayListPage(menu) || menu->onUpdate == saveReplay;
     if (fullBackdrop) {
         setBlendMode(BLEND_NORMAL, 128);
         drawRectangle(0, 0, 1280, 768, packColour(0, 0, 0), 1);
@@ -125,8 +141,17 @@ MenuMessageChoice chooseMenuMessage(const CMover* menu) {
             choice.tall = true;
         }
     }
+    if (menu->onUpdate == saveReplay) {
+        if (sub == 0) choice = {MESSAGE_EXIT_REPLAY_SAVE, false, false};
+        if (sub == 1) choice = {MESSAGE_SAVE_REPLAY, false, false};
+        if (sub == 2) choice = {MESSAGE_OVERWRITE_REPLAY, false, false};
+    }
+    // The version warning comes first on either list: YES still plays the
+    // replay, under the current rules.
     if (isReplayListPage(menu) && sub == 0) {
-        if (menu->onUpdate == openSuperPlayReplayList) {
+        if (isOldVersionEntry(menuCursor(menu))) {
+            choice = {MESSAGE_OLD_REPLAY, false, true};
+        } else if (isSuperPlayList(menu)) {
             choice = {MESSAGE_SUPERPLAY, false, true};
         } else {
             choice = {MESSAGE_WATCH_REPLAY, false, false};

@@ -4,7 +4,7 @@
 // value arrows, and the one list-menu renderer every list page draws with.
 // All draw in logical coordinates through the layout mapping and leave the
 // drawing state as they found it; none changes game state.
-class CMover;
+#include "core/mover/mover.hpp"
 
 // The message window of the menu's page, sub-state, cursor and pause kind.
 void drawMenuMessageWindow(CMover* menu);
@@ -49,3 +49,57 @@ int menuWindowHalfHeight(const CMover* menu, int rows);
 int menuShownHalfHeight(const CMover* menu, int halfHeight);
 // The help entry the box shows for an entry (79 shows 86's lines).
 int helpEntryShown(int entry);
+
+// --- Rows with values ---
+// One row as the list renderer is about to draw it. The renderer fills the
+// defaults (every x at the window's x, label and value one pixel left on the
+// cursor row, left-aligned, widths 640, spacing 0); a value page's describe
+// adds its offsets, sets the value text, the stops and the tint, and may
+// draw the row's own pictures (icons, markers) before the texts.
+constexpr int MENU_ROW_VALUE_SIZE = 96;
+struct MenuRowLook {
+    int row;
+    bool cursor;     // the cursor row
+    bool greyed;     // from the page's lock rule; the describe sees it set
+    double x;        // the window's x
+    int halfWidth;   // w div 2
+    int y;           // the row's y (already one higher on the cursor row)
+    double labelX, colonX, valueX;
+    int labelWidth, valueWidth;
+    int alignment;   // 0 left, 1 centred
+    double spacing;  // letter spacing of label, colon and value
+    bool backRule;   // drawn centred at x with spacing 1.0, after the page's settings
+    char value[MENU_ROW_VALUE_SIZE];  // empty: no colon and no value
+    bool tinted;     // brightness tint of the texts (greyed overrides it)
+    int tint[3];
+    bool bilinear;   // the row's texts drawn with bilinear sampling
+    bool arrows;     // a value row with arrows while it is the cursor row
+    bool atMinimum, atMaximum;  // the stops: the left or right arrow left out
+    bool hint;       // the held-SHOT hint beside the arrows (training rows)
+};
+// The page's lock rule: a locked row is greyed on every frame.
+using MenuRowLocked = bool (*)(const CMover* menu, int row);
+// Sub-step of the row: placement, value text, stops, tint, own pictures.
+using MenuRowDescribe = void (*)(CMover* menu, MenuRowLook& row);
+struct MenuValuePage {
+    MoverCallback page;
+    MenuRowLocked locked;
+    MenuRowDescribe describe;
+};
+// The pages whose rows carry values or locks, with their rules; read by the
+// renderer through menuValuePage. Tests may swap an entry and put it back.
+constexpr int MENU_VALUE_PAGE_COUNT = 11;
+extern MenuValuePage menuValuePages[MENU_VALUE_PAGE_COUNT];
+// The entry of the menu's current page; null for a page without values.
+const MenuValuePage* menuValuePage(const CMover* menu);
+
+// The calibration grid behind the screen page: a light veil and white lines
+// of thickness 2 along the screen's edges, by layout.
+void drawCalibrationGrid();
+// The keyboard page's banner above the cursor row c (below 18): "Press
+// ENTER to setup", or "Press key to set" in yellow while the page waits for
+// a key; uncovered from its centre as the page timer runs.
+void drawKeyboardPrompt(CMover* menu, int c);
+// The held-SHOT hint beside the cursor row's arrows: arrows at rightX and
+// the row's colon x, row y the arrows' y.
+void drawMenuValueHint(CMover* menu, const MenuRowLook& row, double rightX, double arrowY);

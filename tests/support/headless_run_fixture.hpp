@@ -15,12 +15,14 @@
 #include "core/loop/loop.hpp"
 #include "core/settings/settings.hpp"
 #include "platform/backend.hpp"
+#include "player/joining/joining.hpp"
 #include "replay/replay.hpp"
 #include "support/saved_settings.hpp"
 
 class HeadlessRun : public ::testing::Test {
 protected:
     SavedSettings keptSettings_;  // put back after TearDown
+    PlaySession keptPlaySession_{};
     void SetUp() override {
         char buffer[4096];
         ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
@@ -33,11 +35,14 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(VANTACORE_STANDIN_DIR))
             if (entry.path().extension() == ".jojo")
                 std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+        keptPlaySession_ = playSession;
         ASSERT_TRUE(enterFolder(folder.string()));
         runStaticInitialisers();
         settings = Settings{};
     }
     void TearDown() override {
+        // A run leaves the players joined; the next test starts as this one did.
+        playSession = keptPlaySession_;
         useWindowBackend();
         // A scripted run records; the next test starts with no replay. A
         // run that ends while a ship goes down leaves the screen shaken.

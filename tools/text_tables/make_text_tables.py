@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 import text_data as D  # noqa: E402
+import text_data_captions as C  # noqa: E402
 
 LANGS = ["en", "ja", "fr", "es", "it", "de", "pt", "pl"]
 
@@ -29,6 +30,7 @@ MARKUP = {
     "ł": "$l/", "Ł": "$L/", "ę": "$e;", "Ę": "$E;", "ą": "$a;", "Ą": "$A;", "ś": "$s{", "Ś": "$S{",
     "ń": "$n{", "Ń": "$N{", "ć": "$c{", "Ć": "$C{", "ż": "$z.", "Ż": "$Z.", "ź": "$z{", "Ź": "$Z{",
 }
+MARKUP_CODES = set(MARKUP.values())
 SINGLE = set("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,':!? _-&()/<>+*=@#[]^~|\\")
 
 
@@ -70,6 +72,11 @@ def encode(text, where):
     i = 0
     while i < len(text):
         c = text[i]
+        if c == "$" and text[i:i + 3] in MARKUP_CODES:
+            # Texts copied as given already carry the markup.
+            out += text[i:i + 3].encode("ascii")
+            i += 3
+            continue
         if c == "%" and text[i + 1:i + 2] == "d":
             out += b"%d"
             i += 2
@@ -99,7 +106,9 @@ def literal(text, where, as_given=False):
             pending_hex = True
         else:
             if pending_hex and ch in "0123456789abcdefABCDEF":
-                parts.append('" "')
+                # A hex digit after a hex escape would join it: escape it too.
+                parts.append("\\x%02X" % b)
+                continue
             pending_hex = False
             parts.append("\\\\" if ch == "\\" else ch)
     return '"' + "".join(parts) + '"'
@@ -164,8 +173,8 @@ def emit():
             continue
         langs = per_language(value, "block %d" % block)
         for lang, lines in zip(LANGS, langs):
-            if len(lines) != len(langs[0]):
-                sys.exit("block %d/%s: %d lines, English has %d" % (block, lang, len(lines), len(langs[0])))
+            if not 1 <= len(lines) <= 8:
+                sys.exit("block %d/%s: %d lines" % (block, lang, len(lines)))
             w("        {%s}," % ", ".join(literal(t, "block %d/%s" % (block, lang)) for t in lines))
         w("    },")
     w("};")
@@ -185,8 +194,22 @@ def emit():
         w("    }},")
     w("};")
     w("")
-    w("// The captions are written with the mode demonstration.")
-    w("const CaptionBlock demoCaptionTexts[CAPTION_BLOCK_COUNT] = {};")
+    w("const CaptionBlock demoCaptionTexts[CAPTION_BLOCK_COUNT] = {")
+    for block in C.CAPTION_BLOCKS:
+        modes = C.CAPTIONS[block]
+        w("    {{  // %s" % block)
+        for mode, pages in enumerate(modes):
+            if len(pages) > 32:
+                sys.exit("captions %s/%d: %d pages" % (block, mode, len(pages)))
+            w("        {")
+            for page, lines in enumerate(pages):
+                if not 1 <= len(lines) <= 6:
+                    sys.exit("captions %s/%d/%d: %d lines" % (block, mode, page, len(lines)))
+                w("            {%s}," % ", ".join(
+                    literal(t, "caption %s/%d/%d" % (block, mode, page)) for t in lines))
+            w("        },")
+        w("    }},")
+    w("};")
     w("")
     w("const char* const TRAINING_TITLE_TEXT = %s;" % literal("【 TRAINING SETTING 】", "title"))
     w("const char* const TRAINING_TITLE_TEXT_POLISH = %s;" % literal("【 USTAWIENIA TRENINGU 】", "title"))

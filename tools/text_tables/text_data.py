@@ -6,7 +6,7 @@ G = ""
 MENU_TABLES = [
     ("mainMenuTexts", 10, {
         "en": ["START GAME", "SETTINGS", "TRAINING", "REPLAY", "SUPERPLAY REPLAY", "RANKING", "STATS", "QUIT GAME"],
-        "ja": ["GAME START", "OPTION", "TRAINING", "REPLAY", "SUPER REPLAY", "RANKING", "RECORD", "EXIT"],
+        "ja": ["START GAME", "SETTINGS", "TRAINING", "REPLAY", "SUPER REPLAY", "RANKING", "RECORD", "QUIT GAME"],
         "fr": ["JOUER", "RÉGLAGES", "ENTRAÎNEMENT", "REPLAY", "REPLAY SUPERPLAY", "CLASSEMENT", "STATISTIQUES", "QUITTER"],
         "es": ["EMPEZAR", "AJUSTES", "ENTRENAMIENTO", "REPETICIÓN", "SUPERPLAY", "CLASIFICACIÓN", "ESTADÍSTICAS", "SALIR"],
         "it": ["GIOCA", "IMPOSTAZIONI", "ALLENAMENTO", "REPLAY", "REPLAY SUPERPLAY", "CLASSIFICA", "STATISTICHE", "ESCI"],
@@ -16,7 +16,7 @@ MENU_TABLES = [
     }),
     ("startGameTexts", 8, {
         "en": ["NOVICE", "ARCADE", G, "BACK"],
-        "ja": ["NOVICE", "ARCADE", G, "BACK"],
+        "ja": ["NOVICE", "ARCADE", G, "戻る"],
         "fr": ["NOVICE", "ARCADE", G, "RETOUR"],
         "es": ["NOVICE", "ARCADE", G, "VOLVER"],
         "it": ["NOVICE", "ARCADE", G, "INDIETRO"],
@@ -26,7 +26,7 @@ MENU_TABLES = [
     }),
     ("rankingMenuTexts", 8, {
         "en": ["NOVICE RANKING", "ARCADE RANKING", "NOVICE RANKING(Online)", "ARCADE RANKING(Online)", G, "BACK"],
-        "ja": ["NOVICE RANKING", "ARCADE RANKING", "NOVICE RANKING(Online)", "ARCADE RANKING(Online)", G, "BACK"],
+        "ja": ["NOVICE ランキング", "ARCADE ランキング", "NOVICE (オンライン)", "ARCADE (オンライン)", G, "戻る"],
         "fr": ["CLASSEMENT NOVICE", "CLASSEMENT ARCADE", "NOVICE(En ligne)", "ARCADE(En ligne)", G, "RETOUR"],
         "es": ["CLASIF. NOVICE", "CLASIF. ARCADE", "CLASIF. NOVICE(Online)", "CLASIF. ARCADE(Online)", G, "VOLVER"],
         "it": ["CLASSIFICA NOVICE", "CLASSIFICA ARCADE", "CLASSIFICA NOVICE(Online)", "CLASSIFICA ARCADE(Online)", G, "INDIETRO"],
@@ -36,7 +36,7 @@ MENU_TABLES = [
     }),
     ("statsPageTexts", 20, {
         "en": ["【 STAGE COMPLETE 】", G, G, G, G, G, G, "【 PLAY COUNT 】", G, G, G, G, G, "【 TOTAL STAR 】", G, "【 TOTAL PLAY TIME 】", G, G, "BACK"],
-        "ja": ["【 STAGE COMPLETE 】", G, G, G, G, G, G, "【 PLAY COUNT 】", G, G, G, G, G, "【 TOTAL STAR 】", G, "【 TOTAL PLAY TIME 】", G, G, "BACK"],
+        "ja": ["【 ステージクリア 】", G, G, G, G, G, G, "【 プレイ回数 】", G, G, G, G, G, "【 スター数 】", G, "【 プレイ時間 】", G, G, "戻る"],
         "fr": ["【 NIVEAUX TERMINÉS 】", G, G, G, G, G, G, "【 PARTIES JOUÉES 】", G, G, G, G, G, "【 ÉTOILES 】", G, "【 TEMPS DE JEU 】", G, G, "RETOUR"],
         "es": ["【 FASES SUPERADAS 】", G, G, G, G, G, G, "【 PARTIDAS 】", G, G, G, G, G, "【 ESTRELLAS 】", G, "【 TIEMPO DE JUEGO 】", G, G, "VOLVER"],
         "it": ["【 LIVELLI COMPLETATI 】", G, G, G, G, G, G, "【 PARTITE 】", G, G, G, G, G, "【 STELLE 】", G, "【 TEMPO DI GIOCO 】", G, G, "INDIETRO"],
@@ -46,7 +46,7 @@ MENU_TABLES = [
     }),
     ("optionsTopTexts", 16, {
         "en": ["SCREEN SETTINGS", "SYSTEM SETTINGS", "KEY SETTINGS", "SOUND SETTINGS", G, "BACK"],
-        "ja": ["SCREEN SETTINGS", "SYSTEM SETTINGS", "KEY SETTINGS", "SOUND SETTINGS", G, "BACK"],
+        "ja": ["画面設定", "システム設定", "キー設定", "サウンド設定", G, "戻る"],
         "fr": ["ÉCRAN", "SYSTÈME", "COMMANDES", "SON", G, "RETOUR"],
         "es": ["PANTALLA", "SISTEMA", "CONTROLES", "SONIDO", G, "VOLVER"],
         "it": ["SCHERMO", "SISTEMA", "COMANDI", "AUDIO", G, "INDIETRO"],
@@ -56,7 +56,7 @@ MENU_TABLES = [
     }),
     ("screenPageTexts", 16, {
         "en": ["GAME RESOLUTION", "MODE", "FULL SCREEN RESOLUTION", "Vsync", "APPLY", G, "ROTATION", "STRETCH X", "STRETCH Y", "MOVE X", "MOVE Y", "SCALING", G, "BACK"],
-        "ja": ["GAME RESOLUTION", "MODE", "FULL SCREEN RESOLUTION", "Vsync", "APPLY", G, "ROTATION", "STRETCH X", "STRETCH Y", "MOVE X", "MOVE Y", "SCALING", G, "BACK"],
+        "ja": ["ゲーム解像度", "表示モード", "フルスクリーン解像度", "垂直同期", "適用", G, "画面回転", "横拡大率", "縦拡大率", "横位置", "縦位置", "拡大方法", G, "戻る"],
         "fr": ["RÉSOLUTION DU JEU", "MODE", "RÉSOLUTION PLEIN ÉCRAN", "Vsync", "APPLIQUER", G, "ROTATION", "ÉTIREMENT X", "ÉTIREMENT Y", "DÉCALAGE X", "DÉCALAGE Y", "FILTRAGE", G, "RETOUR"],
         "es": ["RESOLUCIÓN", "MODO", "RESOLUCIÓN COMPLETA", "Vsync", "APLICAR", G, "ROTACIÓN", "ESTIRAR X", "ESTIRAR Y", "MOVER X", "MOVER Y", "ESCALADO", G, "VOLVER"],
         "it": ["RISOLUZIONE", "MODALITÀ", "RISOLUZIONE SCHERMO INTERO", "Vsync", "APPLICA", G, "ROTAZIONE", "ALLUNGA X", "ALLUNGA Y", "SPOSTA X", "SPOSTA Y", "FILTRO", G, "INDIETRO"],
@@ -66,7 +66,7 @@ MENU_TABLES = [
     }),
     ("systemPageTexts", 16, {
         "en": ["LANGUAGE", "VIBRATION", "PANEL TYPE", "MEDAL DISP", "FPS DISP", "FPS GAUGE DISP", "KEY INPUT DISP", G, "BACK"],
-        "ja": ["LANGUAGE", "VIBRATION", "PANEL TYPE", "MEDAL DISP", "FPS DISP", "FPS GAUGE DISP", "KEY INPUT DISP", G, "BACK"],
+        "ja": ["言語", "振動", "パネルタイプ", "メダル表示", "FPS表示", "FPSゲージ表示", "キー入力表示", G, "戻る"],
         "fr": ["LANGUE", "VIBRATION", "TYPE DE PANNEAU", "MÉDAILLES", "AFFICHAGE FPS", "JAUGE FPS", "TOUCHES", G, "RETOUR"],
         "es": ["IDIOMA", "VIBRACIÓN", "TIPO DE PANEL", "MEDALLAS", "VER FPS", "MEDIDOR FPS", "VER TECLAS", G, "VOLVER"],
         "it": ["LINGUA", "VIBRAZIONE", "TIPO PANNELLO", "MEDAGLIE", "MOSTRA FPS", "INDICATORE FPS", "MOSTRA TASTI", G, "INDIETRO"],
@@ -76,7 +76,7 @@ MENU_TABLES = [
     }),
     ("keyPageTexts", 16, {
         "en": ["CONTROLLER SETTINGS", "KEYBOARD SETTINGS", G, "BACK"],
-        "ja": ["CONTROLLER SETTINGS", "KEYBOARD SETTINGS", G, "BACK"],
+        "ja": ["コントローラー設定", "キーボード設定", G, "戻る"],
         "fr": ["MANETTE", "CLAVIER", G, "RETOUR"],
         "es": ["MANDO", "TECLADO", G, "VOLVER"],
         "it": ["CONTROLLER", "TASTIERA", G, "INDIETRO"],
@@ -94,6 +94,7 @@ def _players(rows1, gap_then_back):
 MENU_TABLES += [
     ("controllerPageTexts", 16, {
         "en": _players(["1P Controller", "1P SHOT (OK)", "1P LOCK (CANCEL)", "1P BREAK", "1P PAUSE (START)"], "BACK"),
+        "ja": _players(["1P コントローラー", "1P ショット(決定)", "1P ロック(キャンセル)", "1P ブレイク", "1P ポーズ(スタート)"], "戻る"),
         "fr": _players(["1P Manette", "1P TIR (OK)", "1P VERROU (ANNULER)", "1P BREAK", "1P PAUSE (START)"], "RETOUR"),
         "es": _players(["1P Mando", "1P DISPARO (OK)", "1P FIJAR (CANCELAR)", "1P BREAK", "1P PAUSA (START)"], "VOLVER"),
         "it": _players(["1P Controller", "1P SPARO (OK)", "1P AGGANCIO (ANNULLA)", "1P BREAK", "1P PAUSA (START)"], "INDIETRO"),
@@ -103,6 +104,7 @@ MENU_TABLES += [
     }),
     ("keyboardPageTexts", 24, {
         "en": _players(["1P UP", "1P DOWN", "1P LEFT", "1P RIGHT", "1P SHOT (OK)", "1P LOCK (CANCEL)", "1P BREAK", "1P PAUSE (START)"], "BACK"),
+        "ja": _players(["1P 上", "1P 下", "1P 左", "1P 右", "1P ショット(決定)", "1P ロック(キャンセル)", "1P ブレイク", "1P ポーズ(スタート)"], "戻る"),
         "fr": _players(["1P HAUT", "1P BAS", "1P GAUCHE", "1P DROITE", "1P TIR (OK)", "1P VERROU (ANNULER)", "1P BREAK", "1P PAUSE (START)"], "RETOUR"),
         "es": _players(["1P ARRIBA", "1P ABAJO", "1P IZQUIERDA", "1P DERECHA", "1P DISPARO (OK)", "1P FIJAR (CANCELAR)", "1P BREAK", "1P PAUSA (START)"], "VOLVER"),
         "it": _players(["1P SU", "1P GIÙ", "1P SINISTRA", "1P DESTRA", "1P SPARO (OK)", "1P AGGANCIO (ANNULLA)", "1P BREAK", "1P PAUSA (START)"], "INDIETRO"),
@@ -112,6 +114,7 @@ MENU_TABLES += [
     }),
     ("soundPageTexts", 16, {
         "en": ["MUSIC VOLUME", "SOUND VOLUME", "MUSIC SETTINGS", "SET STAGE BGM MODE", "STAGE 1 MUSIC", "STAGE 2 MUSIC", "STAGE 3 MUSIC", "STAGE 4 MUSIC", "STAGE 5 MUSIC", G, "BACK"],
+        "ja": ["BGM音量", "効果音量", "BGM設定", "ステージBGM設定", "ステージ1 BGM", "ステージ2 BGM", "ステージ3 BGM", "ステージ4 BGM", "ステージ5 BGM", G, "戻る"],
         "fr": ["VOLUME MUSIQUE", "VOLUME EFFETS", "MUSIQUE", "MUSIQUE PAR NIVEAU", "MUSIQUE NIVEAU 1", "MUSIQUE NIVEAU 2", "MUSIQUE NIVEAU 3", "MUSIQUE NIVEAU 4", "MUSIQUE NIVEAU 5", G, "RETOUR"],
         "es": ["VOLUMEN MÚSICA", "VOLUMEN EFECTOS", "MÚSICA", "MÚSICA POR FASE", "MÚSICA FASE 1", "MÚSICA FASE 2", "MÚSICA FASE 3", "MÚSICA FASE 4", "MÚSICA FASE 5", G, "VOLVER"],
         "it": ["VOLUME MUSICA", "VOLUME EFFETTI", "MUSICA", "MUSICA PER LIVELLO", "MUSICA LIVELLO 1", "MUSICA LIVELLO 2", "MUSICA LIVELLO 3", "MUSICA LIVELLO 4", "MUSICA LIVELLO 5", G, "INDIETRO"],
@@ -121,6 +124,7 @@ MENU_TABLES += [
     }),
     ("pauseTexts", 16, {
         "en": ["BACK TO GAME", "RESTART(THIS STAGE)", "RESTART(STAGE 1)", "SETTINGS", "RETURN TO TITLE"],
+        "ja": ["ゲームに戻る", "リスタート(現ステージ)", "リスタート(ステージ1)", "設定", "タイトルに戻る"],
         "fr": ["REPRENDRE", "RECOMMENCER(NIVEAU)", "RECOMMENCER(NIVEAU 1)", "RÉGLAGES", "RETOUR AU TITRE"],
         "es": ["VOLVER AL JUEGO", "REINICIAR(ESTA FASE)", "REINICIAR(FASE 1)", "AJUSTES", "VOLVER AL TÍTULO"],
         "it": ["TORNA AL GIOCO", "RIPARTI(LIVELLO)", "RIPARTI(LIVELLO 1)", "IMPOSTAZIONI", "TORNA AL TITOLO"],
@@ -130,6 +134,7 @@ MENU_TABLES += [
     }),
     ("pauseShortTexts", 16, {
         "en": ["BACK TO GAME", "RESTART", "SETTINGS", "RETURN TO TITLE"],
+        "ja": ["ゲームに戻る", "リスタート", "設定", "タイトルに戻る"],
         "fr": ["REPRENDRE", "RECOMMENCER", "RÉGLAGES", "RETOUR AU TITRE"],
         "es": ["VOLVER AL JUEGO", "REINICIAR", "AJUSTES", "VOLVER AL TÍTULO"],
         "it": ["TORNA AL GIOCO", "RIPARTI", "IMPOSTAZIONI", "TORNA AL TITOLO"],
@@ -139,6 +144,7 @@ MENU_TABLES += [
     }),
     ("pauseTrainingTexts", 16, {
         "en": ["BACK TO GAME", "RESTART", "SETTINGS", "RETURN TO TITLE"],
+        "ja": ["ゲームに戻る", "リスタート", "設定", "タイトルに戻る"],
         "fr": ["REPRENDRE", "RECOMMENCER", "RÉGLAGES", "RETOUR AU TITRE"],
         "es": ["VOLVER AL JUEGO", "REINICIAR", "AJUSTES", "VOLVER AL TÍTULO"],
         "it": ["TORNA AL GIOCO", "RIPARTI", "IMPOSTAZIONI", "TORNA AL TITOLO"],
@@ -148,6 +154,7 @@ MENU_TABLES += [
     }),
     ("pausePlaybackTexts", 8, {
         "en": ["BACK TO GAME", "SETTINGS", "RETURN TO TITLE"],
+        "ja": ["ゲームに戻る", "設定", "タイトルに戻る"],
         "fr": ["REPRENDRE", "RÉGLAGES", "RETOUR AU TITRE"],
         "es": ["VOLVER AL JUEGO", "AJUSTES", "VOLVER AL TÍTULO"],
         "it": ["TORNA AL GIOCO", "IMPOSTAZIONI", "TORNA AL TITOLO"],
@@ -157,6 +164,7 @@ MENU_TABLES += [
     }),
     ("trainingBoostTexts", 32, {
         "en": ["SET", "LEVEL", "MODE", "SHIP TYPE", "STAGE & AREA", "REMAINING", "BREAK MODE", "BREAK GAUGE", "BOMB LINE", "STAR COUNT", "BOOST COUNT TOTAL", "CURRENT BOOST COUNT", "MAX-BREAK STARS RECEIVED", G, G, G, "BACK", "START TRAINING"],
+        "ja": ["セット", "難易度", "モード", "シップ", "ステージ & エリア", "残機", "ブレイクモード", "ブレイクゲージ", "ボムライン", "スター数", "ブーストカウント(全体)", "ブーストカウント(現在)", "MAXブレイク時の取得スター", G, G, G, "戻る", "トレーニング開始"],
         "fr": ["SET", "NIVEAU", "MODE", "VAISSEAU", "NIVEAU & ZONE", "VIES", "MODE BREAK", "JAUGE BREAK", "LIGNE BOMBE", "ÉTOILES", "BOOST TOTAL", "BOOST ACTUEL", "ÉTOILES MAX-BREAK", G, G, G, "RETOUR", "COMMENCER"],
         "es": ["SET", "NIVEL", "MODO", "NAVE", "FASE Y ZONA", "VIDAS", "MODO BREAK", "BARRA BREAK", "LÍNEA BOMBA", "ESTRELLAS", "BOOST TOTAL", "BOOST ACTUAL", "ESTRELLAS MAX-BREAK", G, G, G, "VOLVER", "EMPEZAR"],
         "it": ["SET", "LIVELLO", "MODALITÀ", "NAVE", "LIVELLO E ZONA", "VITE", "MODO BREAK", "BARRA BREAK", "LINEA BOMBA", "STELLE", "BOOST TOTALE", "BOOST ATTUALE", "STELLE MAX-BREAK", G, G, G, "INDIETRO", "INIZIA"],
@@ -166,6 +174,7 @@ MENU_TABLES += [
     }),
     ("trainingTexts", 32, {
         "en": ["SET", "LEVEL", "MODE", "SHIP TYPE", "STAGE & AREA", "REMAINING", "BREAK GAUGE (MAIN)", "BREAK GAUGE (SUB)", "BOMB LINE", "STAR COUNT", "BREAK RATE", "BREAK MODE", "BREAK MODE TIMER", "LOCK ON RATE", "LOCK ON RATE TIMER", G, "BACK", "START TRAINING"],
+        "ja": ["セット", "難易度", "モード", "シップ", "ステージ & エリア", "残機", "ブレイクゲージ(メイン)", "ブレイクゲージ(サブ)", "ボムライン", "スター数", "ブレイクレート", "ブレイクモード", "ブレイクモードタイマー", "ロックオンレート", "ロックオンレートタイマー", G, "戻る", "トレーニング開始"],
         "fr": ["SET", "NIVEAU", "MODE", "VAISSEAU", "NIVEAU & ZONE", "VIES", "JAUGE BREAK (1)", "JAUGE BREAK (2)", "LIGNE BOMBE", "ÉTOILES", "TAUX BREAK", "MODE BREAK", "DURÉE BREAK", "TAUX LOCK ON", "DURÉE LOCK ON", G, "RETOUR", "COMMENCER"],
         "es": ["SET", "NIVEL", "MODO", "NAVE", "FASE Y ZONA", "VIDAS", "BARRA BREAK (1)", "BARRA BREAK (2)", "LÍNEA BOMBA", "ESTRELLAS", "TASA BREAK", "MODO BREAK", "TIEMPO BREAK", "TASA LOCK ON", "TIEMPO LOCK ON", G, "VOLVER", "EMPEZAR"],
         "it": ["SET", "LIVELLO", "MODALITÀ", "NAVE", "LIVELLO E ZONA", "VITE", "BARRA BREAK (1)", "BARRA BREAK (2)", "LINEA BOMBA", "STELLE", "TASSO BREAK", "MODO BREAK", "TEMPO BREAK", "TASSO LOCK ON", "TEMPO LOCK ON", G, "INDIETRO", "INIZIA"],
@@ -265,26 +274,48 @@ MENU_TABLES += [
         "pl": ["Bez utraty życia", "Premia za czas", "Ranga", "Wynik łączny", "Premia za break", "Gwiazdki etapu", "Gwiazdki razem", "Premia za pozostałe życia", "Suma premii", " Dzisiejszy rekord!", "Rekord osobisty!"]}),
 ]
 
+# The Japanese value lists, where a word of the font's glyphs says it;
+# the font has no glyphs for the others, which stay as in English.
+_JA_VALUES = {
+    "layoutNames": ["横画面", "縦画面1", "縦画面2", "横画面", "縦画面1", "縦画面2"],
+    "stageMusicNames": ["デフォルト", "変更"],
+    "stageAreaSuffixes": [G, "中ボス", "ボス", "EXボス"],
+    "windowModeNames": ["ウィンドウ", "フルスクリーン"],
+    "okBackTexts": ["決定", "戻る"],
+    "okReturnTexts": ["決定", "タイトルに戻る"],
+    "thanksTexts": ["プレイしてくれてありがとう。", "もう一度挑戦してください。"],
+    "rankingFilterTexts": ["表示切替", "自分のランキング", "フレンドのスコア", "戻る"],
+    "scoreKindTexts": ["トータルスコア", "ステージ1スコア"],
+    "scoreFilterTexts": ["全てのスコア", "公式スコアのみ"],
+    "stageResultTexts": ["残機そのまま", "タイムBONUS", "プレイランク", "トータルスコア", "ブレイク回数BONUS",
+                         "ステージスター", "トータルスター", "クリア時残機BONUS", "BONUS合計", " 本日のハイスコア",
+                         "最高記録更新"],
+}
+for _name, _width, _rows in MENU_TABLES:
+    if _name in _JA_VALUES:
+        _rows["ja"] = _JA_VALUES[_name]
+
 MESSAGES = [
-    ("achievementUnlockedTexts", {"en": "Achievement Unlocked", "fr": "Succès débloqué", "es": "Logro desbloqueado",
+    ("achievementUnlockedTexts", {"en": "Achievement Unlocked", "ja": "実績を解除しました", "fr": "Succès débloqué", "es": "Logro desbloqueado",
                                   "it": "Obiettivo sbloccato", "de": "Erfolg freigeschaltet", "pt": "Conquista desbloqueada",
                                   "pl": "Osiągnięcie odblokowane"}),
-    ("connectionFailedTexts", {"en": "Connection failed", "fr": "Échec de connexion", "es": "Error de conexión",
+    ("connectionFailedTexts", {"en": "Connection failed", "ja": "接続に失敗しました", "fr": "Échec de connexion", "es": "Error de conexión",
                                "it": "Connessione fallita", "de": "Verbindung fehlgeschlagen", "pt": "Falha na conexão",
                                "pl": "Błąd połączenia"}),
-    ("skipCaptionTexts", {"en": "PRESS START to SKIP", "fr": "START pour PASSER", "es": "START para SALTAR",
+    ("skipCaptionTexts", {"en": "PRESS START to SKIP", "ja": "PRESS START でスキップ", "fr": "START pour PASSER", "es": "START para SALTAR",
                           "it": "START per SALTARE", "de": "START zum ÜBERSPRINGEN", "pt": "START para PULAR",
                           "pl": "START, aby POMINĄĆ"}),
-    ("entryCountTexts", {"en": "Entries", "fr": "Entrées", "es": "Entradas", "it": "Voci", "de": "Einträge",
+    ("entryCountTexts", {"en": "Entries", "ja": "エントリー数", "fr": "Entrées", "es": "Entradas", "it": "Voci", "de": "Einträge",
                          "pt": "Entradas", "pl": "Wpisy"}),
-    ("setupPromptTexts", {"en": "Press ENTER to setup", "fr": "ENTRÉE pour régler", "es": "ENTER para ajustar",
+    ("setupPromptTexts", {"en": "Press ENTER to setup", "ja": "ENTERで設定", "fr": "ENTRÉE pour régler", "es": "ENTER para ajustar",
                           "it": "INVIO per impostare", "de": "ENTER zum Einstellen", "pt": "ENTER para ajustar",
                           "pl": "ENTER, aby ustawić"}),
-    ("keyPromptTexts", {"en": "Press key to set", "fr": "Appuyez sur une touche", "es": "Pulsa una tecla",
+    ("keyPromptTexts", {"en": "Press key to set", "ja": "キーを入力してください", "fr": "Appuyez sur une touche", "es": "Pulsa una tecla",
                         "it": "Premi un tasto", "de": "Taste drücken", "pt": "Aperte uma tecla",
                         "pl": "Naciśnij klawisz"}),
     ("unofficialRecordTexts", {
         "en": "WARNING  Due to the current framerate, the score will be registered as an unofficial record.",
+        "ja": "警告  現在のフレームレートのため、スコアは非公式記録として登録されます。",
         "fr": "ATTENTION  À cause de la fréquence d'images, le score sera enregistré comme non officiel.",
         "es": "AVISO  Por la tasa de imágenes actual, la puntuación se registrará como no oficial.",
         "it": "ATTENZIONE  A causa del framerate, il punteggio sarà registrato come non ufficiale.",
@@ -293,6 +324,7 @@ MESSAGES = [
         "pl": "UWAGA  Z powodu liczby klatek wynik zostanie zapisany jako nieoficjalny."}),
     ("frameRateProblemTexts", {
         "en": "There was a problem measuring your framerate, the score will be registered as an unofficial record.",
+        "ja": "フレームレートを正確に計れなかったため、スコアは非公式記録として登録されます。",
         "fr": "La fréquence d'images n'a pas pu être mesurée, le score sera enregistré comme non officiel.",
         "es": "No se pudo medir la tasa de imágenes, la puntuación se registrará como no oficial.",
         "it": "Impossibile misurare il framerate, il punteggio sarà registrato come non ufficiale.",

@@ -127,6 +127,119 @@ MESSAGE_BLOCKS = {
     16: {"en": ["", ""]},
 }
 
+# The replay lists' and the save screen's questions, as the replay screens
+# word them in every language.
+_OK = "よろしいですか？"
+MESSAGE_BLOCKS[6] = {
+    "en": ["Watch saved run?"],
+    "ja": ["リプレイデータを再生します。", _OK],
+    "fr": ["Voulez vous regarder ce Replay?"],
+    "es": ["$?;Quieres ver la Repetici$o{n?"],
+    "it": ["Vuoi vedere questo Replay?"],
+    "de": ["M$o:chtest du die Wiederholung ", "anschauen?"],
+    "pt": ["Queres ver a repeti$c;$a~o?"],
+    "pl": ["Czy chcesz obejrze$c{ ten replay?"],
+}
+MESSAGE_BLOCKS[7] = {
+    "en": ["Save this run to replay later?"],
+    "ja": ["リプレイデータを保存します。", _OK],
+    "fr": ["Voulez vous sauvegarder ce", "Replay?"],
+    "es": ["$?;Quieres guardar la Repetici$o{n?"],
+    "it": ["Vuoi salvare il tuo Replay?"],
+    "de": ["M$o:chtest du die Wiederholung", "speichern?"],
+    "pt": ["Queres guardar a repeti$c;$a~o?"],
+    "pl": ["Czy chcesz zapisa$c{ tutaj ten", "replay?"],
+}
+MESSAGE_BLOCKS[8] = {
+    "en": ["Saving will overwrite previously", "saved run. Proceed?"],
+    "ja": ["リプレイデータを上書きします。", _OK],
+    "fr": ["Voulez vous $e{craser cet ancien", "Replay avec le Replay actuel?"],
+    "es": ["$?;Quieres sobrescribirla con la ", "Repetici$o{n actual?"],
+    "it": ["Vuoi sovrascrivere il Replay gi$a}", "esistente?"],
+    "de": ["M$o:chtest du die derzeitige", "Wiederholung $u:berschreiben?"],
+    "pt": ["Queres gravar a repeti$c;$a~o no", "local desta?"],
+    "pl": ["Czy chcesz nadpisa$c{ poprzedni", "replay?"],
+}
+MESSAGE_BLOCKS[9] = {
+    "en": ["Do you want to exit Replay Save?"],
+    "ja": ["リプレイデータの保存を終了します。", _OK],
+    "fr": ["Voulez vous quitter le menu de", "sauvegarde du Replay?"],
+    "es": ["$?;Quieres salir del Men$u{ de ", "Guardado de Repeticiones?"],
+    "it": ["Vuoi uscire da Salvattaggio", "Replay?"],
+    "de": ["M$o:chtest du die ", "Wiederholungssicherung ", "verlassen?"],
+    "pt": ["Queres sa$i{r do men$u{ de guardar", "repeti$c;$o~es?"],
+    "pl": ["Czy chcesz wyj$s{$c{ z menu", "zapisywania powt$o{rek?"],
+}
+_FOLDER = "(steam)/SteamApps/common/Halvane Tessil/commentary"
+MESSAGE_BLOCKS[10] = {
+    "en": ["Play Superplay replay.", "", "The description for the replay is included in the",
+           "folder below, please read for further tips and info!", _FOLDER],
+    "ja": ["スーパーリプレイを再生します。", _OK, "", "また、下記フォルダにこのリプレイの解説文があります。",
+           "こちらも是非ご一読ください。", _FOLDER],
+    "fr": ["Jouer le replay SUPERPLAY.", "", "La description concernant le replay est incluse",
+           "dans le dossier ci-dessous, merci de la lire pour", "plus d'astuces et d'infos !", _FOLDER],
+    "es": ["Reproduce la repetici$o{n de Jugada Maestra.", "", "Encontrarar$a{s la descripci$o{n de la repetici$o{n",
+           "en la carpeta inferior. $!;L$e{ela para descubrir", "m$a{s pistas e informaci$o{n!", _FOLDER],
+    "it": ["Avvia il Superplay replay.", "", "La descrizione del replay $e} contenuta nella cartella",
+           "qui di seguito. Ti cosigliamo di leggerla per avere", "maggiori suggerimenti e informazioni!", _FOLDER],
+    "de": ["Spiel das Superplay replay.", "", "Die Beschreibung f$u:r die Wiedergabe ist im",
+           "untenstehenden Ordner enthalten.", "Bitte f$u:r weitere Tipps und Infos lesen!", _FOLDER],
+    "pt": ["Reproduzir a repeti$c;$a~o do Superplay.", "", "A descri$c;$a~o da repeti$c;$a~o est$a{ na pasta a seguir",
+           "indicada, por favor l$e^ para mais dicas e", "informa$c;$a~o!", _FOLDER],
+    "pl": ["Odtw$o{rz replay SUPERPLAY.", "", "Komentarz opisuj$a;cy ten replay znajduje si$e; w",
+           "folderze poni$z.ej. Znajdziesz w nim wiele", "wskaz$o{wek i informacji!", _FOLDER],
+}
+MESSAGE_BLOCKS[13] = {
+    "en": ["This replay uses a format not compatible with", "current player version. It will not replay correctly",
+           "on current version. Do you still wish to play it?",
+           "If the replay is not correct, please do the following:",
+           "quit your game and look for the legacyViewerHome",
+           "in Halvane Tessil installation folder and start it."],
+    "ja": ["このリプレイは互換性のないバージョンで記録されて", "いるため、正確に再現されない可能性が高いです。",
+           "それでも再生しますか？", "正確に再現できなかった場合は一度ゲームを終了して、",
+           "(steam)/SteamApps/common/Halvane Tessil", "フォルダのlegacyViewerHomeから再生してください。"],
+    "fr": ["Ce replay est dans un format incompatible avec la version",
+           "actuelle du jeu. Il ne sera pas montr$e{ correctement.", "Voulez vous quand m$e^me le visionner?",
+           "Pour visionner ce replay, quittez le jeu et", "utilisez le legacyViewer dans le r$e{pertoire",
+           "d'installation du jeu."],
+    "es": ["Esta repetici$o{n usa un formato que no es", "compatible con la versi$o{n actual.",
+           "No se reproducir$a{ correctamente en esta versi$o{n.", "A$u{n as$i{, $?;quieres reproducirla?",
+           "Si la repetici$o{n no es correcta, sal del juego y", "ejecuta legacyViewerHome en la carpeta de",
+           "instalaci$o{n de Halvane Tessil."],
+    "it": ["Questo replay usa un formato non compatibile con la versione",
+           "corrente del lettore, e non si visualizzer$a} correttamente",
+           "su questa versione. Vuoi avviarlo lo stesso?", "Se la visualizzazione non sar$a} corretta,",
+           "si prega di fare quanto segue :", "interrompi il gioco e cerca legacyViewerHome nella cartella",
+           "di installazione di Halvane Tessil, e quindi avvialo."],
+    "de": ["Dieser replay verwendet ein Format das mit der", "momentanen Spielversion nicht kompatibel ist.",
+           "Mit der momentanen Version wird es nicht korrekt",
+           "wiedergegeben. M$o:chtest du es noch immer spielen?",
+           "Wenn das replay nicht korrekt ist, tue bitte das folgende :",
+           "beende dein Spiel und suche die legacyViewerHome ",
+           "in Halvane Tessil Instalationsordner und starte es."],
+    "pt": ["Esta repeti$c;$a~o tem um formato n$a~o compat$i{vel com a vers$a~o",
+           "actual do jogo. A repeti$c;$a~o n$a~o ser$a{ reproduzida de",
+           "forma correcta. Pretende reproduzi-la desta forma?",
+           "Se a repeti$c;$a~o tiver problemas de reprodu$c;$a~o", "$e{ aconselh$a{vel fazer o seguinte:",
+           "sair do jogo e entrar na pasta de instala$c;$a~o do Halvane Tessil",
+           "e abrir a pasta legacyViewerHome e iniciar a aplica$c;$a~o."],
+    "pl": ["Ten replay korzysta z formatu niekompatybilnego z",
+           "obecn$a; wersj$a; gry i nie wy$s{wietli si$e; poprawnie.", "Czy i tak chcesz go odtworzy$c{?",
+           "Je$s{li chcesz obejrze$c{ niekompatybilny replay,",
+           "mo$z.esz skorzysta$c{ z narz$e;dzia legacyViewerHome.", "Znajdziesz je w folderze z gr$a;."],
+}
+# The pause and screen questions in Japanese.
+MESSAGE_BLOCKS[0]["ja"] = ["このステージをリスタートします。", _OK]
+MESSAGE_BLOCKS[1]["ja"] = ["このステージをリスタートします。", _OK, "ステージ2以降でリスタートすると",
+                           "ランキング登録とリプレイの保存が", "できなくなります。"]
+MESSAGE_BLOCKS[2]["ja"] = ["ステージ1からリスタートします。", _OK]
+MESSAGE_BLOCKS[3]["ja"] = ["タイトル画面に戻ります。", _OK]
+MESSAGE_BLOCKS[4]["ja"] = ["トレーニングメニューに戻ります。", _OK]
+MESSAGE_BLOCKS[5]["ja"] = ["リプレイ選択メニューに戻ります。", _OK]
+MESSAGE_BLOCKS[14]["ja"] = ["このリプレイは新しいバージョンで", "記録されているため", "正しく再生されません。",
+                            "それでも再生しますか？"]
+MESSAGE_BLOCKS[15]["ja"] = ["この解像度を使用しますか？", "はいを選択しないと、", "%d秒で設定を戻します。"]
+
 for _block in MESSAGE_BLOCKS.values():
     if "en" in _block and "ja" not in _block:
         _block["ja"] = list(_block["en"])
@@ -204,6 +317,13 @@ _group(18, {
            "Choose the screen rotation", "Horizontal strech ratio in fullscreen mode",
            "Vertical stretch ratio in fullscreen mode", "Move the game screen horizontally",
            "Move the game screen vertically", "Sampling method used to stretch the image.", N, _BACK["en"]],
+    "ja": [["ゲームの解像度を選択します。", "LOWにすると動作が速くなる場合があります。"],
+           "ウィンドウかフルスクリーンかを選択します。",
+           ["フルスクリーンの解像度を選択します。", "ゲームの解像度に近い解像度",
+            "(%dx%d)を推奨します。"], "垂直同期のON/OFFを切り替えます", "画面の設定を適用します", N,
+           "画面の回転を選択します", "フルスクリーン時の横の拡大率です",
+           "フルスクリーン時の縦の拡大率です", "ゲーム画面を横に動かします",
+           "ゲーム画面を縦に動かします", "画像を拡大する方法を選択します。", N, _BACK["ja"]],
     "fr": [["Choisir la résolution du jeu.", "Une résolution basse peut accélérer le jeu."],
            "Choisir le mode fenêtre ou plein écran.",
            ["Choisir la résolution du plein écran.", "Une résolution proche de celle du jeu",

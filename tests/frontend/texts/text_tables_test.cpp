@@ -37,6 +37,12 @@ void forEveryText(const std::function<void(const std::string& where, const char*
                 f("block " + std::to_string(b) + " " + std::to_string(l), filled, l);
             }
     for (int l = 0; l < LANGUAGE_COUNT; ++l)
+        for (int mode = 0; mode < CAPTION_MODES; ++mode)
+            for (int page = 0; page < CAPTION_PAGES; ++page)
+                for (int k = 0; k < CAPTION_LINES && captionLine(l, mode, page, k) != nullptr; ++k)
+                    f("caption " + std::to_string(l) + "/" + std::to_string(mode) + "/" + std::to_string(page),
+                      captionLine(l, mode, page, k), l);
+    for (int l = 0; l < LANGUAGE_COUNT; ++l)
         for (int e = 0; e < HELP_ENTRY_COUNT; ++e)
             for (int k = 0; k < helpLineCount(l, e); ++k) {
                 std::snprintf(filled, sizeof filled, helpLine(l, e, k), 1280, 768);
@@ -57,8 +63,10 @@ TEST(TextTables, EveryLanguageHasTheRowsAndGapsOfEnglish) {
                     << table.name << " language " << l << " row " << r;
         }
     }
+    // A question may take more or fewer lines in another language, never none.
     for (int b = 0; b < MESSAGE_BLOCK_COUNT; ++b)
-        for (int l = 1; l < LANGUAGE_COUNT; ++l) EXPECT_EQ(messageLineCount(b, l), messageLineCount(b, 0)) << b;
+        for (int l = 1; l < LANGUAGE_COUNT; ++l)
+            EXPECT_EQ(messageLineCount(b, l) > 0, messageLineCount(b, 0) > 0) << b;
     for (int e = 0; e < HELP_ENTRY_COUNT; ++e)
         for (int l = 1; l < LANGUAGE_COUNT; ++l) EXPECT_EQ(helpLineCount(l, e), helpLineCount(0, e)) << e;
     for (int l = 0; l < LANGUAGE_COUNT; ++l) {
@@ -87,6 +95,44 @@ TEST(TextTables, TheCatalogueHasTheRowsThePagesCountOn) {
     EXPECT_STREQ(menuText(stageAreaSuffixes, LANGUAGE_SPANISH, 1), "MINI JEFE");
     EXPECT_EQ(menuText(mainMenuTexts, 0, 8), nullptr) << "the row after the last is null";
     EXPECT_EQ(menuText(mainMenuTexts, 0, 10), nullptr) << "past the table's width";
+}
+
+int captionPages(int language, int mode) {
+    int n = 0;
+    while (n < CAPTION_PAGES && captionLine(language, mode, n, 0) != nullptr) ++n;
+    return n;
+}
+
+// The demonstration counts its pages per mode: 14, 15 (16 in French and
+// Polish), 7 and 4; Japanese reads the English block.
+TEST(TextTables, CaptionPagesPerModeAndLanguage) {
+    for (int l = 0; l < LANGUAGE_COUNT; ++l) {
+        const int original = l == LANGUAGE_FRENCH || l == LANGUAGE_POLISH ? 16 : 15;
+        const int expected[CAPTION_MODES] = {14, original, 7, 4};
+        for (int mode = 0; mode < CAPTION_MODES; ++mode) {
+            EXPECT_EQ(captionPages(l, mode), expected[mode]) << "language " << l << " mode " << mode;
+            for (int page = 0; page < expected[mode]; ++page) {
+                int lines = 0;
+                while (lines < CAPTION_LINES && captionLine(l, mode, page, lines) != nullptr) ++lines;
+                EXPECT_GE(lines, 1);
+                EXPECT_LE(lines, 4) << "the caption box holds four lines";
+            }
+        }
+    }
+    EXPECT_STREQ(captionLine(LANGUAGE_JAPANESE, 0, 0, 0), "Boost Mode");
+    EXPECT_STREQ(captionLine(LANGUAGE_ENGLISH, 1, 14, 3), "reset to 0 once the timer is up");
+    EXPECT_STREQ(captionLine(LANGUAGE_ENGLISH, 3, 3, 2), "best score possible.");
+    EXPECT_EQ(captionLine(LANGUAGE_ENGLISH, 2, 7, 0), nullptr) << "after UNLIMITED's last page";
+}
+
+// The replay questions read as the replay screens word them.
+TEST(TextTables, ReplayQuestionsAsTheReplayScreensWordThem) {
+    EXPECT_EQ(messageLineCount(MESSAGE_OLD_REPLAY, LANGUAGE_SPANISH), 7);
+    EXPECT_STREQ(messageLine(MESSAGE_OLD_REPLAY, LANGUAGE_POLISH, 5), "Znajdziesz je w folderze z gr$a;.");
+    EXPECT_EQ(messageLineCount(MESSAGE_SUPERPLAY, LANGUAGE_JAPANESE), 6);
+    EXPECT_STREQ(messageLine(MESSAGE_EXIT_REPLAY_SAVE, LANGUAGE_GERMAN, 1), "Wiederholungssicherung ");
+    EXPECT_STREQ(messageLine(MESSAGE_SAVE_REPLAY, LANGUAGE_ENGLISH, 0), "Save this run to replay later?");
+    EXPECT_STREQ(menuText(yesNoTexts, LANGUAGE_SPANISH, 0), "S$I{");
 }
 
 TEST(TextTables, LanguagesOutsideTheTablesReadEnglish) {
@@ -134,14 +180,18 @@ protected:
 };
 
 TEST_F(TextsInTheFonts, EveryTextWalksTheGlyphTablesWithoutTheQuestionMark) {
-    const BitmapFont& font = *fontRecord(FONT_JAPANESE);
     int bad = 0;
     forEveryText([&](const std::string& where, const char* text, int) {
+        // Captions are drawn with the tutorial font, the rest with the Japanese one.
+        const BitmapFont& font = *fontRecord(where.rfind("caption", 0) == 0 ? FONT_TUTORIAL : FONT_JAPANESE);
         const auto* p = reinterpret_cast<const unsigned char*>(text);
         while (*p != 0) {
             const TextGlyph g = glyphAtText(font, p);
             const bool realQuestionMark = g.length == 1 && *p == '?';
-            if ((g.glyph == QUESTION_GLYPH && !realQuestionMark) || g.glyph == MISSING_TWO_BYTE_GLYPH) {
+            // A missing two-byte character draws as the diamond, which the
+            // captions also use in its own right.
+            const bool realDiamond = g.length == 2 && p[0] == 0x81 && p[1] == 0x9F;
+            if ((g.glyph == QUESTION_GLYPH && !realQuestionMark) || (g.glyph == MISSING_TWO_BYTE_GLYPH && !realDiamond)) {
                 ADD_FAILURE() << where << ": \"" << text << "\" at byte " << (p - reinterpret_cast<const unsigned char*>(text));
                 ++bad;
                 break;
@@ -193,13 +243,33 @@ TEST_F(TextsInTheFonts, MenuRowsHelpLinesAndQuestionsFitTheirWindows) {
     for (int b = 0; b < MESSAGE_BLOCK_COUNT; ++b)
         for (int k = 0; k < messageLineCount(b, 0); ++k)
             blockLimit[wide(b)] = std::max(blockLimit[wide(b)], blockWidth(0, b, k));
+    // Captions: the tutorial font at its caption spacing, no wider than the
+    // widest English line of the captions.
+    BitmapFont* tutorial = fontRecord(FONT_TUTORIAL);
+    tutorial->letterSpacing = -4.0;
+    double captionLimit = 0;
+    for (int mode = 0; mode < CAPTION_MODES; ++mode)
+        for (int page = 1; page < CAPTION_PAGES; ++page)
+            for (int k = 0; k < CAPTION_LINES && captionLine(0, mode, page, k) != nullptr; ++k)
+                captionLimit = std::max(captionLimit, measureText(tutorial, captionLine(0, mode, page, k), 0.625));
+    for (int l = 2; l < LANGUAGE_COUNT; ++l)
+        for (int mode = 0; mode < CAPTION_MODES; ++mode)
+            for (int page = 1; page < CAPTION_PAGES; ++page)
+                for (int k = 0; k < CAPTION_LINES && captionLine(l, mode, page, k) != nullptr; ++k)
+                    EXPECT_LE(measureText(tutorial, captionLine(l, mode, page, k), 0.625), captionLimit)
+                        << "caption " << l << "/" << mode << "/" << page << ": " << captionLine(l, mode, page, k);
+    tutorial->letterSpacing = 0;
     for (int l = 1; l < LANGUAGE_COUNT; ++l) {
         for (int e = 0; e < HELP_ENTRY_COUNT; ++e)
             for (int k = 0; k < helpLineCount(l, e); ++k)
                 EXPECT_LE(helpWidth(l, e, k), helpLimit) << "help " << e << " language " << l;
-        for (int b = 0; b < MESSAGE_BLOCK_COUNT; ++b)
+        for (int b = 0; b < MESSAGE_BLOCK_COUNT; ++b) {
+            // The replay screens' questions are kept as they word them; the
+            // window's width value squeezes a longer line.
+            if (b >= MESSAGE_WATCH_REPLAY && b <= MESSAGE_OLD_REPLAY) continue;
             for (int k = 0; k < messageLineCount(b, l); ++k)
                 EXPECT_LE(blockWidth(l, b, k), blockLimit[wide(b)]) << "block " << b << " language " << l;
+        }
     }
 }
 

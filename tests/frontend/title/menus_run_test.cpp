@@ -19,6 +19,7 @@
 #include "frontend/frontend.hpp"
 #include "frontend/windows/windows.hpp"
 #include "platform/draw.hpp"
+#include "replay/replay.hpp"
 #include "support/headless_pictures.hpp"
 #include "support/headless_run_fixture.hpp"
 
@@ -149,6 +150,7 @@ TEST_F(MenusRun, PicturesOfTheMainMenuInEveryLayoutAndThreeLanguages) {
         int language;
         bool message;
         const char* name;
+        bool oldReplay = false;  // the replay list's question on a replay of an old version
     };
     const Shot shots[] = {
         {600, 3, 0, false, "menu_layout3_english"}, {604, 0, 0, false, "menu_layout0"},
@@ -156,10 +158,11 @@ TEST_F(MenusRun, PicturesOfTheMainMenuInEveryLayoutAndThreeLanguages) {
         {616, 4, 0, false, "menu_layout4"},         {620, 5, 0, false, "menu_layout5"},
         {624, 3, 1, false, "menu_japanese"},        {628, 3, 7, false, "menu_polish"},
         {632, 3, 0, true, "message_window"},        {636, 4, 7, true, "message_window_polish_layout4"},
+        {640, 3, 0, true, "old_replay_warning", true}, {644, 2, 1, true, "old_replay_warning_japanese_layout2", true},
     };
     clearFontGlyphTables();  // a run before this one in the process left stale sheet handles
     HeadlessOptions options;
-    options.frameLimit = 637;
+    options.frameLimit = 645;
     options.keepPresentedPicture = true;
     options.inputScript = [&](int pass, HeadlessInput& input) {
         if (pass == PRESS_AT) input.padWords[0] = 0x10;
@@ -175,6 +178,12 @@ TEST_F(MenusRun, PicturesOfTheMainMenuInEveryLayoutAndThreeLanguages) {
             if (menu != nullptr) {
                 menu->onDraw = s.message ? drawPauseConfirmPage : drawOptionsMenuPages;
                 menu->age = 60;
+                if (s.oldReplay) {
+                    menu->onUpdate = confirmReplayPlayback;
+                    menu->onDraw = drawSaveReplayConfirm;  // the message window alone
+                    menu->pattern = 0;
+                    menu->vy = 0;
+                }
             }
         }
     };
