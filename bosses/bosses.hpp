@@ -26,3 +26,5 @@ void stage5MidBossPhase2Entry(CMover* boss);
 void stage5BossPhase2Entry(CMover* boss);
 void stage5BossPhase3Entry(CMover* boss);
 void stage5BossPhase4Entry(CMover* boss);
+// The stage-1 boss at (x, y), with its gauge and phase markers.
+void spawnStage1Boss(double x, double y);

@@ -16,3 +16,4 @@ void stage5MidBossPhase2Entry(CMover*) {}  // waits for the stage-5 mid-boss
 void stage5BossPhase2Entry(CMover*) {}     // waits for the stage-5 boss
 void stage5BossPhase3Entry(CMover*) {}     // waits for the stage-5 boss
 void stage5BossPhase4Entry(CMover*) {}     // waits for the stage-5 boss
+void spawnStage1Boss(double, double) {}  // waits for the stage-1 boss

@@ -12,6 +12,8 @@
 class CMover;
 
 extern int spawnedEnemyCount;
+// Large tanks destroyed in stage 1; stage 1 clears it at its start.
+extern int largeTankKillCount;
 
 // The ground-cannon hatch that plays its appear animation before the cannon.
 void spawnMapCannon01(double x, double y, int pattern);

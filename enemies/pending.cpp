@@ -2,6 +2,7 @@
 #include "enemies/enemies.hpp"
 
 int spawnedEnemyCount = 0;               // waits for the enemy spawners
+int largeTankKillCount = 0;              // waits for the large tanks, which count it
 
 void spawnMapCannon01(double, double, int) {}      // waits for the ground cannons
 void spawnTank01Listed(double, double, double, double) {}  // waits for the ground tanks

@@ -44,3 +44,4 @@ void openSuperPlayReplayList(CMover* m) {
     }
 }
 void drawReplayConfirm(CMover* m) { drawOptionsMenuPages(m); }  // waits for the replay lists
+void startReplayRecording() {}  // waits for the replay recorder

@@ -83,6 +83,8 @@ enum AchievementId : int {
 // Unlocks the achievement once, only outside playback and while the service
 // is up.
 void unlockAchievement(int id);
+// Starts recording the players' inputs into the replay of this game.
+void startReplayRecording();
 constexpr int ACHIEVEMENT_RECORD_COUNT = 64;
 struct AchievementRecord {
     unsigned char visible;  // its pop-up is showing

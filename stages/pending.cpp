@@ -3,14 +3,22 @@
 
 void clearTimeAttackTallies() {}   // waits for the time-attack controllers
 void clearStageBreakStatistics() {}  // waits for the stage result, which keeps them
-void stage1Script(StageContext&) {}      // waits for the stage-1 script
 void stage2Script(StageContext&) {}      // waits for the stage-2 script
 void stage3Script(StageContext&) {}      // waits for the stage-3 script
 void stage4Script(StageContext&) {}      // waits for the stage-4 script
 void stage5Script(StageContext&) {}      // waits for the stage-5 script
 void timeAttackScript(StageContext&) {}  // waits for the time-attack stage
 void timeAttackFinishScript(StageContext&) {}  // waits for the time-attack stage
+int timeAttackBannerState = 0;                 // waits for the time-attack waves
 int timeAttackRunFrames = 0;                   // waits for the time-attack run controller
 void runTimeAttackResults(CMover*) {}          // waits for the time-attack results
 const char* timeAttackRankGrade() { return ""; }  // waits for the time-attack results
 void stage4PreBossSection(StageContext&) {}  // waits for the stage-4 script
+const int* spawnTiledBackgroundLayer(const int* images, int, int, double, double, double, double, double, double, int,
+                                     int) {
+    return images;
+}  // waits for the background layers
+void spawnTileStripLayer(const int*, int, int, MoverCallback, double, double, double, double) {}  // waits for the background objects
+void spawnUnscaledTileStripLayer(const int*, int, int, MoverCallback, double, double, double) {}  // waits for the background objects
+void updateScrollingTileLayer(CMover*) {}  // waits for the background objects
+void updateStage1TakeOffStrip(CMover*) {}  // waits for the background objects
