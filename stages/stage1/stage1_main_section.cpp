@@ -366,7 +366,7 @@ void backgroundsAndBoss(StageContext& s) {
     }
     if (f == 7450) spawnBossWarning();
     if (f == STAGE1_BOSS_FRAME) {
-        note(STAGE1_SPAWN_BOSS, 0, s.panOffsetB + 362, 260, 0, 0);
+        note(STAGE1_SPAWN_BOSS, 0, 362, 260, 0, 0);
         spawnStage1Boss(s.panOffsetB + 362, 260);
         startBossMusic();
     }
