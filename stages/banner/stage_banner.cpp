@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "assets/groups/groups.hpp"
-#include "core/draw/layout_draw.hpp"
+#include "core/draw/draw.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
 #include "platform/draw.hpp"

@@ -387,9 +387,11 @@ void startAtBossArea(StageContext& s) {
     s.frame = 7420;
     s.scrollSpeed = 0.5999753475189209;
     setPhase(s, 3);
+    // Freed at once: the boss area takes their places.
     for (int i = 0; i < 3; ++i) {
         CMover& record = world.backgroundPool.records[i];
-        if (record.state == MOVER_LIVE) record.release();
+        record.release();
+        record.state = MOVER_FREE;
     }
     const double base = s.panOffsetA + 70;
     spawnBossArea(base, -458.2064208984375, -48.2061767578125, -231.2069091796875);

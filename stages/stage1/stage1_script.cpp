@@ -129,10 +129,6 @@ void giveOptions(CMyShip* ship) {
         ship->pathX[i] = ship->x;
         ship->pathY[i] = ship->y;
     }
-    for (int i = 0; i < MOVER_HISTORY; ++i) {
-        ship->historyX[i] = ship->x;
-        ship->historyY[i] = ship->y;
-    }
     ship->deployedOptions = 4;
     for (int i = 0; i < SHIP_OPTION_COUNT; ++i) setupShipOptions(&ship->options[i], i, ship);
     for (COption& option : ship->options) {
@@ -148,7 +144,9 @@ void takeOff(StageContext& s) {
     if (f == 5) spawnTakeOff(510, 390);
     if (f == 15 && playSession.gameMode != GAME_MODE_UNLIMITED)
         playSoundEffectHandle(soundEffectSlots[SE_DIRECT_SEAD_11]);
+    // Until they leave the catapult the ships are drawn by the submarine.
     if (f < 882) lead->shipDraw = noShipOperation;
+    if (both && f < 889) world.ship2.shipDraw = noShipOperation;
     if (f == 882) putIntoPlay(lead, 370, 220);
     if (both && f == 889) putIntoPlay(&world.ship2, 370, 325);
     if (f >= 883 && f <= 903) {
