@@ -112,6 +112,8 @@ void spawnBossWarning() {
         w->onUpdate = updateBossWarning;
         w->onDraw = drawBossWarning;
     }
+    // The stage's enemies still on screen live on; without their images
+    // they draw nothing until they leave.
     releaseStageEnemyImages();
     loadBossAssetGroup();
     setAsyncLoading(1);
