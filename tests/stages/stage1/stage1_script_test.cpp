@@ -41,6 +41,7 @@ protected:
         resetStage1SpawnLog(true);
         playSession.playerStock = {9, 9};
         settings.ruleWords[3] = 9;  // lives: nothing in these runs may end the game
+        for (std::int32_t& count : settings.playStatistics.stage1StartCounts) count = 0;
     }
     void TearDown() override {
         resetStage1SpawnLog(false);
@@ -201,6 +202,30 @@ TEST_F(Stage1Script, AFlightWithoutFiringBringsEveryWaveOfTheTablesInItsFrame) {
     for (const Logged& e : logged) stream += e.kind == 1 && e.frame >= 4800 && e.frame <= 5499 && e.frame % 4 == 0;
     EXPECT_GE(stream, (5499 - 4800) / 4 + 1);
     EXPECT_EQ(largeTankKillCount, 0);
+}
+
+TEST_F(Stage1Script, TheFirstFrameSeedsAndDrawsSixNumbersForEachOfItsNineClouds) {
+    startStage(1, 0);
+    world.stage.frame = 1;
+    seedRandom(77777);
+    const RandomGenerator seeded = randomGenerator;
+    seedRandom(1);  // the script seeds for itself
+    stage1Script(world.stage);
+    // a, b, x, alpha and frame, and the sprite's own flip.
+    EXPECT_EQ(drawsSince(seeded), 9 * 6);
+    int clouds = 0;
+    for (const CMover& r : world.screenFlashPool) {
+        if (r.state != MOVER_LIVE || r.images != cloud01DeepSlots) continue;
+        ++clouds;
+        // The frame draw reaches 3, but the cloud table holds one image.
+        EXPECT_EQ(r.frame, 0);
+        EXPECT_GE(r.alpha, 0);
+        EXPECT_LE(r.alpha, 50);
+        EXPECT_GE(r.vy, 8.0);
+        EXPECT_LE(r.vy, 14.0);
+    }
+    EXPECT_EQ(clouds, 9);
+    EXPECT_EQ(settings.playStatistics.stage1StartCounts[GAME_MODE_ORIGINAL + 4], 1);
 }
 
 TEST_F(Stage1Script, RefillWavesComeOnlyWhenTheLargeEnemiesBeforeThemAreGone) {
