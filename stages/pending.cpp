@@ -2,18 +2,17 @@
 #include "stages/stages.hpp"
 
 void clearTimeAttackTallies() {}   // waits for the time-attack controllers
-void stage1Script(StageContext&) {}      // waits for the stage-1 script
 void stage2Script(StageContext&) {}      // waits for the stage-2 script
 void stage3Script(StageContext&) {}      // waits for the stage-3 script
 void stage4Script(StageContext&) {}      // waits for the stage-4 script
 void stage5Script(StageContext&) {}      // waits for the stage-5 script
 void timeAttackScript(StageContext&) {}  // waits for the time-attack stage
 void timeAttackFinishScript(StageContext&) {}  // waits for the time-attack stage
+int timeAttackBannerState = 0;                 // waits for the time-attack waves
 int timeAttackRunFrames = 0;                   // waits for the time-attack run controller
 void runTimeAttackResults(CMover*) {}          // waits for the time-attack results
 const char* timeAttackRankGrade() { return ""; }  // waits for the time-attack results
 void stage4PreBossSection(StageContext&) {}  // waits for the stage-4 script
-void stage1MainSection(StageContext&) {}           // waits for the stage-1 script
 void stage2MidBossInterlude(StageContext&) {}      // waits for the stage-2 script
 void stage5ExtraBossFight(StageContext&) {}        // waits for the stage-5 late sections
 void stage5ExtraBossSecondFight(StageContext&) {}  // waits for the stage-5 late sections

@@ -8,6 +8,12 @@
 #include "stages/transition/transition.hpp"
 // The restart snapshot of the stage start.
 #include "stages/snapshot/snapshot.hpp"
+// The stage banner and the boss warning.
+#include "stages/banner/banner.hpp"
+// The take-off of stage 1 and its skip caption.
+#include "stages/takeoff/takeoff.hpp"
+// The stage-1 script.
+#include "stages/stage1/stage1.hpp"
 
 class CMover;
 
@@ -21,7 +27,6 @@ void noOperationScript(StageContext& stage);
 // the current screen with it.
 void stage4PreBossSection(StageContext& stage);
 // Sections the backgrounds compare the current script with.
-void stage1MainSection(StageContext& stage);
 void stage2MidBossInterlude(StageContext& stage);
 void stage5ExtraBossFight(StageContext& stage);
 void stage5ExtraBossSecondFight(StageContext& stage);
@@ -29,7 +34,6 @@ void stage5ExtraBossSecondFight(StageContext& stage);
 void clearTimeAttackTallies();
 
 // --- The stages' first scripts, which startStage installs ---
-void stage1Script(StageContext& stage);
 void stage2Script(StageContext& stage);
 void stage3Script(StageContext& stage);
 void stage4Script(StageContext& stage);
@@ -39,6 +43,8 @@ void timeAttackScript(StageContext& stage);
 // --- Time attack, as far as the stage result reads it ---
 // The script of a time-attack run that ends with its boss destroyed.
 void timeAttackFinishScript(StageContext& stage);
+// The banner state word of the time-attack waves; a new banner clears it.
+extern int timeAttackBannerState;
 // The run time in frames, kept by the run controller.
 extern int timeAttackRunFrames;
 // The result object's step after a time-attack tally.

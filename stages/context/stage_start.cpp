@@ -62,6 +62,7 @@ void startStage(int stage, int entryPoint) {
     s.frame = s.sectionFrame = 0;
     s.phase = PHASE_PLAY;
     s.panFollowsShips = 1;
+    s.bossSpawnRetry = 0;
     enemyFireHold = 0;
     world.scene = inGameScene;
     world.screen = firstScriptOf(stage);

@@ -33,6 +33,7 @@ void resetContext(StageContext& s) {
     s.scrollSpeed = 0;
     s.panSpeedB = 0;
     s.panFollowsShips = 1;
+    s.bossSpawnRetry = 0;
     enemyFireHold = 0;
 }
 
