@@ -4,6 +4,7 @@
 // holds the whole object world for the run; nothing is allocated per object.
 // Also the passes over the pools, the world update with its collision tests
 // and slow motion, and the state digest.
+#include <cassert>
 #include <cstdint>
 #include <string>
 
@@ -137,6 +138,10 @@ T* allocateFromPool(bool atFront, World& w, Pool<T, N>& pool) {
     const bool hinted = poolHintsActive && pool.hintGeneration == poolHintGeneration;
     int i = hinted ? pool.freeHint : 0;
     if (poolHintsActive) pool.hintGeneration = poolHintGeneration;
+#ifndef NDEBUG
+    // Debug builds check the hint against the scan it saves.
+    for (int k = 0; k < i; ++k) assert(pool.records[k].state != MOVER_FREE && "a free record below the free hint");
+#endif
     for (; i < N; ++i) {
         T& record = pool.records[i];
         if (record.state != MOVER_FREE) continue;

@@ -31,6 +31,8 @@ void takeTwoEffects(CMover*) {
 
 void takePart(CMover*) { takeOne(world.enemyPartPool); }
 
+void takeEffect(CMover*) { takeOne(world.effectOverflowPool); }
+
 void freeItself(CMover* m) { m->state = MOVER_FREE; }
 
 template <class T, int N>
@@ -54,12 +56,14 @@ TEST_F(PoolHints, AFullPoolStillHandsOutTheFirstRecordFreedByAnyRoute) {
     // set free by hand the way a test or a restore may do it.
     world.effectOverflowPool.records[300].release();
     world.effectOverflowPool.records[100].state = MOVER_FREE;
+    // A task, updated after the effect pass, spawns once more in the same frame.
+    CMover* task = &world.uiTaskPool.records[14];
+    task->state = MOVER_LIVE;
+    task->onUpdate = takeEffect;
     taken.clear();
     updateWorld(world);
-    EXPECT_EQ(taken, (std::vector<int>{100, -1})) << "300 is freed by this frame's pass, after the spawns";
-    taken.clear();
-    updateWorld(world);
-    EXPECT_EQ(taken, (std::vector<int>{300, -1}));
+    EXPECT_EQ(taken, (std::vector<int>{100, -1, 300})) << "300 is freed by the effect pass, between the spawns";
+    task->state = MOVER_FREE;
 
     // Within one frame: a record that frees itself in its own update is
     // taken by a spawn later in the same pass.
