@@ -1,6 +1,8 @@
 #include <vector>
 
+#include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
+#include "core/effects/effects.hpp"
 #include "player/scoring/scoring.hpp"
 #include "support/enemy_fixture.hpp"
 
@@ -189,6 +191,31 @@ TEST_F(MapCannons, CarriersWithoutATurretRecordNeitherFireNorSmokeAndStillDraw) 
     EXPECT_EQ(platform->onDraw, drawMapCannon02) << "the platform keeps its flares";
     for (CEnemy& r : world.enemyPartPool) r.state = MOVER_FREE;
     for (CEnemy& r : world.attachedPartPool) r.state = MOVER_FREE;
+}
+
+TEST_F(MapCannons, ABaseMarksTheGroundWithOneOfTwoOnePictureSheetsAndKeepsItsShadowOnItsOnlyFrame) {
+    // The mark's frame draw picks the sheet: each holds a single picture, so
+    // no mark may ask for a frame past it.
+    seedRandom(3);
+    bool seen[2] = {false, false};
+    for (int k = 0; k < 8; ++k) {
+        spawnMapCannon03(190 + 45 * k, 100);
+        CMover* base = nullptr;
+        for (CEnemy& e : world.largeEnemyPool)
+            if (e.state == MOVER_LIVE && e.onUpdate == updateMapCannon03) base = &e;
+        ASSERT_NE(base, nullptr);
+        for (int n = 0; n < 5; ++n) base->onUpdate(base);
+        EXPECT_EQ(base->shadowFrame, 0) << "the one-frame shadow sheet";
+        base->hp = 0;
+        base->onHit(base);
+    }
+    for (CMover& m : world.screenFlashPool) {
+        if (m.state != MOVER_LIVE || m.onDraw != drawMoverTintedFade) continue;
+        EXPECT_EQ(m.frame, 0);
+        ASSERT_TRUE(m.images == breakMarkSt01S01Slots || m.images == breakMarkSt01S02Slots);
+        seen[m.images == breakMarkSt01S02Slots ? 1 : 0] = true;
+    }
+    EXPECT_TRUE(seen[0] && seen[1]) << "both sheets come up in eight draws of this seed";
 }
 
 }  // namespace
