@@ -8,7 +8,6 @@
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
-#include "core/draw/layout_draw.hpp"
 #include "core/effects/effects.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
