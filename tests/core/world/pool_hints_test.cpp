@@ -4,10 +4,23 @@
 #include <vector>
 
 #include "support/enemy_fixture.hpp"
+#include "support/play_words.hpp"
 
 namespace {
 
-using PoolHints = EnemyWorld;
+// The world updates move play words that other tests read: put back after.
+class PoolHints : public EnemyWorld {
+protected:
+    void SetUp() override {
+        saved.save();
+        EnemyWorld::SetUp();
+    }
+    void TearDown() override {
+        EnemyWorld::TearDown();
+        saved.restore();
+    }
+    SavedPlayWords saved;
+};
 
 // What the drivers took this frame: record indices, -1 for nothing.
 std::vector<int> taken;

@@ -1,7 +1,8 @@
 // One headless frame of the stage-2 map cannons with the stand-in data set's
 // sheets, painted by drawWorld in layout 0: a hovering platform on its two
 // thruster flares over its shadow, its four-barrel turret firing, a second
-// platform that has lost its turret and a ground base with its turret.
+// platform that has lost its turret and a ground base with its turret (the
+// play field only).
 // Compared with tests/data/map_cannons.png (VANTACORE_WRITE_REFERENCES=1
 // rewrites it; look at the picture before keeping it).
 #include <gtest/gtest.h>
@@ -32,6 +33,18 @@ protected:
     }
     StandinImages images;
 };
+
+// Only the play field between the side panels and below the top line: the
+// panels show play words that earlier tests may have moved.
+Picture playFieldOnly(Picture p) {
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            if (x >= 130 && x < 510 && y >= 24) continue;
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + x) * 4;
+            p.rgba[i] = p.rgba[i + 1] = p.rgba[i + 2] = 0;
+        }
+    return p;
+}
 
 void runCannonFrames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -64,7 +77,7 @@ TEST_F(CannonPictures, PlatformsAndABaseWithTheirTurretsInTheirWorldPasses) {
     runCannonFrames(13);
     EXPECT_EQ(second->pattern, 1);
     EXPECT_GT(liveRecords(world.bulletPoolA), 0);
-    expectLikeReference(drawWorldAndPresent(), "map_cannons");
+    expectLikeReference(playFieldOnly(drawWorldAndPresent()), "map_cannons");
 }
 
 }  // namespace

@@ -11,32 +11,9 @@
 #include "player/hud/hud.hpp"
 #include "replay/replay.hpp"
 #include "support/enemy_fixture.hpp"
+#include "support/play_words.hpp"
 
 namespace {
-
-#define RUN_WORDS(X)                                                                                     \
-    X(playSession)                                                                                       \
-    X(stageProgress)                                                                                     \
-    X(scoreCounters)                                                                                     \
-    X(breakMeter)                                                                                        \
-    X(slowMotion) X(replayState) X(menuChoices) X(hudState) X(enemyState) X(runningResult) X(resultCopy) \
-        X(randomGenerator) X(serialCounter) X(bossGaugeHudShift) X(shakeOffset) X(shakeMaxPower) X(spawnedEnemyCount)
-
-struct SavedWords {
-#define SAVED_WORD(name) unsigned char name##Bytes[sizeof(name)];
-    RUN_WORDS(SAVED_WORD)
-#undef SAVED_WORD
-    void save() {
-#define SAVE_WORD(name) std::memcpy(name##Bytes, &name, sizeof(name));
-        RUN_WORDS(SAVE_WORD)
-#undef SAVE_WORD
-    }
-    void restore() const {
-#define RESTORE_WORD(name) std::memcpy(&name, name##Bytes, sizeof(name));
-        RUN_WORDS(RESTORE_WORD)
-#undef RESTORE_WORD
-    }
-};
 
 class EnemyRuns : public ::testing::Test {
 protected:
@@ -45,7 +22,7 @@ protected:
         resetEnemyWorld();
         saved.restore();
     }
-    SavedWords saved;
+    SavedPlayWords saved;
 };
 
 constexpr int RUN_FRAMES = 400;
