@@ -2,6 +2,7 @@
 // Enemies: the public names of the subsystem, and its rooms' surfaces.
 #include "enemies/bullets/bullets.hpp"
 #include "enemies/cancel/cancel.hpp"
+#include "enemies/cannons/cannons.hpp"
 #include "enemies/firing/firing.hpp"
 #include "enemies/framework/framework.hpp"
 #include "enemies/parting/parting.hpp"
@@ -13,10 +14,6 @@
 
 class CMover;
 
-extern int spawnedEnemyCount;
-
-// The ground-cannon hatch that plays its appear animation before the cannon.
-void spawnMapCannon01(double x, double y, int pattern);
 // A small tank of smallEnemyPool entered at the front of its order list.
 void spawnTank01Listed(double x, double y, double vx, double vy);
 
@@ -29,8 +26,6 @@ void spawnMiddleEnemy04(int flag, double x, double y, double vx, double vy);
 void spawnMiddleEnemy05(int flag, double x, double y, double vx, double vy);
 void spawnMiddleEnemy10(double x, double y, double vx, double vy, int firstFrame);
 void spawnMiddleEnemy14(double x, double y, double vx, double vy);
-void spawnMapCannon02(double x, double y);
-void spawnMapCannon03(double x, double y);
 void spawnLaserCannon(double x, double y);
 void spawnMiniCannon(double x, double y);
 void spawnBigCannon(double x, double y);

@@ -1,9 +1,6 @@
 // Services of the enemies subsystem that are not built yet.
 #include "enemies/enemies.hpp"
 
-int spawnedEnemyCount = 0;               // waits for the enemy spawners
-
-void spawnMapCannon01(double, double, int) {}      // waits for the ground cannons
 void spawnTank01Listed(double, double, double, double) {}  // waits for the ground tanks
 void spawnSpiderTank01(unsigned char, MoverCallback, double, double, double, double) {}  // waits for the spider tanks
 void spawnSpiderTank02(MoverCallback, double, double, double, double) {}  // waits for the spider tanks
@@ -12,8 +9,6 @@ void spawnMiddleEnemy04(int, double, double, double, double) {}           // wai
 void spawnMiddleEnemy05(int, double, double, double, double) {}           // waits for the mid-size enemies
 void spawnMiddleEnemy10(double, double, double, double, int) {}           // waits for the mid-size enemies
 void spawnMiddleEnemy14(double, double, double, double) {}                // waits for the mid-size enemies
-void spawnMapCannon02(double, double) {}                                  // waits for the ground cannons
-void spawnMapCannon03(double, double) {}                                  // waits for the ground cannons
 void spawnLaserCannon(double, double) {}                                  // waits for the ground cannons
 void spawnMiniCannon(double, double) {}                                   // waits for the ground cannons
 void spawnBigCannon(double, double) {}                                    // waits for the ground cannons

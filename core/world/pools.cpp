@@ -2,6 +2,8 @@
 #include "frontend/frontend.hpp"
 
 World world;
+bool poolHintsActive = false;
+unsigned poolHintGeneration = 0;
 
 void clearAllPools(World& w, bool keepOverlayMenus) {
     clearPool(w.backgroundPool);
@@ -40,6 +42,7 @@ void clearAllPools(World& w, bool keepOverlayMenus) {
         record.release();
         record.state = MOVER_FREE;
     }
+    w.muzzleFlashPool.freeHint = 0;
     clearPool(w.uiTaskPool);
     if (!keepOverlayMenus) clearPool(w.overlayMenuPool);
     clearPool(w.trailPool);
@@ -63,6 +66,7 @@ void clearAllPools(World& w, bool keepOverlayMenus) {
 
 void copyMoverRecord(CMover* destination, const CMover* source) {
     static_cast<MoverRecord&>(*destination) = static_cast<const MoverRecord&>(*source);
+    ++poolHintGeneration;  // the copy may have freed the destination
 }
 
 void constructWorldObjects() {

@@ -4,6 +4,7 @@
 // holds the whole object world for the run; nothing is allocated per object.
 // Also the passes over the pools, the world update with its collision tests
 // and slow motion, and the state digest.
+#include <cassert>
 #include <cstdint>
 #include <string>
 
@@ -40,6 +41,11 @@ template <class T, int N>
 struct Pool {
     static constexpr int count = N;
     T records[N];
+    // A cache for allocation, not state: while hintGeneration equals
+    // poolHintGeneration, no record below freeHint is free. Spawns into a
+    // full pool then cost one test instead of a scan.
+    int freeHint = 0;
+    unsigned hintGeneration = 0;
 
     T* begin() { return records; }
     T* end() { return records + N; }
@@ -97,13 +103,49 @@ struct World {
 
 extern World world;
 
+// The pools' free hints are trusted only inside the world update, where
+// records become free through the pool passes alone; outside it (menus,
+// tests that set states by hand) every allocation scans from the start.
+// Bumping the generation drops every hint.
+extern bool poolHintsActive;
+extern unsigned poolHintGeneration;
+
+template <class T, int N>
+void lowerFreeHint(Pool<T, N>& pool, int index) {
+    if (index < pool.freeHint) pool.freeHint = index;
+}
+
+// Trusts the pools' free hints for as long as it lives: one per world update.
+struct PoolHintScope {
+    PoolHintScope() {
+        ++poolHintGeneration;
+        poolHintsActive = true;
+    }
+    ~PoolHintScope() {
+        poolHintsActive = false;
+        ++poolHintGeneration;
+    }
+    PoolHintScope(const PoolHintScope&) = delete;
+    PoolHintScope& operator=(const PoolHintScope&) = delete;
+};
+
 // The first free record in index order, or null. For the two enemy pools
 // with an order list the record is entered there, at the front when
-// atFront. The state is left for initMover (or the caller) to set.
+// atFront. The state is left for initMover (or the caller) to set, so the
+// hint stays on the record handed out until it is seen taken.
 template <class T, int N>
 T* allocateFromPool(bool atFront, World& w, Pool<T, N>& pool) {
-    for (T& record : pool) {
+    const bool hinted = poolHintsActive && pool.hintGeneration == poolHintGeneration;
+    int i = hinted ? pool.freeHint : 0;
+    if (poolHintsActive) pool.hintGeneration = poolHintGeneration;
+#ifndef NDEBUG
+    // Debug builds check the hint against the scan it saves.
+    for (int k = 0; k < i; ++k) assert(pool.records[k].state != MOVER_FREE && "a free record below the free hint");
+#endif
+    for (; i < N; ++i) {
+        T& record = pool.records[i];
         if (record.state != MOVER_FREE) continue;
+        pool.freeHint = i;
         OrderList* list = nullptr;
         if (static_cast<void*>(&pool) == static_cast<void*>(&w.largeEnemyPool)) list = &w.largeEnemyOrder;
         if (static_cast<void*>(&pool) == static_cast<void*>(&w.smallEnemyPool)) list = &w.smallEnemyOrder;
@@ -114,6 +156,7 @@ T* allocateFromPool(bool atFront, World& w, Pool<T, N>& pool) {
         }
         return &record;
     }
+    pool.freeHint = N;
     return nullptr;
 }
 
@@ -132,6 +175,7 @@ void clearPool(Pool<T, N>& pool) {
         record.release();
         record.state = MOVER_FREE;
     }
+    pool.freeHint = 0;
 }
 
 void clearAllPools(World& world, bool keepOverlayMenus);
@@ -147,14 +191,18 @@ void destroyWorldObjects();
 // The walk every pass shares: step(record) for each live record.
 template <class T, int N, class F>
 void passOverPool(Pool<T, N>& pool, F&& step) {
-    for (T& record : pool) {
+    for (int i = 0; i < N; ++i) {
+        T& record = pool.records[i];
         if (record.state == MOVER_RELEASED) {
             // A record whose state was copied to released never ran release:
             // its list entry goes now, so a new occupant is not listed twice.
             unlinkFromOrderList(&record);
             record.state = MOVER_FREE;
+            lowerFreeHint(pool, i);
         } else if (record.state == MOVER_LIVE) {
             step(record);
+            // Parts that take over their parent's state may free themselves.
+            if (record.state == MOVER_FREE) lowerFreeHint(pool, i);
         }
     }
 }

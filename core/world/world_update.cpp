@@ -153,6 +153,7 @@ void stepReplayFrame() {
 }
 
 void updateWorld(World& w) {
+    const PoolHintScope hints;
     StageContext& stage = w.stage;
     for (int i = 0; i < 2; ++i) {
         if (playSession.joinStates[i] == 0 || playSession.joinStates[i] == 1) continue;

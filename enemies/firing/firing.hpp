@@ -63,3 +63,13 @@ extern const int stage4BossCannonGlowEvenX[32];
 extern const int stage4BossCannonGlowEvenY[32];
 extern const int stage4BossCannonGlowOddX[32];
 extern const int stage4BossCannonGlowOddY[32];
+// The two muzzles of the stage-3 mid-boss main cannon by direction frame,
+// from the boss's centre: the cannon's y offset on its boss is taken off y.
+extern const int stage3MidBossCannonMuzzle1X[32];
+extern const int stage3MidBossCannonMuzzle1Y[32];
+extern const int stage3MidBossCannonMuzzle2X[32];
+extern const int stage3MidBossCannonMuzzle2Y[32];
+// The first barrel's upper fire point of the stage-5 mid-boss mini cannon by
+// direction frame; the lower lies 18 below, the second barrel mirrors it.
+extern const int stage5MidBossMiniCannonMuzzleX[32];
+extern const int stage5MidBossMiniCannonMuzzleY[32];

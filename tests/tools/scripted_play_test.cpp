@@ -14,6 +14,7 @@
 #include "player/joining/joining.hpp"
 #include "player/ship/ship.hpp"
 #include "support/headless_run_fixture.hpp"
+#include "support/play_words.hpp"
 #include "tools/scripted_play.hpp"
 
 namespace {
@@ -29,6 +30,17 @@ struct Reached {
 
 class ScriptedPlayFromInput : public HeadlessRun {
 protected:
+    // The play leaves both players joined with stock to spare: put back.
+    void SetUp() override {
+        savedWords.save();
+        HeadlessRun::SetUp();
+    }
+    void TearDown() override {
+        HeadlessRun::TearDown();
+        savedWords.restore();
+    }
+    SavedPlayWords savedWords;
+
     std::vector<std::uint64_t> run(const std::function<void(int, HeadlessInput&)>& input, Reached& reached) {
         std::vector<std::uint64_t> digests;
         reached = Reached{};

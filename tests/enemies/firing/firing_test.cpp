@@ -121,4 +121,45 @@ TEST_F(FiringCalls, ChargeGlowGrowsFlickersAndDiesWithItsParent) {
     EXPECT_EQ(liveRecords(world.flashPool), sparks);
 }
 
+// Cannons whose sheets put the glow at their own muzzles: the glow's serial
+// picks the muzzle, the parent's direction frame the row.
+TEST_F(FiringCalls, ChargeGlowsSitOnTheMuzzlesTheirSerialPicks) {
+    struct Case {
+        const char* name;
+        const int* images;
+        int frame;
+        double partOffsetY;
+        double expected[4][2];  // by glow serial mod 4
+    };
+    const Case cases[] = {
+        // Muzzle 2 for an even serial, muzzle 1 for an odd one, less the cannon's offset on its boss.
+        {"stage-3 cannon, frame 0", stage03MiddleBossMainCannonSlots, 0, 8,
+         {{26, -60}, {-28, -60}, {26, -60}, {-28, -60}}},
+        {"stage-3 cannon, frame 13", stage03MiddleBossMainCannonSlots, 13, 8,
+         {{-77, 94}, {-31, 120}, {-77, 94}, {-31, 120}}},
+        // Upper and lower point of the first barrel, then of the mirrored second (frame 32 - f).
+        {"mini cannon, frame 5", mapCannonMiniCannonSlots, 5, 0, {{-45, -14}, {-45, 4}, {-33, -34}, {-33, -16}}},
+        {"mini cannon, frame 0 mirrors onto itself", mapCannonMiniCannonSlots, 0, 0,
+         {{-14, -39}, {-14, -21}, {14, -39}, {14, -21}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (CMover& r : world.attachedEffectPool) r.state = MOVER_FREE;
+        CMover* parent = &world.enemyPartPool.records[0];
+        initMoverAt(parent, c.images, 300, 200, 0, 0);
+        parent->hp = 10;
+        parent->frame = c.frame;
+        parent->frictionY = c.partOffsetY;
+        for (int k = 0; k < 4; ++k) spawnChargeGlow(60, 5, -7, 1.0, 0, parent);
+        for (CMover& g : world.attachedEffectPool) {
+            if (g.state != MOVER_LIVE) continue;
+            g.onUpdate(&g);
+            const int point = g.serial % 4;
+            EXPECT_DOUBLE_EQ(g.x, 300 + c.expected[point][0]) << "serial mod 4 = " << point;
+            EXPECT_DOUBLE_EQ(g.y, 200 + c.expected[point][1]) << "serial mod 4 = " << point;
+        }
+        EXPECT_EQ(liveRecords(world.attachedEffectPool), 4);
+    }
+}
+
 }  // namespace
