@@ -51,7 +51,7 @@ void parkOptions(CMyShip* ship) {
 }
 
 void countStageStart() {
-    if (playSession.trainingFlag || replayState.replayMode == REPLAY_PLAYBACK) return;
+    if (playSession.trainingFlag || replaySession.replayMode == REPLAY_PLAYBACK) return;
     const int arcade = playSession.noviceFlag ? 0 : 1;
     const int index = playSession.gameMode + 4 * arcade;
     if (index >= 0 && index < 8) settings.playStatistics.stage1StartCounts[index] += 1;
@@ -59,7 +59,7 @@ void countStageStart() {
 
 void firstFrame(StageContext& s) {
     seedRandom(STAGE1_SEED);
-    if (replayState.replayMode == REPLAY_NONE && stageProgress.stageStartCode == 0) startReplayRecording();
+    if (replaySession.replayMode == REPLAY_NONE && stageProgress.stageStartCode == 0) startReplayRecording();
     countStageStart();
     s.scrollSpeed = 3;
     spawnSeaAndStrips();
