@@ -24,6 +24,8 @@ RankingEntry topRankingEntry(int, int) { return RankingEntry{0}; }  // waits for
 PlayerScoreRecord makeRankingRow(RankingEntry) { return PlayerScoreRecord{}; }  // waits for the ranking tables
 void spawnRankingScreen(int) {}  // waits for the ranking screen
 void readReplaySlotFile() {}         // waits for the replay slot file
+int demoSlotStream = -1;             // waits for the replay slot file: its stream gives no input yet
+void placeInputDisplay() {}          // waits for the input overlay
 void scanUserReplays() {}            // waits for the replay lists
 void scanSystemReplays() {}          // waits for the replay lists
 void clearOnlineRankingEntries() {}  // waits for the online rankings

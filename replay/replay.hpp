@@ -92,6 +92,12 @@ void drawAchievementPopup(AchievementRecord* record);
 // The leaderboard object's busy flag: a search is in progress.
 bool leaderboardSearchBusy();
 
+// The slot of the replay slot file whose input bytes the playback reads
+// while no replay file is loaded (the mode demonstration); -1 none.
+extern int demoSlotStream;
+// The key-input display to its default place for the layout and style.
+void placeInputDisplay();
+
 // --- Replay lists reached from the main menu ---
 // Reads the mode demonstration's input slots.
 void readReplaySlotFile();

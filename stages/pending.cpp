@@ -14,3 +14,4 @@ int timeAttackRunFrames = 0;                   // waits for the time-attack run 
 void runTimeAttackResults(CMover*) {}          // waits for the time-attack results
 const char* timeAttackRankGrade() { return ""; }  // waits for the time-attack results
 void stage4PreBossSection(StageContext&) {}  // waits for the stage-4 script
+void spawnDemoBackdrop() {}  // waits for the demonstration stage's background

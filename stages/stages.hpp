@@ -20,6 +20,8 @@ void noOperationScript(StageContext& stage);
 // The stage-4 section between its mid-boss and its boss; enemies compare
 // the current screen with it.
 void stage4PreBossSection(StageContext& stage);
+// The background object of the mode demonstration's stage.
+void spawnDemoBackdrop();
 // The per-game tallies of the time-attack controllers and the name entry.
 void clearTimeAttackTallies();
 // The per-stage break statistics that the stage result keeps, back to zero.

@@ -2969,8 +2969,7 @@ const HelpBlock helpTexts[LANGUAGE_COUNT] = {
     }},
 };
 
-// The captions are written with the mode demonstration.
-const CaptionBlock demoCaptionTexts[CAPTION_BLOCK_COUNT] = {};
+// demoCaptionTexts: the caption pages live with the mode demonstration.
 
 const char* const TRAINING_TITLE_TEXT = "\x81y TRAINING SETTING \x81z";
 const char* const TRAINING_TITLE_TEXT_POLISH = "\x81y USTAWIENIA TRENINGU \x81z";
