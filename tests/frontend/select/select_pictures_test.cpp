@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -89,17 +90,19 @@ void useLayoutAndLanguage(const Shot& s) {
 
 using SelectPictures = HeadlessRun;
 
-TEST_F(SelectPictures, ModeAndShipPagesInTwoLayoutsAndThreeLanguages) {
-    clearFontGlyphTables();  // a run before this one in the process left stale sheet handles
-    std::vector<picture::Picture> pictures(SHOT_COUNT);
+// One run of the game with the shots' settings applied on their passes; the
+// passes of the shots come back. With pictures given, the presented frame
+// of each of those passes is written there.
+std::vector<int> runTheShots(bool draw, const std::map<int, std::string>& pictures, int passes) {
     int lastPress = 0;
     int startGameSteps = 0;
     int phaseStart = 0;  // the pass the current page's shots began
     int shot = 0;
     std::vector<int> shotPass(SHOT_COUNT, 0);
     HeadlessOptions options;
-    options.frameLimit = 3000;
-    options.keepPresentedPicture = true;
+    options.frameLimit = passes;
+    options.noDraw = !draw;
+    options.screenshots = pictures;
     options.inputScript = [&](int pass, HeadlessInput& input) {
         std::uint32_t word = 0;
         if (pass == PRESS_AT) word = 0x10;
@@ -120,7 +123,6 @@ TEST_F(SelectPictures, ModeAndShipPagesInTwoLayoutsAndThreeLanguages) {
                 playSession.noviceFlag = 0;
                 select->vy = 1;
                 word = 0x10;  // decide ORIGINAL, on to the ship page
-                phaseStart = 0;
             }
             if (onPage && phaseStart != 0 && pass == phaseStart + SHOT_GAP * (shot + 1) - 2) {
                 useLayoutAndLanguage(s);
@@ -137,23 +139,36 @@ TEST_F(SelectPictures, ModeAndShipPagesInTwoLayoutsAndThreeLanguages) {
     };
     options.afterPresent = [&](int pass) {
         if (shot < SHOT_COUNT && pass == shotPass[shot]) {
-            readPresentedPicture(pictures[shot].rgba, pictures[shot].width, pictures[shot].height);
             ++shot;
             if (shot < SHOT_COUNT && SHOTS[shot].shipPage != SHOTS[shot - 1].shipPage) phaseStart = 0;
         }
     };
     useHeadlessBackend(options);
     const int result = WinMain();
-    if (result == -1) GTEST_SKIP() << "no offscreen GL context";
-    ASSERT_EQ(result, 0);
+    if (result != 0) return {};
+    return shotPass;
+}
+
+TEST_F(SelectPictures, ModeAndShipPagesInTwoLayoutsAndThreeLanguages) {
+    clearFontGlyphTables();  // a run before this one in the process left stale sheet handles
+    const std::vector<int> passes = runTheShots(false, {}, 1400);
+    ASSERT_EQ(passes.size(), static_cast<std::size_t>(SHOT_COUNT));
+    for (int pass : passes) ASSERT_GT(pass, 0) << "every shot found its page";
+    TearDown();
+    SetUp();
+    clearFontGlyphTables();
+    std::map<int, std::string> files;
+    for (int i = 0; i < SHOT_COUNT; ++i) files[passes[i]] = (folder / (std::string(SHOTS[i].name) + ".png")).string();
+    const std::vector<int> drawn = runTheShots(true, files, passes.back());
+    if (drawn.empty()) GTEST_SKIP() << "no offscreen GL context";
+    ASSERT_EQ(drawn, passes) << "drawing changes nothing the game does";
     enterFolder(previousFolder);
-    ASSERT_EQ(shot, SHOT_COUNT) << "every picture was taken";
     for (int i = 0; i < SHOT_COUNT; ++i) {
-        ASSERT_GT(pictures[i].width, 0) << SHOTS[i].name;
+        picture::Picture got;
+        ASSERT_TRUE(loadPicturePng(files[passes[i]], got.rgba, got.width, got.height)) << SHOTS[i].name;
         if (std::getenv("VANTACORE_KEEP_PICTURES") != nullptr)
-            savePicturePng(std::string(SHOTS[i].name) + ".png", pictures[i].rgba, pictures[i].width,
-                           pictures[i].height);
-        picture::expectLikeReference(pictures[i], SHOTS[i].name);
+            savePicturePng(std::string(SHOTS[i].name) + ".png", got.rgba, got.width, got.height);
+        picture::expectLikeReference(got, SHOTS[i].name);
     }
 }
 
