@@ -47,13 +47,13 @@ CMover* spawnCaption(const int* images, int duration) {
     initMover(caption, images, CAPTION_X, CAPTION_Y, 0, 0, 1.570796327, 0.034906585, 1.0);
     caption->vy = 0.0;
     caption->onUpdate = updateDemoCaption;
-    caption->timer = duration;
+    caption->pattern = duration;
     caption->age = 0;
     return caption;
 }
 
 void setCaptionBlend(const CMover* caption) {
-    setBlendMode(BLEND_NORMAL, demoCaptionAlpha(caption->age, caption->timer));
+    setBlendMode(BLEND_NORMAL, demoCaptionAlpha(caption->age, caption->pattern));
 }
 
 int lineCount(int language, int mode, int page) {
@@ -94,7 +94,7 @@ void spawnDemoCaptionText(int page, int duration) {
 
 void updateDemoCaption(CMover* caption) {
     caption->age += 1;
-    if (caption->age > caption->timer) caption->release();
+    if (caption->age > caption->pattern) caption->release();
 }
 
 void drawDemoCaptionImage(CMover* caption) {
