@@ -1,4 +1,6 @@
 // Services of the replays and rankings subsystem that are not built yet.
+#include "core/input/input.hpp"
+#include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "replay/replay.hpp"
 #include "frontend/frontend.hpp"
@@ -11,7 +13,11 @@ void setUpAchievements() {}      // waits for the achievements
 void readScoreFile() {}          // waits for the local ranking files
 RankingEntry getRankingEntry(int, int, int, int) { return RankingEntry{0}; }  // waits for the ranking tables
 void recordReplayFrame(std::uint32_t, int) {}        // waits for the replay recorder
-void playReplayFrame(int) {}                         // waits for the replay player
+// waits for the replay player: the slot stream gives no input yet
+void playReplayFrame(int player) {
+    if (replayState.replayFileLoaded == 0 && playSession.joinStates[player & 1] == JOIN_PLAYING)
+        inputRecords[player & 1].current = 0;
+}
 int readReplayViewerControls() { return 1; }         // waits for the replay viewer
 void drawInputDisplayFirstStyle() {}                 // waits for the input overlay
 void drawInputDisplaySecondStyle() {}                // waits for the input overlay
