@@ -63,7 +63,7 @@ void drawScanLines(int m) {
     setDrawBrightness(255, 255, 255);
 }
 
-void drawFramePass(int m, int f) {
+void drawFramePass(int m) {
     image(decoSlots, 2 * m, 193, 64, 0.625);
     image(decoSlots, 2 * m + 1, 443, 64, 0.625);
     image(deco2Slots, m, 321, 31, 0.625);
@@ -85,7 +85,6 @@ void drawFramePass(int m, int f) {
     drawLineAtLayout(124, 40, 124, 440, white, 1);
     drawLineAtLayout(516, 40, 516, 440, white, 1);
     setDrawBrightness(255, 255, 255);
-    (void)f;
 }
 
 bool anyPlayerOut() { return playSession.joinStates[0] == JOIN_OUT || playSession.joinStates[1] == JOIN_OUT; }
@@ -224,9 +223,9 @@ void drawSelectScreen(CMover* select) {
     image(electricSlots, (f / 3) % 7, 319, 64, 0.65625, 1.5707963705062866, f % 84 < 42 ? 1 : 0);
     drawScanLines(m);
     setBlendMode(BLEND_NORMAL, 255);
-    drawFramePass(m, f);
+    drawFramePass(m);
     setBlendMode(BLEND_ADD_X4, 64 + 2 * (waveValue(f, 6) / 3));
-    drawFramePass(m, f);
+    drawFramePass(m);
     setBlendMode(BLEND_NORMAL, 255);
 
     if (isModePage(select)) drawModeList(select, m, f);
