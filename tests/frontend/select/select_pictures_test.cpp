@@ -14,6 +14,7 @@
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"
 #include "core/settings/settings.hpp"
+#include "core/sim/sim.hpp"
 #include "core/text/text.hpp"
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
@@ -94,6 +95,9 @@ using SelectPictures = HeadlessRun;
 // passes of the shots come back. With pictures given, the presented frame
 // of each of those passes is written there.
 std::vector<int> runTheShots(bool draw, const std::map<int, std::string>& pictures, int passes) {
+    // The select's scan lines draw from the generator before any seed, as
+    // in a fresh program, whatever ran before in this process.
+    randomGenerator = RandomGenerator{};
     int lastPress = 0;
     int startGameSteps = 0;
     int phaseStart = 0;  // the pass the current page's shots began
@@ -150,6 +154,7 @@ std::vector<int> runTheShots(bool draw, const std::map<int, std::string>& pictur
 }
 
 TEST_F(SelectPictures, ModeAndShipPagesInTwoLayoutsAndThreeLanguages) {
+    const RandomGenerator savedGenerator = randomGenerator;
     clearFontGlyphTables();  // a run before this one in the process left stale sheet handles
     const std::vector<int> passes = runTheShots(false, {}, 1400);
     ASSERT_EQ(passes.size(), static_cast<std::size_t>(SHOT_COUNT));
@@ -163,6 +168,7 @@ TEST_F(SelectPictures, ModeAndShipPagesInTwoLayoutsAndThreeLanguages) {
     if (drawn.empty()) GTEST_SKIP() << "no offscreen GL context";
     ASSERT_EQ(drawn, passes) << "drawing changes nothing the game does";
     enterFolder(previousFolder);
+    randomGenerator = savedGenerator;
     for (int i = 0; i < SHOT_COUNT; ++i) {
         picture::Picture got;
         ASSERT_TRUE(loadPicturePng(files[passes[i]], got.rgba, got.width, got.height)) << SHOTS[i].name;
