@@ -13,6 +13,10 @@
 #include "frontend/title/title.hpp"
 // The window frame and the other menu windows.
 #include "frontend/windows/windows.hpp"
+// The mode and ship select.
+#include "frontend/select/select.hpp"
+// The mode demonstration and its captions.
+#include "frontend/demo/demo.hpp"
 
 class CMover;
 class CMyShip;
@@ -37,12 +41,6 @@ void startTrainingStage();
 VANTACORE_RECORD(MenuChoices, MENU_CHOICES_FIELDS)
 extern MenuChoices menuChoices;
 
-// The stage script of the mode demonstration; compared by identity with the
-// world's current screen.
-void demoStageScript(StageContext& stage);
-// The mode demonstration's sound handle slot; -1 when none.
-extern int demoSoundHandle;
-void buildUnlockItemTable();
 
 // The FIGHTER SELECT of a player joining during play.
 void spawnFighterSelect(int player);
@@ -80,8 +78,6 @@ void drawTrainingMenu(CMover* menu);
 // The confirm pages' draws: the shared drawing, then the message window.
 void drawPauseConfirmPage(CMover* menu);
 void drawResolutionConfirmPage(CMover* menu);
-// The mode and ship select screen.
-void spawnModeSelectScreen();
 // The row locks of the value pages; the shared drawing greys locked rows.
 bool screenPageRowLocked(const CMover* menu, int row);
 bool soundPageRowLocked(const CMover* menu, int row);

@@ -16,8 +16,6 @@ void backOnCancel(CMover* menu, int row) {
 }
 }  // namespace
 
-void buildUnlockItemTable() {}         // waits for the unlock item table
-void demoStageScript(StageContext&) {}  // waits for the mode demonstration
 CMover* trainingMenuObject = nullptr;    // waits for the training menu
 void startTrainingStage() {}             // waits for the training menu
 void spawnFighterSelect(int) {}          // waits for the fighter select
@@ -25,7 +23,6 @@ void spawnContinueCountdown(int) {}      // waits for the continue countdown
 CMover* spawnGameOverMenu(CMyShip*, bool) { return nullptr; }  // waits for the game-over menu
 bool isPostGameMenu(const CMover*) { return false; }  // waits for the game-over menu
 void spawnPauseMenu(int) {}              // waits for the pause menu
-int demoSoundHandle = -1;                // waits for the mode demonstration
 void updateOptionsTopPage(CMover* m) { backOnCancel(m, 1); }        // waits for the options pages
 void updateScreenPage(CMover* m) { backOnCancel(m, 1); }            // waits for the options pages
 void updateResolutionConfirmPage(CMover* m) { backOnCancel(m, 1); } // waits for the options pages
@@ -45,7 +42,6 @@ void updatePauseConfirmPage(CMover*) {}   // waits for the pause menu
 void drawTrainingMenu(CMover* m) { drawOptionsMenuPages(m); }  // waits for the training menu
 void drawPauseConfirmPage(CMover* m) { drawOptionsMenuPages(m); drawMenuMessageWindow(m); }  // waits for the pause menu
 void drawResolutionConfirmPage(CMover* m) { drawOptionsMenuPages(m); drawMenuMessageWindow(m); }  // waits for the options pages
-void spawnModeSelectScreen() {}           // waits for the mode select
 bool screenPageRowLocked(const CMover*, int) { return false; }      // waits for the options pages
 bool soundPageRowLocked(const CMover*, int) { return false; }       // waits for the options pages
 bool keyPageRowLocked(const CMover*, int) { return false; }         // waits for the key settings pages

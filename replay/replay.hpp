@@ -71,6 +71,7 @@ void drawAchievementPopup(AchievementRecord* record);
 // The leaderboard object's busy flag: a search is in progress.
 bool leaderboardSearchBusy();
 
+
 // --- Replay lists reached from the main menu ---
 // The headers of the user replay folder and of the super-play replays.
 void scanUserReplays();

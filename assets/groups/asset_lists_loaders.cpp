@@ -77,7 +77,7 @@ bool isMode(unsigned char modes) {
 }
 
 // Choices other than the two alternatives show the standard skin.
-int currentSkin() { return playSession.shipSkinChoice == 1 || playSession.shipSkinChoice == 2 ? playSession.shipSkinChoice : 0; }
+int currentSkin() { return playSession.shipImageVariant == 1 || playSession.shipImageVariant == 2 ? playSession.shipImageVariant : 0; }
 
 const AssetList* const ENDING_SHIPS_1P[4] = {&endingShip1PTypeIList, &endingShip1PTypeIIList,
                                              &endingShip1PTypeIIIList, &endingShip1PTypeZList};
@@ -140,8 +140,8 @@ bool isPolish() { return settings.language == 7; }
 bool notPolish() { return !isPolish(); }
 bool isStageTwo() { return stageProgress.stageNumber == 2; }
 bool isStageStartEntry() { return stageProgress.stageEntryPoint == 0; }
-bool isTypeZVariant() { return playSession.typeZVariantFlag != 0; }
-bool notTypeZVariant() { return playSession.typeZVariantFlag == 0; }
+bool isTypeZVariant() { return playSession.typeZPrimeSelected != 0; }
+bool notTypeZVariant() { return playSession.typeZPrimeSelected == 0; }
 
 void loadMusicTrack5() { loadMusicTrack(5); }
 void loadMusicTrack8() { loadMusicTrack(8); }

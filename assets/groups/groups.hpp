@@ -243,3 +243,6 @@ extern const int allReleaserCount;
 void releaseGamePanelImages(int mode);
 void releaseAllGamePanelImages();
 void releaseShipImages(int shipType);
+// The training menu's panel images: it draws only images other screens
+// share, so this frees nothing.
+void releaseTrainingPanelImages();

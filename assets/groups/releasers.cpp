@@ -108,3 +108,5 @@ const Releaser* const allReleasers[] = {
 #include "assets/groups/releasers.def"
 };
 const int allReleaserCount = int(std::size(allReleasers));
+
+void releaseTrainingPanelImages() {}

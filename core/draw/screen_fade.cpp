@@ -64,7 +64,7 @@ void startPlay(CMover* f) {
     replayState.replayFrame = 0;
     if (f->kind != 0) {
         playSession.joinStates[0] = playSession.joinStates[1] = JOIN_PLAYING;
-        playSession.startedPlayers = 2;
+        playSession.playerLineup = 2;
     } else {
         playSession.joinStates[playerOf(f)] = JOIN_PLAYING;
     }

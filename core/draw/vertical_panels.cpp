@@ -34,8 +34,8 @@ void drawUnderStrip() {
 }
 
 int shipIconFrame(const CMyShip& ship) {
-    if (ship.shipType == SHIP_TYPE_Z) return playSession.typeZVariantFlag ? 4 : 3;
-    if (playSession.shipSkinChoice == 1 || playSession.shipSkinChoice == 2) return ship.shipType + 5;
+    if (ship.shipType == SHIP_TYPE_Z) return playSession.typeZPrimeSelected ? 4 : 3;
+    if (playSession.shipImageVariant == 1 || playSession.shipImageVariant == 2) return ship.shipType + 5;
     return ship.shipType;
 }
 

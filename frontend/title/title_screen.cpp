@@ -91,14 +91,14 @@ void resetPlayState() {
     scoreCounters.boostCount = 0;
     scoreCounters.stageBoostCount = 0;
     playSession.midGameJoinFlag = 0;
-    playSession.startedPlayers = 0;
+    playSession.playerLineup = 0;
     hudState.breakHudAlpha = 0;
     menuState.startBlockWord = -1;
     soundEffectsVolumeOnly = 1;
     loadSoundEffects();
     soundEffectsVolumeOnly = 0;
     for (int& progress : stageProgress.stageProgressByMode) progress = 0;
-    playSession.typeZVariantFlag = 0;
+    playSession.typeZPrimeSelected = 0;
     settings.ruleWords[1] = 0;  // free play
     playSession.trainingFlag = 0;
     if (replaySession.replayMode == REPLAY_RECORDING || replaySession.replayMode == REPLAY_PLAYBACK) {

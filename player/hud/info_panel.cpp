@@ -86,7 +86,7 @@ void drawProgressBadge(int code, int x, int y, int c, double s) {
 }
 
 void drawBestProgressTable(int p) {
-    if (settings.medalDisplay == 0 || playSession.startedPlayers == 2 || playSession.midGameJoinFlag != 0) return;
+    if (settings.medalDisplay == 0 || playSession.playerLineup == 2 || playSession.midGameJoinFlag != 0) return;
     const BestProgressRecord* table = bestProgressTable();
     const int rows = playSession.noviceFlag ? 2 : 4;
     for (int i = 0; i < rows; ++i) {

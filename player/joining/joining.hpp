@@ -32,14 +32,15 @@ enum GameMode : int {
 #define PLAY_SESSION_FIELDS(X)                                                              \
     X(GameMode, gameMode, GAME_MODE_BOOST)                                                   \
     X(unsigned char, noviceFlag, 0)       /* 1 NOVICE rules, 0 ARCADE rules */             \
-    X(int, shipSkinChoice, 0)             /* 0 standard, 1 and 2 the alternative skins */  \
-    X(unsigned char, typeZVariantFlag, 0) /* the TYPE-Z variant was chosen */              \
+    X(int, shipImageVariant, 0)           /* 0 standard, 1 and 2 the alternative skins */  \
+    X(unsigned char, typeZPrimeSelected, 0) /* TYPE-Z was chosen as TYPE-Z' */             \
     X(unsigned char, trainingFlag, 0)     /* a run started from the training menu */       \
     X(int, trainingPlayer, 0)             /* the player who trains: 0 first, 1 second */   \
     X(unsigned char, midGameJoinFlag, 0)  /* a player joined through the fighter select */ \
     X(IntPair, joinStates, (IntPair{JOIN_OUT, JOIN_OUT})) /* JoinState, first player first */ \
     X(IntPair, playerStock, {})           /* ships left per player */                      \
-    X(int, startedPlayers, 0)             /* 0 the first alone, 1 the second alone, 2 both */ \
+    X(int, playerLineup, 0)               /* 0 the first alone, 1 the second alone, 2 both */ \
+    X(IntPair, chosenShipTypes, {})       /* the ShipType each player chose in the select */ \
     X(IntPair, credits, {})                                                                  \
     X(int, continueCount, 0)              /* continues and mid-game joins used, 0..9 */
 VANTACORE_RECORD(PlaySession, PLAY_SESSION_FIELDS)

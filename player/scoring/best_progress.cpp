@@ -47,7 +47,7 @@ BadgePlace bestProgressBadgePlace(int player, int shipType, int mode) {
 
 void recordBestProgress(int progressCode, int bossFlag) {
     if (playSession.trainingFlag || stageProgress.stageRetriedFlag || playSession.continueCount > 0 || playSession.midGameJoinFlag || replaySession.replayMode == REPLAY_PLAYBACK ||
-        playSession.startedPlayers == 2)
+        playSession.playerLineup == 2)
         return;
     const int m = playSession.gameMode;
     for (int p = 0; p < 2; ++p) {

@@ -37,7 +37,7 @@ void addLevelProgress(double x) {
     // A game started by both halves unless both still play; a game joined
     // later halves while both play.
     const bool both = areBothPlayersPlaying();
-    if (playSession.startedPlayers == 2 ? !both : both) x /= 2;
+    if (playSession.playerLineup == 2 ? !both : both) x /= 2;
     if (playSession.noviceFlag) x /= 2;
     if (x > 0) x *= stageFactor();
     if (levelCounterForBreak() > 10000) x /= 2;

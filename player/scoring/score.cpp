@@ -80,8 +80,8 @@ bool isNonStandardRules() { return !(settings.ruleWords[2] == 1 && settings.rule
 bool hasBeatenStoredScore(int kind) {
     if (playSession.midGameJoinFlag || isNonStandardRules()) return false;
     if (kind == 0) return scoreValue(resultCopy.score) >= scoreValue(hiScoreRecord.score);
-    if (kind != 1 || playSession.gameMode == GAME_MODE_TIME_ATTACK || (playSession.startedPlayers != 0 && playSession.startedPlayers != 1)) return false;
-    const int player = playSession.startedPlayers;
+    if (kind != 1 || playSession.gameMode == GAME_MODE_TIME_ATTACK || (playSession.playerLineup != 0 && playSession.playerLineup != 1)) return false;
+    const int player = playSession.playerLineup;
     if (playerPlayRecords[player].playType > 10) return false;
     const RankingEntry best = getRankingEntry(playSession.gameMode * 2 + 1, 0, 0, shipOfPlayer(player)->shipType);
     const TwoWordScore stageOne = {scoreCounters.stageScoreLow[1], scoreCounters.stageScoreHigh[1]};

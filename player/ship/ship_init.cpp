@@ -60,7 +60,7 @@ void applyTypeConstants(CMyShip* ship, int type) {
     ship->auraImages = c.auraImages;
     ship->shadowImages = c.shadowImages;
     ship->lockReleaseRoutine = c.volley;
-    if (type == SHIP_TYPE_Z && playSession.typeZVariantFlag) {
+    if (type == SHIP_TYPE_Z && playSession.typeZPrimeSelected) {
         ship->scale = 0.625;
         ship->images = myship05Slots;
         ship->auraImages = myship05AuraSlots;
@@ -158,10 +158,10 @@ CMyShip* partnerShip(const CMyShip* ship) { return ship == &world.ship1 ? &world
 
 int playerOfShip(const CMyShip* ship) { return ship == &world.ship1 ? 0 : 1; }
 
-bool isDefaultTypeZ(const CMyShip* ship) { return ship->shipType == SHIP_TYPE_Z && !playSession.typeZVariantFlag; }
+bool isDefaultTypeZ(const CMyShip* ship) { return ship->shipType == SHIP_TYPE_Z && !playSession.typeZPrimeSelected; }
 
 int shotTypeOfShip(const CMyShip* ship) {
-    if (ship->shipType == SHIP_TYPE_Z) return playSession.typeZVariantFlag ? 4 : 3;
-    if (playSession.shipSkinChoice == 1 || playSession.shipSkinChoice == 2) return ship->shipType + 5;
+    if (ship->shipType == SHIP_TYPE_Z) return playSession.typeZPrimeSelected ? 4 : 3;
+    if (playSession.shipImageVariant == 1 || playSession.shipImageVariant == 2) return ship->shipType + 5;
     return ship->shipType;
 }

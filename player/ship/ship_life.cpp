@@ -44,7 +44,7 @@ void offerContinue(CMyShip* ship) {
     playSession.joinStates[player] = JOIN_CONTINUE_OFFERED;
     const int partner = playSession.joinStates[1 - player];
     if (partner == JOIN_PLAYING || partner == JOIN_JOINING || partner == JOIN_CONTINUE_OFFERED || playSession.midGameJoinFlag ||
-        playSession.startedPlayers == 2) {
+        playSession.playerLineup == 2) {
         spawnContinueCountdown(player);
         setAsyncLoading(1);
         loadScreenAssetGroup(14);

@@ -109,12 +109,12 @@ bool loadReplayFile(int number, bool fromSuperPlayList) {
 void buildRunReplayHeader(ReplayHeader& header, const char* name1P, const char* name2P) {
     const auto shipCode = [](const CMyShip& ship) {
         const int type = ship.shipType;
-        return type == SHIP_TYPE_Z && playSession.typeZVariantFlag != 0 ? 4 : type;
+        return type == SHIP_TYPE_Z && playSession.typeZPrimeSelected != 0 ? 4 : type;
     };
     int ship1P = shipCode(world.ship1);
     int ship2P = shipCode(world.ship2);
-    if (playSession.startedPlayers == 0) ship2P = -1;
-    if (playSession.startedPlayers == 1) ship1P = -1;
+    if (playSession.playerLineup == 0) ship2P = -1;
+    if (playSession.playerLineup == 1) ship1P = -1;
     const std::uint64_t score = static_cast<std::uint64_t>(static_cast<std::uint32_t>(runningResult.score.high)) * 100000000ull +
                                 static_cast<std::uint32_t>(runningResult.score.low);
     const int stageCode = replayStageCode(runningResult.progressCode, runningResult.endedInBossFight != 0);

@@ -76,4 +76,16 @@ void shutterPieceOpenUpdate(CMover* piece) {
     stepPiece(piece);
 }
 
-void drawShutterPiece(CMover* piece) { drawMoverFramePlain(piece); }
+// Each chip image has one cell: frame 1 shows the second chip rather than
+// reading past the first chip's slot.
+void drawShutterPiece(CMover* piece) {
+    const int* images = piece->images;
+    const int frame = piece->frame;
+    if (images == shutterScreenChip1Slots) {
+        piece->images = frame == 1 ? shutterScreenChip2Slots : shutterScreenChip1Slots;
+        piece->frame = 0;
+    }
+    drawMoverFramePlain(piece);
+    piece->images = images;
+    piece->frame = frame;
+}

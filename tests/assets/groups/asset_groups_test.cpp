@@ -99,8 +99,8 @@ protected:
         settings.screenLayout = 0;
         panelType = 0;
         playSession.gameMode = GAME_MODE_BOOST;
-        playSession.shipSkinChoice = 0;
-        playSession.typeZVariantFlag = 0;
+        playSession.shipImageVariant = 0;
+        playSession.typeZPrimeSelected = 0;
         playSession.trainingFlag = 0;
         stageProgress.stageNumber = 1;
         stageProgress.stageEntryPoint = 0;
@@ -181,7 +181,7 @@ TEST_F(AssetGroups, EveryLoaderFillsExactlyTheSlotsOfItsListAtTheListedSizes) {
          [] {
              setPlayers(JOIN_GAME_OVER, JOIN_PLAYING);
              world.ship2.shipType = SHIP_TYPE_II;
-             playSession.shipSkinChoice = 2;
+             playSession.shipImageVariant = 2;
              settings.language = 7;
          },
          [] { loadStageAssetGroup(7); }, {&endingImagesList, &endingShip1PTypeIIList}},
@@ -310,14 +310,14 @@ TEST_F(AssetGroups, EveryLoaderFillsExactlyTheSlotsOfItsListAtTheListedSizes) {
          },
          {}},
         {"TYPE-I standard", none, [] { loadShipAssetGroup(SHIP_TYPE_I); }, {&shipImagesTypeIList}},
-        {"TYPE-I skin 1", [] { playSession.shipSkinChoice = 1; }, [] { loadShipAssetGroup(SHIP_TYPE_I); },
+        {"TYPE-I skin 1", [] { playSession.shipImageVariant = 1; }, [] { loadShipAssetGroup(SHIP_TYPE_I); },
          {&shipInfoAlternativesList, &shipImagesTypeIList}},
-        {"TYPE-II skin 2", [] { playSession.shipSkinChoice = 2; }, [] { loadShipAssetGroup(SHIP_TYPE_II); },
+        {"TYPE-II skin 2", [] { playSession.shipImageVariant = 2; }, [] { loadShipAssetGroup(SHIP_TYPE_II); },
          {&shipInfoAlternativesList, &shipImagesTypeIIList}},
-        {"TYPE-III skin 1", [] { playSession.shipSkinChoice = 1; }, [] { loadShipAssetGroup(SHIP_TYPE_III); },
+        {"TYPE-III skin 1", [] { playSession.shipImageVariant = 1; }, [] { loadShipAssetGroup(SHIP_TYPE_III); },
          {&shipInfoAlternativesList, &shipImagesTypeIIIList}},
         {"TYPE-Z", none, [] { loadShipAssetGroup(SHIP_TYPE_Z); }, {&shipImagesTypeZList}},
-        {"TYPE-Z variant", [] { playSession.typeZVariantFlag = 1; }, [] { loadShipAssetGroup(SHIP_TYPE_Z); },
+        {"TYPE-Z variant", [] { playSession.typeZPrimeSelected = 1; }, [] { loadShipAssetGroup(SHIP_TYPE_Z); },
          {&shipImagesTypeZList}},
         {"unknown ship type", none, [] { loadShipAssetGroup(9); }, {&shipImagesTypeIList}},
         {"common images", none, loadCommonImages, {&commonImagesList}},
@@ -401,9 +401,9 @@ TEST_F(AssetGroups, ModeLayoutPanelPlayerAndSkinChoicesPickTheirOwnImages) {
          },
          [] { loadScreenAssetGroup(0); }, {panelLightDBSlots}, {}},
         {"TYPE-Z", none, [] { loadShipImages(SHIP_TYPE_Z); }, {myshipZSlots, myshipZOpenSlots}, {myship05Slots}},
-        {"TYPE-Z variant", [] { playSession.typeZVariantFlag = 1; }, [] { loadShipImages(SHIP_TYPE_Z); }, {myship05Slots},
+        {"TYPE-Z variant", [] { playSession.typeZPrimeSelected = 1; }, [] { loadShipImages(SHIP_TYPE_Z); }, {myship05Slots},
          {myshipZSlots, myshipZOpenSlots}},
-        {"TYPE-I skin 1", [] { playSession.shipSkinChoice = 1; }, [] { loadShipImages(SHIP_TYPE_I); },
+        {"TYPE-I skin 1", [] { playSession.shipImageVariant = 1; }, [] { loadShipImages(SHIP_TYPE_I); },
          {myshipTopSlots, shipInfoAlterSlots}, {myship02Slots}},
         {"TYPE-I standard", none, [] { loadShipImages(SHIP_TYPE_I); }, {myshipTopSlots}, {shipInfoAlterSlots}},
     };
@@ -419,10 +419,10 @@ TEST_F(AssetGroups, ModeLayoutPanelPlayerAndSkinChoicesPickTheirOwnImages) {
     }
 
     // A changed skin takes effect only after the ship's release.
-    playSession.shipSkinChoice = 1;
+    playSession.shipImageVariant = 1;
     loadShipImages(SHIP_TYPE_I);
     const int alternative = myshipTopSlots[0];
-    playSession.shipSkinChoice = 0;
+    playSession.shipImageVariant = 0;
     loadShipImages(SHIP_TYPE_I);
     EXPECT_EQ(myshipTopSlots[0], alternative);
     EXPECT_EQ(shipInfoAlterSlots[0], HANDLE_NOT_LOADED);  // freed by every ship load

@@ -23,7 +23,7 @@ protected:
         EffectWorld::SetUp();
         world.scene = someScene;
         playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
-        playSession.startedPlayers = 0;
+        playSession.playerLineup = 0;
         menuOverPlay = 1;
     }
     void TearDown() override {
@@ -73,7 +73,7 @@ TEST_F(ScreenFade, TimelinePerDestination) {
             EXPECT_EQ(world.stage.phase, PHASE_STAGE_INTRO);
             EXPECT_EQ(world.stage.panFollowsShips, 1);
             EXPECT_EQ(replayState.replayFrame, 0);
-            EXPECT_EQ(playSession.startedPlayers, c.player == 2 ? 2 : 0);
+            EXPECT_EQ(playSession.playerLineup, c.player == 2 ? 2 : 0);
         }
         if (c.fadeLiveAfter) {
             EXPECT_EQ(fade()->pattern, FADE_DONE);

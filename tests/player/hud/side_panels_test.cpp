@@ -148,7 +148,7 @@ TEST_F(SidePanels, BestProgressTableRowsAndWhenItHides) {
     for (const auto& c : cases) {
         playSession.noviceFlag = c.novice;
         playSession.midGameJoinFlag = c.joined;
-        playSession.startedPlayers = c.started;
+        playSession.playerLineup = c.started;
         KitRecorder recorder;
         drawBestProgressTable(0);
         EXPECT_EQ(static_cast<int>(drawsOf(9009, 4).size()), c.badges) << int(c.novice) << c.started;

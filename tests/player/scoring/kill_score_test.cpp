@@ -123,7 +123,7 @@ TEST_F(LevelProgress, PlayersNoviceAndHighLevelsHalveTheAmount) {
     };
     for (const Case& c : cases) {
         resetScoringWords();
-        playSession.startedPlayers = c.started;
+        playSession.playerLineup = c.started;
         playSession.joinStates[1] = c.secondJoin;
         playSession.noviceFlag = c.novice;
         scoreCounters.levelCounter = c.level;

@@ -107,7 +107,7 @@ TEST_F(Score, HasBeatenStoredScoreOnATable) {
         scoreCounters.stageScoreLow[1] = c.stageOneLow;
         scoreCounters.stageScoreHigh[1] = 0;
         playSession.gameMode = static_cast<GameMode>(c.mode);
-        playSession.startedPlayers = c.started;
+        playSession.playerLineup = c.started;
         playerPlayRecords[0].playType = c.playType;
         EXPECT_EQ(hasBeatenStoredScore(c.kind), c.beaten) << c.name;
         EXPECT_EQ(isNonStandardRules(), !(c.difficulty == 1 && c.stock == 2)) << c.name;

@@ -43,7 +43,7 @@ TEST_F(Ship, InitialisationPlacesTheShipWithItsTypeConstants) {
     EXPECT_EQ(world.ship1.frameCount, 8);
     EXPECT_EQ(world.ship1.scale, 0.6);
     EXPECT_EQ(shotTypeOfShip(ship1()), 3);
-    playSession.typeZVariantFlag = 1;
+    playSession.typeZPrimeSelected = 1;
     initPlayerShip(ship1(), SHIP_TYPE_Z, &inputRecords[0]);
     EXPECT_EQ(world.ship1.shipDraw, drawPlayerShip);
     EXPECT_EQ(world.ship1.scale, 0.625);

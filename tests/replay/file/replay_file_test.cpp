@@ -165,22 +165,22 @@ TEST_F(ReplayFile, StageCodesAndNameCuts) {
 TEST_F(ReplayFile, RunHeaderTakesShipsScoreAndProgressOfTheRun) {
     world.ship1.shipType = SHIP_TYPE_Z;
     world.ship2.shipType = SHIP_TYPE_II;
-    playSession.typeZVariantFlag = 1;
+    playSession.typeZPrimeSelected = 1;
     playSession.gameMode = GAME_MODE_ORIGINAL;
     playSession.continueCount = 2;
     runningResult.score = TwoWordScore{12345678, 42};
     runningResult.progressCode = 4;
     runningResult.endedInBossFight = 1;
     struct Case {
-        int startedPlayers;
+        int playerLineup;
         int ship1, ship2;
     };
     for (const Case c : {Case{0, 4, -1}, Case{1, -1, 1}, Case{2, 4, 1}}) {
-        playSession.startedPlayers = c.startedPlayers;
+        playSession.playerLineup = c.playerLineup;
         ReplayHeader h{};
         buildRunReplayHeader(h, "ONE", "TWO");
-        EXPECT_EQ(h.ship1P, c.ship1) << c.startedPlayers;
-        EXPECT_EQ(h.ship2P, c.ship2) << c.startedPlayers;
+        EXPECT_EQ(h.ship1P, c.ship1) << c.playerLineup;
+        EXPECT_EQ(h.ship2P, c.ship2) << c.playerLineup;
         EXPECT_EQ(h.score, 4212345678ull);
         EXPECT_EQ(h.stageCode, 41);
         EXPECT_EQ(h.continues, 2);
@@ -217,7 +217,7 @@ TEST_F(ReplayFile, UnsoundHeadersAreRefused) {
 }
 
 TEST_F(ReplayFile, WrittenReplayLoadsBackWithItsEventsAndZeroRecordsAfterThem) {
-    playSession.startedPlayers = 2;
+    playSession.playerLineup = 2;
     playSession.gameMode = GAME_MODE_BOOST;
     recordSomeEvents();
     ASSERT_TRUE(writeUserReplay(7, "FIRST", "SECOND"));
