@@ -27,7 +27,7 @@ void demoStageScript(StageContext& stage);
 struct DemoSpawnCalls {
     void (*zakoFly01)(double x, double y, double vx, double vy);
     void (*zakoFly02)(double x, double y, double speed);
-    void (*middleEnemy01)(double animationSpeed, double x, double y, double vx, double vy);
+    void (*middleEnemy01)(int rollVariant, double x, double y, double vx, double vy);
     void (*formationEnemy)(int kind, MoverCallback callback, double x, double y, double p1, double p2);
 };
 extern DemoSpawnCalls demoSpawnCalls;

@@ -38,7 +38,7 @@ const DemoSpawnCalls RECORDING = {
         EXPECT_GE(speed, 6.0);
         EXPECT_LE(speed, 7.0);
     },
-    [](double, double x, double y, double, double) { log().push_back({currentFrame, "pod", x, y}); },
+    [](int, double x, double y, double, double) { log().push_back({currentFrame, "pod", x, y}); },
     [](int kind, MoverCallback, double x, double y, double, double) {
         EXPECT_EQ(kind, 5);
         log().push_back({currentFrame, "tank", x, y});
