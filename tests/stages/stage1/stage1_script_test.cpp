@@ -234,6 +234,11 @@ TEST_F(Stage1Script, RefillWavesComeOnlyWhenTheLargeEnemiesBeforeThemAreGone) {
     CEnemy& blocker = world.middleEnemyPool.records[0];
     auto drive = [&](int first, int last, auto occupied) {
         for (int f = first; f <= last; ++f) {
+            // The script's own spawns never move here: only the blocker
+            // stands for the enemies still alive.
+            clearPool(world.smallEnemyPool);
+            clearPool(world.middleEnemyPool);
+            clearPool(world.largeEnemyPool);
             blocker.state = occupied(f) ? MOVER_LIVE : MOVER_FREE;
             s.frame = f;
             stage1MainSection(s);
@@ -301,7 +306,10 @@ TEST_F(Stage1Script, ABossStartReachesTheBoss459FramesAfterItsFirstFlightFrame) 
     EXPECT_EQ(passes - 1, 459);
     EXPECT_FALSE(takeOff);
     EXPECT_TRUE(bossArea);
-    EXPECT_EQ(world.stage.phase, 3);
+    EXPECT_EQ(world.stage.phase, PHASE_BOSS) << "the boss came and took the stage into its fight";
+    bool bossSpawned = false;
+    for (const CEnemy& e : world.largeEnemyPool.records) bossSpawned = bossSpawned || e.state != MOVER_FREE;
+    EXPECT_TRUE(bossSpawned);
 }
 
 TEST_F(Stage1Script, TheWholeStageGivesTheSameDigestInEveryFrameOnTwoRuns) {
