@@ -22,24 +22,24 @@ void explodePart(CMover* part, int pieces, const int* images) {
 
 }  // namespace
 
-CEnemy* spawnBossPart(CMover* boss, const BossPartSpec& spec) {
+CEnemy* spawnBossPart(CMover* boss, const BossPartShape& shape) {
     CEnemy* part = allocateFromPool(false, world, world.attachedPartPool);
     if (part == nullptr) return nullptr;
-    initMover(part, spec.images, boss->x + spec.offsetX, boss->y + spec.offsetY, 0, 0, PART_ANGLE, PART_TURN_RATE,
+    initMover(part, shape.images, boss->x + shape.offsetX, boss->y + shape.offsetY, 0, 0, PART_ANGLE, PART_TURN_RATE,
               1.0);
-    attachPart(part, PartLink{boss, spec.offsetX, spec.offsetY, -1});
+    attachPart(part, PartLink{boss, shape.offsetX, shape.offsetY, -1});
     part->maxHp = part->hp = boss->hp;
     part->killScore = 0;
-    part->bonusValue = spec.bonusValue;
+    part->bonusValue = shape.bonusValue;
     part->shakeWithScreen = 1;
     part->animSpeed = 1.0;
     part->framesPerCycle = 1;
     part->frameCount = TURRET_DIRECTIONS;
-    part->height = spec.height;
-    part->shadowImages = spec.shadowImages;
-    part->onUpdate = spec.update;
-    part->onDraw = spec.draw;
-    part->onHit = spec.destroyed;
+    part->height = shape.height;
+    part->shadowImages = shape.shadowImages;
+    part->onUpdate = shape.update;
+    part->onDraw = shape.draw;
+    part->onHit = shape.destroyed;
     return part;
 }
 

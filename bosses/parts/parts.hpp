@@ -12,7 +12,7 @@
 #include "core/mover/mover.hpp"
 
 // --- The common shape ---
-struct BossPartSpec {
+struct BossPartShape {
     const int* images;
     const int* shadowImages;  // null: none
     double offsetX, offsetY;
@@ -23,7 +23,7 @@ struct BossPartSpec {
 // A part in attachedPartPool at the body plus the offset: angle pi/2, turn
 // rate 2 degrees, the body's current hit points as maximum and current, no
 // kill score, 32 direction frames. Null when the pool is full.
-CEnemy* spawnBossPart(CMover* boss, const BossPartSpec& spec);
+CEnemy* spawnBossPart(CMover* boss, const BossPartShape& shape);
 
 // The shared destroyed callbacks: paid and released, a blast sprite riding
 // with the body, then 10 red, 4 red or 10 copper pieces. No sound.

@@ -184,12 +184,12 @@ bool aimsOnly(int pattern) { return pattern == 98 || pattern == 99; }
 }  // namespace
 
 void spawnStage1BossMainCannon(CMover* boss) {
-    spawnBossPart(boss, BossPartSpec{stage01MiddleBossMainCannonSlots, mainCannonShadowSlots, 0, -60, 0, 8.0,
+    spawnBossPart(boss, BossPartShape{stage01MiddleBossMainCannonSlots, mainCannonShadowSlots, 0, -60, 0, 8.0,
                                      updateStage1BossMainCannon, drawStage1BossMainCannon, destroyBossPart});
 }
 
 void spawnStage1BossSubCannon(CMover* boss, double dx, double dy) {
-    spawnBossPart(boss, BossPartSpec{middleBossSubCannonSlots, nullptr, dx, dy, 10, 0.0, updateStage1BossSubCannon,
+    spawnBossPart(boss, BossPartShape{middleBossSubCannonSlots, nullptr, dx, dy, 10, 0.0, updateStage1BossSubCannon,
                                      drawDamageFlash, destroyBossPartSmall});
 }
 

@@ -6,31 +6,13 @@
 
 #include "assets/groups/groups.hpp"
 #include "support/enemy_fixture.hpp"
-#include "support/headless_pictures.hpp"
-#include "support/standin_images.hpp"
+#include "support/enemy_pictures.hpp"
 
 namespace {
 
 using namespace picture;
 
-class BigTankPictures : public HeadlessPictures {
-protected:
-    void SetUp() override {
-        HeadlessPictures::SetUp();
-        if (IsSkipped()) return;
-        savedStage = world.stage;
-        resetEnemyWorld();
-        seedRandom(31);
-    }
-    void TearDown() override {
-        images.release();
-        resetEnemyWorld();
-        world.stage = savedStage;
-        HeadlessPictures::TearDown();
-    }
-    StandinImages images;
-    StageContext savedStage;
-};
+class BigTankPictures : public EnemyPictureTest<31> {};
 
 TEST_F(BigTankPictures, TheWreckBurnsRedWithSmokeAndFlares) {
     useLayout(0);

@@ -7,31 +7,13 @@
 
 #include "assets/groups/groups.hpp"
 #include "support/enemy_fixture.hpp"
-#include "support/headless_pictures.hpp"
-#include "support/standin_images.hpp"
+#include "support/enemy_pictures.hpp"
 
 namespace {
 
 using namespace picture;
 
-class MiddleEnemyPictures : public HeadlessPictures {
-protected:
-    void SetUp() override {
-        HeadlessPictures::SetUp();
-        if (IsSkipped()) return;
-        savedStage = world.stage;
-        resetEnemyWorld();
-        seedRandom(32);
-    }
-    void TearDown() override {
-        images.release();
-        resetEnemyWorld();
-        world.stage = savedStage;
-        HeadlessPictures::TearDown();
-    }
-    StandinImages images;
-    StageContext savedStage;
-};
+class MiddleEnemyPictures : public EnemyPictureTest<32> {};
 
 TEST_F(MiddleEnemyPictures, TheOpenFortressFiresItsLasersAndFans) {
     useLayout(0);

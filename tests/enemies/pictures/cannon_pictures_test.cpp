@@ -11,28 +11,13 @@
 #include "core/loop/loop.hpp"
 #include "support/enemy_fixture.hpp"
 #include "platform/loading.hpp"
-#include "support/headless_pictures.hpp"
-#include "support/standin_images.hpp"
+#include "support/enemy_pictures.hpp"
 
 namespace {
 
 using namespace picture;
 
-class CannonPictures : public HeadlessPictures {
-protected:
-    void SetUp() override {
-        HeadlessPictures::SetUp();
-        if (IsSkipped()) return;
-        resetEnemyWorld();
-        seedRandom(7);
-    }
-    void TearDown() override {
-        images.release();
-        resetEnemyWorld();
-        HeadlessPictures::TearDown();
-    }
-    StandinImages images;
-};
+class CannonPictures : public EnemyPictureTest<7> {};
 
 // Only the play field between the side panels and below the top line: the
 // panels show play words that earlier tests may have moved.

@@ -9,28 +9,13 @@
 #include "assets/groups/groups.hpp"
 #include "core/loop/loop.hpp"
 #include "support/enemy_fixture.hpp"
-#include "support/headless_pictures.hpp"
-#include "support/standin_images.hpp"
+#include "support/enemy_pictures.hpp"
 
 namespace {
 
 using namespace picture;
 
-class EnemyPictures : public HeadlessPictures {
-protected:
-    void SetUp() override {
-        HeadlessPictures::SetUp();
-        if (IsSkipped()) return;
-        resetEnemyWorld();
-        seedRandom(99);
-    }
-    void TearDown() override {
-        images.release();
-        resetEnemyWorld();
-        HeadlessPictures::TearDown();
-    }
-    StandinImages images;
-};
+class EnemyPictures : public EnemyPictureTest<99> {};
 
 void runEnemyFrames(int n) {
     for (int i = 0; i < n; ++i) {
