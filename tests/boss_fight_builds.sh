@@ -5,10 +5,14 @@
 # fight result (kill frame, score, items, wreck taken, draws).
 # The runs have no data files, so no image load can make the next stage's
 # transition wait a different time in one run than in another.
-# Usage: boss_fight_builds.sh HEADLESS_A HEADLESS_B
+# Usage: boss_fight_builds.sh HEADLESS_A HEADLESS_B [--once]
+# --once runs HEADLESS_A once per mode, for a second comparison whose
+# repeat-run check another entry already makes.
 set -eu
 a=$1
 b=$2
+runs="a1 a2 b"
+[ "${3:-}" = --once ] && runs="a1 b"
 # Passes per mode, past the stage clear (the death run's slow motion takes
 # several passes a frame): BOOST and TIME ATTACK kill the boss, the others
 # outlast it.
@@ -18,7 +22,7 @@ trap 'rm -rf "$dir"' EXIT
 status=0
 for mode in 0 1 2 3; do
     passes=${passes_of[$mode]}
-    for run in a1 a2 b; do
+    for run in $runs; do
         exe=$a
         [ "$run" = b ] && exe=$b
         mkdir -p "$dir/$mode-$run"
@@ -40,7 +44,7 @@ for mode in 0 1 2 3; do
         echo "mode $mode: the boss never went down, or the stage never cleared"
         status=1
     fi
-    for other in a2 b; do
+    for other in ${runs#a1 }; do
         if ! cmp -s "$dir/$mode-a1.txt" "$dir/$mode-$other.txt"; then
             echo "mode $mode: run $other parts at pass:"
             diff "$dir/$mode-a1.txt" "$dir/$mode-$other.txt" | head -4
@@ -54,5 +58,5 @@ for mode in 0 1 2 3; do
     done
     echo "mode $mode: $(sed 's/^vantacore-headless: //' "$dir/$mode-a1.result")"
 done
-[ "$status" -eq 0 ] && echo "every mode: two runs and both builds agree in every pass"
+[ "$status" -eq 0 ] && echo "every mode: the runs of both builds agree in every pass"
 exit $status
