@@ -13,13 +13,14 @@
 #include "player/hud/hud.hpp"
 #include "player/scoring/scoring.hpp"
 #include "replay/replay.hpp"
+#include "stages/stages.hpp"
 
 #define PLAY_WORDS(X)                                                                                          \
     X(playSession)                                                                                             \
     X(stageProgress)                                                                                           \
     X(scoreCounters) X(breakMeter) X(slowMotion) X(replayState) X(menuChoices) X(hudState) X(enemyState)       \
         X(runningResult) X(resultCopy) X(randomGenerator) X(serialCounter) X(bossGaugeHudShift) X(shakeOffset) \
-            X(shakeMaxPower) X(spawnedEnemyCount)
+            X(shakeMaxPower) X(spawnedEnemyCount) X(stageWords) X(replaySession)
 
 struct SavedPlayWords {
 #define SAVED_PLAY_WORD(name) unsigned char name##Bytes[sizeof(name)];

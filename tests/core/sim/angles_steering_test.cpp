@@ -33,11 +33,18 @@ protected:
         clearAllPools(world, false);
         resetPoolRecords();
         resetWords();
+        // Both ships alive: a run before may have left one going down.
+        savedUpdates[0] = world.ship1.shipUpdate;
+        savedUpdates[1] = world.ship2.shipUpdate;
+        world.ship1.shipUpdate = world.ship2.shipUpdate = noShipOperation;
     }
     void TearDown() override {
         clearAllPools(world, false);
         resetWords();
+        world.ship1.shipUpdate = savedUpdates[0];
+        world.ship2.shipUpdate = savedUpdates[1];
     }
+    decltype(world.ship1.shipUpdate) savedUpdates[2] = {};
     static void resetWords() {
         playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
         playSession.playerStock[0] = playSession.playerStock[1] = 2;

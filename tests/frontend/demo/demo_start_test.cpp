@@ -10,6 +10,7 @@
 #include "player/hud/hud.hpp"
 #include "player/scoring/scoring.hpp"
 #include "support/menu_fixture.hpp"
+#include "support/play_words.hpp"
 
 namespace {
 
@@ -17,27 +18,12 @@ class DemoStartTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        savedSession = playSession;
-        savedProgress = stageProgress;
-        savedGenerator = randomGenerator;
-        savedScore = scoreCounters;
-        savedBreak = breakMeter;
-        savedHud = hudState;
-        savedReplay = replayState;
-        savedStageWords = stageWords;
+        saved.save();
         playSession.joinStates = {JOIN_PLAYING, JOIN_OUT};
         playSession.gameMode = GAME_MODE_BOOST;
     }
     void TearDown() override {
-        playSession = savedSession;
-        stageProgress = savedProgress;
-        randomGenerator = savedGenerator;
-        scoreCounters = savedScore;
-        breakMeter = savedBreak;
-        hudState = savedHud;
-        replayState = savedReplay;
-        stageWords = savedStageWords;
-        replaySession.demoSlotStream = 0;
+        saved.restore();
         startHeld[0] = startHeld[1] = 0;
         world.screen = nullptr;
         world.scene = nullptr;
@@ -49,14 +35,7 @@ protected:
         return nullptr;
     }
 
-    PlaySession savedSession;
-    StageProgress savedProgress;
-    RandomGenerator savedGenerator;
-    ScoreCounters savedScore;
-    BreakMeter savedBreak;
-    HudState savedHud;
-    ReplayState savedReplay;
-    StageWords savedStageWords;
+    SavedPlayWords saved;
 };
 
 TEST_F(DemoStartTest, AFullMenuPoolDelaysTheStartInsteadOfLeavingAnEmptyScreen) {

@@ -12,6 +12,7 @@
 #include "player/hud/hud.hpp"
 #include "player/scoring/scoring.hpp"
 #include "support/menu_fixture.hpp"
+#include "support/play_words.hpp"
 
 namespace {
 
@@ -21,28 +22,13 @@ class SelectTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        savedSession = playSession;
-        savedProgress = stageProgress;
-        savedGenerator = randomGenerator;
-        savedScore = scoreCounters;
-        savedBreak = breakMeter;
-        savedHud = hudState;
-        savedReplay = replayState;
-        savedStageWords = stageWords;
+        saved.save();
         playSession = PlaySession{};
         settings.playStatistics.extraModeAvailability = 0;
         settings.playStatistics.lifetimeStarCount = 0;
     }
     void TearDown() override {
-        playSession = savedSession;
-        stageProgress = savedProgress;
-        randomGenerator = savedGenerator;
-        scoreCounters = savedScore;
-        breakMeter = savedBreak;
-        hudState = savedHud;
-        replayState = savedReplay;
-        stageWords = savedStageWords;
-        replaySession.demoSlotStream = 0;
+        saved.restore();
         world.screen = nullptr;
         world.scene = nullptr;
         MenuTest::TearDown();
@@ -76,14 +62,7 @@ protected:
     }
     void setProgressStars(int stars) { settings.playStatistics.lifetimeStarCount = stars; }
 
-    PlaySession savedSession;
-    StageProgress savedProgress;
-    RandomGenerator savedGenerator;
-    ScoreCounters savedScore;
-    BreakMeter savedBreak;
-    HudState savedHud;
-    ReplayState savedReplay;
-    StageWords savedStageWords;
+    SavedPlayWords saved;
 };
 
 TEST_F(SelectTest, NoviceRefusesUnlimitedAndTheTimeLimitTakesOriginal) {
