@@ -323,31 +323,11 @@ const BossFightReport& bossFightReport() { return fightReport; }
 void startScriptedPlay(World& w, ScriptedShips ships) {
     shipPilot = ships;
     // Records and ships keep what earlier objects left in the fields that
-    // initMover does not set; blank them, so that the play starts from the world of a fresh run.
-    forEachPool(w, [](auto& pool) {
-        for (auto& record : pool.records) record = std::remove_reference_t<decltype(record)>{};
-    });
-    w.ship1 = CMyShip{};
-    w.ship2 = CMyShip{};
-    clearAllPools(w, false);
-    w.stage = StageContext{};
-    w.stage.panFollowsShips = 1;
+    // initMover does not set; the play starts from the world of a fresh run.
+    startCleanPlay(w);
     playSession.gameMode = GAME_MODE_ORIGINAL;
-    stageProgress.stageNumber = 1;
-    stageProgress.stageStartCode = 0;
     playSession.joinStates[0] = playSession.joinStates[1] = JOIN_PLAYING;
     playSession.playerStock[0] = playSession.playerStock[1] = 2;
-    runningResult = resultCopy = PlayerScoreRecord{};
-    scoreCounters.killCount = 0;
-    enemyState = EnemyState{};
-    latestBulletCancel = nullptr;
-    enemyFireHold = 0;
-    bossGaugeHudShift = 0;
-    replayState.replayFrame = 0;
-    scoreCounters.itemCounters[0] = scoreCounters.itemCounters[1] = 0;
-    scoreCounters.levelDisplay = 0;
-    clearSlowMotionState();
-    serialCounter = 0;
     initPlayerShip(&w.ship1, SHIP_TYPE_I, &inputRecords[0]);
     initPlayerShip(&w.ship2, SHIP_TYPE_II, &inputRecords[1]);
     resetShipOptions(&w.ship1);
