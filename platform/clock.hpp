@@ -15,3 +15,7 @@ struct LocalDateTime {
     int second;
 };
 LocalDateTime getLocalDateTime();
+
+// Seconds since 1970-01-01 00:00 UTC. Headless runs give the fixed local
+// date and time of their options, read as UTC, so records are reproducible.
+long long getUnixTime();

@@ -5,23 +5,14 @@
 #include "replay/replay.hpp"
 #include "frontend/frontend.hpp"
 
-void constructLeaderboards() {}  // waits for the leaderboards
-void destroyLeaderboards() {}    // waits for the leaderboards
-void findLeaderboard() {}        // waits for the leaderboards
 void setUpAchievements() {}      // waits for the achievements
-void readScoreFile() {}          // waits for the local ranking files
-RankingEntry getRankingEntry(int, int, int, int) { return RankingEntry{0}; }  // waits for the ranking tables
 AchievementRecord achievementRecords[ACHIEVEMENT_RECORD_COUNT] = {};  // waits for the achievements
 void drawAchievementPopup(AchievementRecord*) {}     // waits for the achievement pop-up
 void unlockAchievement(int) {}                       // waits for the achievements
-bool leaderboardSearchBusy() { return false; }       // waits for the leaderboards
 void startNameEntry(int) {}                          // waits for the name entry
-RankingEntry topRankingEntry(int, int) { return RankingEntry{0}; }  // waits for the ranking tables
-PlayerScoreRecord makeRankingRow(RankingEntry) { return PlayerScoreRecord{}; }  // waits for the ranking tables
 void spawnRankingScreen(int) {}  // waits for the ranking screen
 void scanUserReplays() {}            // waits for the replay lists
 void scanSystemReplays() {}          // waits for the replay lists
-void clearOnlineRankingEntries() {}  // waits for the online rankings
 // waits for the replay lists: cancel goes back to the main page
 void openUserReplayList(CMover* m) {
     if (isMenuCancelPressed(menuOwnerPlayer(m))) {

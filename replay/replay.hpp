@@ -6,6 +6,8 @@
 #include "core/records/records.hpp"
 
 #include "replay/file/file.hpp"
+#include "replay/leaderboards/leaderboards.hpp"
+#include "replay/rankings/rankings.hpp"
 #include "replay/recorder/recorder.hpp"
 #include "replay/slots/slots.hpp"
 #include "replay/viewer/viewer.hpp"
@@ -13,24 +15,9 @@
 struct PlayerScoreRecord;
 class CMover;
 
-void constructLeaderboards();
-void destroyLeaderboards();
-void findLeaderboard();
 void setUpAchievements();
-// Builds the default ranking tables, then reads the newest local ranking file.
-void readScoreFile();
 
 // --- Rankings ---
-// One entry of the local ranking tables; score = high x 10^8 + low.
-struct RankingEntry {
-    std::int64_t score;
-};
-RankingEntry getRankingEntry(int tableKind, int category, int row, int shipIndex);
-// The top entry of a local ranking list: block 0 holds one list per game mode
-// and ship type (ship + 4 x mode), block 2 one two-player list per mode.
-RankingEntry topRankingEntry(int block, int list);
-// A ranking entry as a score record: high = score / 10^8, low the rest.
-PlayerScoreRecord makeRankingRow(RankingEntry entry);
 // The ranking screen: 0 the local tables, 1 the online board.
 void spawnRankingScreen(int online);
 // The name-entry and score-registration screen; kind 0 at the end of play.
@@ -68,8 +55,6 @@ struct AchievementRecord {
 };
 extern AchievementRecord achievementRecords[ACHIEVEMENT_RECORD_COUNT];
 void drawAchievementPopup(AchievementRecord* record);
-// The leaderboard object's busy flag: a search is in progress.
-bool leaderboardSearchBusy();
 
 
 // --- Replay lists reached from the main menu ---
@@ -89,6 +74,3 @@ void saveReplay(CMover* menu);
 void drawSaveReplayConfirm(CMover* menu);
 // The super-play list's object carries this in its maximum hit points.
 constexpr int SUPERPLAY_LIST_KIND = 88888;
-
-// The list of downloaded online ranking entries, emptied.
-void clearOnlineRankingEntries();

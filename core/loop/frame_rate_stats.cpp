@@ -20,17 +20,24 @@ namespace {
 constexpr double FRAMES_BELOW_20_ALLOWED = 600;
 
 // The allowance, in percent of the counted frames, of each figure.
-double allowance58() { return playSession.gameMode == GAME_MODE_UNLIMITED || playSession.gameMode == GAME_MODE_TIME_ATTACK ? 40 : 30; }
-double allowance48() { return playSession.gameMode == GAME_MODE_UNLIMITED || playSession.gameMode == GAME_MODE_TIME_ATTACK ? 13 : 10; }
+bool hasWideAllowance(int mode) { return mode == GAME_MODE_UNLIMITED || mode == GAME_MODE_TIME_ATTACK; }
+double allowance58(int mode) { return hasWideAllowance(mode) ? 40 : 30; }
+double allowance48(int mode) { return hasWideAllowance(mode) ? 13 : 10; }
+double allowance58() { return allowance58(playSession.gameMode); }
+double allowance48() { return allowance48(playSession.gameMode); }
 
-double percentOfCounted(int counter) {
+double percentOfCounted(int counter, int counted) {
     if (counter == 0) return 0;
-    return static_cast<double>(counter) / frameRateStats.framesCounted * 100;
+    return static_cast<double>(counter) / counted * 100;
 }
+double percentOfCounted(int counter) { return percentOfCounted(counter, frameRateStats.framesCounted); }
 
-double allowanceFigure(int counter, double allowance) {
+double allowanceFigure(int counter, int counted, double allowance) {
     if (counter == 0) return 0;
-    return std::min(100.0, percentOfCounted(counter) / allowance * 100);
+    return std::min(100.0, percentOfCounted(counter, counted) / allowance * 100);
+}
+double allowanceFigure(int counter, double allowance) {
+    return allowanceFigure(counter, frameRateStats.framesCounted, allowance);
 }
 
 // Where the gauge stands in each layout, in logical coordinates.
@@ -106,11 +113,16 @@ double allowanceBelow20() {
     return std::min(100.0, frameRateStats.framesBelow20 / FRAMES_BELOW_20_ALLOWED * 100);
 }
 
-bool frameRateWithinLimits() {
-    if (allowanceBelow58() >= 100) return false;
-    if (allowanceBelow48() >= 100) return false;
-    if (frameRateStats.framesBelow20 == 0) return true;
-    return frameRateStats.framesBelow20 / FRAMES_BELOW_20_ALLOWED * 100 < 100;
+bool frameRateWithinLimits() { return frameRateStatsWithinLimits(frameRateStats, playSession.gameMode); }
+
+bool frameRateStatsWithinLimits(const FrameRateStats& s, int gameMode) {
+    // Counts from elsewhere (a downloaded entry) may claim slow frames out
+    // of none counted: that is no record within the limits.
+    if (s.framesCounted <= 0 && (s.framesBelow58 != 0 || s.framesBelow48 != 0)) return false;
+    if (allowanceFigure(s.framesBelow58, s.framesCounted, allowance58(gameMode)) >= 100) return false;
+    if (allowanceFigure(s.framesBelow48, s.framesCounted, allowance48(gameMode)) >= 100) return false;
+    if (s.framesBelow20 == 0) return true;
+    return s.framesBelow20 / FRAMES_BELOW_20_ALLOWED * 100 < 100;
 }
 
 void drawFrameRateGauge() {

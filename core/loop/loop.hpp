@@ -146,5 +146,9 @@ double allowanceBelow48();
 double allowanceBelow20();
 // True while all three figures are below 100.
 bool frameRateWithinLimits();
+// The same test of any run's counts, under the allowances of a game mode:
+// below 58 under 30 % of the counted frames (40 % in UNLIMITED and TIME
+// ATTACK), below 48 under 10 % (13 %), fewer than 600 below 20.
+bool frameRateStatsWithinLimits(const FrameRateStats& stats, int gameMode);
 // The three bars in the current layout, when the gauge is switched on.
 void drawFrameRateGauge();

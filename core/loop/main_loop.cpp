@@ -58,7 +58,7 @@ void runMainLoop() {
     inputRecords[0].enabled = 1;
     inputRecords[1].enabled = 1;
     applyCharsetDefaults();
-    readScoreFile();
+    readScoreFile(rankingTables);
     world.scene = startupScene;
 
     while (pumpWindowMessages() == 0) {

@@ -79,7 +79,7 @@ int WinMain() {
     offscreenTargetSmall = createRenderTarget(640, 480, 1);
     offscreenTargetLarge = createRenderTarget(1280, 768, 1);
     steamAvailable = SteamAPI_Init() ? 1 : 0;
-    findLeaderboard();
+    findLeaderboard(leaderboards);
     setUpAchievements();
     loadFontMetrics(fontRecord(FONT_JAPANESE), FONT_JAPANESE);
     loadFontMetrics(fontRecord(FONT_GENERAL), FONT_GENERAL);

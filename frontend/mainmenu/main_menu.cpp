@@ -19,7 +19,7 @@ constexpr int MAIN_ROWS = 8;
 constexpr int START_GAME_ROWS = 4;
 constexpr int START_GAME_GAP = 2;
 constexpr int START_GAME_BACK = 3;
-constexpr int RANKING_ROWS = 6;
+constexpr int RANKING_PAGE_ROWS = 6;
 constexpr int RANKING_GAP = 4;
 constexpr int RANKING_BACK = 5;
 constexpr int STATS_BACK_ROW = 18;
@@ -188,7 +188,7 @@ void updateStartGameFade(CMover* menu) {
 void updateRankingMenuPage(CMover* menu) {
     const int player = menuOwnerPlayer(menu);
     const int previous = menuCursor(menu);
-    int cursor = skipGapRow(menuCursorStep(previous, RANKING_ROWS, true, player), previous, RANKING_GAP);
+    int cursor = skipGapRow(menuCursorStep(previous, RANKING_PAGE_ROWS, true, player), previous, RANKING_GAP);
     const bool decided = isMenuDecidePressed(player);
     if (decided && cursor >= 0 && cursor <= 3) {
         playSession.noviceFlag = cursor == 0 || cursor == 2 ? 1 : 0;

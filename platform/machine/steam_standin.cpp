@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/machine/kit_state.hpp"
+#include "platform/machine/steam_boards.hpp"
+#include "platform/machine/steam_calls.hpp"
 #include "platform/steam.hpp"
 
 namespace steam_standin {
@@ -31,6 +33,8 @@ std::size_t pendingResults() { return queue().size(); }
 void reset() {
     running = false;
     queue().clear();
+    steam_calls::clear();
+    steam_boards::close();
 }
 
 }  // namespace steam_standin
@@ -41,6 +45,7 @@ bool SteamAPI_Init() {
     const bool available = !kit::headless() || kit::state().headless.steamAvailable;
     steam_standin::reset();
     if (available) steam_standin::running = true;
+    if (available) steam_boards::open();
     return available;
 }
 

@@ -16,7 +16,7 @@ constexpr int TWO_PLAYER_LIST_COUNT = 3;
 }  // namespace
 
 void copyPlayerStats(int k) {
-    readScoreFile();
+    readScoreFile(rankingTables);
     const RankingEntry top = k < 4 ? topRankingEntry(0, k + 4 * playSession.gameMode)
                                    : topRankingEntry(2, std::clamp<int>(playSession.gameMode, 0, TWO_PLAYER_LIST_COUNT - 1));
     hiScoreRecord = makeRankingRow(top);

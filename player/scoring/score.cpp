@@ -83,7 +83,7 @@ bool hasBeatenStoredScore(int kind) {
     if (kind != 1 || playSession.gameMode == GAME_MODE_TIME_ATTACK || (playSession.playerLineup != 0 && playSession.playerLineup != 1)) return false;
     const int player = playSession.playerLineup;
     if (playerPlayRecords[player].playType > 10) return false;
-    const RankingEntry best = getRankingEntry(playSession.gameMode * 2 + 1, 0, 0, shipOfPlayer(player)->shipType);
+    const RankingEntry best = getRankingEntry(0, playSession.gameMode * 2 + 1, 0, shipOfPlayer(player)->shipType);
     const TwoWordScore stageOne = {scoreCounters.stageScoreLow[1], scoreCounters.stageScoreHigh[1]};
-    return scoreValue(stageOne) > best.score;
+    return static_cast<std::uint64_t>(scoreValue(stageOne)) > best.score;
 }

@@ -2,7 +2,7 @@
 # Builds a fuzzer with clang in its own build folder and runs it for a
 # bounded time.
 #
-#   tests/fuzz/run.sh [seconds] [archive|text_walk|image|replay|slot_file]   (default 60, archive)
+#   tests/fuzz/run.sh [seconds] [archive|text_walk|image|replay|slot_file|score_file]   (default 60, archive)
 #
 # The build folder is build-fuzz at the top of the tree, or $FUZZ_BUILD_DIR;
 # VANTACORE_WERROR=ON in the environment makes its warnings errors.
@@ -66,6 +66,23 @@ d = sys.argv[1]
 open(d + '/slot4', 'wb').write(bytes([4, 1]) + bytes([0x11, 0x12, 0x24, 0x48, 0x80]) + struct.pack('<i', 102))
 open(d + '/slot15-v103', 'wb').write(bytes([15, 1]) + bytes(40) + struct.pack('<i', 103))
 open(d + '/whole', 'wb').write(bytes([0, 1, 2, 3]))
+PY
+    ;;
+  score_file)
+    ninja -C "$build" score_file_fuzz
+    # Seeds: a sound entry over row 0, one over a two-player row, a cut one
+    # and a whole-file form that is too short.
+    python3 - "$corpus" <<'PY'
+import struct, sys
+d = sys.argv[1]
+entry = struct.pack('<i4xQiiiB3xii', 1, 10000000, 10000, 100, 1, 0, 2, 0) + b'ACE'.ljust(32, b'\0') + bytes(32)
+entry += struct.pack('<6iiii', 1900, 1, 1, 0, 0, 0, 0, 100, 3600) + b'-' * 15 + bytes(16) + b'----' + bytes(29)
+entry += bytes(4) + struct.pack('<8Q', 0, 10000000, 0, 0, 0, 0, 0, 0) + bytes(40)
+assert len(entry) == 312
+open(d + '/row0', 'wb').write(bytes([1]) + entry)
+open(d + '/pair-row', 'wb').write(bytes([1 + 285]) + entry)
+open(d + '/cut', 'wb').write(bytes([7]) + entry[:100])
+open(d + '/whole-short', 'wb').write(bytes([0]) + entry * 3)
 PY
     ;;
   *) echo "unknown fuzzer: $target" >&2; exit 2 ;;

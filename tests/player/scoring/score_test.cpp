@@ -6,6 +6,7 @@
 #include "player/hud/hud.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
+#include "replay/rankings/rankings.hpp"
 #include "support/player_fixture.hpp"
 
 namespace {
@@ -83,7 +84,9 @@ struct BeatCase {
 };
 
 TEST_F(Score, HasBeatenStoredScoreOnATable) {
-    // The stored best entry of the stub ranking table has score 0.
+    // The best entry of the ORIGINAL stage-1 tables holds score 0.
+    const RankingTables savedTables = rankingTables;
+    for (auto& table : rankingTables.stage1[1]) table[0].score = 0;
     const BeatCase cases[] = {
         {"kind 0, higher", 1, 2, 0, 0, 500, 400, 0, 1, 0, 2, true},
         {"kind 0, equal counts", 1, 2, 0, 0, 400, 400, 0, 1, 0, 2, true},
@@ -113,6 +116,7 @@ TEST_F(Score, HasBeatenStoredScoreOnATable) {
         EXPECT_EQ(isNonStandardRules(), !(c.difficulty == 1 && c.stock == 2)) << c.name;
     }
     scoreCounters.stageScoreLow[1] = 0;
+    rankingTables = savedTables;
 }
 
 TEST_F(Score, ResultCopyComparesAcrossTheHighWord) {
