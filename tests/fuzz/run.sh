@@ -70,7 +70,7 @@ PY
     ;;
   score_file)
     ninja -C "$build" score_file_fuzz
-    # Seeds: a sound entry over row 0, one over a two-player row, a cut one
+    # Seeds: a sound entry over row 0, one over a stage-1 row, a cut one
     # and a whole-file form that is too short.
     python3 - "$corpus" <<'PY'
 import struct, sys
@@ -80,7 +80,7 @@ entry += struct.pack('<6iiii', 1900, 1, 1, 0, 0, 0, 0, 100, 3600) + b'-' * 15 + 
 entry += bytes(4) + struct.pack('<8Q', 0, 10000000, 0, 0, 0, 0, 0, 0) + bytes(40)
 assert len(entry) == 312
 open(d + '/row0', 'wb').write(bytes([1]) + entry)
-open(d + '/pair-row', 'wb').write(bytes([1 + 285]) + entry)
+open(d + '/stage1-row', 'wb').write(bytes([1 + 200]) + entry)
 open(d + '/cut', 'wb').write(bytes([7]) + entry[:100])
 open(d + '/whole-short', 'wb').write(bytes([0]) + entry * 3)
 PY
