@@ -8,12 +8,8 @@
 void constructLeaderboards() {}  // waits for the leaderboards
 void destroyLeaderboards() {}    // waits for the leaderboards
 void findLeaderboard() {}        // waits for the leaderboards
-void setUpAchievements() {}      // waits for the achievements
 void readScoreFile() {}          // waits for the local ranking files
 RankingEntry getRankingEntry(int, int, int, int) { return RankingEntry{0}; }  // waits for the ranking tables
-AchievementRecord achievementRecords[ACHIEVEMENT_RECORD_COUNT] = {};  // waits for the achievements
-void drawAchievementPopup(AchievementRecord*) {}     // waits for the achievement pop-up
-void unlockAchievement(int) {}                       // waits for the achievements
 bool leaderboardSearchBusy() { return false; }       // waits for the leaderboards
 void startNameEntry(int) {}                          // waits for the name entry
 RankingEntry topRankingEntry(int, int) { return RankingEntry{0}; }  // waits for the ranking tables

@@ -31,6 +31,7 @@ std::size_t pendingResults() { return queue().size(); }
 void reset() {
     running = false;
     queue().clear();
+    clearAchievementStore();
 }
 
 }  // namespace steam_standin
@@ -40,7 +41,10 @@ bool SteamAPI_Init() {
     // game does, so a recording and its check must agree on it.
     const bool available = !kit::headless() || kit::state().headless.steamAvailable;
     steam_standin::reset();
-    if (available) steam_standin::running = true;
+    if (available) {
+        steam_standin::running = true;
+        steam_standin::loadAchievementStore();
+    }
     return available;
 }
 
