@@ -17,6 +17,10 @@
 #include "frontend/select/select.hpp"
 // The mode demonstration and its captions.
 #include "frontend/demo/demo.hpp"
+// The continue countdown, the game-over menu and the run result.
+#include "frontend/continue/continue.hpp"
+// The fighter select of a player joining during play.
+#include "frontend/fighterselect/fighterselect.hpp"
 
 class CMover;
 class CMyShip;
@@ -41,15 +45,6 @@ void startTrainingStage();
 VANTACORE_RECORD(MenuChoices, MENU_CHOICES_FIELDS)
 extern MenuChoices menuChoices;
 
-
-// The FIGHTER SELECT of a player joining during play.
-void spawnFighterSelect(int player);
-// "CONTINUE? %d" for the player.
-void spawnContinueCountdown(int player);
-// Null when the fade pool is full.
-CMover* spawnGameOverMenu(CMyShip* ship, bool postGame);
-// The record is the post-game menu.
-bool isPostGameMenu(const CMover* record);
 
 // The in-game pause object for the player.
 void spawnPauseMenu(int player);

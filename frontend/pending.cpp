@@ -18,10 +18,6 @@ void backOnCancel(CMover* menu, int row) {
 
 CMover* trainingMenuObject = nullptr;    // waits for the training menu
 void startTrainingStage() {}             // waits for the training menu
-void spawnFighterSelect(int) {}          // waits for the fighter select
-void spawnContinueCountdown(int) {}      // waits for the continue countdown
-CMover* spawnGameOverMenu(CMyShip*, bool) { return nullptr; }  // waits for the game-over menu
-bool isPostGameMenu(const CMover*) { return false; }  // waits for the game-over menu
 void spawnPauseMenu(int) {}              // waits for the pause menu
 void updateOptionsTopPage(CMover* m) { backOnCancel(m, 1); }        // waits for the options pages
 void updateScreenPage(CMover* m) { backOnCancel(m, 1); }            // waits for the options pages

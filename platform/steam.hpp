@@ -146,6 +146,19 @@ struct LeaderboardEntry_t {
 
 class ISteamUserStats {
 public:
+    // --- Achievements ---
+    // The stand-in keeps the unlocked achievements' names, one a line in the
+    // order they were first set, in "data/steam-standin-achievements.dat"; it
+    // reads the file at SteamAPI_Init and rewrites it at every new
+    // SetAchievement (nothing stores the statistics separately).
+    // The flag of the name; true while the service runs.
+    bool GetAchievement(const char* name, bool* achieved);
+    // Marks the name achieved and writes the file; false when the service
+    // is down or the name is not a plain "[A-Za-z0-9_]" name of up to 63
+    // characters.
+    bool SetAchievement(const char* name);
+
+    // --- Leaderboards ---
     // Finds the board, creating it when missing. Answers with a
     // LeaderboardFindResult_t.
     SteamAPICall_t FindOrCreateLeaderboard(const char* name, int sortMethod, int displayType);

@@ -5,10 +5,6 @@
 #include "replay/replay.hpp"
 #include "frontend/frontend.hpp"
 
-void setUpAchievements() {}      // waits for the achievements
-AchievementRecord achievementRecords[ACHIEVEMENT_RECORD_COUNT] = {};  // waits for the achievements
-void drawAchievementPopup(AchievementRecord*) {}     // waits for the achievement pop-up
-void unlockAchievement(int) {}                       // waits for the achievements
 void startNameEntry(int) {}                          // waits for the name entry
 void spawnRankingScreen(int) {}  // waits for the ranking screen
 void scanUserReplays() {}            // waits for the replay lists

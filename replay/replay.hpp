@@ -5,6 +5,7 @@
 
 #include "core/records/records.hpp"
 
+#include "replay/achievements/achievements.hpp"
 #include "replay/file/file.hpp"
 #include "replay/leaderboards/leaderboards.hpp"
 #include "replay/rankings/rankings.hpp"
@@ -15,7 +16,6 @@
 struct PlayerScoreRecord;
 class CMover;
 
-void setUpAchievements();
 
 // --- Rankings ---
 // The ranking screen: 0 the local tables, 1 the online board.
@@ -23,38 +23,6 @@ void spawnRankingScreen(int online);
 // The name-entry and score-registration screen; kind 0 at the end of play.
 void startNameEntry(int kind);
 
-// --- Achievements and leaderboards ---
-// Achievement ids of the play rules.
-enum AchievementId : int {
-    ACH_DEFEAT_BOSS01 = 4,
-    ACH_DOUBLEBREAK = 10,
-    ACH_LOCKONSHOOT = 11,
-    ACH_BREAKRATE = 12,
-    ACH_BOOSTCOUNT = 13,
-    ACH_BREAKCOUNT = 14,
-    ACH_TOTAL_STAR = 15,
-    ACH_BOSS01_PARTS = 22,
-    ACH_COMPLETE_NV_BO = 16,
-    ACH_COMPLETE_NV_OR = 17,
-    ACH_COMPLETE_AC_BO = 18,
-    ACH_COMPLETE_AC_OR = 19,
-    ACH_COMPLETE_AC_UL = 20,
-    ACH_STAGE01_QUICKSHOT = 26,
-    ACH_TRUE_COMPLETE_NV_BO = 30,
-    ACH_TRUE_COMPLETE_NV_OR = 31,
-    ACH_TRUE_COMPLETE_AC_BO = 32,
-    ACH_TRUE_COMPLETE_AC_OR = 33,
-    ACH_TRUE_COMPLETE_AC_UL = 34,
-};
-// Unlocks the achievement once, only outside playback and while the service
-// is up.
-void unlockAchievement(int id);
-constexpr int ACHIEVEMENT_RECORD_COUNT = 64;
-struct AchievementRecord {
-    unsigned char visible;  // its pop-up is showing
-};
-extern AchievementRecord achievementRecords[ACHIEVEMENT_RECORD_COUNT];
-void drawAchievementPopup(AchievementRecord* record);
 
 
 // --- Replay lists reached from the main menu ---

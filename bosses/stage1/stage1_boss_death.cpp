@@ -85,7 +85,7 @@ void finishDeathRun(CMover* b) {
     startShakeAndVibration(1000, 30, 20, 3.0);
     spawnMarkDecal(breakMarkSt05LSlots, 0, b->drawLayer, b->x, b->y + 5, 1.0);
     spawnColourFade(PINK, 0, 17, 999999, 1, 2.0);
-    if (playSession.trainingFlag == 0) unlockAchievement(ACH_DEFEAT_BOSS01);
+    if (playSession.trainingFlag == 0) unlockAchievement(&achievementRecords[ACH_DEFEAT_BOSS01]);
 }
 
 }  // namespace

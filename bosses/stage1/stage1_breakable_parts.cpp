@@ -206,7 +206,7 @@ void breakPart(CMover* p, const BreakLook& look) {
     p->noCollision = 1;
     p->age = 0;
     p->brightness = 0;
-    if (stage1BossState.partsBrokenCounter == 2) unlockAchievement(ACH_BOSS01_PARTS);
+    if (stage1BossState.partsBrokenCounter == 2) unlockAchievement(&achievementRecords[ACH_BOSS01_PARTS]);
 }
 
 void burstBrokenPart(CMover* p) {

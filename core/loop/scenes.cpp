@@ -65,7 +65,6 @@ void startupScene(World& w) {
     setAsyncLoading(1);
     loadCommonImages();
     setAsyncLoading(0);
-    drawAchievementPopups();
 
     if (countPendingLoads() != 0 || w.stage.inGameFrame <= STARTUP_MIN_FRAMES || leaderboardSearchBusy()) return;
     resetWorld(false);
@@ -85,7 +84,6 @@ void menuScene(World& w) {
         updatePool(w.overlayMenuPool);
         updatePool(w.fadePool);
         drawMenuPools(w);
-        drawAchievementPopups();
         stage.inGameFrame += 1;
         return;
     }
@@ -104,7 +102,6 @@ void menuScene(World& w) {
     updatePool(w.menuSpritePool);
     updatePool(w.fadePool);
     updatePool(w.deathSequencePool);
-    drawAchievementPopups();
     stage.frame += 1;
     stage.inGameFrame += 1;
 }

@@ -79,6 +79,8 @@ void runFrozenFrames(World& w) {
             }
         }
         if (!menuChoices.pauseMenuOpen && w.stage.phase != PHASE_STAGE_INTRO) stepReplayFrame();
+        retryContinueOffers();
+        retryFighterSelects();
         updatePool(w.overlayMenuPool);
         updatePool(w.fadePool);
         if (!menuOverPlay) break;
@@ -89,7 +91,7 @@ void runFrozenFrames(World& w) {
 
 void drawAchievementPopups() {
     for (AchievementRecord& record : achievementRecords)
-        if (record.visible) drawAchievementPopup(&record);
+        if (record.popupActive) drawAchievementPopup(&record);
 }
 
 void runLogicalFrames(World& w, int n) {

@@ -227,6 +227,8 @@ void updateWorld(World& w) {
 
     updatePool(w.muzzleFlashPool);
     updatePool(w.uiTaskPool);
+    retryContinueOffers();
+    retryFighterSelects();
     updatePool(w.overlayMenuPool);
     updatePool(w.menuSpritePool);
     updatePool(w.fadePool);

@@ -103,7 +103,7 @@ void destroyBigTank(CMover* h) {
     h->brightness = 0;
     if (stageProgress.stageNumber == 1) {
         largeTankKillCount += 1;
-        if (largeTankKillCount == BIG_TANK_ACHIEVEMENT_KILLS) unlockAchievement(ACH_STAGE01_QUICKSHOT);
+        if (largeTankKillCount == BIG_TANK_ACHIEVEMENT_KILLS) unlockAchievement(&achievementRecords[ACH_STAGE01_QUICKSHOT]);
     }
 }
 

@@ -35,6 +35,7 @@ void reset() {
     queue().clear();
     steam_calls::clear();
     steam_boards::close();
+    clearAchievementStore();
 }
 
 }  // namespace steam_standin
@@ -44,8 +45,11 @@ bool SteamAPI_Init() {
     // game does, so a recording and its check must agree on it.
     const bool available = !kit::headless() || kit::state().headless.steamAvailable;
     steam_standin::reset();
-    if (available) steam_standin::running = true;
-    if (available) steam_boards::open();
+    if (available) {
+        steam_standin::running = true;
+        steam_boards::open();
+        steam_standin::loadAchievementStore();
+    }
     return available;
 }
 

@@ -16,4 +16,11 @@ std::size_t pendingResults();
 // Not started, queue empty (a new run of the platform layer).
 void reset();
 
+// --- The achievement store ---
+constexpr const char* ACHIEVEMENT_FILE = "data\\steam-standin-achievements.dat";
+// Reads the names achieved so far from the file (SteamAPI_Init); a missing
+// or damaged file gives what it holds of whole, plain names.
+void loadAchievementStore();
+void clearAchievementStore();
+
 }  // namespace steam_standin

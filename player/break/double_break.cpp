@@ -21,7 +21,6 @@ namespace {
 constexpr int START_PHASE_END = 75;
 constexpr int COUNT_SHAKE = 80;
 constexpr int COUNT_LAST_FRAMES = 9;
-constexpr int DOUBLE_BREAK_ACHIEVEMENT = 10;  // "ACH_DOUBLEBREAK"
 
 void enterDoubleBreak(CMyShip* ship) {
     ship->breakState = DOUBLE_BREAK_ON;
@@ -47,7 +46,7 @@ void reachDoubleBreak(CMyShip* ship) {
         enterDoubleBreak(partner);
         deployTwoOptions(partner);
     }
-    unlockAchievement(DOUBLE_BREAK_ACHIEVEMENT);
+    unlockAchievement(&achievementRecords[ACH_DOUBLEBREAK]);
 }
 
 // The two options the double break deployed go; a count that a join or a

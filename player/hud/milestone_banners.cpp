@@ -89,7 +89,7 @@ void spawnMilestonePopup(CMover*) {
     if (playSession.gameMode != GAME_MODE_TIME_ATTACK) return;
     const int k = scoreCounters.killCount;
     if (k % KILL_MILESTONE != 0) return;
-    if (k == KILL_ACHIEVEMENT_COUNT) unlockAchievement(ACH_BREAKCOUNT);
+    if (k == KILL_ACHIEVEMENT_COUNT) unlockAchievement(&achievementRecords[ACH_BREAKCOUNT]);
     CMover* banner = allocateFromPool(false, world, world.uiTaskPool);
     if (banner == nullptr) return;
     initMoverAt(banner, bonusSlots, 660, 96, -36, bossGaugeHudShift * 0.22);

@@ -38,7 +38,7 @@ void addBoostCount(int n) {
     if (scoreCounters.boostCount > scoreCounters.gameBestBoostCount) scoreCounters.gameBestBoostCount = scoreCounters.boostCount;
     int& stageBest = scoreCounters.stageBestBoostCounts[std::clamp(stageProgress.stageNumber, 0, 7)];
     if (scoreCounters.boostCount > stageBest) stageBest = scoreCounters.boostCount;
-    if (scoreCounters.boostCount >= BOOST_ACHIEVEMENT_COUNT) unlockAchievement(ACH_BOOSTCOUNT);
+    if (scoreCounters.boostCount >= BOOST_ACHIEVEMENT_COUNT) unlockAchievement(&achievementRecords[ACH_BOOSTCOUNT]);
 }
 
 void transferBoostPerFrame() {

@@ -61,7 +61,7 @@ void addLevelProgress(double x) {
             keepBestLevels();
         } while (scoreCounters.levelFraction >= 100);
     }
-    if (scoreCounters.levelCounter >= 10000) unlockAchievement(ACH_BREAKRATE);
+    if (scoreCounters.levelCounter >= 10000) unlockAchievement(&achievementRecords[ACH_BREAKRATE]);
 }
 
 int levelCounterForBreak() {

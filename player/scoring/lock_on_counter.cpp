@@ -60,7 +60,7 @@ void showLockOnCounter(int hits) {
     record->hp = timerForMode();
     record->onUpdate = updateCounterRecord;
     lockOnCounterObject = record;
-    if (hits > ACHIEVEMENT_LOCKS) unlockAchievement(ACH_LOCKONSHOOT);
+    if (hits > ACHIEVEMENT_LOCKS) unlockAchievement(&achievementRecords[ACH_LOCKONSHOOT]);
 }
 
 void updateLockOnCounter(CMover* counter) {

@@ -42,9 +42,7 @@ void prepareContinueScreen(const CMyShip* ship) {
 void offerContinue(CMyShip* ship) {
     const int player = playerOfShip(ship);
     playSession.joinStates[player] = JOIN_CONTINUE_OFFERED;
-    const int partner = playSession.joinStates[1 - player];
-    if (partner == JOIN_PLAYING || partner == JOIN_JOINING || partner == JOIN_CONTINUE_OFFERED || playSession.midGameJoinFlag ||
-        playSession.playerLineup == 2) {
+    if (continueUsesCountdown(player)) {
         spawnContinueCountdown(player);
         setAsyncLoading(1);
         loadScreenAssetGroup(14);

@@ -34,7 +34,7 @@ void collectStar(CMover* star) {
         playerPlayRecords[playerOfShip(star->aimShip)].itemCount += n;
         std::int32_t& total = settings.playStatistics.lifetimeStarCount;
         total += n;
-        if (total > TOTAL_STAR_ACHIEVEMENT) unlockAchievement(ACH_TOTAL_STAR);
+        if (total > TOTAL_STAR_ACHIEVEMENT) unlockAchievement(&achievementRecords[ACH_TOTAL_STAR]);
     }
     applyExtendRule(false);
 }

@@ -114,23 +114,23 @@ void sendShipsAway(double vy, ShipCallback update) {
 void unlockCompleteAchievements() {
     if (playSession.noviceFlag) {
         if (playSession.gameMode == GAME_MODE_BOOST) {
-            unlockAchievement(ACH_COMPLETE_NV_BO);
-            unlockAchievement(ACH_TRUE_COMPLETE_NV_BO);
+            unlockAchievement(&achievementRecords[ACH_COMPLETE_NV_BO]);
+            unlockAchievement(&achievementRecords[ACH_TRUE_COMPLETE_NV_BO]);
         } else if (playSession.gameMode == GAME_MODE_ORIGINAL) {
-            unlockAchievement(ACH_COMPLETE_NV_OR);
-            unlockAchievement(ACH_TRUE_COMPLETE_NV_OR);
+            unlockAchievement(&achievementRecords[ACH_COMPLETE_NV_OR]);
+            unlockAchievement(&achievementRecords[ACH_TRUE_COMPLETE_NV_OR]);
         }
         return;
     }
     if (playSession.gameMode == GAME_MODE_BOOST) {
-        unlockAchievement(ACH_COMPLETE_AC_BO);
-        unlockAchievement(ACH_TRUE_COMPLETE_AC_BO);
+        unlockAchievement(&achievementRecords[ACH_COMPLETE_AC_BO]);
+        unlockAchievement(&achievementRecords[ACH_TRUE_COMPLETE_AC_BO]);
     } else if (playSession.gameMode == GAME_MODE_ORIGINAL) {
-        unlockAchievement(ACH_COMPLETE_AC_OR);
-        unlockAchievement(ACH_TRUE_COMPLETE_AC_OR);
+        unlockAchievement(&achievementRecords[ACH_COMPLETE_AC_OR]);
+        unlockAchievement(&achievementRecords[ACH_TRUE_COMPLETE_AC_OR]);
     } else if (playSession.gameMode == GAME_MODE_UNLIMITED) {
-        unlockAchievement(ACH_COMPLETE_AC_UL);
-        unlockAchievement(ACH_TRUE_COMPLETE_AC_UL);
+        unlockAchievement(&achievementRecords[ACH_COMPLETE_AC_UL]);
+        unlockAchievement(&achievementRecords[ACH_TRUE_COMPLETE_AC_UL]);
     }
 }
 

@@ -421,8 +421,9 @@ void speedSchedule(StageContext& s) {
 void unlockShipAchievements() {
     for (int p = 0; p < 2; ++p) {
         const int state = playSession.joinStates[p];
-        if (state == JOIN_OUT || state == 1) continue;
-        unlockAchievement(shipOfPlayer(p)->shipType);
+        const int type = shipOfPlayer(p)->shipType;
+        if (state == JOIN_OUT || state == 1 || type < SHIP_TYPE_I || type > SHIP_TYPE_Z) continue;
+        unlockAchievement(&achievementRecords[ACH_PLAY_TYPE_I + type]);
     }
 }
 
