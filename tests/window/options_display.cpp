@@ -22,24 +22,12 @@
 #include "platform/clock.hpp"
 #include "platform/draw.hpp"
 #include "platform/kit.hpp"
+#include "pattern_window.hpp"
 
 namespace {
 
 constexpr std::uint32_t DECIDE = 16;
 constexpr std::uint32_t CANCEL = 32;
-
-void drawPattern() {
-    resetBlendMode();
-    fillBoxAtLayoutF(0, 0, 640, 480, packColour(90, 90, 90));
-    drawBoxAtLayout(40, 40, 200, 160, basicColour(1), 1);
-    drawBoxAtLayout(440, 40, 600, 160, basicColour(2), 1);
-    drawBoxAtLayout(40, 320, 200, 440, basicColour(3), 1);
-}
-
-bool takeFlag(const char* name) {
-    std::error_code ignored;
-    return std::filesystem::remove(name, ignored);
-}
 
 // Presses queued for the coming frames: one bit word a frame.
 struct Script {
@@ -57,14 +45,7 @@ struct Script {
 }  // namespace
 
 int main() {
-    useWindowBackend();
-    runStaticInitialisers();
-    setScreenMode(320, 240, 32, 60);
-    ChangeWindowMode(1);
-    setWindowTitle("vantacore options display");
-    if (initPlatformLayer() != 0) return 1;
-    offscreenTargetSmall = createRenderTarget(640, 480, 1);
-    offscreenTargetLarge = createRenderTarget(1280, 768, 1);
+    if (!pattern_window::open("vantacore options display")) return 1;
 
     resetSettings(settings);
     settings.sizeClass = 0;
@@ -92,18 +73,18 @@ int main() {
     MoverCallback shownPage = updateScreenPage;
     int framesShown = 0;
     int changes = 0;  // numbers the announcements: each state is new
-    while (pumpWindowMessages() == 0 && !takeFlag("quit")) {
-        if (takeFlag("large")) {
+    while (pumpWindowMessages() == 0 && !pattern_window::takeFlag("quit")) {
+        if (pattern_window::takeFlag("large")) {
             setMenuCursor(&menu, 4);
             settings.pendingDisplay[PENDING_SIZE_CLASS] = 1;
             script.clear();
             script.add(DECIDE);
         }
-        if (takeFlag("cancel")) {
+        if (pattern_window::takeFlag("cancel")) {
             script.clear();
             script.add(CANCEL);
         }
-        if (takeFlag("upright")) {
+        if (pattern_window::takeFlag("upright")) {
             setMenuCursor(&menu, 6);
             script.clear();
             script.add(INPUT_RIGHT);  // ROTATION: NORMAL to VERTICAL1
@@ -127,7 +108,7 @@ int main() {
             framesShown = 0;
         }
         setTextureFilter(1);
-        drawPattern();
+        pattern_window::drawPattern();
         presentCallback();
         // The first frame after a switch draws into the back buffer; from the
         // second on the presenter's target holds the picture.

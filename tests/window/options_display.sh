@@ -24,18 +24,6 @@ PROGRAM_PID=$!
 WID=$(timeout 30 xdotool search --sync --name "^${TITLE}\$" 2>/dev/null | head -n1)
 [ -n "$WID" ] || fail "no window titled \"$TITLE\" within 30 s"
 
-# Waits (at most `seconds`) for the driver's line and the window size.
-await() {
-    local line=$1 size=$2 seconds=$3 got=""
-    for _ in $(seq $((seconds * 10))); do
-        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the driver ended early"
-        got=$(xdotool getwindowgeometry "$WID" 2>/dev/null | awk '/Geometry:/{print $2}')
-        grep -qx "$line" "$PROGRAM_LOG" && [ "$got" = "$size" ] && return 0
-        sleep 0.1
-    done
-    fail "expected \"$line\" and a $size window; the window is '$got'"
-}
-
 # The colour at x,y of a screenshot, within 40 per channel of r,g,b.
 probe() {
     local shot=$1 x=$2 y=$3 want=$4 what=$5 got g w k
@@ -55,7 +43,7 @@ state() {
     local flag=$1 line=$2 size=$3 seconds=$4 shot="$PWD/window-options_display-$5.png"
     step "$line ($SECONDS s)"
     [ -z "$flag" ] || touch "$WORK/$flag"
-    await "$line" "$size" "$seconds"
+    await_state "$line" "$size" "$seconds"
     import -window "$WID" "$shot" 2>/dev/null || fail "import failed"
     SHOT=$shot
 }
@@ -80,13 +68,5 @@ probe "$SHOT" 240 20 0,0,0 "black above the turned screen"
 state "" "4 reverted 640x480 layout 1" 640x480 90 upright-reverted
 probe "$SHOT" 320 240 90,90,90 "grey in the middle"
 
-touch "$WORK/quit"
-for _ in $(seq 100); do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || break
-    sleep 0.1
-done
-wait "$PROGRAM_PID"
-status=$?
-PROGRAM_PID=""
-[ "$status" -eq 0 ] || fail "the driver ended with code $status"
+finish_program
 step "ok: 640x480 -> 1280x768 -> back, 480x640 upright -> back by itself ($SECONDS s)"
