@@ -190,8 +190,9 @@ TEST_F(KeyboardPage, EscapeAbandonsTheCaptureAndNeverReachesTheExitPrompt) {
     m->historyX[0] = 1000;
     keyFrame({1});
     EXPECT_EQ(keyStates[1], 0) << "cleared on every frame of the page";
-    keyFrame({28});
+    keyFrame({28, 1});
     ASSERT_TRUE(isMenuBusy(m));
+    EXPECT_EQ(keyStates[1], 0) << "also on the frame that arms the capture";
     for (int f = 0; f < 20; ++f) keyFrame({1});
     EXPECT_TRUE(isMenuBusy(m)) << "Escape counts only after the capture's wait";
     keyFrame({1});
