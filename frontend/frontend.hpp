@@ -21,6 +21,8 @@
 #include "frontend/continue/continue.hpp"
 // The fighter select of a player joining during play.
 #include "frontend/fighterselect/fighterselect.hpp"
+// The options and key settings pages' shared rules.
+#include "frontend/options/options.hpp"
 
 class CMover;
 class CMyShip;
@@ -49,9 +51,10 @@ extern MenuChoices menuChoices;
 // The in-game pause object for the player.
 void spawnPauseMenu(int player);
 
-// --- Pages of the screens built later ---
-// The main menu and the shared drawing name them; until their screens are
-// built a page of this list only goes back to the main page on cancel.
+// --- Pages named across rooms ---
+// The main menu, the pause and the shared drawing name them (the options
+// pages live in frontend/options; the pages of screens not built yet only
+// go back to the main page on cancel).
 void updateOptionsTopPage(CMover* menu);
 void updateScreenPage(CMover* menu);
 void updateResolutionConfirmPage(CMover* menu);

@@ -19,14 +19,6 @@ void backOnCancel(CMover* menu, int row) {
 CMover* trainingMenuObject = nullptr;    // waits for the training menu
 void startTrainingStage() {}             // waits for the training menu
 void spawnPauseMenu(int) {}              // waits for the pause menu
-void updateOptionsTopPage(CMover* m) { backOnCancel(m, 1); }        // waits for the options pages
-void updateScreenPage(CMover* m) { backOnCancel(m, 1); }            // waits for the options pages
-void updateResolutionConfirmPage(CMover* m) { backOnCancel(m, 1); } // waits for the options pages
-void updateSystemPage(CMover* m) { backOnCancel(m, 1); }            // waits for the options pages
-void updateKeyPage(CMover* m) { backOnCancel(m, 1); }               // waits for the key settings pages
-void updateControllerPage(CMover* m) { backOnCancel(m, 1); }        // waits for the key settings pages
-void updateKeyboardPage(CMover* m) { backOnCancel(m, 1); }          // waits for the key settings pages
-void updateSoundPage(CMover* m) { backOnCancel(m, 1); }             // waits for the options pages
 void updateTrainingMenuOpening(CMover* m) { backOnCancel(m, 2); }   // waits for the training menu
 void updateTrainingMenuPage(CMover* m) { backOnCancel(m, 2); }      // waits for the training menu
 void updateTrainingStartWait(CMover* m) { backOnCancel(m, 2); }     // waits for the training menu
@@ -37,17 +29,7 @@ void updatePauseClosing(CMover*) {}       // waits for the pause menu
 void updatePauseConfirmPage(CMover*) {}   // waits for the pause menu
 void drawTrainingMenu(CMover* m) { drawOptionsMenuPages(m); }  // waits for the training menu
 void drawPauseConfirmPage(CMover* m) { drawOptionsMenuPages(m); drawMenuMessageWindow(m); }  // waits for the pause menu
-void drawResolutionConfirmPage(CMover* m) { drawOptionsMenuPages(m); drawMenuMessageWindow(m); }  // waits for the options pages
-bool screenPageRowLocked(const CMover*, int) { return false; }      // waits for the options pages
-bool soundPageRowLocked(const CMover*, int) { return false; }       // waits for the options pages
-bool keyPageRowLocked(const CMover*, int) { return false; }         // waits for the key settings pages
-bool controllerPageRowLocked(const CMover*, int) { return false; }  // waits for the key settings pages
 bool isTrainingRowDisabled(int, int) { return false; }              // waits for the training menu
-void describeScreenPageRow(CMover*, MenuRowLook&) {}      // waits for the options pages drawing
-void describeSystemPageRow(CMover*, MenuRowLook&) {}      // waits for the options pages drawing
-void describeControllerPageRow(CMover*, MenuRowLook&) {}  // waits for the options pages drawing
-void describeKeyboardPageRow(CMover*, MenuRowLook&) {}    // waits for the options pages drawing
-void describeSoundPageRow(CMover*, MenuRowLook&) {}       // waits for the options pages drawing
 void describeTrainingPageRow(CMover*, MenuRowLook&) {}    // waits for the training settings drawing
 int replayListSavedCursor = 0;              // waits for the replay lists
 int replayListSavedScroll = 0;              // waits for the replay lists

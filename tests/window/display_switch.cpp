@@ -16,22 +16,9 @@
 #include "platform/clock.hpp"
 #include "platform/draw.hpp"
 #include "platform/kit.hpp"
+#include "pattern_window.hpp"
 
 namespace {
-
-// Red top left, green top right, blue bottom left on a grey logical screen.
-void drawPattern() {
-    resetBlendMode();
-    fillBoxAtLayoutF(0, 0, 640, 480, packColour(90, 90, 90));
-    drawBoxAtLayout(40, 40, 200, 160, basicColour(1), 1);
-    drawBoxAtLayout(440, 40, 600, 160, basicColour(2), 1);
-    drawBoxAtLayout(40, 320, 200, 440, basicColour(3), 1);
-}
-
-bool takeFlag(const char* name) {
-    std::error_code ignored;
-    return std::filesystem::remove(name, ignored);
-}
 
 // The display page's choice, applied as the page applies it.
 void choose(int sizeClass, int fullScreen, int modeIndex, int layout) {
@@ -59,14 +46,7 @@ int desktopModeIndex() {
 }  // namespace
 
 int main() {
-    useWindowBackend();
-    runStaticInitialisers();
-    setScreenMode(320, 240, 32, 60);
-    ChangeWindowMode(1);
-    setWindowTitle("vantacore display switch");
-    if (initPlatformLayer() != 0) return 1;
-    offscreenTargetSmall = createRenderTarget(640, 480, 1);
-    offscreenTargetLarge = createRenderTarget(1280, 768, 1);
+    if (!pattern_window::open("vantacore display switch")) return 1;
 
     resetSettings(settings);  // the display-mode list of this screen
     settings.sizeClass = 0;
@@ -78,13 +58,13 @@ int main() {
 
     const char* state = "started";
     int framesShown = 0;
-    while (pumpWindowMessages() == 0 && !takeFlag("quit")) {
-        if (takeFlag("switch")) {
+    while (pumpWindowMessages() == 0 && !pattern_window::takeFlag("quit")) {
+        if (pattern_window::takeFlag("switch")) {
             choose(2, 0, 0, 2);
             state = "switched";
             framesShown = 0;
         }
-        if (takeFlag("fullscreen")) {
+        if (pattern_window::takeFlag("fullscreen")) {
             settings.stretchX = 1500;
             settings.stretchY = 1000;
             settings.moveX = 100;
@@ -94,7 +74,7 @@ int main() {
             framesShown = 0;
         }
         setTextureFilter(1);
-        drawPattern();
+        pattern_window::drawPattern();
         presentCallback();
         // The first frame after a switch draws into the back buffer; from the
         // second on the presenter's target holds the picture.

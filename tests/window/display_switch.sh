@@ -28,18 +28,6 @@ PROGRAM_PID=$!
 WID=$(timeout 30 xdotool search --sync --name "^${TITLE}\$" 2>/dev/null | head -n1)
 [ -n "$WID" ] || fail "no window titled \"$TITLE\" within 30 s"
 
-# Waits for the driver's line and the window size.
-await() {
-    local line=$1 size=$2 got=""
-    for _ in $(seq 300); do
-        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the driver ended early"
-        got=$(xdotool getwindowgeometry "$WID" 2>/dev/null | awk '/Geometry:/{print $2}')
-        grep -qx "$line" "$PROGRAM_LOG" && [ "$got" = "$size" ] && return 0
-        sleep 0.1
-    done
-    fail "expected \"$line\" and a $size window; the window is '$got'"
-}
-
 # Each probe: x y r,g,b what. Colours are solid fills: within 40 per channel.
 # One ImageMagick call reads every probe of a screenshot.
 check() {
@@ -72,7 +60,7 @@ state() {
     shift 4
     step "$line ($SECONDS s)"
     [ -z "$flag" ] || touch "$WORK/$flag"
-    await "$line" "$size"
+    await_state "$line" "$size"
     import -window "$WID" "$shot" 2>/dev/null || fail "import failed"
     check "$shot" "$@"
 }
@@ -106,13 +94,5 @@ state fullscreen "full screen 1920x1080 layout 0" 1920x1080 "$SHOT_FULL" \
     1060 245 0,0,0 "black above it" \
     1060 735 0,0,0 "black below it"
 
-touch "$WORK/quit"
-for _ in $(seq 100); do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || break
-    sleep 0.1
-done
-wait "$PROGRAM_PID"
-status=$?
-PROGRAM_PID=""
-[ "$status" -eq 0 ] || fail "the driver ended with code $status"
+finish_program
 step "ok: 640x480 -> 480x640 -> full screen, every picture in place ($SECONDS s)"

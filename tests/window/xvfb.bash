@@ -50,3 +50,29 @@ start_xvfb() {
     export DISPLAY=":$(head -n1 "$WORK/display")"
     step "display $DISPLAY"
 }
+
+# Waits (at most `seconds`, 30 by default) for the line in the program's log
+# and for window $WID to have the size WxH.
+await_state() {
+    local line=$1 size=$2 seconds=${3:-30} got=""
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended early"
+        got=$(xdotool getwindowgeometry "$WID" 2>/dev/null | awk '/Geometry:/{print $2}')
+        grep -qx "$line" "$PROGRAM_LOG" && [ "$got" = "$size" ] && return 0
+        sleep 0.1
+    done
+    fail "expected \"$line\" and a $size window; the window is '$got'"
+}
+
+# Raises the "quit" flag and waits for the program to end with code 0.
+finish_program() {
+    touch "$WORK/quit"
+    for _ in $(seq 100); do
+        kill -0 "$PROGRAM_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    wait "$PROGRAM_PID"
+    local status=$?
+    PROGRAM_PID=""
+    [ "$status" -eq 0 ] || fail "the program ended with code $status"
+}
