@@ -4,7 +4,6 @@
 
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
-#include "core/draw/layout_draw.hpp"
 #include "core/effects/effects.hpp"
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"

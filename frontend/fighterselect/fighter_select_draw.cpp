@@ -2,7 +2,6 @@
 // the partner's cell darkened and marked, and the blinking cursor.
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
-#include "core/draw/layout_draw.hpp"
 #include "core/text/text.hpp"
 #include "frontend/fighterselect/fighterselect.hpp"
 #include "frontend/frontend.hpp"

@@ -2,7 +2,6 @@
 // shutter, the caption and the title; 391 drawn frames.
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
-#include "core/draw/layout_draw.hpp"
 #include "core/settings/settings.hpp"
 #include "core/sim/sim.hpp"
 #include "core/text/text.hpp"
