@@ -5,14 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <type_traits>
 #include <vector>
 
 #include "assets/groups/groups.hpp"
-#include "core/draw/draw.hpp"
-#include "replay/replay.hpp"
 #include "support/enemy_fixture.hpp"
 #include "support/enemy_pictures.hpp"
+#include "support/large_enemy_run.hpp"
 
 namespace {
 
@@ -39,17 +37,7 @@ void spawnScene(int frame) {
 }
 
 SceneRun runScene() {
-    forEachPool(world, [](auto& pool) {
-        for (auto& record : pool.records) record = std::remove_reference_t<decltype(record)>{};
-    });
-    world.ship1 = CMyShip{};
-    world.ship2 = CMyShip{};
-    serialCounter = 0;
-    resetEnemyWorld();
-    shakeOffset = ShakeOffset{};
-    shakeMaxPower = 0;
-    clearSlowMotionState();
-    replayState.replayFrame = 0;
+    startCleanEnemyRun();
     forgetStageAssetGroup();
     stageProgress.stageNumber = 3;
     world.screen = stage3BossSection;
