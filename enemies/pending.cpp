@@ -1,7 +1,6 @@
 // Services of the enemies subsystem that are not built yet.
 #include "enemies/enemies.hpp"
 
-void spawnTank01Listed(double, double, double, double) {}  // waits for the ground tanks
 void spawnSpiderTank01(unsigned char, MoverCallback, double, double, double, double) {}  // waits for the spider tanks
 void spawnSpiderTank02(MoverCallback, double, double, double, double) {}  // waits for the spider tanks
 void spawnMiddleEnemy03(double, double, double, double) {}                // waits for the mid-size enemies
@@ -17,9 +16,4 @@ void spawnZakoShip01(MoverCallback, double, double, double, double) {}       // 
 void spawnZakoShip01Armoured(MoverCallback, double, double, double, double) {}  // waits for the ships
 void spawnTrain01(MoverCallback, double, double, double, double) {}          // waits for the trains
 void spawnTrain02(MoverCallback, double, double, double, double) {}          // waits for the trains
-void spawnRafflesiaSmall(double, double) {}                               // waits for the plants
-void spawnRafflesiaMedium(double, double) {}                              // waits for the plants
-void spawnRafflesiaLarge(double, double) {}                               // waits for the plants
-void spawnPitcherPlant(double, double) {}                                 // waits for the plants
-void spawnWorm01(double, double, double, int) {}                          // waits for the worm
 void spawnMiddleTank01(MoverCallback, double, double, double, double) {}  // waits for the mid-size tank
