@@ -53,9 +53,6 @@ void describeControllerPageRow(CMover*, MenuRowLook&) {}  // waits for the optio
 void describeKeyboardPageRow(CMover*, MenuRowLook&) {}    // waits for the options pages drawing
 void describeSoundPageRow(CMover*, MenuRowLook&) {}       // waits for the options pages drawing
 void describeTrainingPageRow(CMover*, MenuRowLook&) {}    // waits for the training settings drawing
-int replayListSavedCursor = 0;              // waits for the replay lists
-int replayListSavedScroll = 0;              // waits for the replay lists
-unsigned char replayListWasSystem = 0;      // waits for the replay lists
 void startStaffRoll(double, double) {}      // waits for the staff roll
 void spawnClearFadeToNameEntry() {}  // waits for the endings
 void spawnPostGameWait() {}          // waits for the endings
