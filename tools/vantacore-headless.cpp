@@ -365,7 +365,11 @@ int main(int argc, char** argv) {
         options.afterPresent = [&, digestFile, detailFile, detailFields, digestFromReplay, scriptedPlay, scriptedShips,
                                 verifying, lastEvent, passesGiven, started, playbackOver, passesAfterPlayback,
                                 firstReplayPass](int pass) mutable {
-            const bool replayRuns = replaySession.replayMode != REPLAY_NONE && replayState.replayFrame >= 1;
+            // The run's own replay: a recording, or the playback of events
+            // (not the demonstration's slot stream).
+            const bool replayRuns = replayState.replayFrame >= 1 &&
+                                    (replaySession.replayMode == REPLAY_RECORDING ||
+                                     (replaySession.replayMode == REPLAY_PLAYBACK && replayState.replayEventsActive != 0));
             if (firstReplayPass == 0 && replayRuns) firstReplayPass = pass;
             if (digestFile != nullptr && (!digestFromReplay || firstReplayPass != 0)) {
                 const int line = digestFromReplay ? pass - firstReplayPass + 1 : pass;

@@ -5,6 +5,14 @@
 # by the run that recorded it (from its first stage-1 frame on).
 #
 #   bash replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder>
+#
+# NAME.input beside them is the input script that recorded the replay. When
+# a change to the play is meant to change the game, record again in a game
+# folder linking the stand-in archives:
+#   vantacore-headless --game-dir G --no-draw --frames 4140 --input NAME.input \
+#       --save-replay NAME.replay --digest rec.digest --digest-from-replay
+# and keep as NAME.digest the lines of rec.digest that the verification of
+# the new NAME.replay writes (up to one frame past its last recorded event).
 set -u
 
 RUNNER=${1:?usage: replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder>}

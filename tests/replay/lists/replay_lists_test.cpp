@@ -334,8 +334,9 @@ TEST_F(ReplayLists, YesStartsThePlaybackOfTheLoadedFile) {
     }
     EXPECT_EQ(fades, 1);
     frame(0, SHOT);
-    EXPECT_EQ(playSession.joinStates[0], JOIN_OUT);
-    EXPECT_EQ(fades, 1) << "a started page takes no more input";
+    EXPECT_EQ(playSession.joinStates[0], JOIN_ABSENT) << "no pad joins until the fade starts the players";
+    EXPECT_EQ(playSession.joinStates[1], JOIN_ABSENT);
+    EXPECT_EQ(m->onUpdate, confirmReplayPlayback) << "a started page takes no more input";
 }
 
 // The file went away after the scan: nothing starts, the mode stays, the
