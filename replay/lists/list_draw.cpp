@@ -8,7 +8,6 @@
 
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
-#include "core/draw/layout_draw.hpp"
 #include "core/loop/loop.hpp"
 #include "core/settings/settings.hpp"
 #include "core/sim/sim.hpp"

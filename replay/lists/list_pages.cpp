@@ -2,7 +2,7 @@
 // scrolling cursor, the YES/NO confirm page and the start of the playback.
 #include <algorithm>
 
-#include "assets/audio/sound_effects.hpp"
+#include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
