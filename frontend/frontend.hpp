@@ -91,10 +91,6 @@ void describeSoundPageRow(CMover* menu, MenuRowLook& row);
 void describeTrainingPageRow(CMover* menu, MenuRowLook& row);
 
 // --- Words and services of the screens after play ---
-// The replay list as it stood when a playback started from it.
-extern int replayListSavedCursor;
-extern int replayListSavedScroll;
-extern unsigned char replayListWasSystem;
 // Starts the scrolling staff roll (frees the stage image groups).
 void startStaffRoll(double x, double y);
 // The all-clear transition: a 600-frame fade that frees the stage images and

@@ -31,9 +31,6 @@ void drawTrainingMenu(CMover* m) { drawOptionsMenuPages(m); }  // waits for the 
 void drawPauseConfirmPage(CMover* m) { drawOptionsMenuPages(m); drawMenuMessageWindow(m); }  // waits for the pause menu
 bool isTrainingRowDisabled(int, int) { return false; }              // waits for the training menu
 void describeTrainingPageRow(CMover*, MenuRowLook&) {}    // waits for the training settings drawing
-int replayListSavedCursor = 0;              // waits for the replay lists
-int replayListSavedScroll = 0;              // waits for the replay lists
-unsigned char replayListWasSystem = 0;      // waits for the replay lists
 void startStaffRoll(double, double) {}      // waits for the staff roll
 void spawnClearFadeToNameEntry() {}  // waits for the endings
 void spawnPostGameWait() {}          // waits for the endings

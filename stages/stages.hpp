@@ -1,5 +1,6 @@
 #pragma once
 // Stages: the public names of the subsystem.
+#include <cstdint>
 
 // The context record, the stage words, the crossing tests, the stage start
 // and the returns to the menus.
@@ -53,6 +54,8 @@ extern int timeAttackRunFrames;
 void runTimeAttackResults(CMover* result);
 // The grade of the running result for the aimed-at ship's type.
 const char* timeAttackRankGrade();
+// The grade of a stored time-attack score (high x 10^8 + low) for a ship type.
+const char* playRankGradeForScore(std::uint64_t score, int shipType);
 // The stage result.
 #include "stages/clear/clear.hpp"
 // The enemy dispatchers.
