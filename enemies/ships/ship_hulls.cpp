@@ -62,6 +62,19 @@ void smokeAt(const CMover* h, const int* mountX, const int* mountY) {
     spawnSmokePuff(EFFECT_LAYER, h->x + mountX[f], h->y + mountY[f], 0, SMOKE_RISE, SMOKE_SCALE);
 }
 
+// The armoured hull has one image a direction, and the asset groups load
+// only those of directions 8, 11, 12 and 14: in the others it is not drawn,
+// though it still collides, fires and can be destroyed.
+int armouredHullImage(int direction) {
+    switch (direction) {
+        case 8: return base08Slots[0];
+        case 11: return base11Slots[0];
+        case 12: return base12Slots[0];
+        case 14: return base14Slots[0];
+        default: return HANDLE_NOT_LOADED;
+    }
+}
+
 void splash(const CMover* h, int animStep, double dx, double vx, double vy, double scale) {
     spawnFlashSprite(animStep, 0, FLASH_LAYER, h->x + dx, h->y, vx, vy, scale);
 }
@@ -78,9 +91,10 @@ CEnemy* spawnZakoShip01(MoverCallback routine, double x, double y, double headin
 
 CEnemy* spawnZakoShip01Armoured(MoverCallback routine, double x, double y, double heading, double speed) {
     const int hp = playSession.gameMode == GAME_MODE_TIME_ATTACK ? 1500 : 2000;
-    CEnemy* h = spawnHull({zakoShip02BaseSlots, hp, 4260, 8, updateZakoShip01Armoured, destroyZakoShip01Armoured},
-                          routine, x, y, heading, speed);
+    CEnemy* h = spawnHull({nullptr, hp, 4260, 8, updateZakoShip01Armoured, destroyZakoShip01Armoured}, routine, x, y,
+                          heading, speed);
     if (h == nullptr) return nullptr;
+    h->onDraw = drawZakoShip01Armoured;
     spawnZakoShip01ArmouredFrontCannon(h);
     spawnZakoShip01ArmouredRearCannon(h);
     // Its shadow sheet is never loaded: the record is there but draws nothing.
@@ -100,6 +114,11 @@ void updateZakoShip01Armoured(CMover* h) {
     // The front cannon breaks off first (in time attack together with the rear one).
     if (h->pattern > 0 && h->age % 3 == 0) smokeAt(h, zakoShip01FrontMountX, zakoShip01FrontMountY);
     if (h->pattern == 2 && h->age % 3 == 0) smokeAt(h, zakoShip01RearMountX, zakoShip01RearMountY);
+}
+
+void drawZakoShip01Armoured(CMover* h) {
+    const int image = armouredHullImage(turretDirection(h));
+    if (!isHandleSlotEmpty(image)) drawDamageFlashAt(h, image, 0, 0, h->scale);
 }
 
 void destroyZakoShip01(CMover* h) {

@@ -19,6 +19,9 @@ void updateZakoShip01(CMover* hull);
 void updateZakoShip01Armoured(CMover* hull);
 void destroyZakoShip01(CMover* hull);
 void destroyZakoShip01Armoured(CMover* hull);
+// The damage-flash draw of the armoured hull's image of its direction, when
+// that image exists.
+void drawZakoShip01Armoured(CMover* hull);
 void updateZakoShip01Cannon(CMover* cannon);
 void updateZakoShip01ArmouredFrontCannon(CMover* cannon);
 void updateZakoShip01ArmouredRearCannon(CMover* cannon);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
 #include "support/enemy_fixture.hpp"
 #include "support/layout_kit_recorder.hpp"
@@ -140,6 +141,25 @@ TEST_F(SmallShips, ArmouredCannonsBreakOffAtTheirShareOfTheHullsDamage) {
         }
         EXPECT_EQ(puffs, 4);
     }
+}
+
+TEST_F(SmallShips, ArmouredHullIsDrawnOnlyInTheDirectionsWhoseImagesExist) {
+    int* slots[] = {base08Slots, base11Slots, base12Slots, base14Slots};
+    for (int i = 0; i < 4; ++i) slots[i][0] = 900 + i;
+    CMover* hull = spawnZakoShip01Armoured(noOperationCallback, 360, 120, DOWN, 0);
+    std::vector<int> drawn;
+    {
+        KitRecorder recorder;
+        for (int f = 0; f < 32; ++f) {
+            hull->frame = f;
+            KitRecorder::calls().clear();
+            hull->onDraw(hull);
+            if (!KitRecorder::calls().empty()) drawn.push_back(f);
+        }
+    }
+    EXPECT_EQ(drawn, (std::vector<int>{8, 11, 12, 14}));
+    EXPECT_EQ(hull->boxLeft, 32) << "it collides in every direction";
+    for (int* s : slots) s[0] = HANDLE_NOT_LOADED;
 }
 
 int hullDraws = 0;
