@@ -14,24 +14,19 @@
 #include "enemies/plants/plants.hpp"
 #include "enemies/worm/worm.hpp"
 #include "enemies/drones/drones.hpp"
+#include "enemies/lasers/lasers.hpp"
+#include "enemies/ships/ships.hpp"
+#include "enemies/spiders/spiders.hpp"
 
 class CMover;
 
 // --- Spawners the stage dispatchers call that are not built yet ---
-void spawnSpiderTank01(unsigned char alternativeImages, MoverCallback routine, double x, double y, double heading,
-                       double speed);
-void spawnSpiderTank02(MoverCallback routine, double x, double y, double heading, double speed);
 void spawnMiddleEnemy03(double x, double y, double vx, double vy);
 void spawnMiddleEnemy04(int flag, double x, double y, double vx, double vy);
 void spawnMiddleEnemy05(int flag, double x, double y, double vx, double vy);
 void spawnMiddleEnemy10(double x, double y, double vx, double vy, int firstFrame);
 void spawnMiddleEnemy14(double x, double y, double vx, double vy);
-void spawnLaserCannon(double x, double y);
-void spawnMiniCannon(double x, double y);
-void spawnBigCannon(double x, double y);
 void spawnMapTank(double x, double y);
-void spawnZakoShip01(MoverCallback routine, double x, double y, double heading, double speed);
-void spawnZakoShip01Armoured(MoverCallback routine, double x, double y, double heading, double speed);
 void spawnTrain01(MoverCallback route, double x, double y, double heading, double speed);
 void spawnTrain02(MoverCallback route, double x, double y, double heading, double speed);
 void spawnMiddleTank01(MoverCallback routine, double x, double y, double heading, double speed);
