@@ -11,6 +11,8 @@
 #include "enemies/tanks/tanks.hpp"
 #include "enemies/bigtanks/bigtanks.hpp"
 #include "enemies/middle/middle.hpp"
+#include "enemies/mines/mines.hpp"
+#include "enemies/sinking/sinking.hpp"
 
 class CMover;
 
@@ -25,7 +27,6 @@ void spawnMiddleEnemy03(double x, double y, double vx, double vy);
 void spawnMiddleEnemy04(int flag, double x, double y, double vx, double vy);
 void spawnMiddleEnemy05(int flag, double x, double y, double vx, double vy);
 void spawnMiddleEnemy10(double x, double y, double vx, double vy, int firstFrame);
-void spawnMiddleEnemy14(double x, double y, double vx, double vy);
 void spawnLaserCannon(double x, double y);
 void spawnMiniCannon(double x, double y);
 void spawnBigCannon(double x, double y);
@@ -39,4 +40,3 @@ void spawnRafflesiaMedium(double x, double y);
 void spawnRafflesiaLarge(double x, double y);
 void spawnPitcherPlant(double x, double y);
 void spawnWorm01(double x, double y, double speed, int route);
-void spawnMiddleTank01(MoverCallback routine, double x, double y, double heading, double speed);

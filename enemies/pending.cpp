@@ -8,7 +8,6 @@ void spawnMiddleEnemy03(double, double, double, double) {}                // wai
 void spawnMiddleEnemy04(int, double, double, double, double) {}           // waits for the mid-size enemies
 void spawnMiddleEnemy05(int, double, double, double, double) {}           // waits for the mid-size enemies
 void spawnMiddleEnemy10(double, double, double, double, int) {}           // waits for the mid-size enemies
-void spawnMiddleEnemy14(double, double, double, double) {}                // waits for the mid-size enemies
 void spawnLaserCannon(double, double) {}                                  // waits for the ground cannons
 void spawnMiniCannon(double, double) {}                                   // waits for the ground cannons
 void spawnBigCannon(double, double) {}                                    // waits for the ground cannons
@@ -22,4 +21,3 @@ void spawnRafflesiaMedium(double, double) {}                              // wai
 void spawnRafflesiaLarge(double, double) {}                               // waits for the plants
 void spawnPitcherPlant(double, double) {}                                 // waits for the plants
 void spawnWorm01(double, double, double, int) {}                          // waits for the worm
-void spawnMiddleTank01(MoverCallback, double, double, double, double) {}  // waits for the mid-size tank
