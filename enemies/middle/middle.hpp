@@ -53,11 +53,11 @@ bool isMiddleEnemy02WreckOverWater(double scroll);
 // the 8-record pool is full. A full part pool leaves a cannon's slot empty.
 void spawnMiddleEnemy12(double x, double y, double vx, double vy);
 void spawnMiddleEnemy12Cannon(CMover* parent, int slot, double dx, double dy);
-void riseMiddleEnemy12(CMover* ship);
-void cruiseMiddleEnemy12(CMover* ship);
-void drawMiddleEnemy12(CMover* ship);
+void riseMiddleEnemy12(CMover* warship);
+void cruiseMiddleEnemy12(CMover* warship);
+void drawMiddleEnemy12(CMover* warship);
 // Paid at once; the record becomes the sinking wreck.
-void destroyMiddleEnemy12(CMover* ship);
+void destroyMiddleEnemy12(CMover* warship);
 void updateMiddleEnemy12Cannon(CMover* cannon);
 
 // --- Middle enemy 14 ---
