@@ -3,31 +3,11 @@
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
 #include "core/sim/sim.hpp"
-#include "support/enemy_fixture.hpp"
+#include "support/still_enemy_world.hpp"
 
 namespace {
 
-class MiddleEnemy12 : public EnemyWorld {
-protected:
-    void SetUp() override {
-        EnemyWorld::SetUp();
-        savedStage = world.stage;
-        savedRandom = randomGenerator;
-        savedSerial = serialCounter;
-        world.stage = StageContext{};
-        clearAllPools(world, false);
-    }
-    void TearDown() override {
-        clearAllPools(world, false);
-        world.stage = savedStage;
-        randomGenerator = savedRandom;
-        serialCounter = savedSerial;
-        EnemyWorld::TearDown();
-    }
-    StageContext savedStage;
-    RandomGenerator savedRandom;
-    int savedSerial = 0;
-};
+using MiddleEnemy12 = StillEnemyWorld;
 
 CMover* warship() { return &world.bossPool.records[0]; }
 

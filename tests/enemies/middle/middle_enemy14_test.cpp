@@ -2,31 +2,11 @@
 #include "assets/groups/groups.hpp"
 #include "core/sim/sim.hpp"
 #include "stages/stages.hpp"
-#include "support/enemy_fixture.hpp"
+#include "support/still_enemy_world.hpp"
 
 namespace {
 
-class Stage5Enemies : public EnemyWorld {
-protected:
-    void SetUp() override {
-        EnemyWorld::SetUp();
-        savedStage = world.stage;
-        savedRandom = randomGenerator;
-        savedSerial = serialCounter;
-        world.stage = StageContext{};
-        clearAllPools(world, false);
-    }
-    void TearDown() override {
-        clearAllPools(world, false);
-        world.stage = savedStage;
-        randomGenerator = savedRandom;
-        serialCounter = savedSerial;
-        EnemyWorld::TearDown();
-    }
-    StageContext savedStage;
-    RandomGenerator savedRandom;
-    int savedSerial = 0;
-};
+using Stage5Enemies = StillEnemyWorld;
 
 int liveBullets() { return liveRecords(world.bulletPoolA) + liveRecords(world.bulletPoolB); }
 

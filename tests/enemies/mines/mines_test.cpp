@@ -6,22 +6,17 @@
 #include "core/draw/layout_draw.hpp"
 #include "core/effects/effects.hpp"
 #include "core/sim/sim.hpp"
-#include "support/enemy_fixture.hpp"
+#include "support/still_enemy_world.hpp"
 
 namespace {
 
-// The enemy world with a still stage, empty pools and the generator and
-// serial counter put back after.
-class Mines : public EnemyWorld {
+// Both ship records far below the projectiles, a fixed seed, the stage
+// number put back after.
+class Mines : public StillEnemyWorld {
 protected:
     void SetUp() override {
-        EnemyWorld::SetUp();
-        savedStage = world.stage;
-        savedRandom = randomGenerator;
-        savedSerial = serialCounter;
+        StillEnemyWorld::SetUp();
         savedStageNumber = stageProgress.stageNumber;
-        world.stage = StageContext{};
-        clearAllPools(world, false);
         seedRandom(7);
         world.ship1.x = 360;
         world.ship1.y = 450;
@@ -29,13 +24,9 @@ protected:
         world.ship2.y = 450;
     }
     void TearDown() override {
-        clearAllPools(world, false);
-        world.stage = savedStage;
-        randomGenerator = savedRandom;
-        serialCounter = savedSerial;
         stageProgress.stageNumber = savedStageNumber;
         world.ship2 = CMyShip{};
-        EnemyWorld::TearDown();
+        StillEnemyWorld::TearDown();
     }
     // A boss and a part of it that launches.
     CMover* spawnLauncher() {
@@ -45,9 +36,6 @@ protected:
         part->parent = boss;
         return part;
     }
-    StageContext savedStage;
-    RandomGenerator savedRandom;
-    int savedSerial = 0;
     int savedStageNumber = 1;
     CMover* boss = nullptr;
 };
