@@ -17,6 +17,8 @@
 #include "enemies/lasers/lasers.hpp"
 #include "enemies/ships/ships.hpp"
 #include "enemies/spiders/spiders.hpp"
+#include "enemies/mines/mines.hpp"
+#include "enemies/sinking/sinking.hpp"
 
 class CMover;
 
@@ -25,8 +27,6 @@ void spawnMiddleEnemy03(double x, double y, double vx, double vy);
 void spawnMiddleEnemy04(int flag, double x, double y, double vx, double vy);
 void spawnMiddleEnemy05(int flag, double x, double y, double vx, double vy);
 void spawnMiddleEnemy10(double x, double y, double vx, double vy, int firstFrame);
-void spawnMiddleEnemy14(double x, double y, double vx, double vy);
 void spawnMapTank(double x, double y);
 void spawnTrain01(MoverCallback route, double x, double y, double heading, double speed);
 void spawnTrain02(MoverCallback route, double x, double y, double heading, double speed);
-void spawnMiddleTank01(MoverCallback routine, double x, double y, double heading, double speed);
