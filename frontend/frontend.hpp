@@ -17,6 +17,8 @@
 #include "frontend/select/select.hpp"
 // The mode demonstration and its captions.
 #include "frontend/demo/demo.hpp"
+// The pause menu.
+#include "frontend/pause/pause.hpp"
 
 class CMover;
 class CMyShip;
@@ -50,9 +52,10 @@ void spawnContinueCountdown(int player);
 CMover* spawnGameOverMenu(CMyShip* ship, bool postGame);
 // The record is the post-game menu.
 bool isPostGameMenu(const CMover* record);
-
-// The in-game pause object for the player.
-void spawnPauseMenu(int player);
+// The pages of the continue countdown and of the fighter select; the pause
+// finds those objects by them.
+void updateContinueCountdown(CMover* menu);
+void updateFighterSelect(CMover* menu);
 
 // --- Pages of the screens built later ---
 // The main menu and the shared drawing name them; until their screens are
@@ -69,14 +72,9 @@ void updateTrainingMenuOpening(CMover* menu);
 void updateTrainingMenuPage(CMover* menu);
 void updateTrainingStartWait(CMover* menu);
 void updateTrainingMenuClosing(CMover* menu);
-void updatePauseOpening(CMover* menu);
-void updatePausePage(CMover* menu);
-void updatePauseClosing(CMover* menu);
-void updatePauseConfirmPage(CMover* menu);
 // The training menu's draw: the shared menu drawing under another name.
 void drawTrainingMenu(CMover* menu);
-// The confirm pages' draws: the shared drawing, then the message window.
-void drawPauseConfirmPage(CMover* menu);
+// The resolution confirm's draw: the shared drawing, then the message window.
 void drawResolutionConfirmPage(CMover* menu);
 // The row locks of the value pages; the shared drawing greys locked rows.
 bool screenPageRowLocked(const CMover* menu, int row);

@@ -2,15 +2,22 @@
 #include "frontend/frontend.hpp"
 #include "frontend/mainmenu/mainmenu.hpp"
 #include "frontend/menus/menus.hpp"
+#include "frontend/pause/pause.hpp"
 #include "frontend/windows/windows.hpp"
 
 namespace {
-// A page of a screen not built yet: cancel goes back to the main page.
+// A page of a screen not built yet: cancel goes back to the main page, or
+// without a parent to the pause list's SETTINGS row.
 void backOnCancel(CMover* menu, int row) {
     if (isMenuCancelPressed(menuOwnerPlayer(menu))) {
         menuCancelStep(menu, row);
         menu->onDraw = drawOptionsMenuPages;
-        returnToMainMenuPage(menu, row, PANEL_NONE);
+        if (menu->parent != nullptr) {
+            returnToMainMenuPage(menu, row, PANEL_NONE);
+        } else {
+            menu->onUpdate = updatePausePage;
+            setMenuCursor(menu, pauseSettingsRow(menu));
+        }
     }
     menu->age += 1;
 }
@@ -22,7 +29,8 @@ void spawnFighterSelect(int) {}          // waits for the fighter select
 void spawnContinueCountdown(int) {}      // waits for the continue countdown
 CMover* spawnGameOverMenu(CMyShip*, bool) { return nullptr; }  // waits for the game-over menu
 bool isPostGameMenu(const CMover*) { return false; }  // waits for the game-over menu
-void spawnPauseMenu(int) {}              // waits for the pause menu
+void updateContinueCountdown(CMover*) {}  // waits for the continue countdown
+void updateFighterSelect(CMover*) {}      // waits for the fighter select
 void updateOptionsTopPage(CMover* m) { backOnCancel(m, 1); }        // waits for the options pages
 void updateScreenPage(CMover* m) { backOnCancel(m, 1); }            // waits for the options pages
 void updateResolutionConfirmPage(CMover* m) { backOnCancel(m, 1); } // waits for the options pages
@@ -35,12 +43,7 @@ void updateTrainingMenuOpening(CMover* m) { backOnCancel(m, 2); }   // waits for
 void updateTrainingMenuPage(CMover* m) { backOnCancel(m, 2); }      // waits for the training menu
 void updateTrainingStartWait(CMover* m) { backOnCancel(m, 2); }     // waits for the training menu
 void updateTrainingMenuClosing(CMover* m) { backOnCancel(m, 2); }   // waits for the training menu
-void updatePauseOpening(CMover*) {}       // waits for the pause menu
-void updatePausePage(CMover*) {}          // waits for the pause menu
-void updatePauseClosing(CMover*) {}       // waits for the pause menu
-void updatePauseConfirmPage(CMover*) {}   // waits for the pause menu
 void drawTrainingMenu(CMover* m) { drawOptionsMenuPages(m); }  // waits for the training menu
-void drawPauseConfirmPage(CMover* m) { drawOptionsMenuPages(m); drawMenuMessageWindow(m); }  // waits for the pause menu
 void drawResolutionConfirmPage(CMover* m) { drawOptionsMenuPages(m); drawMenuMessageWindow(m); }  // waits for the options pages
 bool screenPageRowLocked(const CMover*, int) { return false; }      // waits for the options pages
 bool soundPageRowLocked(const CMover*, int) { return false; }       // waits for the options pages
