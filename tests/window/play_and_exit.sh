@@ -55,27 +55,90 @@ press() {
 spread() { convert "$1" -crop "$2" +repage -colorspace gray -format '%[fx:standard_deviation]' info: 2>/dev/null; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
-step "the logos, then PRESS START on the title"
-sleep 14
-press z 2
+# What the window shows now: a picture, and the colour of one pixel of it.
+snap() { import -window "$WID" "$WORK/now.png" 2>/dev/null; }
+rgb() { convert "$WORK/now.png" -format "%[pixel:p{$1}]" info: 2>/dev/null | tr -dc '0-9,' | cut -d, -f1-3; }
+is_colour() {
+    local c
+    c=$(rgb "$1")
+    awk -v c="$c" -v w="$2" 'BEGIN { split(c, a, ","); split(w, b, ",");
+        for (i = 1; i <= 3; i++) if (a[i] - b[i] > 12 || b[i] - a[i] > 12) exit 1 }'
+}
+# The cursor bar pulses: any clearly green pixel.
+is_green() {
+    awk -v c="$(rgb "$1")" 'BEGIN { split(c, a, ","); exit !(a[2] > a[1] + 30 && a[2] > a[3] + 10) }'
+}
+# The game runs as fast as the machine lets it, so each step waits for what
+# the screen shows: the main menu's green cursor bar on START GAME, and the
+# lavender side panels of the play.
+menu_open() { snap; is_green 230,268; }
+panels() { is_colour 60,200 120,110,180 && is_colour 600,300 120,110,180; }
+# The demonstration's field is a bright green grid; stage 1's is not.
+green_grid() {
+    local f
+    f=$(convert "$WORK/now.png" -crop 300x400+170+20 +repage -fx "(g>0.45 && r<0.35 && b<0.35)" -format "%[fx:mean]" info: 2>/dev/null)
+    above "${f:-0}" 0.05
+}
+in_demo() { snap; panels && green_grid; }
+in_play() { snap; panels && ! green_grid; }
+
+step "the logos, then PRESS START on the title (BREAK, which the menus ignore)"
+opened=0
+for _ in $(seq 120); do
+    press c 0.3
+    if menu_open; then opened=1; break; fi
+done
+[ "$opened" -eq 1 ] || { cp "$WORK/now.png" "${SHOT%.png}-last.png"; fail "no main menu within a minute (last picture: ${SHOT%.png}-last.png)"; }
+sleep 1.5
+# Each press is repeated until the screen shows it took (a press the game
+# did not see in a busy moment is simply made again).
+press_until() {
+    local key=$1 what=$2
+    shift 2
+    for _ in 1 2 3 4 5 6; do
+        press "$key" 0.8
+        if "$@"; then return 0; fi
+    done
+    cp "$WORK/now.png" "${SHOT%.png}-last.png"
+    fail "no $what (last picture: ${SHOT%.png}-last.png)"
+}
+bar_on() { snap; is_green "230,$1"; }
+start_game_page() { bar_on 306 || bar_on 326; }
+start_game_left() { ! bar_on 326; }
 step "START GAME, then ARCADE"
-press z 1.5
-press Down
-press z 3
-step "a mode, then TYPE-I"
-press z 2.5
-press z 3
-step "the demonstration, skipped with START"
-sleep 3
-alive "demonstration"
+press_until z "START GAME page" start_game_page
+press_until Down "cursor on ARCADE" bar_on 326
+press_until z "start of the select" start_game_left
+step "the mode and TYPE-I: decide held through the select"
+xdotool keydown --window "$WID" z 2>/dev/null
+sleep 10
+xdotool keyup --window "$WID" z 2>/dev/null
+# The demonstration shows the panels too; skipped, it gives way to a white
+# flash and the transition's black before stage 1 shows them again.
+wait_for() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 2))); do
+        alive "waiting"
+        if "$@"; then return 0; fi
+        sleep 0.5
+    done
+    return 1
+}
+step "the demonstration, skipped with START, then stage 1"
+wait_for 60 in_demo || { cp "$WORK/now.png" "${SHOT%.png}-last.png"; fail "no demonstration (last picture: ${SHOT%.png}-last.png)"; }
+# Held briefly: in stage 1 the same button pauses.
 xdotool keydown --window "$WID" v 2>/dev/null
-sleep 2
+sleep 3
 xdotool keyup --window "$WID" v 2>/dev/null
+# Not skipped, the demonstration ends by itself within 90 seconds.
+wait_for 120 in_play || { cp "$WORK/now.png" "${SHOT%.png}-last.png"; fail "no play after the demonstration (last picture: ${SHOT%.png}-last.png)"; }
 step "stage 1 for a few seconds, the shot held"
-sleep 4
+sleep 5
 xdotool keydown --window "$WID" z 2>/dev/null
 sleep 4
 alive "play"
+in_play || fail "the play field went away"
 
 import -window "$WID" "$SHOT" 2>"$WORK/import.log" || fail "import failed: $(cat "$WORK/import.log")"
 sleep 1
