@@ -159,38 +159,9 @@ step "field pixels changed in a second: $moved"
 above "${moved:-0}" 1000 || fail "the play field stands still: not in play"
 
 step "Escape, then OK on the question box \"EXIT\""
-BOX=""
-for attempt in 1 2 3 4 5; do
-    xdotool key --window "$WID" Escape 2>/dev/null
-    for _ in $(seq 30); do
-        BOX=$(xwininfo -root -tree 2>/dev/null | awk '$2 == "\"EXIT\":" {print $1; exit}')
-        [ -n "$BOX" ] && break 2
-        alive "Escape"
-        sleep 0.1
-    done
-done
-[ -n "$BOX" ] || fail "no question box after Escape"
-xdotool key --window "$BOX" Return 2>/dev/null
-
-status=""
-for _ in $(seq 300); do
-    if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
-        wait "$PROGRAM_PID"
-        status=$?
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "the game did not end within 30 s after OK"
-PROGRAM_PID=""
-[ "$status" -eq 0 ] || fail "the game ended with code $status, expected 0"
-
-for expected in config0000.dat:960 keyboardSetting.dat:88 bkeep0000.dat:27576; do
-    file=$WORK/game/data/${expected%%:*}
-    [ -f "$file" ] || fail "the game did not write data/${expected%%:*}"
-    size=$(stat -c %s "$file")
-    [ "$size" -eq "${expected##*:}" ] || fail "data/${expected%%:*} has $size bytes, expected ${expected##*:}"
-done
+ask_to_exit
+answer_ok
+check_exit_files "$WORK/game"
 # The record file counts the game that was started: ARCADE ORIGINAL's
 # stage-1 start count (offset 28 + 4 x (mode 1 + 4)).
 starts=$(od -An -t d4 -j $((28 + 4 * 5)) -N 4 "$WORK/game/data/bkeep0000.dat" | tr -d ' ')

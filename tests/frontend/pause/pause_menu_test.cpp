@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         StageState::SetUp();
         savedSettings = settings;
+        savedHud = hudState;
         std::memcpy(savedTraining, trainingSettings, sizeof savedTraining);
         savedSlot = trainingSlot;
         world.screen = noOperationScript;
@@ -46,6 +47,7 @@ protected:
         menuOverPlay = 0;
         menuState = MenuState{};
         settings = savedSettings;
+        hudState = savedHud;  // the restarts move the info panel and the break lights
         std::memcpy(trainingSettings, savedTraining, sizeof savedTraining);
         trainingSlot = savedSlot;
         StageState::TearDown();
@@ -96,6 +98,7 @@ protected:
     }
 
     Settings savedSettings;
+    HudState savedHud;
     int savedTraining[TRAINING_RECORD_COUNT][TRAINING_FIELD_COUNT];
     int savedSlot = 0;
 };

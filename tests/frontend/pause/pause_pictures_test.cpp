@@ -15,6 +15,7 @@
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
+#include "player/hud/hud.hpp"
 #include "stages/stages.hpp"
 #include "support/headless_pictures.hpp"
 #include "support/headless_run_fixture.hpp"
@@ -32,12 +33,24 @@ CMover* livePause() {
 
 class PausePictures : public HeadlessRun {
 protected:
+    void SetUp() override {
+        HeadlessRun::SetUp();
+        savedHud = hudState;
+        savedStage = stageProgress;
+        savedStageWords = stageWords;
+    }
     void TearDown() override {
+        hudState = savedHud;
+        stageProgress = savedStage;
+        stageWords = savedStageWords;
         menuOverPlay = 0;
         menuChoices.pauseMenuOpen = 0;
         quitRequested = 0;
         HeadlessRun::TearDown();
     }
+    HudState savedHud;
+    StageProgress savedStage;
+    StageWords savedStageWords;
 };
 
 TEST_F(PausePictures, TheListTheQuestionsAndTheCurtainInTwoLayoutsAndTwoLanguages) {

@@ -15,8 +15,10 @@
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
 #include "replay/replay.hpp"
+#include "player/hud/hud.hpp"
 #include "stages/stages.hpp"
 #include "support/headless_run_fixture.hpp"
+#include "support/replay_image.hpp"
 #include "tools/scripted_play.hpp"
 
 namespace {
@@ -76,13 +78,25 @@ struct PauseDriver {
 
 class PauseRun : public HeadlessRun {
 protected:
+    void SetUp() override {
+        HeadlessRun::SetUp();
+        savedHud = hudState;
+        savedStage = stageProgress;
+        savedStageWords = stageWords;
+    }
     void TearDown() override {
+        hudState = savedHud;
+        stageProgress = savedStage;
+        stageWords = savedStageWords;
         menuOverPlay = 0;
         menuChoices.pauseMenuOpen = 0;
         std::memset(replayEventFrames, 0, sizeof replayEventFrames);
         std::memset(replayEventButtons, 0, sizeof replayEventButtons);
         HeadlessRun::TearDown();
     }
+    HudState savedHud;
+    StageProgress savedStage;
+    StageWords savedStageWords;
 };
 
 // The replay frames at which a pause is asked for; the second goes into
@@ -170,14 +184,6 @@ PausedRun runWithPauses(const std::vector<unsigned char>& replay, const std::fun
     return r;
 }
 
-std::vector<unsigned char> recordedImage() {
-    ReplayHeader header{};
-    buildReplayHeader(REPLAY_VERSION, header, 0, "REC", "", GAME_MODE_ORIGINAL, 0, 1, 10, 0);
-    std::vector<unsigned char> image(REPLAY_FILE_SIZE);
-    encodeReplayFile(header, image.data());
-    return image;
-}
-
 TEST_F(PauseRun, ARecordedRunWithTwoPausesPlaysBackFrameForFrame) {
     // Shot held, the ships weaving, a lock-on now and then.
     const auto play = [](int p) -> std::uint32_t {
@@ -192,7 +198,7 @@ TEST_F(PauseRun, ARecordedRunWithTwoPausesPlaysBackFrameForFrame) {
     EXPECT_GT(recorded.settingsRow, 0);
     EXPECT_EQ(recorded.cursorAfterSettings, recorded.settingsRow) << "back from the options on SETTINGS";
     EXPECT_EQ(menuChoices.pauseMenuOpen, 0);
-    const std::vector<unsigned char> image = recordedImage();
+    const std::vector<unsigned char> image = recordedReplayImage();
 
     ASSERT_EQ(recorded.closedAt.size(), 2u);
     ASSERT_GT(recorded.digests.size(), 900u);
