@@ -18,40 +18,15 @@
 #include "player/hud/hud.hpp"
 #include "stages/stages.hpp"
 #include "support/headless_pictures.hpp"
-#include "support/headless_run_fixture.hpp"
+#include "support/paused_run_fixture.hpp"
 #include "tools/scripted_play.hpp"
 
 namespace {
 
 constexpr int PAUSE_AT = 150;  // play passes before the pause button
 
-CMover* livePause() {
-    for (CMover& r : world.overlayMenuPool)
-        if (r.state == MOVER_LIVE) return &r;
-    return nullptr;
-}
 
-class PausePictures : public HeadlessRun {
-protected:
-    void SetUp() override {
-        HeadlessRun::SetUp();
-        savedHud = hudState;
-        savedStage = stageProgress;
-        savedStageWords = stageWords;
-    }
-    void TearDown() override {
-        hudState = savedHud;
-        stageProgress = savedStage;
-        stageWords = savedStageWords;
-        menuOverPlay = 0;
-        menuChoices.pauseMenuOpen = 0;
-        quitRequested = 0;
-        HeadlessRun::TearDown();
-    }
-    HudState savedHud;
-    StageProgress savedStage;
-    StageWords savedStageWords;
-};
+class PausePictures : public PausedRun {};
 
 TEST_F(PausePictures, TheListTheQuestionsAndTheCurtainInTwoLayoutsAndTwoLanguages) {
     enum Look { LIST, RESTART_QUESTION, QUIT_QUESTION, CURTAIN };

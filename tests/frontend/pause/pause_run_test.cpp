@@ -17,7 +17,7 @@
 #include "replay/replay.hpp"
 #include "player/hud/hud.hpp"
 #include "stages/stages.hpp"
-#include "support/headless_run_fixture.hpp"
+#include "support/paused_run_fixture.hpp"
 #include "support/replay_image.hpp"
 #include "tools/scripted_play.hpp"
 
@@ -31,11 +31,6 @@ constexpr std::uint32_t PAD_CANCEL = 0x20;
 // The pause button as the game has it from its settings.
 std::uint32_t padPause() { return static_cast<std::uint32_t>(inputRecords[0].pauseMask); }
 
-CMover* livePause() {
-    for (CMover& r : world.overlayMenuPool)
-        if (r.state == MOVER_LIVE) return &r;
-    return nullptr;
-}
 
 // Presses for a pause menu, one pass on and one off: walks the cursor to a
 // row and decides, or cancels.
@@ -76,35 +71,14 @@ struct PauseDriver {
     }
 };
 
-class PauseRun : public HeadlessRun {
-protected:
-    void SetUp() override {
-        HeadlessRun::SetUp();
-        savedHud = hudState;
-        savedStage = stageProgress;
-        savedStageWords = stageWords;
-    }
-    void TearDown() override {
-        hudState = savedHud;
-        stageProgress = savedStage;
-        stageWords = savedStageWords;
-        menuOverPlay = 0;
-        menuChoices.pauseMenuOpen = 0;
-        std::memset(replayEventFrames, 0, sizeof replayEventFrames);
-        std::memset(replayEventButtons, 0, sizeof replayEventButtons);
-        HeadlessRun::TearDown();
-    }
-    HudState savedHud;
-    StageProgress savedStage;
-    StageWords savedStageWords;
-};
+class PauseRun : public PausedRun {};
 
 // The replay frames at which a pause is asked for; the second goes into
 // the options and back.
 constexpr std::uint32_t PAUSE_AT[2] = {300, 700};
 constexpr int RUN_PASSES = 1300;
 
-struct PausedRun {
+struct PauseRecord {
     std::map<int, std::uint64_t> digests;  // by replay frame, while no pause lives
     int pauses = 0;
     int longestFrozenPasses = 0;  // passes of one pause without a replay frame
@@ -116,9 +90,9 @@ struct PausedRun {
 // With `replay` empty the run records under `play`'s pads; otherwise it
 // plays the file image, the viewer pausing at the same replay frames or not
 // at all.
-PausedRun runWithPauses(const std::vector<unsigned char>& replay, const std::function<std::uint32_t(int)>& play,
+PauseRecord runWithPauses(const std::vector<unsigned char>& replay, const std::function<std::uint32_t(int)>& play,
                         bool viewerPauses = true) {
-    PausedRun r;
+    PauseRecord r;
     int start = -1;
     int frozen = 0;
     PauseDriver driver;
@@ -192,7 +166,7 @@ TEST_F(PauseRun, ARecordedRunWithTwoPausesPlaysBackFrameForFrame) {
         if (p % 150 < 30) word |= 0x20;
         return word;
     };
-    const PausedRun recorded = runWithPauses({}, play);
+    const PauseRecord recorded = runWithPauses({}, play);
     ASSERT_EQ(recorded.pauses, 2);
     EXPECT_GT(recorded.longestFrozenPasses, 30) << "no replay frame passes under the pause";
     EXPECT_GT(recorded.settingsRow, 0);
@@ -207,7 +181,7 @@ TEST_F(PauseRun, ARecordedRunWithTwoPausesPlaysBackFrameForFrame) {
     // pauses every frame but the 120 of each cool-down (whose counter the
     // digest walks) agrees.
     for (const bool viewerPauses : {true, false}) {
-        const PausedRun played = runWithPauses(image, play, viewerPauses);
+        const PauseRecord played = runWithPauses(image, play, viewerPauses);
         ASSERT_EQ(played.pauses, viewerPauses ? 2 : 0);
         int compared = 0;
         for (const auto& [frame, digest] : recorded.digests) {
