@@ -246,6 +246,76 @@ void flyBossFight(int f) {
     if (breakMeter.breakGauge == BREAK_GAUGE_FULL && f % 2 == 0) in.current |= static_cast<std::uint32_t>(in.playButton3);
 }
 
+// --- The stage pilot: player 1 flown through a whole stage by the game's own
+// button word, read back as a fixed input script ---
+struct Threat {
+    double dx = 0, dy = 0;  // away from the bullets near the ship
+    bool near = false;
+};
+
+template <typename P>
+void addThreats(const P& pool, const CMover* ship, Threat& t) {
+    for (const auto& b : pool.records) {
+        if (b.state != MOVER_LIVE) continue;
+        // Where the bullet will be in a few frames, against where the ship is.
+        for (int ahead = 0; ahead <= 12; ahead += 4) {
+            const double bx = b.x + b.vx * ahead - ship->x;
+            const double by = b.y + b.vy * ahead - ship->y;
+            const double d2 = bx * bx + by * by;
+            if (d2 > 48.0 * 48.0) continue;
+            t.near = true;
+            const double d = std::sqrt(d2) + 1.0;
+            t.dx -= bx / (d * d);
+            t.dy -= by / (d * d);
+            break;
+        }
+    }
+}
+
+template <typename P>
+void nearestEnemy(const P& pool, const CMover* ship, double& bestX, double& bestD) {
+    for (const auto& e : pool.records) {
+        if (e.state != MOVER_LIVE || e.y < 20 || e.y > ship->y - 60) continue;
+        const double d = std::fabs(e.x - ship->x);
+        if (d < bestD) {
+            bestD = d;
+            bestX = e.x;
+        }
+    }
+}
+
+std::uint32_t flyStage(const World& w) {
+    const InputRecord& in = inputRecords[0];
+    const CMyShip* ship = &w.ship1;
+    InputRecord out{};
+    const int f = w.stage.frame;
+    if (w.stage.phase == PHASE_STAGE_CLEAR) return 0;
+    out.current = static_cast<std::uint32_t>(in.playButton1);
+    if (watchedHub != nullptr && watchedItems[WRECK_LINK_STAR] != nullptr) {
+        const CMover* star = watchedItems[WRECK_LINK_STAR];
+        if (watchedHub->age < 90) pressToward(out, ship, star->x, 420);
+        else pressToward(out, ship, star->x, star->y);
+        return out.current;
+    }
+    Threat t;
+    addThreats(w.bulletPoolA, ship, t);
+    addThreats(w.bulletPoolB, ship, t);
+    if (t.near) {
+        pressToward(out, ship, ship->x + t.dx * 4000, ship->y + t.dy * 4000);
+    } else {
+        double x = 360, d = 1e9;
+        nearestEnemy(w.bossPool, ship, x, d);
+        nearestEnemy(w.largeEnemyPool, ship, x, d);
+        nearestEnemy(w.middleEnemyPool, ship, x, d);
+        nearestEnemy(w.smallEnemyPool, ship, x, d);
+        static const double SWAY[4] = {40, 40, 0, -40};
+        pressToward(out, ship, x + SWAY[(f / 40) % 4], 420);
+    }
+    if (f % 240 < 90) out.current |= static_cast<std::uint32_t>(in.playButton2);
+    if (breakMeter.breakGauge == BREAK_GAUGE_FULL && f % 2 == 0) out.current |= static_cast<std::uint32_t>(in.playButton3);
+    return out.current;
+}
+
 void bossFightStage(StageContext& stage) {
     const int f = stage.frame;
     if (f == 0) {
@@ -335,4 +405,14 @@ void startScriptedPlay(World& w, ScriptedShips ships) {
     menuOverPlay = 0;
     w.scene = inGameScene;
     w.screen = scriptedStage;
+}
+
+std::uint32_t stagePilotWord(const World& w) {
+    if (w.scene != inGameScene || playSession.joinStates[0] != JOIN_PLAYING) {
+        watchedHub = nullptr;
+        return 0;
+    }
+    noteWreckEnd(&w.ship1);
+    watchWreck();
+    return flyStage(w);
 }

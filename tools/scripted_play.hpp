@@ -5,6 +5,8 @@
 // input, for runs that script it), so a run needs no data files. Its records use trigonometry, square roots and
 // the real ships, shots and hit rules, so two builds or two runs that differ
 // anywhere in the simulation soon give different state digests.
+#include <cstdint>
+
 struct World;
 
 // Who flies the ships: the autopilot needs no input; with SHIPS_FROM_INPUT
@@ -34,3 +36,10 @@ struct BossFightReport {
     int firstBreakFrame = -1;
 };
 const BossFightReport& bossFightReport();
+
+// The pad word that flies player 1 through the stage being played, from the
+// world as the last pass left it: the shot held, under the nearest enemy,
+// away from bullets close by, a lock-on volley every few seconds, a break
+// on a full gauge, then into the boss wreck's star; 0 outside play. A run's
+// words written out make a fixed input script that plays the same game.
+std::uint32_t stagePilotWord(const World& world);

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/loop/loop.hpp"
 #include "core/world/world.hpp"
@@ -94,6 +95,11 @@ Options:
   --boss-fight MODE    once the menus are up, fight the stage-1 boss alone in
                        game mode MODE (0..3) with one autopiloted ship; the
                        fight's result is printed at the end
+  --pilot-input PATH   the stage pilot flies player 1 wherever a stage is
+                       played (its pad word added to pad 1 of --input), and
+                       pad 1 of every pass is written to PATH as an input
+                       script that, given alone to --input, plays the same
+                       game (keys of --input are not written)
   --sound PATH         write everything the mixer rendered as a WAV file
                        (44.1 kHz stereo)
   --help               this text
@@ -114,6 +120,26 @@ Input script: one rule a line,
 Exit code: the game's (0 normal end, 1 when it could not start), 2 for bad
 options.
 )";
+
+// Pad 1 of every pass of a piloted run, [0] = pass 1.
+std::vector<unsigned int> pilotWords;
+
+// The words as input-script rules, a run of equal words one rule.
+bool writePilotInput(const std::string& path) {
+    std::ofstream out(path);
+    out << "# Pad 1 of a run flown by vantacore-headless --pilot-input\n";
+    for (std::size_t from = 0; from < pilotWords.size();) {
+        std::size_t to = from;
+        while (to + 1 < pilotWords.size() && pilotWords[to + 1] == pilotWords[from]) ++to;
+        if (pilotWords[from] != 0) {
+            out << from + 1;
+            if (to > from) out << '-' << to + 1;
+            out << " pad1=0x" << std::hex << pilotWords[from] << std::dec << '\n';
+        }
+        from = to + 1;
+    }
+    return static_cast<bool>(out.flush());
+}
 
 // The pass after which the boss fight began (its script frame 0 is the next pass).
 int bossFightStartPass = -1;
@@ -223,6 +249,7 @@ int main(int argc, char** argv) {
     int bossFightMode = -1;
     std::string soundPath;
     std::string saveReplayPath;
+    std::string pilotPath;
     std::string verifyReplayPath;
 
     for (int i = 1; i < argc; ++i) {
@@ -301,6 +328,9 @@ int main(int argc, char** argv) {
                 return usageError("--boss-fight needs a game mode 0..3");
         } else if (arg == "--no-autopilot" && noValue()) {
             scriptedShips = SHIPS_FROM_INPUT;
+        } else if (arg == "--pilot-input") {
+            if (!takeValue(pilotPath) || pilotPath.empty()) return usageError("--pilot-input needs a file");
+            pilotPath = std::filesystem::absolute(pilotPath).string();
         } else if (arg == "--sound") {
             if (!takeValue(soundPath) || soundPath.empty()) return usageError("--sound needs a file");
             soundPath = std::filesystem::absolute(soundPath).string();  // --game-dir moves the working folder
@@ -328,6 +358,15 @@ int main(int argc, char** argv) {
         std::string error;
         if (!script.parse(text, error)) return usageError(inputPath + ": " + error);
         options.inputScript = [script](int pass, HeadlessInput& input) { script.fill(pass, input); };
+    }
+    if (!pilotPath.empty()) {
+        auto scripted = options.inputScript;
+        options.inputScript = [scripted](int pass, HeadlessInput& input) {
+            if (scripted) scripted(pass, input);
+            input.padWords[0] |= stagePilotWord(world);
+            if (pilotWords.size() < static_cast<std::size_t>(pass)) pilotWords.resize(static_cast<std::size_t>(pass));
+            pilotWords[static_cast<std::size_t>(pass) - 1] = input.padWords[0];
+        };
     }
     if (detailFields && detailPath.empty()) return usageError("--digest-fields needs --digest-detail");
     std::FILE* digestFile = nullptr;
@@ -453,6 +492,10 @@ int main(int argc, char** argv) {
                   << ", parts broken " << r.partsBroken << " (first at " << r.firstBreakFrame << ")\n";
     }
     std::cerr << "vantacore-headless: " << currentPassIndex() << " passes, the game returned " << result << "\n";
+    if (!pilotPath.empty() && !writePilotInput(pilotPath)) {
+        std::cerr << "vantacore-headless: cannot write " << pilotPath << "\n";
+        return 1;
+    }
     if (saveFailed || verifyRefused) return 1;
     if (result == 0) return 0;
     if (result < 0 || result > 255) return 1;
