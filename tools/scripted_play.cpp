@@ -408,7 +408,7 @@ void startScriptedPlay(World& w, ScriptedShips ships) {
 }
 
 std::uint32_t stagePilotWord(const World& w) {
-    if (w.scene != inGameScene || playSession.joinStates[0] != JOIN_PLAYING) {
+    if (w.scene != inGameScene || playSession.joinStates[0] != JOIN_PLAYING || stageProgress.stageNumber != 1) {
         watchedHub = nullptr;
         return 0;
     }

@@ -37,7 +37,7 @@ struct BossFightReport {
 };
 const BossFightReport& bossFightReport();
 
-// The pad word that flies player 1 through the stage being played, from the
+// The pad word that flies player 1 through stage 1, from the
 // world as the last pass left it: the shot held, under the nearest enemy,
 // away from bullets close by, a lock-on volley every few seconds, a break
 // on a full gauge, then into the boss wreck's star; 0 outside play. A run's

@@ -24,6 +24,7 @@
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
 #include "replay/replay.hpp"
+#include "stages/stages.hpp"
 #include "platform/backend.hpp"
 #include "platform/files.hpp"
 #include "platform/input/input_script.hpp"
@@ -491,6 +492,9 @@ int main(int argc, char** argv) {
                   << r.items << ", wreck " << r.wreckTaken << ", clear frame " << r.clearFrame << ", draws " << r.draws
                   << ", parts broken " << r.partsBroken << " (first at " << r.firstBreakFrame << ")\n";
     }
+    if (!pilotPath.empty())
+        std::cerr << "vantacore-headless: the pilot left stage " << stageProgress.stageNumber << " in phase "
+                  << static_cast<int>(world.stage.phase) << " at its frame " << world.stage.frame << "\n";
     std::cerr << "vantacore-headless: " << currentPassIndex() << " passes, the game returned " << result << "\n";
     if (!pilotPath.empty() && !writePilotInput(pilotPath)) {
         std::cerr << "vantacore-headless: cannot write " << pilotPath << "\n";

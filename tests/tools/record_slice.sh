@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Records a kept replay of the vertical slice again: the menus from
+# NAME.menus, then stage 1 flown by the runner's stage pilot through every
+# wave, the boss and its wreck to the stage clear. Writes NAME.input (the
+# whole run as a fixed input script), NAME.replay and NAME.digest (the
+# per-frame digests of its playback from stage 1 frame 1), after checking
+# that the recording and the playback agree.
+#
+#   bash record_slice.sh <vantacore-headless> <stand-in data folder> <replay data folder> NAME [PASSES]
+#
+# Re-record both slices after a deliberate change to stage-1 play:
+#   for n in stage1_boost stage1_original; do
+#       bash tests/tools/record_slice.sh build-dev/vantacore-headless build-dev/standin tests/data/replays $n; done
+set -eu
+RUNNER=$1
+STANDIN=$2
+DATA=$3
+NAME=$4
+PASSES=${5:-12000}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+game() { mkdir -p "$WORK/$1"; for a in "$STANDIN"/*.jojo; do ln -s "$(realpath "$a")" "$WORK/$1/"; done; echo "$WORK/$1"; }
+
+"$RUNNER" --game-dir "$(game pilot)" --no-draw --frames "$PASSES" --input "$DATA/$NAME.menus" \
+    --pilot-input "$WORK/pilot.input" >/dev/null 2>&1
+{ sed -n 's/^# \{0,1\}/# /p' "$DATA/$NAME.menus" | head -3; grep -v '^#' "$WORK/pilot.input"; } >"$DATA/$NAME.input"
+"$RUNNER" --game-dir "$(game record)" --no-draw --frames "$PASSES" --input "$DATA/$NAME.input" \
+    --save-replay "$DATA/$NAME.replay" --digest "$WORK/rec.digest" --digest-from-replay >/dev/null 2>&1
+"$RUNNER" --game-dir "$(game verify)" --verify-replay "$DATA/$NAME.replay" --digest "$WORK/play.digest" \
+    --digest-from-replay >/dev/null 2>&1
+lines=$(wc -l <"$WORK/play.digest")
+head -n "$lines" "$WORK/rec.digest" >"$DATA/$NAME.digest"
+cmp -s "$DATA/$NAME.digest" "$WORK/play.digest" || {
+    echo "record_slice: $NAME: the playback parts from the recording:" \
+        "$("$RUNNER" --compare "$DATA/$NAME.digest" "$WORK/play.digest")" >&2
+    exit 1
+}
+echo "record_slice: $NAME: $lines frames recorded and played back alike"
