@@ -8,6 +8,8 @@
 #
 #   bash record_slice.sh <vantacore-headless> <stand-in data folder> <replay data folder> NAME [PASSES]
 #
+# Not yet for the kept replays: the pilot reaches the boss in both modes
+# but does not bring it down (still fighting at stage frame 12,400).
 # Re-record both slices after a deliberate change to stage-1 play:
 #   for n in stage1_boost stage1_original; do
 #       bash tests/tools/record_slice.sh build-dev/vantacore-headless build-dev/standin tests/data/replays $n; done
