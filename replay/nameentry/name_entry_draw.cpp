@@ -44,13 +44,14 @@ struct NameEntryPlaces {
     double nameY, gridX, gridY, gridStep, gridScale, deleteX, endX, keyY;
     double cursorX, cursorY, cursorStepX, cursorStepY, ringA, ringB;
     double timeX, timeY, timeScale, noticeY, positionsX;
+    double name1X, name2X, shipX;  // the portrait field is narrower
 };
 constexpr NameEntryPlaces HORIZONTAL{21,  40,  82,  111, 0.5,   0.28125, 121, 130, 190, 167, 146, 0.5625, 1.0,
                                      290, 180, 320, 20,  1.0,   442,     468, 440, 180, 319, 23.8, 20,  0.5,
-                                     0.25, 320, 253, 1.0, 452,  332};
+                                     0.25, 320, 253, 1.0, 452,  332, 60, 380, 590};
 constexpr NameEntryPlaces UPRIGHT{-84, -60, 20,  64,  0.7,  0.39, 79,  96,  167, 144, 165, 0.6875, 1.5,
                                   308, 136, 360, 30,  1.5,  472,  504, 540, 136, 360, 30.6, 30,  0.6,
-                                  0.3, 320, 250, 1.45, 578, 332};
+                                  0.3, 320, 250, 1.45, 578, 332, 100, 300, 470};
 
 const char* const GRID_ROWS[NAME_GRID_ROWS] = {
     "A B C D E F G H I J K L M", "N O P Q R S T U V W X Y Z", "a b c d e f g h i j k l m", "n o p q r s t u v w x y z",
@@ -145,12 +146,12 @@ void drawHeadings(const CMover* task, const NameEntryPlaces& P) {
     drawImageRotated(cell(ranT0CellsSlots, mode), 1, 0, 320, P.bannerY, 0.625, 0);
     const int ship = screenShipIndex();
     if (ship == 4) {
-        drawImageRotated(cell(csShipImageSlots, playSession.chosenShipTypes[0]), 1, 0, 574, P.bannerY - 7, 0.15, 0);
-        drawImageRotated(cell(csShipImageSlots, playSession.chosenShipTypes[1]), 1, 0, 599, P.bannerY + 8, 0.15, 0);
-        drawImageRotated(cell(csFsTSlots, playSession.chosenShipTypes[0]), 1, 0, 508, P.headingY + 9, 0.5, 0);
+        drawImageRotated(cell(csShipImageSlots, playSession.chosenShipTypes[0]), 1, 0, P.shipX - 16, P.bannerY - 7, 0.15, 0);
+        drawImageRotated(cell(csShipImageSlots, playSession.chosenShipTypes[1]), 1, 0, P.shipX + 9, P.bannerY + 8, 0.15, 0);
+        drawImageRotated(cell(csFsTSlots, playSession.chosenShipTypes[0]), 1, 0, P.shipX - 82, P.headingY + 9, 0.5, 0);
     } else if (ship >= 0) {
-        drawImageRotated(cell(csShipImageSlots, ship), 1, 0, 590, P.bannerY + 2, 0.2, 0);
-        drawImageRotated(cell(csFsTSlots, ship), 1, 0, 540, P.headingY + 9, 0.5, 0);
+        drawImageRotated(cell(csShipImageSlots, ship), 1, 0, P.shipX, P.bannerY + 2, 0.2, 0);
+        drawImageRotated(cell(csFsTSlots, ship), 1, 0, P.shipX - 50, P.headingY + 9, 0.5, 0);
     }
     drawImageRotated(cell(gameModeInfoSlots, mode), 1, 0, 323, P.bannerY + 1, 0.625, 0);
     setBlendMode(BLEND_ADD, waveValue(task->age, 6) / 3);
@@ -254,7 +255,7 @@ void drawRegistration(const CMover* task, const NameEntryPlaces& P, double shift
 void drawNameFields(CMover* task, const NameEntryPlaces& P) {
     const int lang = language();
     for (int p = 0; p < 2; ++p) {
-        const double x = p == 0 ? 60 : 380;
+        const double x = p == 0 ? P.name1X : P.name2X;
         const int caption = p == 0 ? name1pnSlots[0] : name2pnSlots[0];
         if (lang == LANGUAGE_JAPANESE || lang == LANGUAGE_POLISH) {
             drawImageRotated(caption, 1, 0, x, P.nameY, 0.625, 0);

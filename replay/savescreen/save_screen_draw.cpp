@@ -57,30 +57,30 @@ void cloudStrip(double y, double scale, double drift) {
         }
 }
 
+// The backdrop's places in the horizontal and the upright layouts.
+struct BackdropPlaces {
+    double bg1X, bg1Y, bg1Scale, bg2Y, bg3Y, bgScale;
+    double firstStripY, firstStripGrey, secondStripY, secondStripScale;
+    int secondStripPeriod;
+    bool gradation;
+};
+constexpr BackdropPlaces HORIZONTAL_BACKDROP{320, 200, 0.625, 380, 440, 0.625, 370, 216, 470, 1.75, 1680, false};
+constexpr BackdropPlaces UPRIGHT_BACKDROP{250, 94, 1.0, 529, 559, 1.3, 440, 196, 560, 2, 1920, true};
+
 }  // namespace
 
 void drawScrollingCloudBackdrop(double b) {
+    const BackdropPlaces& P = isUprightLayout(settings.screenLayout) ? UPRIGHT_BACKDROP : HORIZONTAL_BACKDROP;
     const int t = frameCounter;
-    if (!isUprightLayout(settings.screenLayout)) {
-        grey(255 * b);
-        drawImageRotated(ranBg1Slots[0], 1, 0, 320, 200, 0.625, 0);
-        drawImageRotated(ranBg2Slots[0], 1, 0, 320, 380, 0.625, 0);
-        grey(b * 216);
-        cloudStrip(370, 0.75, (t % 3600) / 10.0);
-        grey(b * 255);
-        drawImageRotated(ranBg3Slots[0], 1, 0, 320, 440, 0.625, 0);
-        cloudStrip(470, 1.75, (t % 1680) * 0.5);
-    } else {
-        grey(255 * b);
-        drawImageRotated(ranBg1Slots[0], 1, 0, 250, 94, 1.0, 0);
-        drawImageRotated(ranBg2Slots[0], 1, 0, 320, 529, 1.3, 0);
-        grey(b * 196);
-        cloudStrip(440, 0.75, (t % 3600) / 10.0);
-        grey(b * 255);
-        drawImageRotated(ranBg3Slots[0], 1, 0, 320, 559, 1.3, 0);
-        cloudStrip(560, 2, (t % 1920) * 0.5);
-        drawImageRotated(gradationSlots[0], 1, 0, 320, 230, 0.84, GRADATION_TURN);
-    }
+    grey(255 * b);
+    drawImageRotated(ranBg1Slots[0], 1, 0, P.bg1X, P.bg1Y, P.bg1Scale, 0);
+    drawImageRotated(ranBg2Slots[0], 1, 0, 320, P.bg2Y, P.bgScale, 0);
+    grey(b * P.firstStripGrey);
+    cloudStrip(P.firstStripY, 0.75, (t % 3600) / 10.0);
+    grey(b * 255);
+    drawImageRotated(ranBg3Slots[0], 1, 0, 320, P.bg3Y, P.bgScale, 0);
+    cloudStrip(P.secondStripY, P.secondStripScale, (t % P.secondStripPeriod) * 0.5);
+    if (P.gradation) drawImageRotated(gradationSlots[0], 1, 0, 320, 230, 0.84, GRADATION_TURN);
     setDrawBrightness(255, 255, 255);
     setBlendMode(BLEND_NORMAL, DARKENING_ALPHA);
     drawRectangle(0, 0, 1280, 1280, packColour(0, 0, 0), 1);

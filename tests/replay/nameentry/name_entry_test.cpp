@@ -196,10 +196,11 @@ TEST_F(NameEntry, NonStandardLivesRegisterNothingButTheStageOneUpload) {
     untilEntry();
     frame();
     EXPECT_EQ(task->onUpdate, registerNameEntryResults);
-    for (int i = 0; i < 150; ++i) frame();
-    EXPECT_EQ(task->alpha, 255);  // held to be read
+    while (task->age < 219) frame();
+    EXPECT_EQ(task->alpha, 255);  // held to be read until the age of 220
+    frame();
+    EXPECT_EQ(task->alpha, 250);
     untilSaveList();
-    EXPECT_GE(task->age, 220);
     EXPECT_EQ(steam_boards::userRank("AC_OR_I", SELF), 0);
     // Made although the run is not registered (the rule as it stands).
     EXPECT_NE(steam_boards::userRank("AC_OR_I_ST01", SELF), 0);
