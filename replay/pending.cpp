@@ -5,7 +5,4 @@
 #include "replay/replay.hpp"
 #include "frontend/frontend.hpp"
 
-void startNameEntry(int) {}                          // waits for the name entry
 void spawnRankingScreen(int) {}  // waits for the ranking screen
-void saveReplay(CMover*) {}                          // waits for the save-replay screen
-void drawSaveReplayConfirm(CMover* m) { drawMenuMessageWindow(m); }  // waits for the save-replay screen

@@ -9,8 +9,10 @@
 #include "replay/file/file.hpp"
 #include "replay/leaderboards/leaderboards.hpp"
 #include "replay/lists/lists.hpp"
+#include "replay/nameentry/nameentry.hpp"
 #include "replay/rankings/rankings.hpp"
 #include "replay/recorder/recorder.hpp"
+#include "replay/savescreen/savescreen.hpp"
 #include "replay/slots/slots.hpp"
 #include "replay/viewer/viewer.hpp"
 
@@ -21,14 +23,5 @@ class CMover;
 // --- Rankings ---
 // The ranking screen: 0 the local tables, 1 the online board.
 void spawnRankingScreen(int online);
-// The name-entry and score-registration screen; kind 0 at the end of play.
-void startNameEntry(int kind);
 
 
-
-// --- Screens after play ---
-// The save-replay screen's question page, whose sub-state picks the
-// question: 0 leave, 1 save into an empty slot, 2 overwrite.
-void saveReplay(CMover* menu);
-// The save screen's question: its list, then the message window.
-void drawSaveReplayConfirm(CMover* menu);

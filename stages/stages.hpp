@@ -50,6 +50,8 @@ void timeAttackFinishScript(StageContext& stage);
 extern int timeAttackBannerState;
 // The run time in frames, kept by the run controller.
 extern int timeAttackRunFrames;
+// The run's kill count at the end of each second of a TIME ATTACK run.
+extern int timeAttackKillsPerSecond[180];
 // The result object's step after a time-attack tally.
 void runTimeAttackResults(CMover* result);
 // The grade of the running result for the aimed-at ship's type.

@@ -136,6 +136,7 @@ void destroyMover(CMover* mover, bool release) {
     addKillScore(mover);
     if (mover->killScore != 0) {
         scoreCounters.killCount += 1;
+        scoreCounters.runKillCount += 1;
         spawnMilestonePopup(mover);
     }
     spawnStarBurstOnHit(mover);

@@ -30,6 +30,10 @@ void drawMenuHelpBox(CMover* menu, int entry);
 void drawWindowFrame(double x, double y, double width, double height, double cornerScale, double edgeScaleX,
                      double edgeScaleY);
 
+// The credit line at (x, y) when the coin settings ask for it: nothing in
+// free play (credit setting 0), else " CREDIT(S) %d" or " FREE PLAY".
+void drawCreditLine(double x, double y, double scale);
+
 // The list-menu renderer: window, rows, cursor bar, edges, owner badge,
 // help box and veil, all chosen by the current page. Sets the object's x to
 // 320 (and y to 220 on the training pages).

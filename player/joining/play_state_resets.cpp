@@ -88,6 +88,7 @@ void resetGameCounters() {
     std::fill(std::begin(scoreCounters.stageScoreLow), std::end(scoreCounters.stageScoreLow), 0);
     std::fill(std::begin(scoreCounters.stageScoreHigh), std::end(scoreCounters.stageScoreHigh), 0);
     scoreCounters.killCount = 0;
+    scoreCounters.runKillCount = 0;
     scoreCounters.itemCounters[0] = scoreCounters.itemCounters[1] = 0;
     bossFightFrames = 0;
     spawnedEnemyCount = 0;

@@ -50,6 +50,7 @@ using StageScoreWords = std::array<int, 6>;  // index min(stage, 5)
 // BOOST counters, the extends and the item counters.
 #define SCORE_COUNTERS_FIELDS(X)                                                                  \
     X(int, killCount, 0)               /* objects destroyed in the stage; raised by destroyMover */ \
+    X(int, runKillCount, 0)            /* the same over the whole run, for its ranking entry */     \
     X(int, levelCounter, 1)            /* 1..999,999 */                                             \
     X(double, levelFraction, 0.0)      /* hundredths toward the next level; may dip just below 0 */ \
     X(int, levelDisplay, 0)            /* the level the HUD shows, chasing the level counter */     \

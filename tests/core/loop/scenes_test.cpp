@@ -152,7 +152,7 @@ TEST_F(SceneTimeline, GameOverRunsTo530ThenHandsOverToTheNameEntryAndHoldsForJoi
             ASSERT_EQ(r[i].sceneFrame, i + 1);
             ASSERT_EQ(r[i].scene, gameOverScene) << "pass " << i + 1;
         }
-        EXPECT_EQ(r[529].sceneFrame, 530);
+        EXPECT_EQ(r[529].sceneFrame, 0);  // the name entry opens by clearing the pools
         EXPECT_EQ(r[529].scene, menuScene);
         EXPECT_EQ(menuOverPlay, 0);
     }

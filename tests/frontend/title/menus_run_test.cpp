@@ -180,7 +180,7 @@ TEST_F(MenusRun, PicturesOfTheMainMenuInEveryLayoutAndThreeLanguages) {
                 menu->age = 60;
                 if (s.oldReplay) {
                     menu->onUpdate = confirmReplayPlayback;
-                    menu->onDraw = drawSaveReplayConfirm;  // the message window alone
+                    menu->onDraw = drawReplayConfirmWindow;
                     menu->pattern = 0;
                     menu->vy = 0;
                 }
