@@ -6,7 +6,6 @@
 #include "frontend/frontend.hpp"
 
 void startNameEntry(int) {}                          // waits for the name entry
-void spawnRankingScreen(int) {}  // waits for the ranking screen
 void scanUserReplays() {}            // waits for the replay lists
 void scanSystemReplays() {}          // waits for the replay lists
 // waits for the replay lists: cancel goes back to the main page

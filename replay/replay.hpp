@@ -9,6 +9,7 @@
 #include "replay/file/file.hpp"
 #include "replay/leaderboards/leaderboards.hpp"
 #include "replay/rankings/rankings.hpp"
+#include "replay/rankingscreen/rankingscreen.hpp"
 #include "replay/recorder/recorder.hpp"
 #include "replay/slots/slots.hpp"
 #include "replay/viewer/viewer.hpp"
@@ -18,8 +19,6 @@ class CMover;
 
 
 // --- Rankings ---
-// The ranking screen: 0 the local tables, 1 the online board.
-void spawnRankingScreen(int online);
 // The name-entry and score-registration screen; kind 0 at the end of play.
 void startNameEntry(int kind);
 
