@@ -23,6 +23,8 @@
 #include "frontend/fighterselect/fighterselect.hpp"
 // The options and key settings pages' shared rules.
 #include "frontend/options/options.hpp"
+// The pause menu.
+#include "frontend/pause/pause.hpp"
 
 class CMover;
 class CMyShip;
@@ -48,8 +50,6 @@ VANTACORE_RECORD(MenuChoices, MENU_CHOICES_FIELDS)
 extern MenuChoices menuChoices;
 
 
-// The in-game pause object for the player.
-void spawnPauseMenu(int player);
 
 // --- Pages named across rooms ---
 // The main menu, the pause and the shared drawing name them (the options
@@ -67,14 +67,9 @@ void updateTrainingMenuOpening(CMover* menu);
 void updateTrainingMenuPage(CMover* menu);
 void updateTrainingStartWait(CMover* menu);
 void updateTrainingMenuClosing(CMover* menu);
-void updatePauseOpening(CMover* menu);
-void updatePausePage(CMover* menu);
-void updatePauseClosing(CMover* menu);
-void updatePauseConfirmPage(CMover* menu);
 // The training menu's draw: the shared menu drawing under another name.
 void drawTrainingMenu(CMover* menu);
-// The confirm pages' draws: the shared drawing, then the message window.
-void drawPauseConfirmPage(CMover* menu);
+// The resolution confirm's draw: the shared drawing, then the message window.
 void drawResolutionConfirmPage(CMover* menu);
 // The row locks of the value pages; the shared drawing greys locked rows.
 bool screenPageRowLocked(const CMover* menu, int row);
@@ -91,10 +86,6 @@ void describeSoundPageRow(CMover* menu, MenuRowLook& row);
 void describeTrainingPageRow(CMover* menu, MenuRowLook& row);
 
 // --- Words and services of the screens after play ---
-// The replay list as it stood when a playback started from it.
-extern int replayListSavedCursor;
-extern int replayListSavedScroll;
-extern unsigned char replayListWasSystem;
 // Starts the scrolling staff roll (frees the stage image groups).
 void startStaffRoll(double x, double y);
 // The all-clear transition: a 600-frame fade that frees the stage images and

@@ -8,6 +8,8 @@
 // data/config0003.dat; an exact match wins over a case-folded one.
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 // Reads up to `size` bytes from the start of the file into `buffer`. Returns
 // the number of bytes read (fewer when the file is shorter), or -1 when the
@@ -38,3 +40,10 @@ struct FolderEntry {
 // order (case-folded, then byte order), so every machine lists the same
 // folder the same way. Returns false when the folder cannot be listed.
 bool listFolder(const char* path, const std::function<void(const FolderEntry& entry)>& visit);
+
+// The names of the files "FOLDER*.EXTENSION" of a folder, as the replay lists
+// scan it: a "\\" is added to the folder unless it ends with one; folders are
+// skipped; each name keeps its extension (matched without regard to ASCII
+// case) and has no path. Names are appended to `names` in listing order.
+// False, appending nothing, when the folder cannot be listed.
+bool listReplayFolder(const char* folder, const char* extension, std::vector<std::string>& names);

@@ -12,7 +12,9 @@ int timeAttackBannerState = 0;                 // waits for the time-attack wave
 int timeAttackRunFrames = 0;                   // waits for the time-attack run controller
 void runTimeAttackResults(CMover*) {}          // waits for the time-attack results
 const char* timeAttackRankGrade() { return ""; }  // waits for the time-attack results
+const char* playRankGradeForScore(std::uint64_t, int) { return ""; }  // waits for the time-attack results
 void stage4PreBossSection(StageContext&) {}  // waits for the stage-4 script
+void stage3BossSection(StageContext&) {}     // waits for the stage-3 script
 void stage2MidBossInterlude(StageContext&) {}      // waits for the stage-2 script
 void stage5ExtraBossFight(StageContext&) {}        // waits for the stage-5 late sections
 void stage5ExtraBossSecondFight(StageContext&) {}  // waits for the stage-5 late sections

@@ -1,5 +1,6 @@
 #pragma once
 // Stages: the public names of the subsystem.
+#include <cstdint>
 
 // The context record, the stage words, the crossing tests, the stage start
 // and the returns to the menus.
@@ -26,6 +27,8 @@ void noOperationScript(StageContext& stage);
 // The stage-4 section between its mid-boss and its boss; enemies compare
 // the current screen with it.
 void stage4PreBossSection(StageContext& stage);
+// The stage-3 boss section; the large rafflesia frees its images in it.
+void stage3BossSection(StageContext& stage);
 // Sections the backgrounds compare the current script with.
 void stage2MidBossInterlude(StageContext& stage);
 void stage5ExtraBossFight(StageContext& stage);
@@ -51,6 +54,8 @@ extern int timeAttackRunFrames;
 void runTimeAttackResults(CMover* result);
 // The grade of the running result for the aimed-at ship's type.
 const char* timeAttackRankGrade();
+// The grade of a stored time-attack score (high x 10^8 + low) for a ship type.
+const char* playRankGradeForScore(std::uint64_t score, int shipType);
 // The stage result.
 #include "stages/clear/clear.hpp"
 // The enemy dispatchers.

@@ -21,6 +21,7 @@
 
 #include "core/loop/loop.hpp"
 #include "core/world/world.hpp"
+#include "frontend/frontend.hpp"
 #include "replay/replay.hpp"
 #include "platform/backend.hpp"
 #include "platform/files.hpp"
@@ -77,12 +78,19 @@ Options:
                        the recording stops, or after the last pass while it
                        still records
   --verify-replay PATH play the replay file headless: nothing is rasterised,
-                       every draw routine runs; the scripted scene
-                       (--scripted-play) plays on its inputs. The run ends
-                       at --frames, or earlier when the playback ends;
-                       without --frames the scripted scene ends once its last
-                       recorded event has passed. Exit code 1 when the file
-                       is refused
+                       every draw routine runs. Once the title waits for
+                       PRESS START the replay's game starts as the replay
+                       list starts it, with the header's mode, ships and
+                       rules; with --scripted-play the scripted scene plays
+                       on its inputs instead. The run ends at --frames, or
+                       earlier when the playback ends (a game played back
+                       to its end runs on until the replay list is back);
+                       without --frames it also ends once the last recorded
+                       event has passed. Exit code 1 when the file is refused
+  --digest-from-replay with --digest: write only the passes from the first
+                       recorded or played replay frame on, numbered from 1
+                       there, so a recording and its playback compare line by
+                       line however they reached the game
   --boss-fight MODE    once the menus are up, fight the stage-1 boss alone in
                        game mode MODE (0..3) with one autopiloted ship; the
                        fight's result is printed at the end
@@ -150,11 +158,25 @@ bool openOutput(const std::string& path, std::FILE*& file) {
     return file != nullptr;
 }
 
-// The replay file image, or false when it cannot be read or is refused.
-bool readReplayImage(const std::string& path, std::string& bytes) {
+// Installs the replay file's events and returns its header; false when the
+// file cannot be read or is refused.
+bool readReplayImage(const std::string& path, ReplayHeader& header) {
+    std::string bytes;
     if (!readFile(path, bytes)) return false;
-    ReplayHeader header{};
     return installReplayEvents(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), header);
+}
+
+// The title waits for PRESS START: the run state is reset, as when a player
+// comes back to the menus and opens the replay list.
+bool titleIsWaiting() {
+    const CMover* title = findTitleObject();
+    return title != nullptr && title->onUpdate == updatePressStartWait;
+}
+
+bool replayListIsBack() {
+    for (const CMover& m : world.menuSpritePool)
+        if (m.state == MOVER_LIVE && isReplayListObject(&m)) return true;
+    return false;
 }
 
 bool writeRecordedReplay(const std::string& path) {
@@ -195,6 +217,7 @@ int main(int argc, char** argv) {
     std::string digestPath;
     std::string detailPath;
     bool detailFields = false;
+    bool digestFromReplay = false;
     bool scriptedPlay = false;
     ScriptedShips scriptedShips = SHIPS_AUTOPILOT;
     int bossFightMode = -1;
@@ -263,6 +286,8 @@ int main(int argc, char** argv) {
             if (!takeValue(digestPath) || digestPath.empty()) return usageError("--digest needs a file or -");
         } else if (arg == "--digest-detail") {
             if (!takeValue(detailPath) || detailPath.empty()) return usageError("--digest-detail needs a file or -");
+        } else if (arg == "--digest-from-replay" && noValue()) {
+            digestFromReplay = true;
         } else if (arg == "--digest-fields" && noValue()) {
             detailFields = true;
         } else if (arg == "--compare" && noValue()) {
@@ -314,12 +339,10 @@ int main(int argc, char** argv) {
     const bool verifying = !verifyReplayPath.empty();
     if (scriptedPlay && bossFightMode >= 0) return usageError("--boss-fight and --scripted-play exclude each other");
     if (verifying && bossFightMode >= 0) return usageError("--boss-fight and --verify-replay exclude each other");
-    // A stored replay starts its game from the replay list, which is not
-    // part of this runner yet: the scripted scene is what it can play.
-    if (verifying && !scriptedPlay) return usageError("--verify-replay needs --scripted-play");
+    if (digestFromReplay && digestPath.empty()) return usageError("--digest-from-replay needs --digest");
+    ReplayHeader verifiedHeader{};
     if (verifying) {
-        std::string image;
-        if (!readReplayImage(verifyReplayPath, image)) {
+        if (!readReplayImage(verifyReplayPath, verifiedHeader)) {
             std::cerr << "vantacore-headless: the replay " << verifyReplayPath << " is refused\n";
             return 1;
         }
@@ -327,6 +350,7 @@ int main(int argc, char** argv) {
         if (options.screenshots.empty()) options.noDraw = true;
         if (scriptedPlay) scriptedShips = SHIPS_FROM_INPUT;  // the replay's inputs fly the ships
     }
+    bool verifyRefused = false;
     // Recording passes seen, and whether the recording was saved.
     bool recorded = false;
     bool saved = false;
@@ -335,10 +359,22 @@ int main(int argc, char** argv) {
         bool started = false;
         const std::uint32_t lastEvent = lastReplayEventFrame();
         const bool passesGiven = options.frameLimit >= 0;
-        options.afterPresent = [&, digestFile, detailFile, detailFields, scriptedPlay, scriptedShips, verifying,
-                                lastEvent, passesGiven, started](int pass) mutable {
-            if (digestFile != nullptr)
-                std::fprintf(digestFile, "%d %016llx\n", pass, static_cast<unsigned long long>(stateDigest(world)));
+        bool playbackOver = false;
+        int passesAfterPlayback = 0;
+        int firstReplayPass = 0;
+        options.afterPresent = [&, digestFile, detailFile, detailFields, digestFromReplay, scriptedPlay, scriptedShips,
+                                verifying, lastEvent, passesGiven, started, playbackOver, passesAfterPlayback,
+                                firstReplayPass](int pass) mutable {
+            // The run's own replay: a recording, or the playback of events
+            // (not the demonstration's slot stream).
+            const bool replayRuns = replayState.replayFrame >= 1 &&
+                                    (replaySession.replayMode == REPLAY_RECORDING ||
+                                     (replaySession.replayMode == REPLAY_PLAYBACK && replayState.replayEventsActive != 0));
+            if (firstReplayPass == 0 && replayRuns) firstReplayPass = pass;
+            if (digestFile != nullptr && (!digestFromReplay || firstReplayPass != 0)) {
+                const int line = digestFromReplay ? pass - firstReplayPass + 1 : pass;
+                std::fprintf(digestFile, "%d %016llx\n", line, static_cast<unsigned long long>(stateDigest(world)));
+            }
             if (detailFile != nullptr) std::fputs(stateDigestReport(world, pass, detailFields).c_str(), detailFile);
             if (!saveReplayPath.empty() && !saved) {
                 if (replaySession.replayMode == REPLAY_RECORDING) recorded = true;
@@ -348,17 +384,37 @@ int main(int argc, char** argv) {
                 }
             }
             if (verifying && started) {
-                const bool over = replaySession.replayMode != REPLAY_PLAYBACK ||
-                                  (scriptedPlay && !passesGiven && static_cast<std::uint32_t>(replayState.replayFrame) > lastEvent);
-                if (over) endHeadlessRunAfterPass(pass);
+                const bool inputsEnded =
+                    !passesGiven && static_cast<std::uint32_t>(replayState.replayFrame) > lastEvent;
+                if (scriptedPlay) {
+                    if (replaySession.replayMode != REPLAY_PLAYBACK || inputsEnded) endHeadlessRunAfterPass(pass);
+                } else if (playbackOver) {
+                    // The game comes back to the replay list, as after any playback.
+                    constexpr int LIST_RETURN_PASSES = 300;
+                    if (replayListIsBack() || ++passesAfterPlayback > LIST_RETURN_PASSES) endHeadlessRunAfterPass(pass);
+                } else if (firstReplayPass != 0 && replaySession.replayMode != REPLAY_PLAYBACK) {
+                    playbackOver = true;
+                } else if (firstReplayPass != 0 && inputsEnded) {
+                    endHeadlessRunAfterPass(pass);
+                }
             }
-            if (!started && world.scene == menuScene) {
+            if (!started && verifying && !scriptedPlay && world.scene == menuScene && titleIsWaiting()) {
+                // The replay list's start of a playback, on the file's header.
+                startReplayPlayback(false);
+                started = startReplayGame(verifiedHeader, 0);
+                if (!started) {
+                    verifyRefused = true;
+                    std::cerr << "vantacore-headless: the replay " << verifyReplayPath << " names no player\n";
+                    endHeadlessRunAfterPass(pass);
+                }
+            }
+            if (!started && scriptedPlay && world.scene == menuScene) {
                 if (verifying) {
                     startReplayPlayback(false);
                     placeInputDisplay();
                 }
-                if (scriptedPlay) startScriptedPlay(world, scriptedShips);
-                started = verifying || scriptedPlay;
+                startScriptedPlay(world, scriptedShips);
+                started = true;
             }
             if (bossFightMode >= 0 && !started && world.scene == menuScene) {
                 startBossFight(world, bossFightMode);
@@ -397,7 +453,7 @@ int main(int argc, char** argv) {
                   << ", parts broken " << r.partsBroken << " (first at " << r.firstBreakFrame << ")\n";
     }
     std::cerr << "vantacore-headless: " << currentPassIndex() << " passes, the game returned " << result << "\n";
-    if (saveFailed) return 1;
+    if (saveFailed || verifyRefused) return 1;
     if (result == 0) return 0;
     if (result < 0 || result > 255) return 1;
     return result;

@@ -10,6 +10,7 @@
 #include "core/loop/loop.hpp"
 #include "core/mover/mover.hpp"
 #include "core/settings/settings.hpp"
+#include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
 #include "platform/draw.hpp"
@@ -38,6 +39,11 @@ void silenceShip(CMyShip* ship) {
 }
 
 void startPlay(CMover* f) {
+    // The run's serials, from its first object on, do not depend on the
+    // menus visited before it, so a replay's playback takes the recording's.
+    serialCounter = 0;
+    world.ship1.height = world.ship2.height = 0;  // nor the ships' height, which their init keeps,
+    seedRandom(0);  // nor the draws of the transition before the stage seeds the generator
     world.scene = framedPlayScene;
     stageProgress.stageNumber = 0;
     initPlayerShip(&world.ship1, world.ship1.shipType, world.ship1.input);

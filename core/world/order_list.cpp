@@ -25,3 +25,10 @@ void OrderList::remove(CMover* record) {
         }
     }
 }
+
+void relinkAtBack(OrderList& list, CMover* record) {
+    unlinkFromOrderList(record);
+    list.remove(record);
+    list.pushBack(record);
+    record->orderList = &list;
+}

@@ -32,6 +32,11 @@ struct OrderList {
     void remove(CMover* record);
 };
 
+// Lists the record once more, at the back of the list, whether it was in
+// no list (released: a revived record), in this one or in another; it is
+// never listed twice, so it is drawn once a frame.
+void relinkAtBack(OrderList& list, CMover* record);
+
 // --- The world and its pools ---
 struct World;
 using SceneFunction = void (*)(World& world);

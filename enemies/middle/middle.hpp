@@ -1,8 +1,11 @@
 #pragma once
-// The middle enemies of the 16-record pool that roll in closed and unfold:
-// the rolling pod (middle enemy 01), which cannot be destroyed until it has
-// opened, and the star fortress (middle enemy 02), which opens eight gun
-// ports and a turret and sinks as a burning wreck when destroyed.
+// The middle enemies. Of the 16-record pool: the rolling pod (middle enemy
+// 01), which cannot be destroyed until it has opened; the star fortress
+// (middle enemy 02), which opens eight gun ports and a turret and sinks as
+// a burning wreck when destroyed; the descending craft (middle enemy 14)
+// with its aiming turret. Of the 8-record pool: the warship (middle enemy
+// 12) with its missile salvos and four mini cannons, which sinks when
+// destroyed. And the middle tank, a ground tank on a scripted route.
 #include "core/mover/mover.hpp"
 
 // --- Middle enemy 01 ---
@@ -44,3 +47,33 @@ extern const int middleEnemy02TurretMuzzleX[32];
 extern const int middleEnemy02TurretMuzzleY[32];
 // The stage-1 scroll ranges over water, where the wreck ends in splashes.
 bool isMiddleEnemy02WreckOverWater(double scroll);
+
+// --- Middle enemy 12 ---
+// Rises from the bottom edge, untouchable until above y 190; nothing when
+// the 8-record pool is full. A full part pool leaves a cannon's slot empty.
+void spawnMiddleEnemy12(double x, double y, double vx, double vy);
+void spawnMiddleEnemy12Cannon(CMover* parent, int slot, double dx, double dy);
+void riseMiddleEnemy12(CMover* warship);
+void cruiseMiddleEnemy12(CMover* warship);
+void drawMiddleEnemy12(CMover* warship);
+// Paid at once; the record becomes the sinking wreck.
+void destroyMiddleEnemy12(CMover* warship);
+void updateMiddleEnemy12Cannon(CMover* cannon);
+
+// --- Middle enemy 14 ---
+// The dispatcher's map position and two values as the velocity. Nothing
+// when the 16-record pool is full.
+void spawnMiddleEnemy14(double x, double y, double vx, double vy);
+// Into the craft's child slot 0.
+void spawnMiddleEnemy14Turret(CMover* parent, double dx, double dy);
+void moveMiddleEnemy14(CMover* craft);
+void drawMiddleEnemy14(CMover* craft);
+void destroyMiddleEnemy14(CMover* craft);
+void updateMiddleEnemy14Turret(CMover* turret);
+
+// --- The middle tank ---
+// The behaviour routine runs once a frame after the motion step; direction
+// in radians, speed in pixels a frame. Nothing when largeEnemyPool is full.
+void spawnMiddleTank01(MoverCallback behaviour, double x, double y, double direction, double speed);
+void updateMiddleTank01(CMover* tank);
+void destroyMiddleTank01(CMover* tank);

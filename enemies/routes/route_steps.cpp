@@ -1,3 +1,4 @@
+#include "core/draw/draw.hpp"
 #include "core/sim/sim.hpp"
 #include "enemies/routes/routes.hpp"
 
@@ -12,6 +13,25 @@ void writeCollision(CMover* m, const RouteStep& s) {
         m->noCollision = 1;
     else if (s.to != ROUTE_ALWAYS_TO)
         m->noCollision = 0;  // a window from a never resets
+}
+
+constexpr int GROUND_LAYER = 5;
+constexpr int NUDGE_AGE = 160;
+
+// The walkers become touchable and draw their turret from the given age.
+void switchDraw(CMover* m, int fromAge) {
+    if (m->age >= fromAge) {
+        m->noCollision = 0;
+        m->onDraw = drawDamageFlashWithChild;
+    } else {
+        m->noCollision = 1;
+    }
+}
+
+// The draw is made in every frame of the walker's life, used or not.
+void nudge(CMover* m) {
+    const int r = randomUpTo(-40) + 20;  // -19..19 tenths of a degree
+    if (m->age == NUDGE_AGE || m->age == NUDGE_AGE + 1) turnAndSetVelocity(m, r / 10.0 * SINGLE_PI / 180);
 }
 
 void face(CMover* m, int column) {
@@ -80,6 +100,25 @@ void runRouteSteps(CMover* m, const RouteStep* steps, int count) {
                 break;
             case ROUTE_CALL:
                 s.call(m);
+                break;
+            case ROUTE_GROUND:
+                m->drawLayer = GROUND_LAYER;
+                m->height = 0;
+                break;
+            case ROUTE_SWITCH_DRAW:
+                switchDraw(m, static_cast<int>(s.value));
+                break;
+            case ROUTE_NUDGE:
+                nudge(m);
+                break;
+            case ROUTE_RELEASE_BELOW:
+                if (m->y > s.value) m->release();
+                break;
+            case ROUTE_RELEASE_LEFT_OF:
+                if (m->x < s.value) m->release();
+                break;
+            case ROUTE_INTERVAL:
+                m->animSpeed = s.value;
                 break;
             case ROUTE_NO_COLLISION:
                 break;

@@ -25,6 +25,12 @@ enum RouteStepKind : int {
     ROUTE_SCALE_VY,        // vy *= value
     ROUTE_SCALE_VELOCITY,  // vx, vy *= value
     ROUTE_CALL,            // a step of the routine's own
+    ROUTE_GROUND,          // drawLayer 5 and height 0 (the shadow goes under the walker)
+    ROUTE_SWITCH_DRAW,     // from age value on collision and the draw with the first child, untouchable before
+    ROUTE_NUDGE,           // a random draw every frame; a turn by it (tenths of a degree) at ages 160 and 161
+    ROUTE_RELEASE_BELOW,   // the virtual release while y > value
+    ROUTE_RELEASE_LEFT_OF, // the virtual release while x < value
+    ROUTE_INTERVAL,        // animSpeed := value
 };
 
 constexpr int ROUTE_ALWAYS_FROM = -2147483647;
@@ -82,8 +88,33 @@ void stage2EnemyMove18(CMover* enemy);
 void stage2EnemyMove19(CMover* enemy);
 void stage2EnemyMove20(CMover* enemy);
 
-// The routines of stages 1 and 2 with their step lists, in number order.
+void stage3EnemyMove1(CMover* enemy);
+void stage3EnemyMove2(CMover* enemy);
+void stage3EnemyMove3(CMover* enemy);
+void stage3EnemyMove4(CMover* enemy);
+void stage3EnemyMove5(CMover* enemy);
+void stage3EnemyMove6(CMover* enemy);
+void stage3EnemyMove7(CMover* enemy);
+void stage3EnemyMove8(CMover* enemy);
+void stage3EnemyMove9(CMover* enemy);
+void stage3EnemyMove10(CMover* enemy);
+void stage3EnemyMove11(CMover* enemy);
+void stage3EnemyMove12(CMover* enemy);
+void stage3EnemyMove13(CMover* enemy);
+void stage3EnemyMove14(CMover* enemy);
+void stage3EnemyMove15(CMover* enemy);
+void stage3EnemyMove16(CMover* enemy);
+void stage3EnemyMove17(CMover* enemy);
+void stage3EnemyMove18(CMover* enemy);
+void stage3EnemyMove19(CMover* enemy);
+void stage3EnemyMove20(CMover* enemy);
+void stage3EnemyMove21(CMover* enemy);
+void stage3EnemyMove22(CMover* enemy);
+
+// The routines of stages 1 to 3 with their step lists, in number order.
 constexpr int STAGE1_ROUTE_COUNT = 7;
 constexpr int STAGE2_ROUTE_COUNT = 20;
+constexpr int STAGE3_ROUTE_COUNT = 22;
 extern const RouteTable stage1Routes[STAGE1_ROUTE_COUNT];
 extern const RouteTable stage2Routes[STAGE2_ROUTE_COUNT];
+extern const RouteTable stage3Routes[STAGE3_ROUTE_COUNT];

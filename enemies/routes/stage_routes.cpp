@@ -1,5 +1,5 @@
-// The routines the scripts of stages 1 and 2 attach to their tanks, ships
-// and big tanks. Turn rates are the decimal constants the paths were made
+// The routines the scripts of stages 1 to 3 attach to their tanks, walkers,
+// ships and big tanks. Turn rates are the decimal constants the paths were made
 // with (0.017453293 is one degree); they must not be recomputed from pi.
 #include <iterator>
 
@@ -21,6 +21,17 @@ constexpr RouteStep untouchable(int a, int b) { return {ROUTE_NO_COLLISION, a, b
 constexpr RouteStep untouchableFrom(int a) { return {ROUTE_NO_COLLISION, a, FOREVER, 0, 0, 0, nullptr}; }
 constexpr RouteStep releaseAfter(int n) { return {ROUTE_RELEASE, n + 1, FOREVER, 0, 0, 0, nullptr}; }
 constexpr RouteStep call(MoverCallback f, int a, int b) { return {ROUTE_CALL, a, b, 0, 0, 0, f}; }
+constexpr RouteStep layer(int l) { return {ROUTE_LAYER, FROM_START, FOREVER, double(l), 0, 0, nullptr}; }
+constexpr RouteStep stopAt(int a) { return {ROUTE_STOP, a, a, 0, 0, 0, nullptr}; }
+constexpr RouteStep ground() { return {ROUTE_GROUND, 1, 1, 0, 0, 0, nullptr}; }
+constexpr RouteStep switchDrawAt(int a) { return {ROUTE_SWITCH_DRAW, FROM_START, FOREVER, double(a), 0, 0, nullptr}; }
+constexpr RouteStep nudge() { return {ROUTE_NUDGE, FROM_START, FOREVER, 0, 0, 0, nullptr}; }
+constexpr RouteStep releaseAt(int a) { return {ROUTE_RELEASE, a, a, 0, 0, 0, nullptr}; }
+constexpr RouteStep releaseBelow(int y) { return {ROUTE_RELEASE_BELOW, FROM_START, FOREVER, double(y), 0, 0, nullptr}; }
+constexpr RouteStep releaseLeftOf(int x) {
+    return {ROUTE_RELEASE_LEFT_OF, FROM_START, FOREVER, double(x), 0, 0, nullptr};
+}
+constexpr RouteStep interval(double v, int a, int b) { return {ROUTE_INTERVAL, a, b, v, 0, 0, nullptr}; }
 
 // The armoured ship's box, set every frame.
 void armouredShipBox(CMover* m) {
@@ -129,6 +140,95 @@ constexpr RouteStep S2M19[] = {untouchableBelow(50), sway(), turn(DEG, 150, 180)
 constexpr RouteStep S2M20[] = {call(armouredShipBox, FROM_START, FOREVER), untouchableBelow(50),
                                call(armouredShipSettle, 50, FOREVER), sway()};
 
+// Stage 3: the walkers. Position tests come after every turn and shake.
+constexpr RouteStep WALK = rumble(0, 1000);
+constexpr RouteStep S3M1[] = {ground(), WALK, turn(-DEG, 30, 170), turn(-DEG, 215, 245), releaseAfter(290)};
+constexpr RouteStep S3M2[] = {ground(),
+                              WALK,
+                              turn(-DEG, 40, 110),
+                              turn(-DEG, 150, 210),
+                              turn(-0.034906585, 210, 230),
+                              releaseAfter(320)};
+constexpr RouteStep S3M3[] = {ground(),
+                              WALK,
+                              turn(-DEG, 70, 130),
+                              turn(-DEG, 180, 258),
+                              turn(-0.034906585, 370, 425),
+                              untouchableFrom(429),
+                              releaseAfter(460)};
+constexpr RouteStep S3M4[] = {ground(),           WALK, turn(-DEG, 60, 100), turn(DEG, 180, 210), turn(DEG, 300, 330),
+                              releaseAfter(450)};
+constexpr RouteStep S3M5[] = {rumble(0, 49), stopAt(50)};
+constexpr RouteStep S3M6[] = {rumble(0, 99), stopAt(100)};
+constexpr RouteStep S3M7[] = {ground(),
+                              WALK,
+                              turn(DEG, 100, 110),
+                              turn(-DEG, 200, 220),
+                              turn(DEG, 300, 310),
+                              turn(-DEG, 330, 340),
+                              releaseAfter(450)};
+constexpr RouteStep S3M8[] = {ground(),           layer(5),          WALK, turn(DEG, 250, 263), turn(-DEG, 330, 333),
+                              releaseBelow(544), releaseLeftOf(42)};
+constexpr RouteStep S3M9[] = {ground(), layer(5), WALK, turn(0.0017453293005625407, 150, 250), turn(DEG, 295, 310)};
+constexpr RouteStep S3M10[] = {ground(),
+                               layer(3),
+                               WALK,
+                               {ROUTE_NO_COLLISION, FROM_START, 99, 0, 231, 304, nullptr},
+                               turn(-DEG, 230, 240),
+                               turn(-DEG, 365, 405),
+                               releaseBelow(544)};
+constexpr RouteStep S3M11[] = {ground(),
+                               layer(3),
+                               WALK,
+                               untouchableBelow(40),
+                               turn(-DEG, 80, 90),
+                               turn(DEG, 135, 140),
+                               turn(-DEG, 200, 203),
+                               turn(-DEG, 235, 238),
+                               turn(DEG, 365, 375),
+                               turn(-DEG, 460, 465),
+                               turn(-DEG, 480, 490),
+                               releaseLeftOf(42)};
+constexpr RouteStep S3M12[] = {ground(),
+                               layer(5),
+                               WALK,
+                               turn(DEG, 140, 145),
+                               turn(-DEG, 190, 210),
+                               turn(DEG, 220, 225),
+                               turn(-DEG, 240, 255),
+                               releaseBelow(544)};
+constexpr RouteStep S3M13[] = {ground(), layer(3), WALK, turn(-DEG, 145, 160), untouchable(241, 316),
+                               releaseBelow(576)};
+constexpr RouteStep S3M14[] = {ground(),
+                               layer(3),
+                               WALK,
+                               untouchable(129, 169),
+                               turn(-DEG, 50, 60),
+                               turn(-DEG, 115, 123),
+                               turn(0.0034906586011250814, 215, 250),
+                               turn(DEG, 310, 320),
+                               turn(DEG, 345, 370)};
+constexpr RouteStep S3M15[] = {ground(),
+                               layer(3),
+                               WALK,
+                               turn(-DEG, 70, 85),
+                               turn(DEG, 175, 180),
+                               turn(-DEG, 270, 285),
+                               turn(DEG, 305, 312),
+                               turn(-DEG, 350, 357),
+                               releaseBelow(544),
+                               releaseLeftOf(42)};
+constexpr RouteStep S3M16[] = {layer(7), rumble(FROM_START, 189), interval(5, FROM_START, 189), stopAt(190),
+                               releaseBelow(544)};
+constexpr RouteStep S3M17[] = {WALK, layer(3), switchDrawAt(100)};
+constexpr RouteStep S3M18[] = {WALK, layer(3), switchDrawAt(100), turn(DEG, 160, 200), releaseAt(350)};
+constexpr RouteStep S3M19[] = {WALK, layer(3), switchDrawAt(100), turn(0.008726646502812704, 160, 200),
+                               releaseAt(800)};
+constexpr RouteStep S3M20[] = {WALK, layer(3), switchDrawAt(100), turn(-0.008726646502812704, 160, 200),
+                               releaseAt(800)};
+constexpr RouteStep S3M21[] = {WALK, layer(3), switchDrawAt(100), turn(-DEG, 160, 200), releaseAt(350)};
+constexpr RouteStep S3M22[] = {WALK, turn(DEG, 160, 200), nudge(), releaseAt(400)};
+
 }  // namespace
 
 #define VANTACORE_ROUTE(name, steps) \
@@ -160,6 +260,28 @@ VANTACORE_ROUTE(stage2EnemyMove17, S2M17)
 VANTACORE_ROUTE(stage2EnemyMove18, S2M18)
 VANTACORE_ROUTE(stage2EnemyMove19, S2M19)
 VANTACORE_ROUTE(stage2EnemyMove20, S2M20)
+VANTACORE_ROUTE(stage3EnemyMove1, S3M1)
+VANTACORE_ROUTE(stage3EnemyMove2, S3M2)
+VANTACORE_ROUTE(stage3EnemyMove3, S3M3)
+VANTACORE_ROUTE(stage3EnemyMove4, S3M4)
+VANTACORE_ROUTE(stage3EnemyMove5, S3M5)
+VANTACORE_ROUTE(stage3EnemyMove6, S3M6)
+VANTACORE_ROUTE(stage3EnemyMove7, S3M7)
+VANTACORE_ROUTE(stage3EnemyMove8, S3M8)
+VANTACORE_ROUTE(stage3EnemyMove9, S3M9)
+VANTACORE_ROUTE(stage3EnemyMove10, S3M10)
+VANTACORE_ROUTE(stage3EnemyMove11, S3M11)
+VANTACORE_ROUTE(stage3EnemyMove12, S3M12)
+VANTACORE_ROUTE(stage3EnemyMove13, S3M13)
+VANTACORE_ROUTE(stage3EnemyMove14, S3M14)
+VANTACORE_ROUTE(stage3EnemyMove15, S3M15)
+VANTACORE_ROUTE(stage3EnemyMove16, S3M16)
+VANTACORE_ROUTE(stage3EnemyMove17, S3M17)
+VANTACORE_ROUTE(stage3EnemyMove18, S3M18)
+VANTACORE_ROUTE(stage3EnemyMove19, S3M19)
+VANTACORE_ROUTE(stage3EnemyMove20, S3M20)
+VANTACORE_ROUTE(stage3EnemyMove21, S3M21)
+VANTACORE_ROUTE(stage3EnemyMove22, S3M22)
 #undef VANTACORE_ROUTE
 
 #define VANTACORE_ROUTE_ROW(name, steps) \
@@ -180,4 +302,27 @@ const RouteTable stage2Routes[STAGE2_ROUTE_COUNT] = {
     VANTACORE_ROUTE_ROW(stage2EnemyMove15, S2M15), VANTACORE_ROUTE_ROW(stage2EnemyMove16, S2M16),
     VANTACORE_ROUTE_ROW(stage2EnemyMove17, S2M17), VANTACORE_ROUTE_ROW(stage2EnemyMove18, S2M18),
     VANTACORE_ROUTE_ROW(stage2EnemyMove19, S2M19), VANTACORE_ROUTE_ROW(stage2EnemyMove20, S2M20)};
+const RouteTable stage3Routes[STAGE3_ROUTE_COUNT] = {
+    VANTACORE_ROUTE_ROW(stage3EnemyMove1, S3M1),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove2, S3M2),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove3, S3M3),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove4, S3M4),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove5, S3M5),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove6, S3M6),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove7, S3M7),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove8, S3M8),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove9, S3M9),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove10, S3M10),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove11, S3M11),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove12, S3M12),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove13, S3M13),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove14, S3M14),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove15, S3M15),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove16, S3M16),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove17, S3M17),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove18, S3M18),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove19, S3M19),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove20, S3M20),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove21, S3M21),
+    VANTACORE_ROUTE_ROW(stage3EnemyMove22, S3M22)};
 #undef VANTACORE_ROUTE_ROW

@@ -40,3 +40,17 @@ extern const int zakoTank03MuzzleRightX[32];
 extern const int zakoTank03MuzzleRightY[32];
 extern const int zakoTank03MuzzleCentreX[32];
 extern const int zakoTank03MuzzleCentreY[32];
+
+// --- The parachute tank ---
+// A Tank01 hull falling under a parachute in smallEnemyPool (front of its
+// list), its turret in enemyPartPool; it sways, its turret tracks the ship
+// without firing, and low on the screen it blows up where it lands on a
+// large enemy or a foreign part, paying nothing. Nothing when the pool is
+// full; a full turret pool leaves no turret.
+void spawnTank01Listed(double x, double y, double vx, double vy);
+void spawnTank01ListedCannon(CMover* tank);
+void updateTank01Listed(CMover* tank);
+void drawTank01Listed(CMover* tank);
+void destroyTank01Listed(CMover* tank);
+void updateTank01ListedCannon(CMover* turret);
+void destroyTank01ListedCannon(CMover* turret);

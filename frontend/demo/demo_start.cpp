@@ -5,6 +5,7 @@
 #include "assets/groups/groups.hpp"
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"
+#include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
 #include "frontend/demo/demo.hpp"
 #include "frontend/select/select.hpp"
@@ -56,6 +57,9 @@ void resetBreakHud() {
 void handOverToStage1(CMover* demo) {
     const unsigned char savedNovice = demo->kind;
     demo->release();
+    serialCounter = 0;  // as every game start: the run's serials do not depend on the menus,
+    world.ship1.height = world.ship2.height = 0;  // nor the ships' height, which their init keeps,
+    seedRandom(0);  // nor the draws of the transition before the stage seeds the generator
     world.scene = framedPlayScene;
     stageProgress.stageNumber = 0;
     for (CMyShip* ship : {&world.ship1, &world.ship2}) initPlayerShip(ship, ship->shipType, ship->input);

@@ -40,7 +40,7 @@ void openPage(CMover* menu, MoverCallback page, int panelFlag, int& cursor, int 
 void openReplayList(CMover* menu, int row, MoverCallback page, void (*scan)(), int& cursor) {
     setAsyncLoading(0);
     menu->onUpdate = page;
-    menu->onDraw = drawReplayConfirm;
+    menu->onDraw = drawReplayListPages;
     menuDecideStep(menu, row);
     scan();  // the folder is read while loading runs in the foreground
     setMenuPanelFlag(menu, PANEL_OPENING);

@@ -43,12 +43,13 @@ PanelEdges panelEdges(const CMover* menu) {
 
 void drawStripes(const CMover* menu) {
     const bool training = isTrainingMenuPage(menu);
-    const bool superPlay = menu->onUpdate == openSuperPlayReplayList;
-    const bool userList = menu->onUpdate == openUserReplayList;
+    const bool entering = menu->onUpdate == openSuperPlayReplayList || menu->onUpdate == openUserReplayList;
+    const bool superPlay = menu->onUpdate == openSuperPlayReplayList || menu->onUpdate == updateSuperPlayReplayList;
+    const bool userList = menu->onUpdate == openUserReplayList || menu->onUpdate == updateUserReplayList;
     if (!training && !superPlay && !userList) return;
     const int m = menu->age;
     double f = 1;
-    if (menu->onUpdate == trainingMenuPages[0] || superPlay || userList) f = m / 30.0;
+    if (menu->onUpdate == trainingMenuPages[0] || entering) f = m / 30.0;
     if (training && menu->onUpdate == trainingMenuPages[3]) f = 1 - m / 20.0;
     const int image = menuDecoSlots[training ? 0 : userList ? 1 : 2];
     setTextureFilter(1);

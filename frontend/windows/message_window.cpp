@@ -26,14 +26,13 @@ constexpr double OPENING_STEP = 0.2;
 
 bool isConfirmDraw(const CMover* m) {
     return m->onDraw == drawPauseConfirmPage || m->onDraw == drawResolutionConfirmPage ||
-           m->onDraw == drawReplayConfirm || m->onDraw == drawSaveReplayConfirm;
+           m->onDraw == drawReplayConfirmWindow || m->onDraw == drawSaveReplayConfirm;
 }
 
 // The pages of a replay list object; the confirm page is the one that
 // shows the message window.
 bool isReplayListPage(const CMover* m) {
-    return m->onUpdate == openUserReplayList || m->onUpdate == openSuperPlayReplayList ||
-           m->onUpdate == confirmReplayPlayback;
+    return isReplayListObject(m);
 }
 
 bool isSuperPlayList(const CMover* m) {

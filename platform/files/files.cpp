@@ -221,3 +221,28 @@ bool listFolder(const char* path, const std::function<void(const FolderEntry& en
     }
     return true;
 }
+
+bool listReplayFolder(const char* folder, const char* extension, std::vector<std::string>& names) {
+    if (folder == nullptr || extension == nullptr) return false;
+    std::string path = folder;
+    if (path.empty() || path.back() != '\\') path += '\\';
+    const std::string suffix = std::string(".") + extension;
+    path.pop_back();  // the listing takes the folder itself
+    const auto matches = [&suffix](const std::string& name) {
+        if (name.size() <= suffix.size()) return false;
+        for (std::size_t i = 0; i < suffix.size(); ++i) {
+            const unsigned char a = static_cast<unsigned char>(name[name.size() - suffix.size() + i]);
+            const unsigned char b = static_cast<unsigned char>(suffix[i]);
+            const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+            if (fold(a) != fold(b)) return false;
+        }
+        return true;
+    };
+    std::vector<std::string> found;
+    const bool listed = listFolder(path.empty() ? "." : path.c_str(), [&](const FolderEntry& entry) {
+        if (!entry.isFolder && matches(entry.name)) found.emplace_back(entry.name);
+    });
+    if (!listed) return false;
+    names.insert(names.end(), found.begin(), found.end());
+    return true;
+}

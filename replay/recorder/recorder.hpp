@@ -36,7 +36,9 @@ extern ReplayState replayState;
     X(unsigned char, replayFromSuperPlayList, 0)    /* the replay came from the super-play list */ \
     X(int, replayViewer, 0)        /* the player whose list started playback: only that pad controls it */ \
     X(unsigned char, replaySkipUsed, 0) /* the viewer skipped once: menu and effect sounds stay silent */  \
-    X(int, demoSlotStream, 0)      /* the slot of the slot file the stream source reads */
+    X(int, demoSlotStream, 0)      /* the slot of the slot file the stream source reads */ \
+    X(int, replayListIndex, 0)     /* the list cursor and scroll of the replay playing, */ \
+    X(int, replayListScroll, 0)    /* for the list that opens again after it */
 VANTACORE_RECORD(ReplaySession, REPLAY_SESSION_FIELDS)
 extern ReplaySession replaySession;
 

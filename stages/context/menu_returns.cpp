@@ -14,7 +14,6 @@ namespace {
 
 constexpr int LOGO_GROUP = 11;
 constexpr int MAIN_MENU_GROUP = 3;
-constexpr int PANEL_OPEN = 2;
 
 void releasePlayGroups() {
     releaseStage1Assets();
@@ -70,7 +69,7 @@ CMover* reopenMainMenu(int player) {
     if (menu != nullptr) {
         menu->age = 100;
         menu->alpha = 0;
-        menu->boxDown = PANEL_OPEN;
+        setMenuPanelFlag(menu, PANEL_OPEN);
     }
     return menu;
 }
@@ -120,12 +119,13 @@ void returnToMainMenuAfterPlay(int player) {
 void returnToReplayListAfterPlayback(int player) {
     CMover* menu = reopenMainMenu(player);
     if (menu != nullptr) {
-        menu->onDraw = drawReplayConfirm;
-        menu->x = replayListSavedCursor;
-        menu->y = replayListSavedScroll;
+        menu->onDraw = drawReplayListPages;
+        setMenuCursor(menu, replaySession.replayListIndex);
+        menu->frictionY = replaySession.replayListScroll;
+        setMenuPanelFlag(menu, PANEL_OPEN);
     }
     releaseLogoImages();
-    if (replayListWasSystem) {
+    if (replaySession.replayFromSuperPlayList != 0) {
         if (menu != nullptr) menu->onUpdate = openSuperPlayReplayList;
         scanSystemReplays();
     } else {

@@ -36,8 +36,8 @@ void spawnMapKind(int kind, double x, double y, double p1, double p2, MoverCallb
     case 6:
     case 8: spawnTank02(cb, x, y, p1, p2, LAYER_MAP); break;
     case 7: spawnZakoTank03(cb, x, y, p1, p2); break;
-    case 10: spawnSpiderTank01(0, cb, x, y, p1, p2); break;
-    case 11: spawnSpiderTank01(1, cb, x, y, p1, p2); break;
+    case 10: spawnSpiderTank01(cb, x, y, p1, p2, 0); break;
+    case 11: spawnSpiderTank01(cb, x, y, p1, p2, 1); break;
     case 12: spawnSpiderTank02(cb, x, y, p1, p2); break;
     case 18: spawnMiddleEnemy03(x, y, p1, p2); break;
     case 19: spawnMiddleEnemy04(0, x, y, p1, p2); break;

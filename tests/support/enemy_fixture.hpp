@@ -50,3 +50,34 @@ protected:
     void SetUp() override { resetEnemyWorld(); }
     void TearDown() override { resetEnemyWorld(); }
 };
+
+// Every pool empty and both order lists cleared.
+inline void clearEnemyPools() {
+    clearAllPools(world, false);
+    world.largeEnemyOrder.clear();
+    world.smallEnemyOrder.clear();
+}
+
+// The enemy world on still ground (no scroll, no pans) with every pool
+// empty; the pools are emptied and the stage context put back after.
+class StillGroundWorld : public EnemyWorld {
+protected:
+    void SetUp() override {
+        savedStage = world.stage;
+        world.stage.scrollSpeed = 0;
+        world.stage.panSpeedA = world.stage.panSpeedB = 0;
+        EnemyWorld::SetUp();
+        clearEnemyPools();
+    }
+    void TearDown() override {
+        EnemyWorld::TearDown();
+        clearEnemyPools();
+        world.stage = savedStage;
+    }
+    // The next case of a table starts as the test did.
+    void startCase() {
+        resetEnemyWorld();
+        clearEnemyPools();
+    }
+    StageContext savedStage;
+};

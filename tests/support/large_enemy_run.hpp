@@ -22,21 +22,28 @@ struct LargeEnemyRun {
     std::int32_t score = 0;
 };
 
-// spawn makes the enemy; body finds its record; destroyed tells a wreck or a
-// released record from the living enemy.
-inline LargeEnemyRun runLargeEnemy(const std::function<void()>& spawn, const std::function<CMover*()>& body,
-                                   const std::function<bool(const CMover*)>& destroyed, double shipX, int frames) {
+// Every record and both ships as new, serial 0 (the ships' serials too),
+// the enemy fixture's words, no shake or slow motion: two runs from here
+// play the same game.
+inline void startCleanEnemyRun() {
     forEachPool(world, [](auto& pool) {
         for (auto& record : pool.records) record = std::remove_reference_t<decltype(record)>{};
     });
     world.ship1 = CMyShip{};
     world.ship2 = CMyShip{};
-    serialCounter = 0;  // the ships' serials too
+    serialCounter = 0;
     resetEnemyWorld();
     shakeOffset = ShakeOffset{};
     shakeMaxPower = 0;
     clearSlowMotionState();
     replayState.replayFrame = 0;
+}
+
+// spawn makes the enemy; body finds its record; destroyed tells a wreck or a
+// released record from the living enemy.
+inline LargeEnemyRun runLargeEnemy(const std::function<void()>& spawn, const std::function<CMover*()>& body,
+                                   const std::function<bool(const CMover*)>& destroyed, double shipX, int frames) {
+    startCleanEnemyRun();
     world.ship1.x = shipX;
     world.ship1.y = 420;
     seedRandom(2024);

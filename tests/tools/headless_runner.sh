@@ -27,7 +27,7 @@ done
 printf '3 keys=NO_SUCH_KEY\n' >"$WORK/bad.script"
 for bad in "--frames" "--frames x" "--frames -1" "--screenshot 0:a.png" "--screenshot 5" "--wat" \
            "--answer-exit maybe" "--input $WORK/missing.script" "--input $WORK/bad.script" "--no-autopilot" \
-           "--boss-fight" "--boss-fight 4" "--boss-fight x" "--boss-fight 1 --scripted-play"; do
+           "--boss-fight" "--boss-fight 4" "--boss-fight x" "--boss-fight 1 --scripted-play" "--digest-from-replay"; do
     # shellcheck disable=SC2086  # the options are split on purpose
     (cd "$WORK" && "$RUNNER" $bad >"$WORK/log" 2>&1)
     status=$?
@@ -88,6 +88,10 @@ run --game-dir "$WORK/verify-short" --scripted-play --verify-replay "$WORK/short
 code=$?
 [ "$code" -eq 1 ] || fail "a replay cut short gave exit code $code"
 grep -q "refused" "$WORK/log" || fail "a replay cut short was not reported as refused"
+run --game-dir "$WORK/verify-short-menus" --verify-replay "$WORK/short.replay"
+code=$?
+[ "$code" -eq 1 ] || fail "a replay cut short, played from the menus, gave exit code $code"
+[ ! -e "$WORK/verify-short-menus/data" ] || fail "a refused replay started the game"
 
 # Real time sleeps for real: the start-up's display-mode change alone waits
 # 1.2 s, which the virtual clock passes at once.

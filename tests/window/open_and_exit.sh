@@ -58,43 +58,12 @@ shot_size=$(identify -format '%wx%h' "$SHOT" 2>/dev/null)
 timeout 5 xdotool windowfocus --sync "$WID" 2>/dev/null
 
 step "pressing Escape, waiting for the question box \"EXIT\""
-BOX=""
-for attempt in 1 2 3 4 5; do
-    xdotool key --window "$WID" Escape 2>/dev/null
-    for _ in $(seq 30); do
-        # xdotool cannot match the box's UTF-8 name; xwininfo lists it.
-        BOX=$(xwininfo -root -tree 2>/dev/null | awk '$2 == "\"EXIT\":" {print $1; exit}')
-        [ -n "$BOX" ] && break 2
-        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the game ended on Escape without asking"
-        sleep 0.1
-    done
-done
-[ -n "$BOX" ] || fail "no question box after Escape"
+ask_to_exit
 # The box over the game, for a look: its text and its OK and Cancel buttons.
 sleep 0.3
 import -window root "${SHOT%.png}-question.png" 2>/dev/null || step "no picture of the question box"
 
 step "answering OK"
-xdotool key --window "$BOX" Return 2>/dev/null
-
-status=""
-for _ in $(seq 300); do
-    if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
-        wait "$PROGRAM_PID"
-        status=$?
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "the game did not end within 30 s after OK"
-PROGRAM_PID=""
-[ "$status" -eq 0 ] || fail "the game ended with code $status, expected 0"
-
-# The settings, key and play-record files, whole.
-for expected in config0000.dat:960 keyboardSetting.dat:88 bkeep0000.dat:27576; do
-    file=$WORK/game/data/${expected%%:*}
-    [ -f "$file" ] || fail "the game did not write data/${expected%%:*}"
-    size=$(stat -c %s "$file")
-    [ "$size" -eq "${expected##*:}" ] || fail "data/${expected%%:*} has $size bytes, expected ${expected##*:}"
-done
+answer_ok
+check_exit_files "$WORK/game"
 step "ok: exit code 0, settings, key and record files written"

@@ -76,3 +76,50 @@ finish_program() {
     PROGRAM_PID=""
     [ "$status" -eq 0 ] || fail "the program ended with code $status"
 }
+
+# Escape until the game asks with its question box "EXIT"; the box's window
+# id goes to BOX. Needs WID and PROGRAM_PID.
+ask_to_exit() {
+    BOX=""
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        xdotool key --window "$WID" Escape 2>/dev/null
+        for _ in $(seq 30); do
+            # xdotool cannot match the box's UTF-8 name; xwininfo lists it.
+            BOX=$(xwininfo -root -tree 2>/dev/null | awk '$2 == "\"EXIT\":" {print $1; exit}')
+            [ -n "$BOX" ] && return 0
+            kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the game ended on Escape without asking"
+            sleep 0.1
+        done
+    done
+    fail "no question box after Escape"
+}
+
+# OK on the box; the program must end within 30 s with code 0.
+answer_ok() {
+    xdotool key --window "$BOX" Return 2>/dev/null
+    local status=""
+    for _ in $(seq 300); do
+        if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+            wait "$PROGRAM_PID"
+            status=$?
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$status" ] || fail "the game did not end within 30 s after OK"
+    PROGRAM_PID=""
+    [ "$status" -eq 0 ] || fail "the game ended with code $status, expected 0"
+}
+
+# The settings, key and play-record files the game wrote at exit into the
+# data folder of game folder $1, whole.
+check_exit_files() {
+    local expected file size
+    for expected in config0000.dat:960 keyboardSetting.dat:88 bkeep0000.dat:27576; do
+        file=$1/data/${expected%%:*}
+        [ -f "$file" ] || fail "the game did not write data/${expected%%:*}"
+        size=$(stat -c %s "$file")
+        [ "$size" -eq "${expected##*:}" ] || fail "data/${expected%%:*} has $size bytes, expected ${expected##*:}"
+    done
+}

@@ -79,6 +79,14 @@ TEST_F(EnemyFramework, ReleasedByCopyingItsStateAListedRecordLeavesTheListAtTheP
     next->release();
     EXPECT_EQ(world.smallEnemyOrder.count, 1);
     EXPECT_EQ(world.smallEnemyOrder.items[0], other);
+
+    // Destroyed twice in one frame (a parachute tank landing on two parts):
+    // the second release finds it unlisted already.
+    CEnemy* last = spawnEnemyRecord(ENEMY_POOL_SMALL, LIST_BACK, nullptr, 300, 100, 0, 0);
+    destroyMover(other, true);
+    destroyMover(other, true);
+    EXPECT_EQ(world.smallEnemyOrder.count, 1);
+    EXPECT_EQ(world.smallEnemyOrder.items[0], last);
 }
 
 TEST_F(EnemyFramework, ADestroyedEnemyWithoutKillScorePaysNothingButItsStars) {

@@ -19,18 +19,6 @@ using namespace picture;
 
 class CannonPictures : public EnemyPictureTest<7> {};
 
-// Only the play field between the side panels and below the top line: the
-// panels show play words that earlier tests may have moved.
-Picture playFieldOnly(Picture p) {
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) {
-            if (x >= 130 && x < 510 && y >= 24) continue;
-            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + x) * 4;
-            p.rgba[i] = p.rgba[i + 1] = p.rgba[i + 2] = 0;
-        }
-    return p;
-}
-
 void runCannonFrames(int n) {
     for (int i = 0; i < n; ++i) {
         updatePool(world.largeEnemyPool);

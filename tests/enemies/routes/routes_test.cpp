@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/draw/draw.hpp"
 #include "support/enemy_fixture.hpp"
 
 namespace {
@@ -10,6 +11,7 @@ constexpr double PI9 = 3.141592654;
 constexpr double DEG = 0.017453293;
 constexpr double SKIP = NAN;
 constexpr int ANY = -1;
+constexpr double DOWN_HEADING = 1.570796327;
 
 // A tank-like record (five rows of 32 directions, interval 3) heading along
 // heading at speed 1, run by the routine alone for the given ages.
@@ -144,6 +146,135 @@ TEST_F(MovementRoutines, RoutinesAreDistinctCallbacksListedWithTheirSteps) {
     }
     EXPECT_EQ(stage1Routes[2].routine, stage1EnemyMove3);
     EXPECT_STREQ(stage2Routes[11].name, "stage2EnemyMove12");
+}
+
+TEST_F(MovementRoutines, StageThreeRoutinesAtTheEdgesOfTheirWindows) {
+    struct Row {
+        const char* name;
+        MovementRoutine routine;
+        int age;
+        double headingChange;  // against the spawn heading
+        int noCollision;
+        int live;
+        int layer;
+    };
+    const Row rows[] = {
+        {"3-1 grounded at age 1", stage3EnemyMove1, 1, 0, ANY, 1, 5},
+        {"3-1 gone after 290", stage3EnemyMove1, 291, -(141 + 31) * DEG, ANY, 0, ANY},
+        {"3-2 at 209", stage3EnemyMove2, 209, -(71 + 60) * DEG, ANY, 1, ANY},
+        {"3-2 turns twice at 210", stage3EnemyMove2, 210, -(71 + 61) * DEG - 0.034906585, ANY, 1, ANY},
+        {"3-3 untouchable from 429", stage3EnemyMove3, 429, SKIP, 1, 1, ANY},
+        {"3-3 touchable at 428", stage3EnemyMove3, 428, SKIP, 0, 1, ANY},
+        {"3-4 after its turns", stage3EnemyMove4, 450, (-41 + 31 + 31) * DEG, ANY, 1, ANY},
+        {"3-7 after its turns", stage3EnemyMove7, 450, (11 - 21 + 11 - 11) * DEG, ANY, 1, ANY},
+        {"3-9 a tenth of a degree", stage3EnemyMove9, 310, 101 * 0.0017453293005625407 + 16 * DEG, ANY, 1, 5},
+        {"3-10 untouchable to 99", stage3EnemyMove10, 99, 0, 1, 1, 3},
+        {"3-10 touchable at 100", stage3EnemyMove10, 100, 0, 0, 1, 3},
+        {"3-10 untouchable again from 231", stage3EnemyMove10, 231, -2 * DEG, 1, 1, 3},
+        {"3-10 touchable from 305", stage3EnemyMove10, 305, -11 * DEG, 0, 1, 3},
+        {"3-13 untouchable at 241..316", stage3EnemyMove13, 316, -16 * DEG, 1, 1, 3},
+        {"3-13 then touchable", stage3EnemyMove13, 317, -16 * DEG, 0, 1, 3},
+        {"3-14 after its turns", stage3EnemyMove14, 370, -20 * DEG + 36 * 0.0034906586011250814 + 37 * DEG, 0, 1, 3},
+        {"3-16 layer 7, stopped at 190", stage3EnemyMove16, 190, 0, ANY, 1, 7},
+        {"3-17 untouchable to 99", stage3EnemyMove17, 99, 0, 1, 1, 3},
+        {"3-17 touchable from 100", stage3EnemyMove17, 100, 0, 0, 1, 3},
+        {"3-18 gone at 350", stage3EnemyMove18, 350, 41 * DEG, 0, 0, 3},
+        {"3-19 there at 799", stage3EnemyMove19, 799, 41 * 0.008726646502812704, 0, 1, 3},
+        {"3-20 gone at 800", stage3EnemyMove20, 800, -41 * 0.008726646502812704, 0, 0, 3},
+        {"3-21 gone at 350", stage3EnemyMove21, 350, -41 * DEG, 0, 0, 3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        resetEnemyWorld();
+        const CEnemy* m = runRoutine(r.routine, 0, r.age, 0);
+        if (!std::isnan(r.headingChange)) {
+            EXPECT_NEAR(PI9 - m->angle, r.headingChange, 1e-9);
+        }
+        if (r.noCollision != ANY) {
+            EXPECT_EQ(m->noCollision, r.noCollision);
+        }
+        EXPECT_EQ(m->state == MOVER_LIVE, r.live == 1);
+        if (r.layer != ANY) {
+            EXPECT_EQ(m->drawLayer, r.layer);
+        }
+    }
+}
+
+TEST_F(MovementRoutines, StageThreeStopsPositionReleasesAndTheDrawSwitch) {
+    // 3-16 walks at interval 5 until 189 and freezes at 190; still released below y 544.
+    CEnemy* m = runRoutine(stage3EnemyMove16, DOWN_HEADING, 189, 0);
+    EXPECT_EQ(m->animSpeed, 5.0);
+    m->age = 190;
+    m->onEvent(m);
+    EXPECT_EQ(m->animSpeed, 99999.0);
+    EXPECT_EQ(m->vx, 0.0);
+    EXPECT_EQ(m->vy, 0.0);
+    m->y = 545;
+    m->age = 191;
+    m->onEvent(m);
+    EXPECT_EQ(m->state, MOVER_RELEASED);
+    // 3-5 and 3-6 stop at 50 and 100.
+    struct Stop {
+        MovementRoutine routine;
+        int age;
+    };
+    for (auto [routine, stop] : {Stop{stage3EnemyMove5, 50}, Stop{stage3EnemyMove6, 100}}) {
+        m = runRoutine(routine, DOWN_HEADING, stop - 1, 0);
+        EXPECT_NE(m->vy, 0.0);
+        m->age = stop;
+        m->onEvent(m);
+        EXPECT_EQ(m->vy, 0.0);
+    }
+    // 3-8 and 3-15 let a walker go out on the left of x 42 as well as below y 544.
+    for (MovementRoutine routine : {stage3EnemyMove8, stage3EnemyMove15}) {
+        m = runRoutine(routine, DOWN_HEADING, 10, 0);
+        m->x = 41;
+        m->age = 11;
+        m->onEvent(m);
+        EXPECT_EQ(m->state, MOVER_RELEASED);
+    }
+    // 3-17 draws the first child from age 100 on.
+    m = runRoutine(stage3EnemyMove17, DOWN_HEADING, 99, 0);
+    m->onDraw = noOperationCallback;
+    m->age = 100;
+    m->onEvent(m);
+    EXPECT_EQ(m->onDraw, drawDamageFlashWithChild);
+    // Ground at age 1 puts the shadow under the walker.
+    m = runRoutine(stage3EnemyMove1, DOWN_HEADING, 0, 0);
+    m->height = 12;
+    m->age = 1;
+    m->onEvent(m);
+    EXPECT_EQ(m->height, 0.0);
+}
+
+TEST_F(MovementRoutines, StageThreeRoutine22DrawsEveryFrameAndNudgesAt160And161) {
+    seedRandom(77);
+    CEnemy* m = runRoutine(stage3EnemyMove22, 0, 159, 0);
+    EXPECT_EQ(randomGenerator.drawCount, 159u) << "one draw a frame, used or not";
+    EXPECT_NEAR(PI9 - m->angle, 0, 1e-12);
+    // The draws of ages 160 and 161, replayed.
+    RandomGenerator copy = randomGenerator;
+    const int r160 = randomUpTo(-40) + 20;
+    const int r161 = randomUpTo(-40) + 20;
+    randomGenerator = copy;
+    for (int age = 160; age <= 161; ++age) {
+        m->age = age;
+        m->onEvent(m);
+    }
+    const double nudges = r160 / 10.0 * 3.1415927410125732 / 180 + r161 / 10.0 * 3.1415927410125732 / 180;
+    EXPECT_NEAR(PI9 - m->angle, 2 * DEG + nudges, 1e-9);
+    for (int age = 162; age <= 399; ++age) {
+        m->age = age;
+        m->onEvent(m);
+    }
+    EXPECT_EQ(randomGenerator.drawCount, 399u);
+    EXPECT_EQ(m->state, MOVER_LIVE);
+    m->age = 400;
+    m->onEvent(m);
+    EXPECT_EQ(m->state, MOVER_RELEASED);
+    for (int i = 0; i < STAGE3_ROUTE_COUNT; ++i)
+        for (int j = 0; j < i; ++j) EXPECT_NE(stage3Routes[i].routine, stage3Routes[j].routine);
+    EXPECT_STREQ(stage3Routes[21].name, "stage3EnemyMove22");
 }
 
 }  // namespace

@@ -502,7 +502,7 @@ TEST_F(MenuWindows, ReplayQuestionsBySaveKindListAndVersion) {
 // the save questions open over 7 frames behind a full-screen backdrop.
 TEST_F(MenuWindows, ReplayWindowsOpenToTheirWidths) {
     CMover* m = menuOn(confirmReplayPlayback);
-    m->onDraw = drawReplayConfirm;
+    m->onDraw = drawReplayConfirmWindow;
     m->x = 320;
     m->y = 240;
     const ReplayHeader savedHeader = replayHeaders[0];

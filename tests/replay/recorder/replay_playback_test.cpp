@@ -16,6 +16,7 @@
 #include "player/joining/joining.hpp"
 #include "replay/replay.hpp"
 #include "support/headless_run_fixture.hpp"
+#include "support/replay_image.hpp"
 #include "tools/scripted_play.hpp"
 
 namespace {
@@ -73,14 +74,6 @@ protected:
         WinMain();
         return r;
     }
-
-    static std::vector<unsigned char> recordedImage() {
-        ReplayHeader header{};
-        buildReplayHeader(REPLAY_VERSION, header, 0, "REC", "", GAME_MODE_ORIGINAL, 0, 1, 10, 0);
-        std::vector<unsigned char> image(REPLAY_FILE_SIZE);
-        encodeReplayFile(header, image.data());
-        return image;
-    }
 };
 
 TEST_F(ReplayPlayback, ScriptedAndRandomRunsPlayBackWithTheSameDigestEveryPass) {
@@ -112,7 +105,7 @@ TEST_F(ReplayPlayback, ScriptedAndRandomRunsPlayBackWithTheSameDigestEveryPass) 
     for (const Case& c : cases) {
         const PlayedRun recorded = run(c.input, {});
         ASSERT_GT(replayState.replayEventCursor[0], 10) << c.what;
-        const std::vector<unsigned char> image = recordedImage();
+        const std::vector<unsigned char> image = recordedReplayImage();
         const PlayedRun played = run(c.input, image);
         ASSERT_GT(recorded.digests.size(), 1000u) << c.what;
         ASSERT_EQ(recorded.digests.size(), played.digests.size()) << c.what;

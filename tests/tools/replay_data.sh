@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Every replay kept in the replay data folder plays back headless as it was
+# recorded: NAME.replay, verified by vantacore-headless from the title on the
+# stand-in data, gives exactly the per-frame digests of NAME.digest, written
+# by the run that recorded it (from its first stage-1 frame on).
+#
+#   bash replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder>
+#
+# NAME.input beside them is the input script that recorded the replay. When
+# a change to the play is meant to change the game, record again in a game
+# folder linking the stand-in archives:
+#   vantacore-headless --game-dir G --no-draw --frames 4140 --input NAME.input \
+#       --save-replay NAME.replay --digest rec.digest --digest-from-replay
+# and keep as NAME.digest the lines of rec.digest that the verification of
+# the new NAME.replay writes (up to one frame past its last recorded event).
+set -u
+
+RUNNER=${1:?usage: replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder>}
+DATA=${2:?usage: replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder>}
+STANDIN=${3:?usage: replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder>}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+fail() {
+    echo "replay_data: FAILED: $*" >&2
+    [ -s "$WORK/log" ] && { echo "--- runner output ---" >&2; tail -n 20 "$WORK/log" >&2; }
+    exit 1
+}
+
+count=0
+for replay in "$DATA"/*.replay; do
+    [ -e "$replay" ] || continue
+    name=$(basename "$replay" .replay)
+    expected="$DATA/$name.digest"
+    [ -f "$expected" ] || fail "$name.replay has no $name.digest beside it"
+    game="$WORK/game-$name"
+    mkdir -p "$game"
+    for archive in "$STANDIN"/*.jojo; do ln -s "$archive" "$game/"; done
+    "$RUNNER" --game-dir "$game" --verify-replay "$replay" --digest "$WORK/$name.txt" --digest-from-replay \
+        >"$WORK/log" 2>&1 || fail "the verification of $name ended with $?"
+    if ! cmp -s "$WORK/$name.txt" "$expected"; then
+        fail "$name played another game: $("$RUNNER" --compare "$expected" "$WORK/$name.txt")"
+    fi
+    echo "replay_data: $name: $(wc -l <"$expected") frames as recorded"
+    count=$((count + 1))
+done
+[ "$count" -ge 1 ] || fail "no replay in $DATA"
+echo "replay_data: ok"
