@@ -26,7 +26,7 @@ namespace {
 
 using namespace picture;
 
-class RankingScreenPictures : public ::testing::Test {
+class RankingScreenPictures : public HeadlessPictures {
 protected:
     void SetUp() override {
         words_.save();
@@ -35,23 +35,7 @@ protected:
         savedSteam_ = steamAvailable;
         savedScreen_ = world.screen;
         savedStage_ = world.stage;
-        HeadlessOptions options;
-        options.keepPresentedPicture = true;
-        options.steamAvailable = true;  // the service stand-in for the online view
-        useHeadlessBackend(options);
-        ChangeWindowMode(1);
-        ASSERT_EQ(initPlatformLayer(), 0) << "no offscreen GL context";
-        session_.savedDesktop[0] = desktopWidth;
-        session_.savedDesktop[1] = desktopHeight;
-        desktopWidth = 1920;
-        desktopHeight = 1080;
-        session_.savedSettings = settings;
-        session_.savedPresent = presentCallback;
-        session_.savedFrameCounter = frameCounter;
-        session_.savedPanelScroll = panelScrollCounter;
-        frameCounter = 0;
-        offscreenTargetSmall = createRenderTarget(640, 480, 1);
-        offscreenTargetLarge = createRenderTarget(1280, 768, 1);
+        ASSERT_TRUE(session.open(true)) << "no offscreen GL context";
         {
             TemporaryGameFolder game("vantacore-ranking-pictures-");
             loadRenderedFonts(game);
@@ -81,24 +65,15 @@ protected:
         forgetFolderContents();
         clearFontGlyphTables();
         const int layout = settings.screenLayout;
-        session_.close();
-        settings.screenLayout = layout;
-        settings = session_.savedSettings;
+        settings = session.savedSettings;
+        settings.screenLayout = layout;  // the session puts the layout back
+        HeadlessPictures::TearDown();
         steamAvailable = savedSteam_;
         world.screen = savedScreen_;
         world.stage = savedStage_;
         rankingTables = savedTables_;
         std::memcpy(scoreFileNumbers, savedNumbers_, sizeof savedNumbers_);
         words_.restore();
-    }
-    void useLayout(int layout) {
-        settings.screenLayout = layout;
-        settings.sizeClass = layout < 3 ? 0 : 1;
-        settings.fullScreen = 0;
-        settings.vsync = 0;
-        layoutPlacement = picture::INITIAL_PLACEMENT;
-        resetLayoutPlacement();
-        applyDisplayMode(false, true, 32);
     }
     static CMover* screen() { return &world.uiTaskPool.records[0]; }
     static void run(int frames) {
@@ -114,13 +89,9 @@ protected:
         clearDrawTarget();
         drawPool(world.uiTaskPool);
         resetBlendMode();
-        presentCallback();
-        Picture got;
-        EXPECT_TRUE(readPresentedPicture(got.rgba, got.width, got.height));
-        return got;
+        return present();
     }
 
-    HeadlessPictureSession session_;
     StandinImages images_;
     std::filesystem::path data_;
 
