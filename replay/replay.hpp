@@ -11,6 +11,7 @@
 #include "replay/lists/lists.hpp"
 #include "replay/nameentry/nameentry.hpp"
 #include "replay/rankings/rankings.hpp"
+#include "replay/rankingscreen/rankingscreen.hpp"
 #include "replay/recorder/recorder.hpp"
 #include "replay/savescreen/savescreen.hpp"
 #include "replay/slots/slots.hpp"

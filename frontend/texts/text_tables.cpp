@@ -616,19 +616,19 @@ const char* const rankingFilterTexts_CELLS[8 * 8] = {
     // en
     "Filter", "Your rankings", "Friend's scores", "BACK", nullptr, nullptr, nullptr, nullptr,
     // ja
-    "\x95\\\x8E\xA6\x90\xD8\x91\xD6", "\x8E\xA9\x95\xAA\x82\xCC\x83\x89\x83\x93\x83L\x83\x93\x83O", "\x83t\x83\x8C\x83\x93\x83h\x82\xCC\x83X\x83R\x83\x41", "\x96\xDF\x82\xE9", nullptr, nullptr, nullptr, nullptr,
+    "\x83t\x83\x42\x83\x8B\x83^ ", "\x8E\xA9\x95\xAA\x82\xCC\x83X\x83R\x83\x41", "\x83t\x83\x8C\x83\x93\x83h\x83\x89\x83\x93\x83L\x83\x93\x83O", "\x96\xDF\x82\xE9", nullptr, nullptr, nullptr, nullptr,
     // fr
-    "Filtre", "Vos classements", "Scores des amis", "RETOUR", nullptr, nullptr, nullptr, nullptr,
+    "Filtre", "Trouver mon score", "Score de vos amis", "RETOUR", nullptr, nullptr, nullptr, nullptr,
     // es
-    "Filtro", "Tus puestos", "Amigos", "VOLVER", nullptr, nullptr, nullptr, nullptr,
+    "Filtrar", "Tus puntuaciones", "Marcas de amigos", "VOLVER", nullptr, nullptr, nullptr, nullptr,
     // it
-    "Filtro", "Le tue posizioni", "Punteggi amici", "INDIETRO", nullptr, nullptr, nullptr, nullptr,
+    "Filtro", "Le tue statistiche", "Punteggi degli amici", "INDIETRO", nullptr, nullptr, nullptr, nullptr,
     // de
-    "Filter", "Deine Pl$a:tze", "Punkte der Freunde", "ZUR$U:CK", nullptr, nullptr, nullptr, nullptr,
+    "Filter", "Deine Platzierungen", "Punktzahl der Freunde", "ZUR$U:CK", nullptr, nullptr, nullptr, nullptr,
     // pt
-    "Filtro", "Suas posi$c;$o~es", "Amigos", "VOLTAR", nullptr, nullptr, nullptr, nullptr,
+    "Filtrar", "As tuas pontua$c;$o~es", "Pontua$c;$o~es de amigos", "Voltar", nullptr, nullptr, nullptr, nullptr,
     // pl
-    "Filtr", "Twoje miejsca", "Wyniki znajomych", "WR$O{$C{", nullptr, nullptr, nullptr, nullptr,
+    "Filtry", "Twoje wyniki", "Ranking przyjaci$o{$l/", "WR$O{$C{", nullptr, nullptr, nullptr, nullptr,
 };
 
 const char* const scoreKindTexts_CELLS[8 * 16] = {
@@ -654,19 +654,19 @@ const char* const scoreFilterTexts_CELLS[8 * 2] = {
     // en
     "All scores", "Official scores only",
     // ja
-    "\x91S\x82\xC4\x82\xCC\x83X\x83R\x83\x41", "\x8C\xF6\x8E\xAE\x83X\x83R\x83\x41\x82\xCC\x82\xDD",
+    "\x91S\x82\xC4\x82\xCC\x83X\x83R\x83\x41\x82\xF0\x95\\\x8E\xA6", "\x8C\xF6\x8E\xAE\x8BL\x98^\x82\xCC\x82\xDD\x95\\\x8E\xA6",
     // fr
     "Tous les scores", "Scores officiels",
     // es
-    "Todas", "Solo oficiales",
+    "Todas las marcas", "S$o{lo marcas oficiales",
     // it
-    "Tutti i punteggi", "Solo ufficiali",
+    "Tutti i punteggi", "Solo punteggi ufficiali",
     // de
-    "Alle Punkte", "Nur offizielle",
+    "Alle Punktzahlen", "Nur offizielle Punktzahlen",
     // pt
-    "Todas", "Somente oficiais",
+    "Todas as pontua$c;$o~es", "S$o{ pontua$c;$o~es oficiais",
     // pl
-    "Wszystkie wyniki", "Tylko oficjalne",
+    "Poka$z. wszystkie wyniki", "Poka$z. wyniki oficjalne",
 };
 
 const char* const stageResultTexts_CELLS[8 * 12] = {
@@ -733,9 +733,9 @@ const MenuTextTable* const allMenuTextTables[] = {
 const int allMenuTextTableCount = 36;
 
 const LanguageMessage achievementUnlockedTexts{{"Achievement Unlocked", "\x8E\xC0\x90\xD1\x82\xF0\x89\xF0\x8F\x9C\x82\xB5\x82\xDC\x82\xB5\x82\xBD", "Succ$e}s d$e{bloqu$e{", "Logro desbloqueado", "Obiettivo sbloccato", "Erfolg freigeschaltet", "Conquista desbloqueada", "Osi$a;gni$e;cie odblokowane"}, "achievementUnlockedTexts"};
-const LanguageMessage connectionFailedTexts{{"Connection failed", "\x90\xDA\x91\xB1\x82\xC9\x8E\xB8\x94s\x82\xB5\x82\xDC\x82\xB5\x82\xBD", "$E{chec de connexion", "Error de conexi$o{n", "Connessione fallita", "Verbindung fehlgeschlagen", "Falha na conex$a~o", "B$l/$a;d po$l/$a;czenia"}, "connectionFailedTexts"};
+const LanguageMessage connectionFailedTexts{{"Connection failed", "Connection failed", "Erreur de connection", "Error de conexi$o{n", "Errore di connessione", "Verbindung fehlgeschlagen", "Falha de liga$c;$a~o", "B$l/$a;d po$l/$a;czenia"}, "connectionFailedTexts"};
 const LanguageMessage skipCaptionTexts{{"PRESS START to SKIP", "PRESS START \x82\xC5\x83X\x83L\x83\x62\x83v", "START pour PASSER", "START para SALTAR", "START per SALTARE", "START zum $U:BERSPRINGEN", "START para PULAR", "START, aby POMIN$A;$C{"}, "skipCaptionTexts"};
-const LanguageMessage entryCountTexts{{"Entries", "\x83G\x83\x93\x83g\x83\x8A\x81[\x90\x94", "Entr$e{es", "Entradas", "Voci", "Eintr$a:ge", "Entradas", "Wpisy"}, "entryCountTexts"};
+const LanguageMessage entryCountTexts{{"Entries", "Entries", "Total", "Marca", "Entry", "Eintr$a:ge", "Entradas", "Wpisy"}, "entryCountTexts"};
 const LanguageMessage setupPromptTexts{{"Press ENTER to setup", "ENTER\x82\xC5\x90\xDD\x92\xE8", "ENTR$E{E pour r$e{gler", "ENTER para ajustar", "INVIO per impostare", "ENTER zum Einstellen", "ENTER para ajustar", "ENTER, aby ustawi$c{"}, "setupPromptTexts"};
 const LanguageMessage keyPromptTexts{{"Press key to set", "\x83L\x81[\x82\xF0\x93\xFC\x97\xCD\x82\xB5\x82\xC4\x82\xAD\x82\xBE\x82\xB3\x82\xA2", "Appuyez sur une touche", "Pulsa una tecla", "Premi un tasto", "Taste dr$u:cken", "Aperte uma tecla", "Naci$s{nij klawisz"}, "keyPromptTexts"};
 const LanguageMessage unofficialRecordTexts{{"WARNING  Due to the current framerate, the score will be registered as an unofficial record.", "\x8Cx\x8D\x90  \x8C\xBB\x8D\xDD\x82\xCC\x83t\x83\x8C\x81[\x83\x80\x83\x8C\x81[\x83g\x82\xCC\x82\xBD\x82\xDF\x81\x41\x83X\x83R\x83\x41\x82\xCD\x94\xF1\x8C\xF6\x8E\xAE\x8BL\x98^\x82\xC6\x82\xB5\x82\xC4\x93o\x98^\x82\xB3\x82\xEA\x82\xDC\x82\xB7\x81\x42", "ATTENTION  $A} cause de la fr$e{quence d'images, le score sera enregistr$e{ comme non officiel.", "AVISO  Por la tasa de im$a{genes actual, la puntuaci$o{n se registrar$a{ como no oficial.", "ATTENZIONE  A causa del framerate, il punteggio sar$a} registrato come non ufficiale.", "WARNUNG  Wegen der Bildrate wird die Punktzahl als inoffizieller Rekord gespeichert.", "AVISO  Devido $a} taxa de quadros, a pontua$c;$a~o ser$a{ registrada como n$a~o oficial.", "UWAGA  Z powodu liczby klatek wynik zostanie zapisany jako nieoficjalny."}, "unofficialRecordTexts"};

@@ -101,6 +101,7 @@ void resetPlayState() {
     playSession.typeZPrimeSelected = 0;
     settings.ruleWords[1] = 0;  // free play
     playSession.trainingFlag = 0;
+    menuChoices.rankingScreenShown = 0;
     if (replaySession.replayMode == REPLAY_RECORDING || replaySession.replayMode == REPLAY_PLAYBACK) {
         replaySession.replayMode = REPLAY_NONE;
         for (auto& states : replayState.replayButtonState)

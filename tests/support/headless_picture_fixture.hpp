@@ -11,10 +11,12 @@
 #include "support/picture_helpers.hpp"
 
 struct HeadlessPictureSession {
-    // False when no offscreen GL context can be had.
-    bool open() {
+    // False when no offscreen GL context can be had. withService: the
+    // achievements and leaderboards stand-in may start (SteamAPI_Init).
+    bool open(bool withService = false) {
         HeadlessOptions options;
         options.keepPresentedPicture = true;
+        options.steamAvailable = withService;
         useHeadlessBackend(options);
         ChangeWindowMode(1);
         if (initPlatformLayer() != 0) return false;

@@ -12,6 +12,7 @@
 #include "replay/replay.hpp"
 #include "support/effects_fixture.hpp"
 #include "support/layout_kit_recorder.hpp"
+#include "support/play_words.hpp"
 
 namespace {
 
@@ -21,6 +22,13 @@ class ScreenFade : public EffectWorld {
 protected:
     void SetUp() override {
         EffectWorld::SetUp();
+        // The ranking screen these fades open reads the score file and
+        // sets menu words.
+        words_.save();
+        savedTables_ = rankingTables;
+        savedNumbers_[0] = scoreFileNumbers[0];
+        savedNumbers_[1] = scoreFileNumbers[1];
+        savedScreen_ = world.screen;
         world.scene = someScene;
         playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
         playSession.playerLineup = 0;
@@ -30,8 +38,18 @@ protected:
         playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
         menuOverPlay = 0;
         playSession.gameMode = GAME_MODE_BOOST;
+        clearAllPools(world, false);
+        world.screen = savedScreen_;
+        rankingTables = savedTables_;
+        scoreFileNumbers[0] = savedNumbers_[0];
+        scoreFileNumbers[1] = savedNumbers_[1];
+        words_.restore();
         EffectWorld::TearDown();
     }
+    SavedPlayWords words_;
+    RankingTables savedTables_{};
+    int savedNumbers_[2] = {};
+    ScreenFunction savedScreen_ = nullptr;
     static CMover* fade() { return &world.fadePool.records[0]; }
 };
 
@@ -68,7 +86,11 @@ TEST_F(ScreenFade, TimelinePerDestination) {
         EXPECT_EQ(fade()->state == MOVER_LIVE, c.fadeLiveAfter) << c.name;
         EXPECT_EQ(playSession.joinStates[0], c.join0) << c.name;
         EXPECT_EQ(playSession.joinStates[1], c.join1) << c.name;
-        EXPECT_EQ(liveCount(world.uiTaskPool), c.gameOverScreen ? 1 : 0) << c.name;
+        const bool ranking = c.destination == FADE_TO_LOCAL_RANKING || c.destination == FADE_TO_ONLINE_RANKING;
+        EXPECT_EQ(liveCount(world.uiTaskPool), c.gameOverScreen || ranking ? 1 : 0) << c.name;
+        if (ranking) {
+            EXPECT_EQ(menuChoices.rankingView, c.destination == FADE_TO_ONLINE_RANKING ? 1 : 0) << c.name;
+        }
         if (c.destination == FADE_TO_PLAY) {
             EXPECT_EQ(world.stage.phase, PHASE_STAGE_INTRO);
             EXPECT_EQ(world.stage.panFollowsShips, 1);
@@ -179,7 +201,7 @@ TEST_F(GameOverScreen, FadesHoldsAndHandsOverToTheRankingPage) {
         EXPECT_EQ(s->state, MOVER_LIVE);
         EXPECT_EQ(menuChoices.rankingShip, -1);
         s->onUpdate(s);
-        EXPECT_NE(s->state, MOVER_LIVE) << c.name;
+        EXPECT_EQ(s->onUpdate, rankingFadeInPage) << c.name << ": the ranking screen took the record";
         EXPECT_EQ(menuChoices.rankingCategory, c.mode * 2) << c.name;
         EXPECT_EQ(menuChoices.rankingShip, c.page) << c.name;
         EXPECT_EQ(menuChoices.rankingView, 0);
