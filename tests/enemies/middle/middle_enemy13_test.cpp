@@ -109,6 +109,7 @@ TEST_F(MiddleEnemy13, AllEightBitsLostLeaveItAtNineTenthsToTheEighthAndFiringEve
     for (const Case c : {Case{300, 88, 40}, Case{400, 89, 41}}) {
         SCOPED_TRACE(c.x);
         clearAllPools(world, false);
+        resetEnemyWorld();
         CMover* e = arrive(c.x, 120);
         ASSERT_EQ(e->onUpdate, patrolMiddleEnemy13);
         std::vector<int> ages = volleyAges(e, 2 * c.periodBefore + 1);
@@ -118,9 +119,9 @@ TEST_F(MiddleEnemy13, AllEightBitsLostLeaveItAtNineTenthsToTheEighthAndFiringEve
         for (CMover* b : bitsOf(e)) damageMover(b, 3000, 0, 0);
         EXPECT_EQ(liveRecords(world.smallEnemyPool), 0);
         EXPECT_EQ(scoreCounters.killCount, 8);
-        // trunc(hp x 0.9) eight times: 64000 x 0.9^8 = 27548.2.
+        // trunc(hp x 0.9) eight times: 64000 x 0.9^8 = 27549.9, less what the cuts drop.
         EXPECT_EQ(e->hp, 27548);
-        EXPECT_EQ(e->hp, static_cast<int>(64000 * std::pow(0.9, 8)));
+        EXPECT_NEAR(e->hp, 64000 * std::pow(0.9, 8), 8);
         EXPECT_EQ(e->maxHp, 64000);
         ages = volleyAges(e, 2 * c.periodAfter + 1);
         ASSERT_EQ(ages.size(), 2u);
@@ -296,22 +297,20 @@ TEST_F(MiddleEnemy13, TheTouringBitFiresByModeAndUnlimitedOnesPartWithARing) {
 
 TEST_F(MiddleEnemy13, TheTouringBitHurriesSidewaysOnceTheScrollHasStopped) {
     const ScreenFunction saved = world.screen;
+    double vx[2] = {0, 0};
     for (const bool stopped : {false, true}) {
-        SCOPED_TRACE(stopped);
         clearAllPools(world, false);
         world.screen = stopped ? stage5ScrollStopSection : noOperationScript;
         spawnBit(360, 200, 0.5, 0);
         CMover* b = firstLiveRecord(world.bossPool);
         b->pattern = 80;
-        b->age = 500;  // toward (400, 140): the steering keeps vx near 2
-        for (int n = 0; n < 40; ++n) b->onUpdate(b);
-        if (stopped) {
-            EXPECT_GT(std::abs(b->vx), 3.0);
-        } else {
-            EXPECT_LE(std::abs(b->vx), 2.0);
-        }
+        b->age = 500;
+        b->onUpdate(b);
+        vx[stopped] = b->vx;
     }
     world.screen = saved;
+    EXPECT_NE(vx[0], 0);
+    EXPECT_DOUBLE_EQ(vx[1], vx[0] * 1.04) << "after its steering, before its step";
 }
 
 }  // namespace
