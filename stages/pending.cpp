@@ -19,3 +19,4 @@ void stage3BossSection(StageContext&) {}     // waits for the stage-3 script
 void stage2MidBossInterlude(StageContext&) {}      // waits for the stage-2 script
 void stage5ExtraBossFight(StageContext&) {}        // waits for the stage-5 late sections
 void stage5ExtraBossSecondFight(StageContext&) {}  // waits for the stage-5 late sections
+void stage5ScrollStopSection(StageContext&) {}      // waits for the stage-5 boss section

@@ -33,6 +33,9 @@ void stage3BossSection(StageContext& stage);
 void stage2MidBossInterlude(StageContext& stage);
 void stage5ExtraBossFight(StageContext& stage);
 void stage5ExtraBossSecondFight(StageContext& stage);
+// The stage-5 boss section once its backward scroll has come to rest; the
+// touring bits hurry off sideways while it is current.
+void stage5ScrollStopSection(StageContext& stage);
 // The per-game tallies of the time-attack controllers and the name entry.
 void clearTimeAttackTallies();
 

@@ -5,7 +5,9 @@
 // a burning wreck when destroyed; the descending craft (middle enemy 14)
 // with its aiming turret. Of the 8-record pool: the warship (middle enemy
 // 12) with its missile salvos and four mini cannons, which sinks when
-// destroyed. And the middle tank, a ground tank on a scripted route.
+// destroyed. The gunship (middle enemy 13) of the 16-record pool, ringed by
+// eight orbiting bits, and the touring bit of the 8-record pool. And the
+// middle tank, a ground tank on a scripted route.
 #include "core/mover/mover.hpp"
 
 // --- Middle enemy 01 ---
@@ -70,6 +72,33 @@ void moveMiddleEnemy14(CMover* craft);
 void drawMiddleEnemy14(CMover* craft);
 void destroyMiddleEnemy14(CMover* craft);
 void updateMiddleEnemy14Turret(CMover* turret);
+
+// --- Middle enemy 13 and the bits ---
+// Nothing when the 16-record pool is full. Its eight bits come once it has
+// arrived; each one destroyed cuts its hit points to a tenth less and its
+// fire period by six frames.
+void spawnMiddleEnemy13(double x, double y, double vx, double vy);
+// Into the parent's child slot; nothing when smallEnemyPool is full.
+void spawnMiddleEnemy13Bit(CMover* parent, int slot);
+void arriveMiddleEnemy13(CMover* gunship);
+void patrolMiddleEnemy13(CMover* gunship);
+void drawMiddleEnemy13(CMover* gunship);
+// Paid at once; the record becomes the sinking wreck.
+void destroyMiddleEnemy13(CMover* gunship);
+void sinkMiddleEnemy13(CMover* wreck);
+void orbitMiddleEnemy13Bit(CMover* bit);
+void destroyMiddleEnemy13Bit(CMover* bit);
+constexpr int MIDDLE_ENEMY13_BITS = 8;
+
+// The touring bit: rises from the bottom edge, untouchable until above
+// y 190, then tours six points. Nothing when the 8-record pool is full.
+void spawnBit(double x, double y, double vx, double vy);
+void updateBit(CMover* bit);
+void destroyBit(CMover* bit);
+
+// Both kinds of bit fire from here, by direction frame (0 up, 8 left).
+extern const int bitMuzzleX[32];
+extern const int bitMuzzleY[32];
 
 // --- The middle tank ---
 // The behaviour routine runs once a frame after the motion step; direction
