@@ -5,4 +5,3 @@
 #include "replay/replay.hpp"
 #include "frontend/frontend.hpp"
 
-void spawnRankingScreen(int) {}  // waits for the ranking screen

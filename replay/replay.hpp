@@ -21,8 +21,4 @@ struct PlayerScoreRecord;
 class CMover;
 
 
-// --- Rankings ---
-// The ranking screen: 0 the local tables, 1 the online board.
-void spawnRankingScreen(int online);
-
 
