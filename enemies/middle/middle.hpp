@@ -50,6 +50,39 @@ extern const int middleEnemy02TurretMuzzleY[32];
 // The stage-1 scroll ranges over water, where the wreck ends in splashes.
 bool isMiddleEnemy02WreckOverWater(double scroll);
 
+// --- Middle enemy 05 ---
+// The landing craft of the 8-record pool, with a shadow when the flag is
+// set. A body spawned after its images were released loads them again.
+void spawnMiddleEnemy05(unsigned char shadowFlag, double x, double y, double vx, double vy);
+void landMiddleEnemy05(CMover* body);
+void cruiseMiddleEnemy05(CMover* body);
+void drawMiddleEnemy05(CMover* body);
+// Paid at once; the record becomes the sinking wreck.
+void destroyMiddleEnemy05(CMover* body);
+void updateMiddleEnemy05Wreck(CMover* wreck);
+// A cannon of the 8-record pool; a negative dx is the left one.
+void spawnMiddleEnemy05Cannon(CMover* body, double dx, double dy);
+void updateMiddleEnemy05Cannon(CMover* cannon);
+void destroyMiddleEnemy05Cannon(CMover* cannon);
+constexpr int MIDDLE_ENEMY05_LEFT_SLOT = 1;
+constexpr int MIDDLE_ENEMY05_RIGHT_SLOT = 2;
+// 0, 1 or 2: a cannon counts as lost when its slot is empty, not live or
+// no longer linked to this body.
+int middleEnemy05LostCannons(const CMover* body);
+
+// --- Middle enemy 06 ---
+// The zigzag disc of the small-enemy pool; a full part pool leaves the
+// turret out. The turret's hit points mirror the body's: it dies with it.
+void spawnMiddleEnemy06(double x, double y, double vx, double vy);
+void spawnMiddleEnemy06Cannon(CMover* body, double dx, double dy);
+void updateMiddleEnemy06(CMover* disc);
+void drawMiddleEnemy06(CMover* disc);
+void destroyMiddleEnemy06(CMover* disc);
+void updateMiddleEnemy06Cannon(CMover* turret);
+constexpr int MIDDLE_ENEMY06_TURRET_SLOT = 1;
+extern const int middleEnemy06MuzzleX[32];
+extern const int middleEnemy06MuzzleY[32];
+
 // --- Middle enemy 12 ---
 // Rises from the bottom edge, untouchable until above y 190; nothing when
 // the 8-record pool is full. A full part pool leaves a cannon's slot empty.
