@@ -323,6 +323,9 @@ void bossFightStage(StageContext& stage) {
         randomGenerator.drawCount = 0;
     }
     if (!bossSpawned) bossSpawned = spawnStage1Boss(stage.panOffsetB + 362, 260);
+    // Ships to spare for good: the fight must run to its end, never into the
+    // game-over menu, however often the ship is hit.
+    playSession.playerStock[0] = 9;
     noteWreckEnd(&world.ship1);
     watchWreck();
     flyBossFight(f);
