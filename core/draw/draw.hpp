@@ -48,6 +48,28 @@ extern unsigned char pixelSnap;
 
 void resetLayoutPlacement();
 
+// A screen's own values for the upright layouts, one row each for small A,
+// small B, large A and large B: the logical x that maps to 0, the scale and
+// the target x of logical y = 0.
+struct UprightPlacement {
+    int pivot;
+    double scale;
+    int origin;
+};
+
+// Sets the current layout's row of `rows` (nothing in a horizontal layout)
+// for the scope's duration; the destructor puts the whole mapping back.
+class UprightPlacementScope {
+public:
+    explicit UprightPlacementScope(const UprightPlacement (&rows)[4]);
+    ~UprightPlacementScope() { layoutPlacement = saved_; }
+    UprightPlacementScope(const UprightPlacementScope&) = delete;
+    UprightPlacementScope& operator=(const UprightPlacementScope&) = delete;
+
+private:
+    LayoutPlacement saved_;
+};
+
 // --- Draw callbacks ---
 // The shared draw callbacks that spawners store in a record's draw slot, and
 // a few draw helpers that effect and HUD code call directly. Each leaves the

@@ -16,3 +16,14 @@ void resetLayoutPlacement() {
     default: break;
     }
 }
+
+UprightPlacementScope::UprightPlacementScope(const UprightPlacement (&rows)[4]) : saved_(layoutPlacement) {
+    LayoutPlacement& p = layoutPlacement;
+    switch (settings.screenLayout) {
+    case LAYOUT_VERTICAL_SMALL_A: p.pivotSmall = rows[0].pivot; p.scaleSmall = rows[0].scale; p.originSmall = rows[0].origin; break;
+    case LAYOUT_VERTICAL_SMALL_B: p.pivotSmall = rows[1].pivot; p.scaleSmall = rows[1].scale; p.originSmall = rows[1].origin; break;
+    case LAYOUT_VERTICAL_LARGE_A: p.pivotLarge = rows[2].pivot; p.scaleLarge = rows[2].scale; p.originLarge = rows[2].origin; break;
+    case LAYOUT_VERTICAL_LARGE_B: p.pivotLarge = rows[3].pivot; p.scaleLarge = rows[3].scale; p.originLarge = rows[3].origin; break;
+    default: break;
+    }
+}

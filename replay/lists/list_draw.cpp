@@ -32,27 +32,8 @@ constexpr int SHIP_NAME_COUNT = 5;
 
 const char* const SHIP_NAMES[SHIP_NAME_COUNT] = {"TYPE-I", "TYPE-II", "TYPE-III", "TYPE-Z", "TYPE-Z'"};
 
-// The upright layouts' constants of the list pages; the destructor puts the
-// mapping back.
-class ListPlacement {
-public:
-    ListPlacement() : saved_(layoutPlacement) {
-        LayoutPlacement& p = layoutPlacement;
-        switch (settings.screenLayout) {
-            case LAYOUT_VERTICAL_SMALL_A: p.pivotSmall = 130; p.scaleSmall = 1.26; p.originSmall = 617; break;
-            case LAYOUT_VERTICAL_SMALL_B: p.pivotSmall = 520; p.scaleSmall = 1.2; p.originSmall = 30; break;
-            case LAYOUT_VERTICAL_LARGE_A: p.pivotLarge = 130; p.scaleLarge = 2.016; p.originLarge = 1126; break;
-            case LAYOUT_VERTICAL_LARGE_B: p.pivotLarge = 510; p.scaleLarge = 2.016; p.originLarge = 150; break;
-            default: break;
-        }
-    }
-    ~ListPlacement() { layoutPlacement = saved_; }
-    ListPlacement(const ListPlacement&) = delete;
-    ListPlacement& operator=(const ListPlacement&) = delete;
-
-private:
-    LayoutPlacement saved_;
-};
+// The list pages' placement in the upright layouts.
+constexpr UprightPlacement LIST_PLACEMENT[4] = {{130, 1.26, 617}, {520, 1.2, 30}, {130, 2.016, 1126}, {510, 2.016, 150}};
 
 BitmapFont* listFont() { return fontOfKind(FONT_KIND_JAPANESE); }
 
@@ -208,7 +189,7 @@ void drawReplayList(int cursor, double scroll, int entries, int frame, bool user
 }
 
 void drawReplayListPages(CMover* menu) {
-    ListPlacement placement;
+    UprightPlacementScope placement(LIST_PLACEMENT);
     drawListOf(menu);
     const bool onConfirm = menu->onUpdate == confirmReplayPlayback;
     if (!onConfirm) drawMenuHelpBox(menu, USER_LIST_HELP);
@@ -216,7 +197,7 @@ void drawReplayListPages(CMover* menu) {
 
 void drawReplayConfirmWindow(CMover* menu) {
     {
-        ListPlacement placement;
+        UprightPlacementScope placement(LIST_PLACEMENT);
         drawListOf(menu);
     }
     drawMenuMessageWindow(menu);

@@ -22,26 +22,8 @@ constexpr int CLOUD_PIECES = 10;
 constexpr int CLOUD_COPIES = 4;
 constexpr int DARKENING_ALPHA = 140;
 
-// The upright layouts' constants of this screen; the destructor puts them back.
-class SaveListPlacement {
-public:
-    SaveListPlacement() : saved_(layoutPlacement) {
-        LayoutPlacement& p = layoutPlacement;
-        switch (settings.screenLayout) {
-            case LAYOUT_VERTICAL_SMALL_A: p.pivotSmall = 130; p.scaleSmall = 1.26; p.originSmall = 620; break;
-            case LAYOUT_VERTICAL_SMALL_B: p.pivotSmall = 510; p.scaleSmall = 1.26; p.originSmall = 13; break;
-            case LAYOUT_VERTICAL_LARGE_A: p.pivotLarge = 130; p.scaleLarge = 2.016; p.originLarge = 1126; break;
-            case LAYOUT_VERTICAL_LARGE_B: p.pivotLarge = 510; p.scaleLarge = 2.016; p.originLarge = 150; break;
-            default: break;
-        }
-    }
-    ~SaveListPlacement() { layoutPlacement = saved_; }
-    SaveListPlacement(const SaveListPlacement&) = delete;
-    SaveListPlacement& operator=(const SaveListPlacement&) = delete;
-
-private:
-    LayoutPlacement saved_;
-};
+// This screen's placement in the upright layouts.
+constexpr UprightPlacement SAVE_LIST_PLACEMENT[4] = {{130, 1.26, 620}, {510, 1.26, 13}, {130, 2.016, 1126}, {510, 2.016, 150}};
 
 void grey(double level) {
     const int g = static_cast<int>(level);
@@ -91,7 +73,7 @@ void drawSaveReplayList(CMover* screen) {
     drawScrollingCloudBackdrop(0.75);
     setDrawBrightness(255, 255, 255);
     {
-        SaveListPlacement placement;
+        UprightPlacementScope placement(SAVE_LIST_PLACEMENT);
         drawReplayList(menuCursor(screen), screen->frictionY, USER_REPLAY_SLOTS, frameCounter, true, false,
                        LIST_BAR_SAVE, PANEL_HALF_HEIGHT);
     }

@@ -64,6 +64,7 @@ protected:
     static void resetEffectWorld() {
         constructWorldObjects();
         clearAllPools(world, false);
+        clearPool(world.muzzleFlashPool);  // the pool clears spare a transition's shutter pieces
         world.stage = StageContext{};
         // Beams and bullets read the enemies' cancel words: a game run
         // before this test may have left a cancel going.

@@ -7,7 +7,9 @@
 // the runs that start with no data at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -23,6 +25,7 @@ class HeadlessRun : public ::testing::Test {
 protected:
     SavedSettings keptSettings_;  // put back after TearDown
     PlaySession keptPlaySession_{};
+    ReplayHeader keptReplayHeaders_[REPLAY_HEADER_COUNT]{};
     void SetUp() override {
         char buffer[4096];
         ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
@@ -36,6 +39,7 @@ protected:
             if (entry.path().extension() == ".jojo")
                 std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
         keptPlaySession_ = playSession;
+        std::copy(std::begin(replayHeaders), std::end(replayHeaders), keptReplayHeaders_);
         ASSERT_TRUE(enterFolder(folder.string()));
         runStaticInitialisers();
         settings = Settings{};
@@ -50,6 +54,8 @@ protected:
         replaySession = ReplaySession{};
         shakeOffset = {0, 0};
         shakeMaxPower = 0;
+        // The run's replay lists scanned its own folder.
+        std::copy(std::begin(keptReplayHeaders_), std::end(keptReplayHeaders_), replayHeaders);
         enterFolder(previousFolder);
         std::filesystem::remove_all(folder);
     }

@@ -6,6 +6,7 @@
 
 #include <type_traits>
 
+#include "core/draw/draw.hpp"
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"
 #include "core/mover/mover.hpp"
@@ -53,6 +54,8 @@ inline void resetPlayerTestState() {
     stageProgress = StageProgress{};
     stageProgress.stageNumber = 1;
     slowMotion = SlowMotionState{};
+    shakeOffset = {0, 0};  // a ship lost in a test shakes the screen
+    shakeMaxPower = 0;
     settings.ruleWords[1] = 0;
     settings.ruleWords[2] = 1;
     settings.ruleWords[3] = 2;

@@ -5,6 +5,7 @@
 // so that one careless test fails alone instead of every test after it.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "platform/kit.hpp"
 #include "platform/loading.hpp"
 #include "platform/machine/load_queue.hpp"
+#include "replay/file/file.hpp"
 
 namespace {
 
@@ -33,6 +35,9 @@ struct Reading {
     LayoutPlacement placement{};
     int screenLayout = 0;
     unsigned char pixelSnap = 0;
+    ShakeOffset shake{};
+    // The replay lists' headers: a list page forced open reads them as they are.
+    ReplayHeader headers[REPLAY_HEADER_COUNT]{};
 };
 
 Reading take() {
@@ -49,13 +54,15 @@ Reading take() {
     r.placement = layoutPlacement;
     r.screenLayout = settings.screenLayout;
     r.pixelSnap = pixelSnap;
+    r.shake = shakeOffset;
+    std::memcpy(r.headers, replayHeaders, sizeof replayHeaders);
     return r;
 }
 
 class StateGuard : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { before_ = take(); }
 
-    void OnTestEnd(const ::testing::TestInfo&) override {
+    void OnTestEnd(const ::testing::TestInfo& test) override {
         const Reading after = take();
         std::ostringstream left;
         if (after.workingFolder != before_.workingFolder)
@@ -83,8 +90,12 @@ class StateGuard : public ::testing::EmptyTestEventListener {
         if (after.screenLayout != before_.screenLayout)
             left << "\n  the screen layout is " << after.screenLayout << ", was " << before_.screenLayout;
         if (after.pixelSnap != before_.pixelSnap) left << "\n  pixel snapping is " << int(after.pixelSnap);
+        if (after.shake.x != before_.shake.x || after.shake.y != before_.shake.y)
+            left << "\n  the screen is shaken by " << after.shake.x << ", " << after.shake.y;
+        if (std::memcmp(after.headers, before_.headers, sizeof after.headers) != 0)
+            left << "\n  the replay lists' headers changed";
         if (left.str().empty()) return;
-        ADD_FAILURE() << "the test left shared state behind:" << left.str();
+        ADD_FAILURE() << test.test_suite_name() << "." << test.name() << " left shared state behind:" << left.str();
         restore();
     }
 
@@ -99,6 +110,8 @@ class StateGuard : public ::testing::EmptyTestEventListener {
         layoutPlacement = before_.placement;
         settings.screenLayout = before_.screenLayout;
         pixelSnap = before_.pixelSnap;
+        shakeOffset = before_.shake;
+        std::memcpy(replayHeaders, before_.headers, sizeof replayHeaders);
     }
 
     Reading before_;
