@@ -17,6 +17,7 @@
 #include "platform/draw.hpp"
 #include "support/headless_picture_fixture.hpp"
 #include "support/picture_helpers.hpp"
+#include "support/test_paths.hpp"
 
 namespace picture {
 

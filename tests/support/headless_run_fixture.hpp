@@ -20,6 +20,7 @@
 #include "player/joining/joining.hpp"
 #include "replay/replay.hpp"
 #include "support/saved_settings.hpp"
+#include "support/test_paths.hpp"
 
 class HeadlessRun : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 
 #include "core/text/text.hpp"
 #include "support/game_folder_fixture.hpp"
+#include "support/test_paths.hpp"
 
 inline void loadRenderedFonts(const TemporaryGameFolder& game) {
     const std::string command = std::string(VANTACORE_FONT_SHEETS) + " " + game.root().string();

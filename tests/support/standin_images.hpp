@@ -12,6 +12,7 @@
 #include "platform/file_layer.hpp"
 #include "platform/loading.hpp"
 #include "platform/sound.hpp"
+#include "support/test_paths.hpp"
 
 struct StandinImages {
     // Runs the given group loaders from the stand-in folder.

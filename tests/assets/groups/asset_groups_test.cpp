@@ -27,6 +27,7 @@
 #include "player/joining/joining.hpp"
 #include "stages/stages.hpp"
 #include "support/pending_loads.hpp"
+#include "support/test_paths.hpp"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "platform/files/folded_paths.hpp"
 #include "platform/loading.hpp"
 #include "support/pending_loads.hpp"
+#include "support/test_paths.hpp"
 
 namespace {
 

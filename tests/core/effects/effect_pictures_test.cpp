@@ -31,6 +31,7 @@
 #include "support/headless_pictures.hpp"
 #include "support/player_fixture.hpp"
 #include "support/standin_images.hpp"
+#include "support/test_paths.hpp"
 
 namespace {
 

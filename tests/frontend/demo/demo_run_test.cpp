@@ -20,6 +20,7 @@
 #include "frontend/frontend.hpp"
 #include "stages/stages.hpp"
 #include "support/headless_run_fixture.hpp"
+#include "support/test_paths.hpp"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "frontend/frontend.hpp"
 #include "support/options_fixture.hpp"
+#include "support/test_paths.hpp"
 
 namespace {
 

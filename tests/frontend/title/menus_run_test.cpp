@@ -22,6 +22,7 @@
 #include "replay/replay.hpp"
 #include "support/headless_pictures.hpp"
 #include "support/headless_run_fixture.hpp"
+#include "support/test_paths.hpp"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "platform/render/renderer.hpp"
 #include "support/offscreen_renderer_fixture.hpp"
 #include "support/pending_loads.hpp"
+#include "support/test_paths.hpp"
 
 namespace {
 

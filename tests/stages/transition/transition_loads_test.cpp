@@ -15,6 +15,7 @@
 #include "platform/loading.hpp"
 #include "platform/sound.hpp"
 #include "support/pending_loads.hpp"
+#include "support/test_paths.hpp"
 
 namespace {
 
