@@ -9,6 +9,7 @@
 // eight orbiting bits, and the touring bit of the 8-record pool. And the
 // middle tank, a ground tank on a scripted route.
 #include "core/mover/mover.hpp"
+#include "core/records/records.hpp"
 
 // --- Middle enemy 01 ---
 // Roll variant 1 rolls three times before it opens, 3 and 4 once (variant
@@ -49,6 +50,64 @@ extern const int middleEnemy02TurretMuzzleX[32];
 extern const int middleEnemy02TurretMuzzleY[32];
 // The stage-1 scroll ranges over water, where the wreck ends in splashes.
 bool isMiddleEnemy02WreckOverWater(double scroll);
+
+// --- Middle enemy 03 ---
+// The flat gunship with a twin-cannon turret on each wing. Nothing when the
+// 16-record pool is full; a full part pool leaves a turret out, a full
+// small-enemy pool a mount point. The body takes no lock-ons: its three
+// mount points (under the hull, on each turret) take them and the hits.
+void spawnMiddleEnemy03(double x, double y, double vx, double vy);
+// Side 0 is the right turret (child slot 0), side 1 the left (slot 1), both
+// 5 pixels below the body's centre.
+void spawnMiddleEnemy03Turret(CMover* body, double offsetX, int side);
+void moveMiddleEnemy03(CMover* gunship);
+void drawMiddleEnemy03(CMover* gunship);
+void destroyMiddleEnemy03(CMover* gunship);
+void updateMiddleEnemy03Turret(CMover* turret);
+// Shared with the cannons of middle enemy 04.
+void destroyMiddleEnemy03Turret(CMover* turret);
+constexpr int MIDDLE_ENEMY03_TURRETS = 2;
+// The turret's muzzle by direction frame: one x and three points along the
+// barrel (the cannons of middle enemy 04 fire from the middle one).
+extern const int middleEnemy03TurretMuzzleX[32];
+extern const int middleEnemy03TurretMuzzleNearY[32];
+extern const int middleEnemy03TurretMuzzleMidY[32];
+extern const int middleEnemy03TurretMuzzleFarY[32];
+
+// --- Middle enemy 04 ---
+// The pod with four cannons and an aiming head. It opens above the fire line
+// after age 100, sprays aimed shots while open, closes, turns back and opens
+// again; every opening halves its hit points. Nothing when the 16-record
+// pool is full; a full part pool leaves a cannon or the head out, a full
+// large-enemy pool the mount point.
+void spawnMiddleEnemy04(int shadowFlag, double x, double y, double vx, double vy);
+// Into the body's child slot 0..3.
+void spawnMiddleEnemy04Turret(CMover* body, int offsetX, int offsetY, int slot);
+// Into the body's child slot 4.
+void spawnMiddleEnemy04Head(CMover* body, double offsetX, double offsetY);
+void approachMiddleEnemy04(CMover* pod);
+void attackMiddleEnemy04(CMover* pod);
+void closeMiddleEnemy04(CMover* pod);
+void drawMiddleEnemy04(CMover* pod);
+void destroyMiddleEnemy04(CMover* pod);
+void updateMiddleEnemy04Turret(CMover* cannon);
+void updateMiddleEnemy04Head(CMover* head);
+void destroyMiddleEnemy04Head(CMover* head);
+constexpr int MIDDLE_ENEMY04_HEAD_SLOT = 4;
+// The frame of the fully open pod.
+constexpr int MIDDLE_ENEMY04_OPEN_FRAME = 7;
+// Pods destroyed before this script frame count toward the stage-3 achievement.
+constexpr int MIDDLE_ENEMY04_COUNTED_BEFORE_FRAME = 2500;
+constexpr int MIDDLE_ENEMY04_ACHIEVEMENT_KILLS = 8;
+
+#define MIDDLE_ENEMY04_STATE_FIELDS(X) \
+    X(int, stage3MiddleEnemy04Kills, 0) /* pods destroyed early in stage 3 */
+VANTACORE_RECORD(MiddleEnemy04State, MIDDLE_ENEMY04_STATE_FIELDS)
+extern MiddleEnemy04State middleEnemy04State;
+inline int& stage3MiddleEnemy04Kills = middleEnemy04State.stage3MiddleEnemy04Kills;
+// The stage-3 script calls this on its first frame, unless the stage starts
+// at its boss entry.
+void resetStage3MiddleEnemy04Kills();
 
 // --- Middle enemy 05 ---
 // The landing craft of the 8-record pool, with a shadow when the flag is

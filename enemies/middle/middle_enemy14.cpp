@@ -8,6 +8,7 @@
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
+#include "enemies/middle/gunship_glow.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
 
@@ -16,7 +17,6 @@ namespace {
 constexpr int BODY_LAYER = 17;
 constexpr int TURRET_SLOT = 0;
 constexpr int TURRET_SOUND = 4;
-constexpr int FLAME_BLEND = 200;
 constexpr int MOUNT_LOCKS = 64;
 constexpr int MOUNT_BOX = 24;
 constexpr double TURRET_MUZZLE_FACTOR = 1.5;
@@ -73,30 +73,6 @@ void fireVolley(CMover* t, const Volley& v) {
     }
 }
 
-void drawFlames(const CMover* e) {
-    static const Offset offsets[8] = {{-23, -16}, {-69, -31}, {-62, 8}, {-9, -5},
-                                      {23, -16},  {69, -31},  {62, 8},  {9, -5}};
-    const double scale = (e->age % 3 + 2) * 0.5;
-    const double angle = degreeToRadian(270) + 1.5707963705062866;
-    setBlendMode(BLEND_ADD, FLAME_BLEND);
-    setTextureFilter(1);
-    for (const Offset& o : offsets) drawImageRotated(flashSlots[1], 1, 0, e->x + o.x, e->y + o.y, scale, angle);
-    setBlendMode(BLEND_NORMAL, 255);
-}
-
-// A pulsing magenta glow of the shadow's outline around the craft.
-void drawGlow(const CMover* e) {
-    setTextureFilter(1);
-    const int v = waveValue(e->age, 16);
-    setBlendMode(BLEND_INVERT, v / 2 + 128);
-    setDrawBrightness(255, 0, 128);
-    const int image = e->shadowImages[e->shadowFrame];
-    for (double factor : {1.15, 1.15, 1.17}) drawImageRotated(image, 1, 0, e->x, e->y, e->scale * factor, 0);
-    setDrawBrightness(255, 255, 255);
-    setBlendMode(BLEND_NORMAL, 255);
-    setTextureFilter(0);
-}
-
 }  // namespace
 
 void spawnMiddleEnemy14(double x, double y, double vx, double vy) {
@@ -151,9 +127,9 @@ void moveMiddleEnemy14(CMover* e) {
 }
 
 void drawMiddleEnemy14(CMover* e) {
-    if (bossRedrawPass == 0) drawFlames(e);
+    if (bossRedrawPass == 0) drawGunshipFlames(e);
     setTextureFilter(0);
-    if (bossRedrawPass == 0) drawGlow(e);
+    if (bossRedrawPass == 0) drawGunshipGlow(e);
     drawDamageFlash(e);
     CMover* t = e->children[TURRET_SLOT];
     if (t != nullptr && t->state == MOVER_LIVE && t->parent == e) drawDamageFlash(t);

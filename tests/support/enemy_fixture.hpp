@@ -11,6 +11,7 @@ inline void resetEnemyWorld() {
     resetScoringWords();
     enemyState = EnemyState{};
     bigTankState = BigTankState{};
+    middleEnemy04State = MiddleEnemy04State{};
     latestBulletCancel = nullptr;
     enemyFireHold = 0;
     scoreCounters.stageBoostCount = 0;
