@@ -142,6 +142,33 @@ constexpr int MIDDLE_ENEMY06_TURRET_SLOT = 1;
 extern const int middleEnemy06MuzzleX[32];
 extern const int middleEnemy06MuzzleY[32];
 
+// --- Middle enemy 07 ---
+// The gunship of the 8-record pool: it descends from far above, sways and
+// fires aimed double fans from both flanks in waves, wider for every pod
+// lost, while the four pods under its wings fire streams of their own.
+// Every frame it lives it holds the fire of every other enemy
+// (enemyFireHold); its wreck clears the hold when it bursts. Nothing when
+// the 8-record pool is full; a full small-enemy pool leaves a mount point or
+// a pod out.
+void spawnMiddleEnemy07(double x, double y, double vx, double vy);
+// A pod of the small-enemy pool in the body's child slot, showing the given
+// frame of the pod sheet; nothing when the pool is full.
+void spawnMiddleEnemy07Pod(CMover* body, int slot, int frame, double dx, double dy);
+void updateMiddleEnemy07(CMover* gunship);
+// The engine flashes, the body, its four rotors, then its pods.
+void drawMiddleEnemy07(CMover* gunship);
+// Paid at once; the record becomes the sinking wreck.
+void destroyMiddleEnemy07(CMover* gunship);
+void updateMiddleEnemy07Wreck(CMover* wreck);
+void updateMiddleEnemy07Pod(CMover* pod);
+void destroyMiddleEnemy07Pod(CMover* pod);
+// The pods sit in child slots 1 to 4.
+constexpr int MIDDLE_ENEMY07_FIRST_POD_SLOT = 1;
+constexpr int MIDDLE_ENEMY07_PODS = 4;
+// 0..4: a pod counts as lost when its slot is empty, its record not live or
+// no longer linked to this body.
+int middleEnemy07LostPods(const CMover* gunship);
+
 // --- Middle enemy 12 ---
 // Rises from the bottom edge, untouchable until above y 190; nothing when
 // the 8-record pool is full. A full part pool leaves a cannon's slot empty.
