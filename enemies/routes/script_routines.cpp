@@ -15,8 +15,9 @@ constexpr ScriptRoutine renamed(const char* script, const char* own, MoverCallba
     return {script, own, routine, SCRIPT_ROUTINE_RENAMED, SCRIPT_SLOT_EVENT};
 }
 
-// A train route: the record's whole update. The trains room links the
-// target; until then the row is an unlinked call (TRAIN ROUTE NOT LINKED).
+// A train route: the record's whole update, named as the trains name it.
+// TRAIN ROUTE NOT LINKED: the target stays null until the trains' route
+// updates are in; until then the lookups treat the row as unmatched.
 constexpr ScriptRoutine train(const char* script, const char* own) {
     return {script, own, nullptr, SCRIPT_ROUTINE_TRAIN, SCRIPT_SLOT_UPDATE};
 }
