@@ -120,6 +120,12 @@ void runRouteSteps(CMover* m, const RouteStep* steps, int count) {
             case ROUTE_INTERVAL:
                 m->animSpeed = s.value;
                 break;
+            case ROUTE_RELEASE_RIGHT_OF:
+                if (m->x > s.value) m->release();
+                break;
+            case ROUTE_FRAME:
+                m->frame = static_cast<int>(s.value);
+                break;
             case ROUTE_NO_COLLISION:
                 break;
         }

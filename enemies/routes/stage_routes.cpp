@@ -4,34 +4,11 @@
 #include <iterator>
 
 #include "core/sim/sim.hpp"
-#include "enemies/routes/routes.hpp"
+#include "enemies/routes/route_kit.hpp"
 
 namespace {
 
-constexpr int FROM_START = ROUTE_ALWAYS_FROM;
-constexpr int FOREVER = ROUTE_ALWAYS_TO;
-
-constexpr RouteStep turn(double d, int a, int b) { return {ROUTE_TURN, a, b, d, 0, 0, nullptr}; }
-constexpr RouteStep rumble(int a, int b) { return {ROUTE_RUMBLE, a, b, 0, 0, 0, nullptr}; }
-constexpr RouteStep face(int column, int a, int b) { return {ROUTE_FACE, a, b, double(column), 0, 0, nullptr}; }
-constexpr RouteStep sway() { return {ROUTE_SWAY, FROM_START, FOREVER, 0, 0, 0, nullptr}; }
-// "while age < n" is the bounded window up to n - 1.
-constexpr RouteStep untouchableBelow(int n) { return {ROUTE_NO_COLLISION, FROM_START, n - 1, 0, 0, 0, nullptr}; }
-constexpr RouteStep untouchable(int a, int b) { return {ROUTE_NO_COLLISION, a, b, 0, 0, 0, nullptr}; }
-constexpr RouteStep untouchableFrom(int a) { return {ROUTE_NO_COLLISION, a, FOREVER, 0, 0, 0, nullptr}; }
-constexpr RouteStep releaseAfter(int n) { return {ROUTE_RELEASE, n + 1, FOREVER, 0, 0, 0, nullptr}; }
-constexpr RouteStep call(MoverCallback f, int a, int b) { return {ROUTE_CALL, a, b, 0, 0, 0, f}; }
-constexpr RouteStep layer(int l) { return {ROUTE_LAYER, FROM_START, FOREVER, double(l), 0, 0, nullptr}; }
-constexpr RouteStep stopAt(int a) { return {ROUTE_STOP, a, a, 0, 0, 0, nullptr}; }
-constexpr RouteStep ground() { return {ROUTE_GROUND, 1, 1, 0, 0, 0, nullptr}; }
-constexpr RouteStep switchDrawAt(int a) { return {ROUTE_SWITCH_DRAW, FROM_START, FOREVER, double(a), 0, 0, nullptr}; }
-constexpr RouteStep nudge() { return {ROUTE_NUDGE, FROM_START, FOREVER, 0, 0, 0, nullptr}; }
-constexpr RouteStep releaseAt(int a) { return {ROUTE_RELEASE, a, a, 0, 0, 0, nullptr}; }
-constexpr RouteStep releaseBelow(int y) { return {ROUTE_RELEASE_BELOW, FROM_START, FOREVER, double(y), 0, 0, nullptr}; }
-constexpr RouteStep releaseLeftOf(int x) {
-    return {ROUTE_RELEASE_LEFT_OF, FROM_START, FOREVER, double(x), 0, 0, nullptr};
-}
-constexpr RouteStep interval(double v, int a, int b) { return {ROUTE_INTERVAL, a, b, v, 0, 0, nullptr}; }
+using namespace routekit;
 
 // The armoured ship's box, set every frame.
 void armouredShipBox(CMover* m) {
@@ -46,8 +23,6 @@ void armouredShipSettle(CMover* m) {
     m->vx = m->vx * 0.99;
     if (m->vx > -0.01) m->onEvent = bobWithAge;
 }
-
-constexpr double DEG = 0.017453293;
 
 constexpr RouteStep S1M1[] = {face(20, FROM_START, FOREVER), releaseAfter(620)};
 constexpr RouteStep S1M2[] = {turn(0.06981317, 10, 11),
@@ -231,8 +206,6 @@ constexpr RouteStep S3M22[] = {WALK, turn(DEG, 160, 200), nudge(), releaseAt(400
 
 }  // namespace
 
-#define VANTACORE_ROUTE(name, steps) \
-    void name(CMover* enemy) { runRouteSteps(enemy, steps, int(std::size(steps))); }
 VANTACORE_ROUTE(stage1EnemyMove1, S1M1)
 VANTACORE_ROUTE(stage1EnemyMove2, S1M2)
 VANTACORE_ROUTE(stage1EnemyMove3, S1M3)
@@ -282,10 +255,7 @@ VANTACORE_ROUTE(stage3EnemyMove19, S3M19)
 VANTACORE_ROUTE(stage3EnemyMove20, S3M20)
 VANTACORE_ROUTE(stage3EnemyMove21, S3M21)
 VANTACORE_ROUTE(stage3EnemyMove22, S3M22)
-#undef VANTACORE_ROUTE
 
-#define VANTACORE_ROUTE_ROW(name, steps) \
-    { #name, name, steps, int(std::size(steps)) }
 const RouteTable stage1Routes[STAGE1_ROUTE_COUNT] = {
     VANTACORE_ROUTE_ROW(stage1EnemyMove1, S1M1), VANTACORE_ROUTE_ROW(stage1EnemyMove2, S1M2),
     VANTACORE_ROUTE_ROW(stage1EnemyMove3, S1M3), VANTACORE_ROUTE_ROW(stage1EnemyMove4, S1M4),
@@ -325,4 +295,3 @@ const RouteTable stage3Routes[STAGE3_ROUTE_COUNT] = {
     VANTACORE_ROUTE_ROW(stage3EnemyMove20, S3M20),
     VANTACORE_ROUTE_ROW(stage3EnemyMove21, S3M21),
     VANTACORE_ROUTE_ROW(stage3EnemyMove22, S3M22)};
-#undef VANTACORE_ROUTE_ROW
