@@ -11,6 +11,7 @@ inline void resetEnemyWorld() {
     resetScoringWords();
     enemyState = EnemyState{};
     bigTankState = BigTankState{};
+    mapTankState = MapTankState{};
     latestBulletCancel = nullptr;
     enemyFireHold = 0;
     scoreCounters.stageBoostCount = 0;
