@@ -82,6 +82,9 @@ protected:
         MapTanks::SetUp();
         std::memcpy(savedRecords_, achievementRecords, sizeof savedRecords_);
         std::memcpy(savedIcons_, achievementIconSlots, sizeof savedIcons_);
+        std::memcpy(savedBase_, achievementBaseSlots, sizeof savedBase_);
+        std::memcpy(savedShutter_, achievementShutterSlots, sizeof savedShutter_);
+        savedLoadLimit_ = asyncLoadLimit;
         savedSteam_ = steamAvailable;
         savedReplay_ = replaySession;
         steamAvailable = 1;
@@ -92,6 +95,9 @@ protected:
     void TearDown() override {
         std::memcpy(achievementRecords, savedRecords_, sizeof savedRecords_);
         std::memcpy(achievementIconSlots, savedIcons_, sizeof savedIcons_);
+        std::memcpy(achievementBaseSlots, savedBase_, sizeof savedBase_);
+        std::memcpy(achievementShutterSlots, savedShutter_, sizeof savedShutter_);
+        asyncLoadLimit = savedLoadLimit_;
         steamAvailable = savedSteam_;
         replaySession = savedReplay_;
         MapTanks::TearDown();
@@ -104,6 +110,9 @@ protected:
     }
     AchievementRecord savedRecords_[ACHIEVEMENT_TABLE_SIZE];
     int savedIcons_[std::size(achievementIconSlots)];
+    int savedBase_[std::size(achievementBaseSlots)];
+    int savedShutter_[std::size(achievementShutterSlots)];
+    int savedLoadLimit_ = 0;
     unsigned char savedSteam_ = 0;
     ReplaySession savedReplay_{};
 };
