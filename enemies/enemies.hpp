@@ -9,6 +9,7 @@
 #include "enemies/flyers/flyers.hpp"
 #include "enemies/routes/routes.hpp"
 #include "enemies/tanks/tanks.hpp"
+#include "enemies/trains/trains.hpp"
 #include "enemies/bigtanks/bigtanks.hpp"
 #include "enemies/middle/middle.hpp"
 #include "enemies/plants/plants.hpp"
@@ -24,6 +25,3 @@ class CMover;
 
 // --- Spawners the stage dispatchers call that are not built yet ---
 void spawnMiddleEnemy10(double x, double y, double vx, double vy, int firstFrame);
-void spawnMapTank(double x, double y);
-void spawnTrain01(MoverCallback route, double x, double y, double heading, double speed);
-void spawnTrain02(MoverCallback route, double x, double y, double heading, double speed);

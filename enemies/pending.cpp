@@ -2,6 +2,3 @@
 #include "enemies/enemies.hpp"
 
 void spawnMiddleEnemy10(double, double, double, double, int) {}           // waits for the mid-size enemies
-void spawnMapTank(double, double) {}                                      // waits for the ground tanks
-void spawnTrain01(MoverCallback, double, double, double, double) {}          // waits for the trains
-void spawnTrain02(MoverCallback, double, double, double, double) {}          // waits for the trains

@@ -267,6 +267,7 @@ void forEachDigestedRecord(const World& w, F&& f) {
     f("enemyState", enemyState);
     f("bigTankState", bigTankState);
     f("middleEnemy04State", middleEnemy04State);
+    f("mapTankState", mapTankState);
     f("menuState", menuState);
     f("bossWreckState", bossWreckState);
     f("stage1BossState", stage1BossState);

@@ -204,7 +204,7 @@ extern const RouteTable timeAttackRoutes[TIME_ATTACK_ROUTE_COUNT];
 enum ScriptRoutineMatch : int {
     SCRIPT_ROUTINE_RENAMED,    // the routine installed on exactly those spawns, under its own name
     SCRIPT_ROUTINE_BY_USE,     // no routine is listed for these spawns; the one of the same spawner, heading and layer
-    SCRIPT_ROUTINE_TRAIN,      // a train route update; target null until the trains are linked in
+    SCRIPT_ROUTINE_TRAIN,      // a train route: the record's whole update
     SCRIPT_ROUTINE_UNMATCHED,  // nothing matches: the plain motion step alone
 };
 
@@ -215,7 +215,7 @@ enum ScriptRoutineSlot : int { SCRIPT_SLOT_EVENT, SCRIPT_SLOT_UPDATE };
 struct ScriptRoutine {
     const char* scriptName;
     const char* routineName;  // the target's own name; null when unmatched
-    MoverCallback routine;    // null: unmatched, or a train route not linked yet
+    MoverCallback routine;    // null: unmatched
     ScriptRoutineMatch match;
     ScriptRoutineSlot slot;
 };
@@ -233,8 +233,7 @@ MoverCallback scriptEventRoutine(const char* scriptName);
 MoverCallback scriptRouteUpdate(const char* scriptName);
 // Whether the name reaches a routine of its own.
 bool isScriptRoutineLinked(const char* scriptName);
-// The script names that reach no routine (unmatched, or a train route not
-// linked yet), in table order: writes up to capacity of them and returns
+// The script names that reach no routine, in table order: writes up to capacity of them and returns
 // how many there are.
 int unmatchedScriptRoutines(const char** names, int capacity);
 

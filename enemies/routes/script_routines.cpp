@@ -7,6 +7,7 @@
 #include "core/sim/sim.hpp"
 #include "enemies/routes/routes.hpp"
 #include "enemies/tanks/tanks.hpp"
+#include "enemies/trains/trains.hpp"
 #include "stages/stages.hpp"
 
 namespace {
@@ -16,10 +17,8 @@ constexpr ScriptRoutine renamed(const char* script, const char* own, MoverCallba
 }
 
 // A train route: the record's whole update, named as the trains name it.
-// TRAIN ROUTE NOT LINKED: the target stays null until the trains' route
-// updates are in; until then the lookups treat the row as unmatched.
-constexpr ScriptRoutine train(const char* script, const char* own) {
-    return {script, own, nullptr, SCRIPT_ROUTINE_TRAIN, SCRIPT_SLOT_UPDATE};
+constexpr ScriptRoutine train(const char* script, const char* own, MoverCallback route) {
+    return {script, own, route, SCRIPT_ROUTINE_TRAIN, SCRIPT_SLOT_UPDATE};
 }
 
 }  // namespace
@@ -58,20 +57,20 @@ const ScriptRoutine scriptRoutines[] = {
     // engines up, left, left timed, left on layer 7, right, right on layer 5;
     // cars up, down, left, left timed, left on layer 7, right timed, right,
     // right on layer 5.
-    train("trainMove01", "moveTrain01Up"),
-    train("trainMove03", "moveTrain01Left"),
-    train("trainMove04", "moveTrain01LeftTimed"),
-    train("trainMove05", "moveTrain01LeftLayer7"),
-    train("trainMove06", "moveTrain01Right"),
-    train("trainMove07", "moveTrain01RightLayer5"),
-    train("trainMove15", "moveTrain02Up"),
-    train("trainMove16", "moveTrain02Down"),
-    train("trainMove17", "moveTrain02Left"),
-    train("trainMove18", "moveTrain02LeftTimed"),
-    train("trainMove19", "moveTrain02LeftLayer7"),
-    train("trainMove20", "moveTrain02RightTimed"),
-    train("trainMove21", "moveTrain02Right"),
-    train("trainMove22", "moveTrain02RightLayer5"),
+    train("trainMove01", "moveTrain01Up", moveTrain01Up),
+    train("trainMove03", "moveTrain01Left", moveTrain01Left),
+    train("trainMove04", "moveTrain01LeftTimed", moveTrain01LeftTimed),
+    train("trainMove05", "moveTrain01LeftLayer7", moveTrain01LeftLayer7),
+    train("trainMove06", "moveTrain01Right", moveTrain01Right),
+    train("trainMove07", "moveTrain01RightLayer5", moveTrain01RightLayer5),
+    train("trainMove15", "moveTrain02Up", moveTrain02Up),
+    train("trainMove16", "moveTrain02Down", moveTrain02Down),
+    train("trainMove17", "moveTrain02Left", moveTrain02Left),
+    train("trainMove18", "moveTrain02LeftTimed", moveTrain02LeftTimed),
+    train("trainMove19", "moveTrain02LeftLayer7", moveTrain02LeftLayer7),
+    train("trainMove20", "moveTrain02RightTimed", moveTrain02RightTimed),
+    train("trainMove21", "moveTrain02Right", moveTrain02Right),
+    train("trainMove22", "moveTrain02RightLayer5", moveTrain02RightLayer5),
     // Floating ships, and spawns without a routine.
     renamed("bobOnWater", "bobWithAge", bobWithAge),
     renamed("noOperationCallback", "noOperationCallback", noOperationCallback),
@@ -150,12 +149,12 @@ const ScriptRoutine scriptRoutines[] = {
     // small ships of the eighth-routine rows' spawner and heading (330
     // degrees), as those of the seventh.
     {"timeAttackEnemyMove8", "timeAttackEnemyMove7", timeAttackEnemyMove7, SCRIPT_ROUTINE_BY_USE, SCRIPT_SLOT_EVENT},
-    train("timeAttackTrainMove1", "moveTimeAttackTrain02Right"),
-    train("timeAttackTrainMove2", "moveTimeAttackTrain01Left"),
-    train("timeAttackTrainMove3", "moveTimeAttackTrain02Left"),
-    train("timeAttackTrainMove4", "moveTimeAttackTrain02Down"),
-    train("timeAttackTrainMove5", "moveTimeAttackTrain01Up"),
-    train("timeAttackTrainMove6", "moveTimeAttackTrain02Up"),
+    train("timeAttackTrainMove1", "moveTimeAttackTrain02Right", moveTimeAttackTrain02Right),
+    train("timeAttackTrainMove2", "moveTimeAttackTrain01Left", moveTimeAttackTrain01Left),
+    train("timeAttackTrainMove3", "moveTimeAttackTrain02Left", moveTimeAttackTrain02Left),
+    train("timeAttackTrainMove4", "moveTimeAttackTrain02Down", moveTimeAttackTrain02Down),
+    train("timeAttackTrainMove5", "moveTimeAttackTrain01Up", moveTimeAttackTrain01Up),
+    train("timeAttackTrainMove6", "moveTimeAttackTrain02Up", moveTimeAttackTrain02Up),
 };
 const int scriptRoutineCount = int(std::size(scriptRoutines));
 

@@ -12,6 +12,7 @@ inline void resetEnemyWorld() {
     enemyState = EnemyState{};
     bigTankState = BigTankState{};
     middleEnemy04State = MiddleEnemy04State{};
+    mapTankState = MapTankState{};
     latestBulletCancel = nullptr;
     enemyFireHold = 0;
     scoreCounters.stageBoostCount = 0;

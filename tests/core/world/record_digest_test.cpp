@@ -55,6 +55,7 @@ TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
     expectEveryFieldDigested("menuState", menuState);
     expectEveryFieldDigested("bigTankState", bigTankState);
     expectEveryFieldDigested("middleEnemy04State", middleEnemy04State);
+    expectEveryFieldDigested("mapTankState", mapTankState);
     expectEveryFieldDigested("bossWreckState", bossWreckState);
     expectEveryFieldDigested("stage1BossState", stage1BossState);
 }
@@ -71,7 +72,7 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
     const std::set<std::string> expected = {"stage",      "stageWords",    "stageSnapshot", "bossClock",
                                             "playSession", "stageProgress", "scoreCounters", "breakMeter",
                                             "slowMotion",  "replayState",   "menuChoices",   "enemyState",
-                                            "menuState",  "bigTankState", "middleEnemy04State",
+                                            "menuState",  "bigTankState", "middleEnemy04State", "mapTankState",
                                             "bossWreckState", "stage1BossState"};
     EXPECT_EQ(parts, expected);
 

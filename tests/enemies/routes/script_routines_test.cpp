@@ -10,6 +10,7 @@
 
 #include "enemies/routes/routes.hpp"
 #include "enemies/tanks/tanks.hpp"
+#include "enemies/trains/trains.hpp"
 #include "stages/stages.hpp"
 
 namespace {
@@ -158,6 +159,34 @@ MoverCallback routineNamed(const char* name) {
     for (const Tables& t : tables)
         for (int i = 0; i < t.count; ++i)
             if (std::strcmp(t.rows[i].name, name) == 0) return t.rows[i].routine;
+    struct TrainRoute {
+        const char* name;
+        MoverCallback route;
+    };
+    const TrainRoute trainRoutes[] = {
+        {"moveTrain01Up", moveTrain01Up},
+        {"moveTrain01Left", moveTrain01Left},
+        {"moveTrain01LeftTimed", moveTrain01LeftTimed},
+        {"moveTrain01LeftLayer7", moveTrain01LeftLayer7},
+        {"moveTrain01Right", moveTrain01Right},
+        {"moveTrain01RightLayer5", moveTrain01RightLayer5},
+        {"moveTimeAttackTrain01Left", moveTimeAttackTrain01Left},
+        {"moveTimeAttackTrain01Up", moveTimeAttackTrain01Up},
+        {"moveTrain02Up", moveTrain02Up},
+        {"moveTrain02Down", moveTrain02Down},
+        {"moveTrain02Left", moveTrain02Left},
+        {"moveTrain02LeftTimed", moveTrain02LeftTimed},
+        {"moveTrain02LeftLayer7", moveTrain02LeftLayer7},
+        {"moveTrain02RightTimed", moveTrain02RightTimed},
+        {"moveTrain02Right", moveTrain02Right},
+        {"moveTrain02RightLayer5", moveTrain02RightLayer5},
+        {"moveTimeAttackTrain02Right", moveTimeAttackTrain02Right},
+        {"moveTimeAttackTrain02Left", moveTimeAttackTrain02Left},
+        {"moveTimeAttackTrain02Down", moveTimeAttackTrain02Down},
+        {"moveTimeAttackTrain02Up", moveTimeAttackTrain02Up},
+    };
+    for (const TrainRoute& t : trainRoutes)
+        if (std::strcmp(t.name, name) == 0) return t.route;
     if (std::strcmp(name, "bobWithAge") == 0) return bobWithAge;
     if (std::strcmp(name, "noOperationCallback") == 0) return noOperationCallback;
     if (std::strcmp(name, "updateScriptedHolder") == 0) return updateScriptedHolder;
@@ -209,7 +238,7 @@ TEST(ScriptRoutines, CallsWithoutARoutineGetTheNoOperationOrThePlainMotionStep) 
     };
     const Row rows[] = {
         {"stage5EnemyMove01", noOperationCallback, plainMotionUpdate},
-        {"trainMove16", noOperationCallback, plainMotionUpdate},  // until the trains are linked
+        {"trainMove16", moveTrain02Down, moveTrain02Down},
         {"stage5EnemyMove13", stage5EnemyMove12, stage5EnemyMove12},
         {"timeAttackEnemyMove8", timeAttackEnemyMove7, timeAttackEnemyMove7},
         {"stage9EnemyMove1", noOperationCallback, plainMotionUpdate},  // not in the table
@@ -226,9 +255,9 @@ TEST(ScriptRoutines, CallsWithoutARoutineGetTheNoOperationOrThePlainMotionStep) 
     const char* two[2] = {nullptr, nullptr};
     const int count = unmatchedScriptRoutines(two, 2);
     EXPECT_EQ(count, unmatchedScriptRoutines(nullptr, 0));
-    EXPECT_EQ(count, 21) << "stage5EnemyMove01 and the twenty train routes";
-    EXPECT_STREQ(two[0], "trainMove01");
-    EXPECT_STREQ(two[1], "trainMove03");
+    EXPECT_EQ(count, 1) << "stage5EnemyMove01 alone";
+    EXPECT_STREQ(two[0], "stage5EnemyMove01");
+    EXPECT_EQ(two[1], nullptr);
 }
 
 }  // namespace
