@@ -1,17 +1,18 @@
 #!/bin/bash
 # The stage-1 boss fought in every game mode (vantacore-headless --boss-fight):
-# two runs of one build and a run of another build (optimised, or by another
+# a run of one build and two runs of another build (optimised, or by another
 # compiler) must give the same state digest after every pass and the same
-# fight result (kill frame, score, items, wreck taken, draws).
+# fight result (kill frame, score, items, wreck taken, draws). The repeat is
+# of the second build, the quicker one when the first is sanitised.
 # The runs have no data files, so no image load can make the next stage's
 # transition wait a different time in one run than in another.
 # Usage: boss_fight_builds.sh HEADLESS_A HEADLESS_B [--once]
-# --once runs HEADLESS_A once per mode, for a second comparison whose
+# --once runs HEADLESS_B once per mode, for a second comparison whose
 # repeat-run check another entry already makes.
 set -eu
 a=$1
 b=$2
-runs="a1 a2 b"
+runs="a1 b b2"
 [ "${3:-}" = --once ] && runs="a1 b"
 # Passes per mode, past the stage clear (the death run's slow motion takes
 # several passes a frame): BOOST and TIME ATTACK kill the boss, the others
@@ -24,7 +25,7 @@ for mode in 0 1 2 3; do
     passes=${passes_of[$mode]}
     for run in $runs; do
         exe=$a
-        [ "$run" = b ] && exe=$b
+        case $run in b*) exe=$b ;; esac
         mkdir -p "$dir/$mode-$run"
         if ! "$exe" --no-draw --frames "$passes" --boss-fight "$mode" --game-dir "$dir/$mode-$run" \
             --digest "$dir/$mode-$run.txt" 2> "$dir/$mode-$run.err"; then
