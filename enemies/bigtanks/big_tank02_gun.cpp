@@ -126,6 +126,7 @@ const Volley* volleyNow(int age, int t) {
 }  // namespace
 
 void spawnBigTank02Gun(CMover* hull, double dx, double dy) {
+    if (hull == nullptr) return;
     CEnemy* g =
         spawnEnemyRecord(ENEMY_POOL_ATTACHED, LIST_BACK, bigTank02MainCannonSlots, hull->x + dx, hull->y + dy, 0, 0);
     if (g == nullptr) return;

@@ -55,6 +55,7 @@ bool mayFire(const CMover* c) {
 }  // namespace
 
 void spawnMiddleEnemy09Cannon(CMover* e, int slot, double dx, double dy) {
+    if (e == nullptr) return;
     CEnemy* c = spawnEnemyRecord(ENEMY_POOL_PART, LIST_BACK, cannonMiniCannonSlots, e->x + dx, e->y + dy, 0, 0);
     if (c == nullptr) return;
     setEnemyHitPoints(c, e->hp);

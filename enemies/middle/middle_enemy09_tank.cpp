@@ -85,6 +85,7 @@ void breakOffTurret(CMover* t, const int* pieces) {
 void loseLightTurret(CMover* t) { breakOffTurret(t, hahenGreenSlots); }
 
 void spawnTurret(CMover* tank, const DeckTankLook& look) {
+    if (tank == nullptr) return;
     CEnemy* t = spawnEnemyRecord(ENEMY_POOL_ATTACHED, LIST_BACK, look.turretImages, tank->x, tank->y, 0, 0);
     if (t == nullptr) return;
     t->shakeWithScreen = 1;
@@ -100,6 +101,7 @@ void spawnTurret(CMover* tank, const DeckTankLook& look) {
 }
 
 void spawnTank(CMover* e, double dx, double dy, const DeckTankLook& look, MoverCallback destroyed) {
+    if (e == nullptr) return;
     CEnemy* k = spawnEnemyRecord(ENEMY_POOL_LARGE, LIST_BACK, look.tankImages, e->x + dx, e->y + dy, 0, 0);
     if (k == nullptr) return;
     setEnemyHitPoints(k, look.tankHp);
