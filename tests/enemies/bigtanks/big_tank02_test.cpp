@@ -119,7 +119,8 @@ TEST_F(BigTank02, EachFacingPlacesItsChildrenAndAnOtherImageSpawnsNothing) {
     const int serial = serialCounter;
     spawnBigTank02(base45degreeSlots, 300, 100, 0, 0);
     spawnBigTank02(nullptr, 300, 100, 0, 0);
-    EXPECT_EQ(serialCounter, serial) << "only the four facings spawn";
+    spawnBigTank02Gun(nullptr, 0, -65);
+    EXPECT_EQ(serialCounter, serial) << "only the four facings spawn, and a gun needs its hull";
     EXPECT_EQ(hullRecord(), nullptr);
 }
 
@@ -156,6 +157,12 @@ TEST_F(BigTank02, InBoostTheGunKeepsTheFrameTheShipChoseAndInTimeAttackItTurnsSi
     EXPECT_EQ(boost.frames.front(), 365 % 8) << "the ship's x, truncated, mod 8";
     for (int f : boost.frames) ASSERT_EQ(f, 365 % 8) << "BOOST never turns";
     EXPECT_EQ(boost.volleys, 480 / 4) << "a volley every fourth frame";
+
+    // A ship left of x 0 (never in play) still gives a frame of the gun's eight.
+    const GunLog left = runGun(GAME_MODE_BOOST, -3.5, 8);
+    ASSERT_FALSE(left.frames.empty());
+    EXPECT_EQ(left.frames.front(), 5);
+    EXPECT_EQ(left.volleys, 2);
 
     const GunLog timeAttack = runGun(GAME_MODE_TIME_ATTACK, 360, 480);
     int turns = 0;

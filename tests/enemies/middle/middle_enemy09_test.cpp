@@ -8,6 +8,7 @@
 #include "core/sim/sim.hpp"
 #include "stages/stages.hpp"
 #include "support/large_enemy_run.hpp"
+#include "support/layout_kit_recorder.hpp"
 #include "support/still_enemy_world.hpp"
 
 namespace {
@@ -101,6 +102,47 @@ TEST_F(MiddleEnemy09, UntilItsDeckTankDiesTheCarrierTakesNoLockOnAndItsFlanksTak
         EXPECT_EQ(scoreCounters.killCount, kills + 2) << "the turret shares the tank's damage and breaks off, paid";
         for (const CMover* m : mountPoints()) EXPECT_EQ(m->lockCapacity, 4);
     }
+}
+
+// The image draws of one carrier draw.
+std::size_t carrierDrawCalls(CMover* e) {
+    PlainLayoutScope plain;
+    KitRecorder recorder;
+    e->onDraw(e);
+    return KitRecorder::calls().size();
+}
+
+TEST_F(MiddleEnemy09, FullPartPoolsLeaveEmptySlotsThatTheDrawSkips) {
+    spawnMiddleEnemy09(1, 360, 200, 0, 0);
+    const std::size_t whole = carrierDrawCalls(carrierRecord());
+    clearAllPools(world, false);
+    for (CEnemy& r : world.enemyPartPool) r.state = MOVER_LIVE;
+    for (CEnemy& r : world.attachedPartPool) r.state = MOVER_LIVE;
+    spawnMiddleEnemy09(1, 360, 200, 0, 0);
+    for (CEnemy& r : world.enemyPartPool) r.state = MOVER_FREE;
+    for (CEnemy& r : world.attachedPartPool) r.state = MOVER_FREE;
+    CMover* e = carrierRecord();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->children[MIDDLE_ENEMY09_RIGHT_CANNON_SLOT], nullptr);
+    EXPECT_EQ(e->children[MIDDLE_ENEMY09_LEFT_CANNON_SLOT], nullptr);
+    CMover* tank = e->children[MIDDLE_ENEMY09_TANK_SLOT];
+    ASSERT_NE(tank, nullptr);
+    EXPECT_EQ(tank->children[MIDDLE_ENEMY09_TURRET_SLOT], nullptr);
+    const std::size_t bare = carrierDrawCalls(e);
+    EXPECT_LT(bare, whole);
+    EXPECT_GT(bare, 6u) << "the engine flashes, the carrier and its tank";
+    for (int n = 0; n < 60; ++n) carrierFrame();
+    EXPECT_EQ(tank->state, MOVER_LIVE) << "a tank without a turret rides on";
+}
+
+TEST_F(MiddleEnemy09, PartsWithoutACarrierAreRefused) {
+    const int serial = serialCounter;
+    spawnMiddleEnemy09Cannon(nullptr, 0, 40, -5);
+    spawnMiddleEnemy09Tank01(nullptr, 0, -16);
+    spawnMiddleEnemy09Tank02(nullptr, 0, -16);
+    spawnMiddleEnemy09Tank01Cannon(nullptr);
+    spawnMiddleEnemy09Tank02Cannon(nullptr);
+    EXPECT_EQ(serialCounter, serial);
 }
 
 TEST_F(MiddleEnemy09, TheHeavyTurretIsLostAtHalfTheTanksHitPointsAndTheTankSmokesOn) {
