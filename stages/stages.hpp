@@ -27,6 +27,8 @@ void noOperationScript(StageContext& stage);
 // The stage-4 section between its mid-boss and its boss; enemies compare
 // the current screen with it.
 void stage4PreBossSection(StageContext& stage);
+// The stage-4 boss section; carriers spawned in it fly without a shadow.
+void stage4BossSection(StageContext& stage);
 // The stage-3 boss section; the large rafflesia frees its images in it.
 void stage3BossSection(StageContext& stage);
 // Sections the backgrounds compare the current script with.

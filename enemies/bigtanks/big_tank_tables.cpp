@@ -16,6 +16,19 @@ const int bigTankMainCannonMuzzleX[BIG_TANK_MAIN_FRAMES + 1] = {-52, -51, -50, -
 const int bigTankMainCannonMuzzleY[BIG_TANK_MAIN_FRAMES + 1] = {-1, 3,  7,  10, 15, 18, 21, 24, 27,
                                                                 29, 31, 33, 35, 36, 37, 38, 38};
 
+const int bigTank02GunMuzzleX[BIG_TANK02_GUN_BARRELS][BIG_TANK02_GUN_FRAMES + 1] = {
+    {-16, -3, 10, 23, 34, 45, 54, 61, 66},
+    {-6, 7, 20, 32, 42, 51, 58, 63, 66},
+    {5, 18, 30, 40, 50, 57, 63, 65, 66},
+    {16, 28, 39, 50, 57, 63, 66, 67, 66},
+};
+const int bigTank02GunMuzzleY[BIG_TANK02_GUN_BARRELS][BIG_TANK02_GUN_FRAMES + 1] = {
+    {49, 51, 50, 48, 44, 38, 30, 22, 13},
+    {49, 49, 47, 43, 38, 32, 23, 12, 3},
+    {49, 48, 44, 39, 32, 24, 15, 6, -7},
+    {49, 46, 41, 34, 26, 17, 7, -3, -7},
+};
+
 namespace {
 constexpr double PI = 3.141592653589793;
 }

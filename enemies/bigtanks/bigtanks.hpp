@@ -3,7 +3,9 @@
 // shaking on its tracks, two aiming sub-cannons that break off at half its
 // hit points, a rotating four-barrel main cannon that goes with the hull,
 // and two invisible mount points that take hits for it. A destroyed hull
-// burns as a wreck for about a second and a half, then bursts.
+// burns as a wreck for about a second and a half, then bursts. The stage-5
+// tank is the heavier relative: the same sub-cannons and mount points and
+// the same death, with a rotating cross gun of sixteen barrels on its back.
 #include "core/mover/mover.hpp"
 #include "core/records/records.hpp"
 
@@ -89,6 +91,33 @@ extern const int bigTankMainCannonMuzzleX[BIG_TANK_MAIN_FRAMES + 1];
 extern const int bigTankMainCannonMuzzleY[BIG_TANK_MAIN_FRAMES + 1];
 // The main cannon's turn at rotation frame f: -f x 5.625 degrees.
 extern const double bigTankMainCannonAngles[BIG_TANK_MAIN_FRAMES];
+
+// --- The stage-5 big tank and its cross gun ---
+// The hull's image picks its facing: degree67_8Slots, degree1588Slots,
+// degree90Slots or degree43Slots; any other table spawns nothing. Heading in
+// radians (0 right, pi/2 down); the velocity is set once here and never
+// changes. Nothing when the hull's pool is full; a full turret or mount
+// pool leaves that child out.
+void spawnBigTank02(const int* hullImages, double x, double y, double heading, double speed);
+void updateBigTank02(CMover* hull);
+// The cross gun at (dx, dy) from the hull: its hit points mirror the hull's,
+// it has no death of its own and is released with the hull's record.
+void spawnBigTank02Gun(CMover* hull, double dx, double dy);
+void updateBigTank02Gun(CMover* gun);
+
+// The gun's eight rotation frames, 11.25 degrees apart.
+constexpr int BIG_TANK02_GUN_FRAMES = 8;
+constexpr int BIG_TANK02_GUN_BARRELS = 4;
+// Barrel k of the first arm, from the gun's centre, after j turn steps
+// (j = 0..8); the other arms read the table mirrored.
+extern const int bigTank02GunMuzzleX[BIG_TANK02_GUN_BARRELS][BIG_TANK02_GUN_FRAMES + 1];
+extern const int bigTank02GunMuzzleY[BIG_TANK02_GUN_BARRELS][BIG_TANK02_GUN_FRAMES + 1];
+// The 240-frame cycle of modes 1 and 2: slow volleys while turning, a stop,
+// a fast barrage, then the turn resumes at the next cycle.
+constexpr int BIG_TANK02_GUN_CYCLE = 240;
+constexpr int BIG_TANK02_GUN_TURN_END = 180;
+constexpr int BIG_TANK02_GUN_BARRAGE_START = 185;
+constexpr int BIG_TANK02_GUN_BARRAGE_END = 230;
 
 // --- The burning-wreck engine (shared by the large enemies' wrecks) ---
 // A small explosion at a random point of the wreck's hit box widened by 10:

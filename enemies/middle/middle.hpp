@@ -219,6 +219,42 @@ void destroyBit(CMover* bit);
 extern const int bitMuzzleX[32];
 extern const int bitMuzzleY[32];
 
+// --- Middle enemy 09 ---
+// The stage-4 carrier of largeEnemyPool that rises from below the screen,
+// brakes, centres and sinks back. Two mini cannons share its hit points; a
+// tank with a turret rides on its deck, and until the tank dies the carrier
+// is a one-pixel target without lock-ons whose two flank mount points take
+// the hits. Variant 0 carries the light tank, any other the heavy one.
+// Nothing when the pool is full; a full part pool leaves a slot empty.
+void spawnMiddleEnemy09(int variant, double x, double y, double vx, double vy);
+void updateMiddleEnemy09(CMover* carrier);
+void drawMiddleEnemy09(CMover* carrier);
+void destroyMiddleEnemy09(CMover* carrier);
+// A mini cannon into the carrier's child slot; one with an even serial runs
+// 20 frames ahead.
+void spawnMiddleEnemy09Cannon(CMover* carrier, int slot, double dx, double dy);
+void updateMiddleEnemy09Cannon(CMover* cannon);
+// The deck tank into MIDDLE_ENEMY09_TANK_SLOT, with its turret in the
+// tank's first child slot.
+void spawnMiddleEnemy09Tank01(CMover* carrier, double dx, double dy);
+void spawnMiddleEnemy09Tank02(CMover* carrier, double dx, double dy);
+void spawnMiddleEnemy09Tank01Cannon(CMover* tank);
+void spawnMiddleEnemy09Tank02Cannon(CMover* tank);
+void updateMiddleEnemy09Tank(CMover* tank);
+void updateMiddleEnemy09Tank01Cannon(CMover* turret);
+void updateMiddleEnemy09Tank02Cannon(CMover* turret);
+// Each leaves its wreck mark in the tank's slot and opens the carrier.
+void destroyMiddleEnemy09Tank01(CMover* tank);
+void destroyMiddleEnemy09Tank02(CMover* tank);
+void destroyMiddleEnemy09Tank02Cannon(CMover* turret);
+// The carrier's child slots; the first is also the one its hit flag goes to.
+constexpr int MIDDLE_ENEMY09_RIGHT_CANNON_SLOT = 0;
+constexpr int MIDDLE_ENEMY09_LEFT_CANNON_SLOT = 1;
+constexpr int MIDDLE_ENEMY09_TANK_SLOT = 2;  // the deck tank, then its wreck mark
+constexpr int MIDDLE_ENEMY09_TURRET_SLOT = 0;  // of the deck tank
+// Lock-ons the carrier takes once its deck tank is gone.
+constexpr int MIDDLE_ENEMY09_OPEN_LOCKS = 64;
+
 // --- The middle tank ---
 // The behaviour routine runs once a frame after the motion step; direction
 // in radians, speed in pixels a frame. Nothing when largeEnemyPool is full.
