@@ -65,6 +65,7 @@ Schedule scheduleNow() {
 }  // namespace
 
 void spawnEscortTank(CMover* carrier, int variant, double dx, double dy) {
+    if (carrier == nullptr) return;
     CEnemy* t = spawnEnemyRecord(ENEMY_POOL_LARGE, LIST_BACK, tank01BaseSlots, carrier->x + dx, carrier->y + dy, 0, 0);
     if (t == nullptr) return;
     setEnemyHitPoints(t, TANK_HP);
@@ -78,7 +79,8 @@ void spawnEscortTank(CMover* carrier, int variant, double dx, double dy) {
     attachPart(t, {carrier, dx, dy, variant});
     t->framesPerCycle = 1;
     t->frameCount = 1;
-    // The variant names the carrier's slot the wreck mark takes.
+    // The variant names the carrier's slot the wreck mark takes. A variant
+    // past the children table takes no slot, and its wreck mark none either.
     t->angle = variant;
     t->frame = 16;
     spawnEscortTankCannon(t);
@@ -88,6 +90,7 @@ void spawnEscortTank(CMover* carrier, int variant, double dx, double dy) {
 }
 
 void spawnEscortTankCannon(CMover* tank) {
+    if (tank == nullptr) return;
     const Look& look = lookOf(tank);
     CEnemy* c = spawnEnemyRecord(ENEMY_POOL_ATTACHED, LIST_BACK, look.cannon, tank->x, tank->y, 0, 0);
     if (c == nullptr) return;

@@ -33,6 +33,7 @@ constexpr double EVEN_TWIN_ANGLE = 3.141592654;
 
 CEnemy* spawnPart(CMover* hull, EnemyPool pool, const int* images, int slot, double dx, double dy, int hp, int score,
                   MoverCallback update, MoverCallback destroyed) {
+    if (hull == nullptr) return nullptr;
     CEnemy* p = spawnEnemyRecord(pool, LIST_BACK, images, hull->x + dx, hull->y + dy, 0, 0);
     if (p == nullptr) return nullptr;
     attachPart(p, {hull, dx, dy, slot});

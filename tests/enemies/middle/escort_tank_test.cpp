@@ -244,4 +244,24 @@ TEST_F(EscortTank, DestroyedItLeavesAWreckMarkInItsVariantsSlotAndGoesUnpaidWith
     }
 }
 
+TEST_F(EscortTank, AVariantPastTheChildrenTableTakesNoSlotAndLeavesNoMarkAndNoCarrierSpawnsNothing) {
+    for (int variant : {-1, MOVER_CHILDREN}) {
+        SCOPED_TRACE(variant);
+        clearAllPools(world, false);
+        CMover* carrier = carrierAt(360, 150);
+        spawnEscortTank(carrier, variant, 0, 20);
+        CMover* tank = firstLiveRecord(world.largeEnemyPool);
+        ASSERT_NE(tank, nullptr);
+        for (CMover* child : carrier->children) EXPECT_EQ(child, nullptr);
+        for (int n = 0; n < 45; ++n) step(tank);
+        damageMover(tank, 2000, 0, 0);
+        EXPECT_NE(tank->state, MOVER_LIVE);
+        for (CMover* child : carrier->children) EXPECT_EQ(child, nullptr);
+        EXPECT_EQ(liveRecords(world.enemyPartPool), 0) << "no wreck mark";
+    }
+    clearAllPools(world, false);
+    spawnEscortTank(nullptr, 0, 0, 0);
+    EXPECT_EQ(liveRecords(world.largeEnemyPool), 0);
+}
+
 }  // namespace
