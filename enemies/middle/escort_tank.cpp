@@ -36,13 +36,17 @@ const Look HEAVY = {tank02BaseSlots, tank02ShadowSlots, tank02CannonSlots, 1500,
 
 const Look& lookOf(const CMover* tank) { return tank->images == tank02BaseSlots ? HEAVY : LIGHT; }
 
-// The stage-4 mid-boss keeps its escorts untouchable while its hull part lives.
+// The stage-4 mid-boss keeps its escorts untouchable while its hull part
+// lives. A turret's tank record may have been taken by another object,
+// with no carrier.
 bool carrierShieldsLive(const CMover* carrier) {
+    if (carrier == nullptr) return false;
     const CMover* part = carrier->children[ESCORT_CARRIER_SHIELD_SLOT];
     return part != nullptr && part->state == MOVER_LIVE && part->images == bigSlots;
 }
 
 bool carrierShieldsYoung(const CMover* carrier) {
+    if (carrier == nullptr) return false;
     const CMover* part = carrier->children[ESCORT_CARRIER_SHIELD_SLOT];
     return part != nullptr && part->images == bigSlots;
 }
@@ -54,10 +58,14 @@ struct Schedule {
 
 Schedule scheduleNow() {
     switch (playSession.gameMode) {
-        case GAME_MODE_BOOST: return {45, 1.1};
-        case GAME_MODE_ORIGINAL: return {30, 0.8};
-        case GAME_MODE_UNLIMITED: return {5, 0.6};
-        case GAME_MODE_TIME_ATTACK: return {0, 0};
+        case GAME_MODE_BOOST:
+            return {45, 1.1};
+        case GAME_MODE_ORIGINAL:
+            return {30, 0.8};
+        case GAME_MODE_UNLIMITED:
+            return {5, 0.6};
+        case GAME_MODE_TIME_ATTACK:
+            return {0, 0};
     }
     return {0, 0};
 }
@@ -138,8 +146,9 @@ void destroyEscortTank(CMover* t) {
     playSoundEffectHandle(soundEffectSlots[SE_BLAST_ENEMY_ZAKOTANK02_BOM19_A]);
     playSoundEffectHandle(soundEffectSlots[SE_BLAST_ENEMY_ZAKOTANK01_BOM17_A]);
     CMover* carrier = t->parent;
-    spawnChildOverlay(carrier, carrier->drawLayer, static_cast<int>(t->angle), t->frictionX,
-                      t->frictionY - WRECK_MARK_RISE);
+    if (carrier != nullptr)
+        spawnChildOverlay(carrier, carrier->drawLayer, static_cast<int>(t->angle), t->frictionX,
+                          t->frictionY - WRECK_MARK_RISE);
     spawnExplosionPiecesUniform(6, hahenGreenSlots, t->x, t->y, 6.0, 1.0, 1.0, 1.0);
     fireAtShip(t, PARTING_AIMED);
 }

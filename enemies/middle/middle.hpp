@@ -124,8 +124,10 @@ void updateEscortTankCannon(CMover* turret);
 void destroyEscortTankCannon(CMover* turret);
 // The tank keeps its turret in this child slot.
 constexpr int ESCORT_TANK_TURRET_SLOT = 0;
-// While the carrier's slot 0 holds a live record of this image table (the
-// stage-4 mid-boss's hull part), its escort tanks stay untouchable.
+// While this slot of the carrier holds a live record of the stage-4
+// mid-boss's hull part (its image table is bigSlots), the carrier's escort
+// tanks stay untouchable, and their turrets hold fire to age 120 while it
+// holds that part at all.
 constexpr int ESCORT_CARRIER_SHIELD_SLOT = 0;
 
 // --- Middle enemy 08 ---

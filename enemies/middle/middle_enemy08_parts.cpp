@@ -61,8 +61,8 @@ void aimAndCount(CMover* t) {
 }
 
 void fireTwin(CMover* c, double x, double y, double speed, double scale, int count, double spacing) {
-    fireBulletFan(bullet40Slots, 1, FLASH_RED, c, 0, x, y, TWIN_PI - c->angle, speed, spacing, 1.0, scale,
-                  TWIN_FRAMES, count);
+    fireBulletFan(bullet40Slots, 1, FLASH_RED, c, 0, x, y, TWIN_PI - c->angle, speed, spacing, 1.0, scale, TWIN_FRAMES,
+                  count);
 }
 
 void fireTwinAimed(CMover* c, double x, double y) {
@@ -85,8 +85,8 @@ void spawnMiddleEnemy08Hatch(CMover* hull, int slot, double dx, double dy) {
 }
 
 void spawnMiddleEnemy08AimTurret(CMover* hull, int slot, double dx, double dy) {
-    spawnPart(hull, ENEMY_POOL_PART, spiderTank01CannonSlots, slot, dx, dy, ARMOUR_HP, 0,
-              updateMiddleEnemy08AimTurret, destroyPartWithSound);
+    spawnPart(hull, ENEMY_POOL_PART, spiderTank01CannonSlots, slot, dx, dy, ARMOUR_HP, 0, updateMiddleEnemy08AimTurret,
+              destroyPartWithSound);
 }
 
 void spawnMiddleEnemy08MiniCannon(CMover* hull, int slot, double dx, double dy) {
@@ -114,9 +114,9 @@ void updateMiddleEnemy08AimTurret(CMover* t) { aimAndCount(t); }
 
 void updateMiddleEnemy08MiniCannon(CMover* t) {
     aimAndCount(t);
-    const bool arcadeOriginal = (playSession.gameMode == GAME_MODE_ORIGINAL ||
-                                 playSession.gameMode == GAME_MODE_TIME_ATTACK) &&
-                                playSession.noviceFlag == 0;
+    const bool arcadeOriginal =
+        (playSession.gameMode == GAME_MODE_ORIGINAL || playSession.gameMode == GAME_MODE_TIME_ATTACK) &&
+        playSession.noviceFlag == 0;
     if (!arcadeOriginal || !insideGate(t) || t->age % 30 != 0) return;
     const int f = turretDirection(t);
     const double mx = t->x + miniCannonMuzzleX[f];
@@ -192,8 +192,8 @@ void updateMiddleEnemy08LaserCannon(CMover* c) {
                 fireLaser(c, f, f, 90, 6.0);
                 break;
             case GAME_MODE_BOOST:
-                spawnAttachedEffectSimple(c, COLOUR_BLUE, laserCannonMuzzleX[f], laserCannonMuzzleY[f], 90,
-                                          1.570796327, 6.0, LASER_SCALE);
+                spawnAttachedEffectSimple(c, COLOUR_BLUE, laserCannonMuzzleX[f], laserCannonMuzzleY[f], 90, 1.570796327,
+                                          6.0, LASER_SCALE);
                 break;
         }
     }

@@ -70,9 +70,9 @@ TEST_F(MiddleEnemy08, ItSpawnsArmouredWithHatchTurretsLasersAndSevenMountPoints)
         EXPECT_EQ(e->lockCapacity, 0) << "the mount points carry the lock-ons";
         EXPECT_TRUE(isMiddleEnemy08Armoured(e));
         const int* images[MIDDLE_ENEMY08_PART_SLOTS] = {
-            middleEnemy08MainSlots, spiderTank01CannonSlots, spiderTank01CannonSlots,
-            cannonMiniCannonSlots,  cannonMiniCannonSlots,   spiderTank02CannonSlots,
-            spiderTank02CannonSlots, laserCannon01Slots,     laserCannon01Slots};
+            middleEnemy08MainSlots,  spiderTank01CannonSlots, spiderTank01CannonSlots,
+            cannonMiniCannonSlots,   cannonMiniCannonSlots,   spiderTank02CannonSlots,
+            spiderTank02CannonSlots, laserCannon01Slots,      laserCannon01Slots};
         for (int slot = 0; slot < MIDDLE_ENEMY08_PART_SLOTS; ++slot) {
             SCOPED_TRACE(slot);
             const CMover* p = e->children[slot];
@@ -220,9 +220,12 @@ TEST_F(MiddleEnemy08, ArmouredTheHullFiresOnlyInBoostUnderTheArcadeRulesAndInUnl
         int bullets;  // a volley
     };
     const Case cases[] = {
-        {GAME_MODE_BOOST, 0, {180, 240}, 20},   {GAME_MODE_BOOST, 1, {}, 0},
-        {GAME_MODE_ORIGINAL, 0, {}, 0},         {GAME_MODE_UNLIMITED, 0, {80, 160, 240}, 6 * 18},
-        {GAME_MODE_UNLIMITED, 1, {80, 160, 240}, 6 * 18}, {GAME_MODE_TIME_ATTACK, 0, {}, 0},
+        {GAME_MODE_BOOST, 0, {180, 240}, 20},
+        {GAME_MODE_BOOST, 1, {}, 0},
+        {GAME_MODE_ORIGINAL, 0, {}, 0},
+        {GAME_MODE_UNLIMITED, 0, {80, 160, 240}, 6 * 18},
+        {GAME_MODE_UNLIMITED, 1, {80, 160, 240}, 6 * 18},
+        {GAME_MODE_TIME_ATTACK, 0, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " novice " << c.novice);
@@ -305,6 +308,33 @@ TEST_F(MiddleEnemy08, TheTwinCannonsFireOnTheirAgePlusTenTimesTheirSerial) {
             phases.insert(ages[0] % period);
         }
         EXPECT_EQ(phases.size(), 2u) << "the two cannons are staggered";
+    }
+    playSession.noviceFlag = 0;
+}
+
+TEST_F(MiddleEnemy08, TheMiniCannonsFireOnlyInOriginalAndTimeAttackUnderTheArcadeRules) {
+    struct Case {
+        GameMode mode;
+        int novice;
+        int bullets;  // at age 30: a pair, then a single
+    };
+    for (const Case c : {Case{GAME_MODE_ORIGINAL, 0, 3}, Case{GAME_MODE_TIME_ATTACK, 0, 3},
+                         Case{GAME_MODE_ORIGINAL, 1, 0}, Case{GAME_MODE_BOOST, 0, 0},
+                         Case{GAME_MODE_UNLIMITED, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.mode << " novice " << c.novice);
+        clearAllPools(world, false);
+        playSession.gameMode = c.mode;
+        playSession.noviceFlag = static_cast<unsigned char>(c.novice);
+        CMover* e = spawnStill();
+        CMover* cannon = e->children[3];
+        int fired = 0;
+        for (int n = 0; n < 30; ++n) {
+            clearBullets();
+            cannon->onUpdate(cannon);
+            fired += bulletsOf(bullet10BSlots);
+        }
+        EXPECT_EQ(fired, c.bullets);
+        EXPECT_EQ(bulletsOf(bullet10BSlots), c.bullets) << "all at age 30";
     }
     playSession.noviceFlag = 0;
 }
