@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/groups/groups.hpp"
+#include "core/draw/draw.hpp"
 #include "support/enemy_fixture.hpp"
 #include "support/enemy_pictures.hpp"
 
@@ -14,7 +15,25 @@ namespace {
 
 using namespace picture;
 
-class MiddleEnemy08Pictures : public EnemyPictureTest<8> {};
+// The picture starts still; the hatch's break shakes the screen, and the
+// shake's words are put back after.
+class MiddleEnemy08Pictures : public EnemyPictureTest<8> {
+protected:
+    void SetUp() override {
+        savedShake = shakeOffset;
+        savedShakePower = shakeMaxPower;
+        shakeOffset = ShakeOffset{};
+        shakeMaxPower = 0;
+        EnemyPictureTest<8>::SetUp();
+    }
+    void TearDown() override {
+        EnemyPictureTest<8>::TearDown();
+        shakeOffset = savedShake;
+        shakeMaxPower = savedShakePower;
+    }
+    ShakeOffset savedShake{};
+    int savedShakePower = 0;
+};
 
 TEST_F(MiddleEnemy08Pictures, TheOpenedCarrierCarriesItsFourEscortTanks) {
     useLayout(0);

@@ -7,13 +7,29 @@
 #include <vector>
 
 #include "assets/groups/groups.hpp"
+#include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
 #include "core/sim/sim.hpp"
 #include "support/still_enemy_world.hpp"
 
 namespace {
 
-using MiddleEnemy08 = StillEnemyWorld;
+// The hatch's break starts a screen shake: its words are put back after.
+class MiddleEnemy08 : public StillEnemyWorld {
+protected:
+    void SetUp() override {
+        StillEnemyWorld::SetUp();
+        savedShake = shakeOffset;
+        savedShakePower = shakeMaxPower;
+    }
+    void TearDown() override {
+        StillEnemyWorld::TearDown();
+        shakeOffset = savedShake;
+        shakeMaxPower = savedShakePower;
+    }
+    ShakeOffset savedShake{};
+    int savedShakePower = 0;
+};
 
 CMover* hull() { return &world.middleEnemyPool.records[0]; }
 
@@ -318,9 +334,9 @@ TEST_F(MiddleEnemy08, TheMiniCannonsFireOnlyInOriginalAndTimeAttackUnderTheArcad
         int novice;
         int bullets;  // at age 30: a pair, then a single
     };
-    for (const Case c : {Case{GAME_MODE_ORIGINAL, 0, 3}, Case{GAME_MODE_TIME_ATTACK, 0, 3},
-                         Case{GAME_MODE_ORIGINAL, 1, 0}, Case{GAME_MODE_BOOST, 0, 0},
-                         Case{GAME_MODE_UNLIMITED, 0, 0}}) {
+    for (const Case c :
+         {Case{GAME_MODE_ORIGINAL, 0, 3}, Case{GAME_MODE_TIME_ATTACK, 0, 3}, Case{GAME_MODE_ORIGINAL, 1, 0},
+          Case{GAME_MODE_BOOST, 0, 0}, Case{GAME_MODE_UNLIMITED, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << c.mode << " novice " << c.novice);
         clearAllPools(world, false);
         playSession.gameMode = c.mode;
