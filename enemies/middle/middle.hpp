@@ -7,7 +7,9 @@
 // 12) with its missile salvos and four mini cannons, which sinks when
 // destroyed. The gunship (middle enemy 13) of the 16-record pool, ringed by
 // eight orbiting bits, and the touring bit of the 8-record pool. And the
-// middle tank, a ground tank on a scripted route.
+// middle tank, a ground tank on a scripted route. The armoured carrier
+// (middle enemy 08) of the 16-record pool, and the escort tanks that ride on
+// a carrier.
 #include "core/mover/mover.hpp"
 #include "core/records/records.hpp"
 
@@ -191,6 +193,61 @@ void moveMiddleEnemy14(CMover* craft);
 void drawMiddleEnemy14(CMover* craft);
 void destroyMiddleEnemy14(CMover* craft);
 void updateMiddleEnemy14Turret(CMover* turret);
+
+// --- Escort tank ---
+// A small tank riding on a carrier at a fixed offset, in largeEnemyPool,
+// its turret in attachedPartPool; nothing when the tank's pool is full, no
+// turret when the turret's is. One draw of the generator per tank picks the
+// light or the heavy look. The tank takes the carrier's child slot of its
+// variant (slot 0 for variant 0), replacing whatever was there, and leaves
+// its wreck mark there when destroyed. The carrier draws the tank through
+// its second draw (the tank, then its turret).
+void spawnEscortTank(CMover* carrier, int variant, double dx, double dy);
+void spawnEscortTankCannon(CMover* tank);
+void updateEscortTank(CMover* tank);
+void destroyEscortTank(CMover* tank);
+void updateEscortTankCannon(CMover* turret);
+void destroyEscortTankCannon(CMover* turret);
+// The tank keeps its turret in this child slot.
+constexpr int ESCORT_TANK_TURRET_SLOT = 0;
+// While this slot of the carrier holds a live record of the stage-4
+// mid-boss's hull part (its image table is bigSlots), the carrier's escort
+// tanks stay untouchable, and their turrets hold fire to age 120 while it
+// holds that part at all.
+constexpr int ESCORT_CARRIER_SHIELD_SLOT = 0;
+
+// --- Middle enemy 08 ---
+// The armoured carrier of the 16-record pool. Nothing when the pool is
+// full; a part that finds no record is left out. Child slots: 0 the hatch
+// (escort tank 0 and its wreck mark once the hatch is gone), 1 and 2 the
+// aiming turrets, 3 and 4 the mini cannons, 5 and 6 the twin cannons, 7 and
+// 8 the laser cannons; escort tanks 1 to 3 take slots 1 to 3.
+void spawnMiddleEnemy08(double x, double y, double vx, double vy);
+void updateMiddleEnemy08(CMover* hull);
+void drawMiddleEnemy08(CMover* hull);
+// Paid at once; the record becomes the drifting wreck.
+void destroyMiddleEnemy08(CMover* hull);
+void updateMiddleEnemy08Wreck(CMover* wreck);
+void destroyMiddleEnemy08Hatch(CMover* hatch);
+void spawnMiddleEnemy08Hatch(CMover* hull, int slot, double dx, double dy);
+void spawnMiddleEnemy08AimTurret(CMover* hull, int slot, double dx, double dy);
+void spawnMiddleEnemy08MiniCannon(CMover* hull, int slot, double dx, double dy);
+void spawnMiddleEnemy08TwinCannon(CMover* hull, int slot, double dx, double dy);
+void spawnMiddleEnemy08LaserCannon(CMover* hull, int slot, double dx, double dy);
+void updateMiddleEnemy08AimTurret(CMover* turret);
+void updateMiddleEnemy08MiniCannon(CMover* turret);
+void updateMiddleEnemy08TwinCannon(CMover* turret);
+void updateMiddleEnemy08LaserCannon(CMover* cannon);
+// Armoured while slot 0 holds a live record on the hatch's frame; the
+// record is not checked against the hull (a stale slot counts as it is).
+bool isMiddleEnemy08Armoured(const CMover* hull);
+constexpr int MIDDLE_ENEMY08_HATCH_SLOT = 0;
+constexpr int MIDDLE_ENEMY08_HATCH_FRAME = 2;
+constexpr int MIDDLE_ENEMY08_PART_SLOTS = 9;   // slots 0..8 are drawn
+constexpr int MIDDLE_ENEMY08_ARMOUR_SLOTS = 7;  // slots 0..6 share the armour
+constexpr int MIDDLE_ENEMY08_ESCORTS = 4;
+// The age at which every hit point it and its armour hold is cut to a fifth.
+constexpr int MIDDLE_ENEMY08_CUT_AGE = 280;
 
 // --- Middle enemy 13 and the bits ---
 // Nothing when the 16-record pool is full. Its eight bits come once it has
