@@ -38,8 +38,6 @@ struct DeckTankLook {
     int blastSound;
 };
 
-void loseLightTurret(CMover* turret);
-
 const DeckTankLook& lightLook() {
     static const DeckTankLook look = {tank01BaseSlots,
                                       2000,
@@ -49,7 +47,7 @@ const DeckTankLook& lightLook() {
                                       550,
                                       0,
                                       updateMiddleEnemy09Tank01Cannon,
-                                      loseLightTurret,
+                                      destroyEscortTankCannon,  // the light turret goes as the escort tanks' do
                                       0.42,
                                       SE_BLAST_ENEMY_ZAKOTANK01_BOM23};
     return look;
@@ -80,9 +78,6 @@ void breakOffTurret(CMover* t, const int* pieces) {
     playSoundEffectHandle(soundEffectSlots[SE_BLAST_ENEMY_ZAKOTANK01_BOM23]);
     spawnExplosionPiecesUniform(3, pieces, t->x, t->y, 6.0, 1.0, 1.0, 0.5);
 }
-
-// The light turret goes as the escort tanks' turrets do.
-void loseLightTurret(CMover* t) { breakOffTurret(t, hahenGreenSlots); }
 
 void spawnTurret(CMover* tank, const DeckTankLook& look) {
     if (tank == nullptr) return;
