@@ -25,7 +25,6 @@ class CMover;
 // --- Spawners the stage dispatchers call that are not built yet ---
 void spawnMiddleEnemy03(double x, double y, double vx, double vy);
 void spawnMiddleEnemy04(int flag, double x, double y, double vx, double vy);
-void spawnMiddleEnemy10(double x, double y, double vx, double vy, int firstFrame);
 void spawnMapTank(double x, double y);
 void spawnTrain01(MoverCallback route, double x, double y, double heading, double speed);
 void spawnTrain02(MoverCallback route, double x, double y, double heading, double speed);

@@ -266,6 +266,7 @@ void forEachDigestedRecord(const World& w, F&& f) {
     f("menuChoices", menuChoices);
     f("enemyState", enemyState);
     f("bigTankState", bigTankState);
+    f("middleEnemy10State", middleEnemy10State);
     f("menuState", menuState);
     f("bossWreckState", bossWreckState);
     f("stage1BossState", stage1BossState);

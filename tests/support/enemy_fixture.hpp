@@ -11,6 +11,7 @@ inline void resetEnemyWorld() {
     resetScoringWords();
     enemyState = EnemyState{};
     bigTankState = BigTankState{};
+    middleEnemy10State = MiddleEnemy10State{};
     latestBulletCancel = nullptr;
     enemyFireHold = 0;
     scoreCounters.stageBoostCount = 0;

@@ -54,6 +54,7 @@ TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
     expectEveryFieldDigested("enemyState", enemyState);
     expectEveryFieldDigested("menuState", menuState);
     expectEveryFieldDigested("bigTankState", bigTankState);
+    expectEveryFieldDigested("middleEnemy10State", middleEnemy10State);
     expectEveryFieldDigested("bossWreckState", bossWreckState);
     expectEveryFieldDigested("stage1BossState", stage1BossState);
 }
@@ -70,7 +71,7 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
     const std::set<std::string> expected = {"stage",      "stageWords",    "stageSnapshot", "bossClock",
                                             "playSession", "stageProgress", "scoreCounters", "breakMeter",
                                             "slowMotion",  "replayState",   "menuChoices",   "enemyState",
-                                            "menuState",  "bigTankState",
+                                            "menuState",  "bigTankState",  "middleEnemy10State",
                                             "bossWreckState", "stage1BossState"};
     EXPECT_EQ(parts, expected);
 
