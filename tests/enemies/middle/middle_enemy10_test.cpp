@@ -98,6 +98,32 @@ TEST_F(MiddleEnemy10, TheRollEndsOnFrameZeroWithTwoMountPointsThenTheHatchCycles
     EXPECT_EQ(e->onUpdate, attackMiddleEnemy10);
 }
 
+TEST_F(MiddleEnemy10, ItsSixteenFrameBlastNeverReadsPastTheNineCellsOfItsSheet) {
+    // Cells told apart by made-up handles, put back however the test ends.
+    struct SavedCells {
+        int cells[9];
+        SavedCells() { std::memcpy(cells, blast38Slots, sizeof cells); }
+        ~SavedCells() { std::memcpy(blast38Slots, cells, sizeof cells); }
+    } saved;
+    for (int k = 0; k < 9; ++k) blast38Slots[k] = 1000 + k;
+    spawnMiddleEnemy10(360, 120, 0, 0, 16);
+    damageMover(craft(), craft()->hp, 0, 0);
+    CMover* blast = nullptr;
+    for (CMover& r : world.effectPool)
+        if (r.state == MOVER_LIVE && r.images != nullptr && r.images[0] == 1000) blast = &r;
+    ASSERT_NE(blast, nullptr);
+    EXPECT_EQ(blast->frameCount, 16);
+    // Sixteen frames two updates apart: the last seven draw nothing.
+    int updates = 0;
+    while (blast->state == MOVER_LIVE && updates < 40) {
+        const int f = blast->frame;
+        EXPECT_EQ(blast->images[f], f < 9 ? 1000 + f : HANDLE_NOT_LOADED) << "frame " << f;
+        blast->onUpdate(blast);
+        ++updates;
+    }
+    EXPECT_EQ(updates, 32);
+}
+
 // The achievement table, the service flag and the pop-up images, put back after.
 class QuickshotKills : public MiddleEnemy10 {
 protected:
