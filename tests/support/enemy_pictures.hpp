@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the enemy picture tests: an empty enemy world and a fixed
-// seed before, the stand-in images released and the enemy world and stage
-// context put back after.
+// seed before, the stand-in images released, every pool emptied and the
+// enemy world and stage context put back after.
 #include <cstddef>
 #include <cstdint>
 
@@ -34,6 +34,7 @@ protected:
     }
     void TearDown() override {
         images.release();
+        clearEnemyPools();
         resetEnemyWorld();
         world.stage = savedStage;
         HeadlessPictures::TearDown();
