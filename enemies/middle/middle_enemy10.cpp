@@ -171,7 +171,9 @@ void spawnMiddleEnemy10(double x, double y, double vx, double vy, int firstFrame
 }
 
 void arriveMiddleEnemy10(CMover* e) {
-    // Damage taken while rolling counts a tenth once the factor goes.
+    // Damage taken while rolling counts a tenth once the factor goes. Cut
+    // directly, as it always was: a cut to 0 does not destroy the craft;
+    // its next hit does.
     if (e->age == 0) {
         e->maxHp *= TOUGHNESS;
         e->hp *= TOUGHNESS;

@@ -34,6 +34,11 @@ constexpr int FLAME_BLEND = 200;
 // Each pod fires on its own beat within the period.
 int phase(const CMover* p) { return p->serial % 10; }
 
+// A period of 0 never comes round. The counter the period is made from is
+// read from the controller's record, which another enemy may hold once the
+// controller has gone, so any count can turn up.
+bool onBeat(int age, int period, int beat) { return period != 0 && age % period == beat; }
+
 void fireFinalRings(CMover* p) {
     for (int k = 0; k < 6; ++k) {
         const double start = 1.5 * k * SINGLE_PI / 180;
@@ -64,16 +69,17 @@ void fire(CMover* p, int c) {
     const int age = p->age;
     switch (playSession.gameMode) {
         case GAME_MODE_BOOST:
-            if (!novice && age % (20 * (6 - c)) == phase(p)) fireBoostSingles(p, c + 1, 1.5, 0.2);
-            if (novice && age % (20 * (9 - c)) == phase(p)) fireBoostSingles(p, c / 2 + 1, 1.2, 0.15);
+            if (!novice && onBeat(age, 20 * (6 - c), phase(p))) fireBoostSingles(p, c + 1, 1.5, 0.2);
+            if (novice && onBeat(age, 20 * (9 - c), phase(p))) fireBoostSingles(p, c / 2 + 1, 1.2, 0.15);
             break;
         case GAME_MODE_ORIGINAL:
-            if (!novice && age % (100 - 6 * c) == phase(p)) fireOriginalFan(p, 2 * c + 1, 70 - 8 * c, 0.8 + 0.05 * c);
-            if (novice && age % (3 * (50 - c)) == phase(p))
+            if (!novice && onBeat(age, 100 - 6 * c, phase(p)))
+                fireOriginalFan(p, 2 * c + 1, 70 - 8 * c, 0.8 + 0.05 * c);
+            if (novice && onBeat(age, 3 * (50 - c), phase(p)))
                 fireOriginalFan(p, 2 * c + 1, 4 * (20 - c), 0.7 + 0.02 * c);
             break;
         case GAME_MODE_UNLIMITED:
-            if (age % (40 - 6 * c) != 0) break;
+            if (!onBeat(age, 40 - 6 * c, 0)) break;
             playEnemySoundEffect(VOLLEY_SOUND, 2);
             fireBulletFan(bullet41Slots, 1, FLASH_BLUE, p, 0, p->x, p->y + MUZZLE_DY, 0.785398163, 1.5, 0.785398163,
                           2.0, 1.0, 4, 8);
@@ -113,6 +119,7 @@ void updateMiddleEnemy11Pod(CMover* p) {
         p->maxHp *= TOUGHNESS;
         p->hp *= TOUGHNESS;
     }
+    // Cut directly: a pod cut to 0 is destroyed only by its next hit.
     if (controller->age == TOUGH_UNTIL_AGE) {
         p->maxHp /= TOUGHNESS;
         p->hp /= TOUGHNESS;

@@ -179,6 +179,31 @@ TEST_F(MiddleEnemy11, EachPodFiresOnItsOwnBeatOfTheSerial) {
     }
 }
 
+TEST_F(MiddleEnemy11, ACountThatMakesAPeriodOfZeroFiresNothingInsteadOfDividingByIt) {
+    // The controller's record read as another enemy's: its counter can be anything.
+    struct Case {
+        GameMode mode;
+        unsigned char novice;
+        int count;
+    };
+    for (const Case k : {Case{GAME_MODE_BOOST, 0, 6}, Case{GAME_MODE_BOOST, 1, 9}, Case{GAME_MODE_ORIGINAL, 1, 50}}) {
+        SCOPED_TRACE(k.count);
+        clearAllPools(world, false);
+        playSession.gameMode = k.mode;
+        playSession.noviceFlag = k.novice;
+        CMover* c = ringAtAge(20);
+        CMover* pod = c->children[0];
+        c->pattern = k.count;
+        int fired = 0;
+        for (int n = 0; n < 60; ++n) {
+            clearBullets();
+            pod->onUpdate(pod);
+            fired += liveBullets();
+        }
+        EXPECT_EQ(fired, 0);
+    }
+}
+
 TEST_F(MiddleEnemy11, InTimeAttackThePodsAreSilentUntilTheFinalRings) {
     playSession.gameMode = GAME_MODE_TIME_ATTACK;
     CMover* c = ringAtAge(20);
