@@ -55,6 +55,25 @@ TEST_F(MiddleEnemy10, ItRollsAgainstItsSideSpeedAndVxZeroCountsAsRight) {
     }
 }
 
+TEST_F(MiddleEnemy10, LateInTheCloudSectionItComesWithoutAShadow) {
+    struct Case {
+        ScreenFunction screen;
+        int frame;
+        int shadows;
+    };
+    const ScreenFunction saved = world.screen;
+    for (const Case c : {Case{stage4CloudSection, 3800, 1}, Case{stage4CloudSection, 3801, 0},
+                         Case{stage4PreBossSection, 3801, 1}}) {
+        SCOPED_TRACE(c.frame);
+        clearAllPools(world, false);
+        world.screen = c.screen;
+        world.stage.inGameFrame = c.frame;
+        spawnMiddleEnemy10(360, 120, 0, 0, 16);
+        EXPECT_EQ(liveRecords(world.shadowPool), c.shadows);
+    }
+    world.screen = saved;
+}
+
 TEST_F(MiddleEnemy10, TheRollEndsOnFrameZeroWithTwoMountPointsThenTheHatchCyclesThroughVolleys) {
     playSession.gameMode = GAME_MODE_ORIGINAL;
     spawnMiddleEnemy10(360, 120, 0, 0, 16);
