@@ -20,8 +20,3 @@
 #include "enemies/spiders/spiders.hpp"
 #include "enemies/mines/mines.hpp"
 #include "enemies/sinking/sinking.hpp"
-
-class CMover;
-
-// --- Spawners the stage dispatchers call that are not built yet ---
-void spawnMiddleEnemy10(double x, double y, double vx, double vy, int firstFrame);

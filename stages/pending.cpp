@@ -16,6 +16,7 @@ const char* timeAttackRankGrade() { return ""; }  // waits for the time-attack r
 const char* playRankGradeForScore(std::uint64_t, int) { return ""; }  // waits for the time-attack results
 void stage4PreBossSection(StageContext&) {}  // waits for the stage-4 script
 void stage4BossSection(StageContext&) {}     // waits for the stage-4 script
+void stage4CloudSection(StageContext&) {}    // waits for the stage-4 script
 void stage3BossSection(StageContext&) {}     // waits for the stage-3 script
 void stage2MidBossInterlude(StageContext&) {}      // waits for the stage-2 script
 void stage5ExtraBossFight(StageContext&) {}        // waits for the stage-5 late sections

@@ -29,6 +29,9 @@ void noOperationScript(StageContext& stage);
 void stage4PreBossSection(StageContext& stage);
 // The stage-4 boss section; carriers spawned in it fly without a shadow.
 void stage4BossSection(StageContext& stage);
+// The stage-4 section that sends the waves of middle enemies 10; late in
+// it they come without shadows.
+void stage4CloudSection(StageContext& stage);
 // The stage-3 boss section; the large rafflesia frees its images in it.
 void stage3BossSection(StageContext& stage);
 // Sections the backgrounds compare the current script with.

@@ -268,6 +268,7 @@ void forEachDigestedRecord(const World& w, F&& f) {
     f("bigTankState", bigTankState);
     f("middleEnemy04State", middleEnemy04State);
     f("mapTankState", mapTankState);
+    f("middleEnemy10State", middleEnemy10State);
     f("menuState", menuState);
     f("bossWreckState", bossWreckState);
     f("stage1BossState", stage1BossState);

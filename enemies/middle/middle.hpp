@@ -170,6 +170,44 @@ constexpr int MIDDLE_ENEMY07_PODS = 4;
 // 0..4: a pod counts as lost when its slot is empty, its record not live or
 // no longer linked to this body.
 int middleEnemy07LostPods(const CMover* gunship);
+// --- Middle enemy 10 ---
+// The rolling armoured craft of the 16-record pool: ten times as tough
+// while it rolls in, then it opens its hatch, fires from eight muzzles,
+// closes and opens again, drifting about x 360. The dispatcher passes its
+// map position and values and frame 16. Nothing when the pool is full.
+void spawnMiddleEnemy10(double x, double y, double vx, double vy, int firstFrame);
+// The roll, and the hatch closing and opening between volleys.
+void arriveMiddleEnemy10(CMover* craft);
+void attackMiddleEnemy10(CMover* craft);
+void drawMiddleEnemy10(CMover* craft);
+void destroyMiddleEnemy10(CMover* craft);
+
+#define MIDDLE_ENEMY10_STATE_FIELDS(X) \
+    X(int, quickshotKillCount, 0) /* middle enemies 10 destroyed in stage 4; the stage-4 script clears it */
+VANTACORE_RECORD(MiddleEnemy10State, MIDDLE_ENEMY10_STATE_FIELDS)
+extern MiddleEnemy10State middleEnemy10State;
+inline int& quickshotKillCount = middleEnemy10State.quickshotKillCount;
+
+// The stage-4 kill that earns the quick-strike achievement.
+constexpr int MIDDLE_ENEMY10_ACHIEVEMENT_KILLS = 19;
+
+// --- Middle enemy 11 ---
+// An invisible controller of the 16-record pool that drifts to (360, 260)
+// and lets out six pods, one every 100 frames, that orbit it in a ring,
+// firing, charging and firing lasers. Every pod destroyed makes the others
+// tougher and faster and spaces them evenly again. The controller goes
+// once all six are destroyed, or at age 5301 after the ring has flown
+// apart. Nothing when the pool is full.
+void spawnMiddleEnemy11();
+void updateMiddleEnemy11(CMover* controller);
+// Into the controller's child slot (0..5).
+void spawnMiddleEnemy11Pod(CMover* controller, int slot, double x, double y, double vx, double vy);
+void updateMiddleEnemy11Pod(CMover* pod);
+void drawMiddleEnemy11Pod(CMover* pod);
+// Paid at once; the record becomes an invisible sinking wreck.
+void destroyMiddleEnemy11Pod(CMover* pod);
+void sinkMiddleEnemy11Pod(CMover* wreck);
+constexpr int MIDDLE_ENEMY11_PODS = 6;
 
 // --- Middle enemy 12 ---
 // Rises from the bottom edge, untouchable until above y 190; nothing when

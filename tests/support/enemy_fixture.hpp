@@ -13,6 +13,7 @@ inline void resetEnemyWorld() {
     bigTankState = BigTankState{};
     middleEnemy04State = MiddleEnemy04State{};
     mapTankState = MapTankState{};
+    middleEnemy10State = MiddleEnemy10State{};
     latestBulletCancel = nullptr;
     enemyFireHold = 0;
     scoreCounters.stageBoostCount = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// The fixture of the enemy picture tests: an empty enemy world and a fixed
-// seed before, the stand-in images released and the enemy world and stage
-// context put back after.
+// The fixture of the enemy picture tests: an empty enemy world (every pool
+// empty) and a fixed seed before; the stand-in images released, every pool
+// emptied and the enemy world and stage context put back after.
 #include <cstddef>
 #include <cstdint>
 
@@ -30,10 +30,13 @@ protected:
         HeadlessPictures::SetUp();
         if (IsSkipped()) return;
         resetEnemyWorld();
+        // Records an earlier test left behind would be moved and drawn too.
+        clearEnemyPools();
         seedRandom(Seed);
     }
     void TearDown() override {
         images.release();
+        clearEnemyPools();
         resetEnemyWorld();
         world.stage = savedStage;
         HeadlessPictures::TearDown();

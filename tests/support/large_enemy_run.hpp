@@ -67,7 +67,7 @@ inline LargeEnemyRun runLargeEnemy(const std::function<void()>& spawn, const std
     return run;
 }
 
-// The run leaves the world as the enemy fixture left it.
+// The run leaves the world as the enemy fixture left it, every pool empty.
 class LargeEnemyRuns : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -78,6 +78,8 @@ protected:
         savedShakePower = shakeMaxPower;
     }
     void TearDown() override {
+        // The run's records go too: a later test must not find them live.
+        clearEnemyPools();
         resetEnemyWorld();
         world.stage = savedStage;
         randomGenerator = savedRandom;

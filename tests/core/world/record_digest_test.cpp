@@ -56,6 +56,7 @@ TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
     expectEveryFieldDigested("bigTankState", bigTankState);
     expectEveryFieldDigested("middleEnemy04State", middleEnemy04State);
     expectEveryFieldDigested("mapTankState", mapTankState);
+    expectEveryFieldDigested("middleEnemy10State", middleEnemy10State);
     expectEveryFieldDigested("bossWreckState", bossWreckState);
     expectEveryFieldDigested("stage1BossState", stage1BossState);
 }
@@ -73,6 +74,7 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
                                             "playSession", "stageProgress", "scoreCounters", "breakMeter",
                                             "slowMotion",  "replayState",   "menuChoices",   "enemyState",
                                             "menuState",  "bigTankState", "middleEnemy04State", "mapTankState",
+                                            "middleEnemy10State",
                                             "bossWreckState", "stage1BossState"};
     EXPECT_EQ(parts, expected);
 
