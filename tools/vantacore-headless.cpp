@@ -492,9 +492,13 @@ int main(int argc, char** argv) {
                   << r.items << ", wreck " << r.wreckTaken << ", clear frame " << r.clearFrame << ", draws " << r.draws
                   << ", parts broken " << r.partsBroken << " (first at " << r.firstBreakFrame << ")\n";
     }
-    if (!pilotPath.empty())
+    if (!pilotPath.empty()) {
+        const StagePilotReport& r = stagePilotReport();
         std::cerr << "vantacore-headless: the pilot left stage " << stageProgress.stageNumber << " in phase "
-                  << static_cast<int>(world.stage.phase) << " at its frame " << world.stage.frame << "\n";
+                  << static_cast<int>(world.stage.phase) << " at its frame " << world.stage.frame
+                  << "; stage 1 at replay frames: boss " << r.bossFrame << ", boss down " << r.bossDownFrame
+                  << ", clear " << r.clearFrame << "\n";
+    }
     std::cerr << "vantacore-headless: " << currentPassIndex() << " passes, the game returned " << result << "\n";
     if (!pilotPath.empty() && !writePilotInput(pilotPath)) {
         std::cerr << "vantacore-headless: cannot write " << pilotPath << "\n";
