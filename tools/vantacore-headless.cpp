@@ -93,6 +93,9 @@ Options:
                        recorded or played replay frame on, numbered from 1
                        there, so a recording and its playback compare line by
                        line however they reached the game
+  --digest-per-frame   with --digest-from-replay: one line a replay frame, on
+                       the pass that ran it, numbered by it (passes that run
+                       no frame, as under a pause, write none)
   --boss-fight MODE    once the menus are up, fight the stage-1 boss alone in
                        game mode MODE (0..3) with one autopiloted ship; the
                        fight's result is printed at the end
@@ -290,6 +293,7 @@ int main(int argc, char** argv) {
     std::string detailPath;
     bool detailFields = false;
     bool digestFromReplay = false;
+    bool digestPerFrame = false;
     bool scriptedPlay = false;
     ScriptedShips scriptedShips = SHIPS_AUTOPILOT;
     int bossFightMode = -1;
@@ -362,6 +366,8 @@ int main(int argc, char** argv) {
             if (!takeValue(detailPath) || detailPath.empty()) return usageError("--digest-detail needs a file or -");
         } else if (arg == "--digest-from-replay" && noValue()) {
             digestFromReplay = true;
+        } else if (arg == "--digest-per-frame" && noValue()) {
+            digestPerFrame = true;
         } else if (arg == "--digest-fields" && noValue()) {
             detailFields = true;
         } else if (arg == "--compare" && noValue()) {
@@ -430,6 +436,7 @@ int main(int argc, char** argv) {
     if (scriptedPlay && bossFightMode >= 0) return usageError("--boss-fight and --scripted-play exclude each other");
     if (verifying && bossFightMode >= 0) return usageError("--boss-fight and --verify-replay exclude each other");
     if (digestFromReplay && digestPath.empty()) return usageError("--digest-from-replay needs --digest");
+    if (digestPerFrame && !digestFromReplay) return usageError("--digest-per-frame needs --digest-from-replay");
     ReplayHeader verifiedHeader{};
     if (verifying) {
         if (!readReplayImage(verifyReplayPath, verifiedHeader)) {
@@ -453,7 +460,8 @@ int main(int argc, char** argv) {
         int passesAfterPlayback = 0;
         int firstReplayPass = 0;
         std::string lastScreen;
-        options.afterPresent = [&, screenLog, lastScreen, digestFile, detailFile, detailFields, digestFromReplay, scriptedPlay, scriptedShips,
+        int lastFrameWritten = 0;
+        options.afterPresent = [&, screenLog, lastScreen, lastFrameWritten, digestPerFrame, digestFile, detailFile, detailFields, digestFromReplay, scriptedPlay, scriptedShips,
                                 verifying, lastEvent, passesGiven, started, playbackOver, passesAfterPlayback,
                                 firstReplayPass](int pass) mutable {
             // The run's own replay: a recording, or the playback of events
@@ -462,7 +470,13 @@ int main(int argc, char** argv) {
                                     (replaySession.replayMode == REPLAY_RECORDING ||
                                      (replaySession.replayMode == REPLAY_PLAYBACK && replayState.replayEventsActive != 0));
             if (firstReplayPass == 0 && replayRuns) firstReplayPass = firstReplayPassSeen = pass;
-            if (digestFile != nullptr && (!digestFromReplay || firstReplayPass != 0)) {
+            if (digestFile != nullptr && digestPerFrame) {
+                if (replayRuns && replayState.replayFrame != lastFrameWritten) {
+                    lastFrameWritten = replayState.replayFrame;
+                    std::fprintf(digestFile, "%d %016llx\n", lastFrameWritten,
+                                 static_cast<unsigned long long>(stateDigest(world)));
+                }
+            } else if (digestFile != nullptr && (!digestFromReplay || firstReplayPass != 0)) {
                 const int line = digestFromReplay ? pass - firstReplayPass + 1 : pass;
                 std::fprintf(digestFile, "%d %016llx\n", line, static_cast<unsigned long long>(stateDigest(world)));
             }
