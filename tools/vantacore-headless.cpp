@@ -107,7 +107,9 @@ Options:
   --screen-log PATH    write a line "PASS SCREEN" whenever the screen shown
                        changes: title, main-menu, replay-list, stage-N,
                        stage-N-boss, stage-N-boss-down, stage-N-clear,
-                       continue, name-entry, save-list, ranking, other
+                       continue, name-entry, save-list, ranking-C-S (the
+                       table of category C and ship page S shown, -novice
+                       under those rules), other
   --sound PATH         write everything the mixer rendered as a WAV file
                        (44.1 kHz stereo)
   --help               this text
@@ -170,7 +172,11 @@ std::string screenShown() {
     const auto mainMenu = [](const CMover& m) { return m.onUpdate == updateMainMenuPage; };
     if (poolHas(world.uiTaskPool, nameEntry)) return "name-entry";
     if (poolHas(world.uiTaskPool, saveList)) return "save-list";
-    if (poolHas(world.uiTaskPool, ranking) || poolHas(world.menuSpritePool, ranking)) return "ranking";
+    if (poolHas(world.uiTaskPool, ranking) || poolHas(world.menuSpritePool, ranking)) {
+        // The table shown: its category and ship page, and the rules.
+        return "ranking-" + std::to_string(menuChoices.rankingCategory) + "-" + std::to_string(menuChoices.rankingShip) +
+               (playSession.noviceFlag != 0 ? "-novice" : "");
+    }
     if (poolHas(world.fadePool, postGame)) return "continue";
     if (poolHas(world.menuSpritePool, replayList)) return "replay-list";
     if (poolHas(world.menuSpritePool, mainMenu)) return "main-menu";

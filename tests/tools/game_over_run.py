@@ -4,7 +4,9 @@ data and the service stand-in, then watched again from the REPLAY list.
 
 The recording (game_over/record.input) loses every ship in stage 1, lets the
 continue count run out, types ABA on the name grid, saves the replay in slot
-1 and leaves for the title. Checked: the screens come in that order; the
+1 and leaves for the title, then opens the local ranking from the main menu
+on the run's stage-1 table and goes back to the title. Checked: the screens
+come in that order; the
 name file, the score file's rows and the stand-in boards hold the run at
 byte level; slot 1 holds a whole replay; the achievement of the run is
 unlocked. The playback (game_over/playback.input, in the same folder with
@@ -26,7 +28,7 @@ STAGE1_BLOCK = 49920  # the stage-1 rows follow the full-run rows
 SELF = 76561197960265729  # the stand-in's own user
 NAME = "ABA"  # typed on the grid; no default row has it
 DETAIL_WORDS = 16  # of a board entry, after its user and score
-RECORD_PASSES = 6900
+RECORD_PASSES = 7950
 PLAYBACK_PASSES = 5600
 
 
@@ -121,8 +123,11 @@ def main():
 
         shown, recorded, first, log = run(runner, game, os.path.join(data, "game_over", "record.input"),
                                           RECORD_PASSES, work, "recording")
-        stage, over, entry, save, title = screens_in_order(
-            shown, ["stage-1", "continue", "name-entry", "save-list", "title"], "recording")
+        # The ranking opens on the run's table, BOOST (category 0) with TYPE-I
+        # (page 0) under the arcade rules; the next category is its stage-1 table.
+        stage, over, entry, save, title, _, ranking, stage1_table, back = screens_in_order(
+            shown, ["stage-1", "continue", "name-entry", "save-list", "title", "main-menu", "ranking-0-0",
+                    "ranking-1-0", "title"], "recording")
         if shown[-1][1] != "title":
             fail(f"the recording did not end on the title: {shown[-3:]}")
 
@@ -184,7 +189,7 @@ def main():
         if os.path.exists(achievements) and read(achievements).split():
             fail(f"the playback unlocked {read(achievements).split()}")
         print(f"game_over_run: recording: stage 1 at pass {stage}, continue {over}, name entry {entry}, "
-              f"save list {save}, title {title}; playback of slot 1: {lines} frames as recorded "
+              f"save list {save}, title {title}, ranking {ranking} (stage-1 table {stage1_table}), title {back}; playback of slot 1: {lines} frames as recorded "
               f"(replay frame 1 at pass {first_back}, the continue at its frame {over_back - first_back + 1})")
     finally:
         shutil.rmtree(work, ignore_errors=True)
