@@ -13,6 +13,7 @@
 
 #include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
+#include "core/world/world.hpp"
 #include "core/settings/settings.hpp"
 #include "platform/backend.hpp"
 #include "player/joining/joining.hpp"
@@ -50,6 +51,12 @@ protected:
         replaySession = ReplaySession{};
         shakeOffset = {0, 0};
         shakeMaxPower = 0;
+        // A run that ends in a stage transition leaves its shutter pieces,
+        // which clearing the pools keeps by rule; the next test finds none.
+        clearAllPools(world, false);
+        clearPool(world.muzzleFlashPool);
+        // A run that opened a replay list leaves the headers it scanned.
+        for (ReplayHeader& header : replayHeaders) header = ReplayHeader{};
         enterFolder(previousFolder);
         std::filesystem::remove_all(folder);
     }
