@@ -64,6 +64,9 @@ protected:
     static void resetEffectWorld() {
         constructWorldObjects();
         clearAllPools(world, false);
+        // Clearing keeps a stage transition's shutter pieces; a test before
+        // this one may have left a transition's.
+        clearPool(world.muzzleFlashPool);
         world.stage = StageContext{};
         // Beams and bullets read the enemies' cancel words: a game run
         // before this test may have left a cancel going.

@@ -33,6 +33,7 @@ struct Reading {
     LayoutPlacement placement{};
     int screenLayout = 0;
     unsigned char pixelSnap = 0;
+    ShakeOffset shake{};
 };
 
 Reading take() {
@@ -49,6 +50,7 @@ Reading take() {
     r.placement = layoutPlacement;
     r.screenLayout = settings.screenLayout;
     r.pixelSnap = pixelSnap;
+    r.shake = shakeOffset;
     return r;
 }
 
@@ -83,6 +85,9 @@ class StateGuard : public ::testing::EmptyTestEventListener {
         if (after.screenLayout != before_.screenLayout)
             left << "\n  the screen layout is " << after.screenLayout << ", was " << before_.screenLayout;
         if (after.pixelSnap != before_.pixelSnap) left << "\n  pixel snapping is " << int(after.pixelSnap);
+        // Everything drawn afterwards would be shifted by a shake left going.
+        if (after.shake.x != before_.shake.x || after.shake.y != before_.shake.y)
+            left << "\n  the screen is shaken by (" << after.shake.x << ", " << after.shake.y << ")";
         if (left.str().empty()) return;
         ADD_FAILURE() << "the test left shared state behind:" << left.str();
         restore();
@@ -99,6 +104,7 @@ class StateGuard : public ::testing::EmptyTestEventListener {
         layoutPlacement = before_.placement;
         settings.screenLayout = before_.screenLayout;
         pixelSnap = before_.pixelSnap;
+        shakeOffset = before_.shake;
     }
 
     Reading before_;
