@@ -1,5 +1,6 @@
 #include "tools/scripted_play.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -247,29 +248,181 @@ void flyBossFight(int f) {
 }
 
 // --- The stage pilot: player 1 flown through a whole stage by the game's own
-// button word, read back as a fixed input script ---
-struct Threat {
-    double dx = 0, dy = 0;  // away from the bullets near the ship
-    bool near = false;
+// button word, read back as a fixed input script. Each frame it weighs the
+// nine stick positions by what the bullets, beams and bodies near the ship
+// will do over the next frames if it held that position, against how far
+// it would leave the ship from where it wants to be. ---
+constexpr int PILOT_HORIZON = 14;
+constexpr double PILOT_MARGIN = 22;
+constexpr double PILOT_FIELD_LEFT = 174, PILOT_FIELD_RIGHT = 546, PILOT_FIELD_TOP = 54, PILOT_FIELD_BOTTOM = 456;
+
+struct PilotMove {
+    std::uint32_t keys;
+    double dx, dy;  // per unit of speed; a diagonal moves 1 / 1.3 on each axis
+};
+constexpr double DIAGONAL = 1 / 1.3;
+const PilotMove PILOT_MOVES[9] = {
+    {0, 0, 0},
+    {INPUT_LEFT, -1, 0},
+    {INPUT_RIGHT, 1, 0},
+    {INPUT_UP, 0, -1},
+    {INPUT_DOWN, 0, 1},
+    {INPUT_UP | INPUT_LEFT, -DIAGONAL, -DIAGONAL},
+    {INPUT_UP | INPUT_RIGHT, DIAGONAL, -DIAGONAL},
+    {INPUT_DOWN | INPUT_LEFT, -DIAGONAL, DIAGONAL},
+    {INPUT_DOWN | INPUT_RIGHT, DIAGONAL, DIAGONAL},
 };
 
+// A thing that hits the ship: its box around (x, y), moving by (vx, vy) a frame.
+struct PilotThreat {
+    double x, y, vx, vy;
+    double left, right, up, down;
+};
+
+struct PilotThreats {
+    PilotThreat list[1024];
+    int count = 0;
+    void add(const PilotThreat& t) {
+        if (count < 1024) list[count++] = t;
+    }
+};
+
+// Its last step, which every mover keeps: bullets that turn or speed up
+// are seen as they move now.
+void moverStep(const CMover& m, double& vx, double& vy) {
+    if (m.age > 0) {
+        vx = m.x - m.historyX[0];
+        vy = m.y - m.historyY[0];
+    } else {
+        vx = m.vx;
+        vy = m.vy;
+    }
+}
+
 template <typename P>
-void addThreats(const P& pool, const CMover* ship, Threat& t) {
+void addBulletThreats(const P& pool, const CMover* ship, PilotThreats& out) {
     for (const auto& b : pool.records) {
         if (b.state != MOVER_LIVE) continue;
-        // Where the bullet will be in a few frames, against where the ship is.
-        for (int ahead = 0; ahead <= 12; ahead += 4) {
-            const double bx = b.x + b.vx * ahead - ship->x;
-            const double by = b.y + b.vy * ahead - ship->y;
-            const double d2 = bx * bx + by * by;
-            if (d2 > 48.0 * 48.0) continue;
-            t.near = true;
-            const double d = std::sqrt(d2) + 1.0;
-            t.dx -= bx / (d * d);
-            t.dy -= by / (d * d);
-            break;
+        double vx, vy;
+        moverStep(b, vx, vy);
+        // Nothing that cannot come near within the horizon.
+        const double reach = (std::fabs(vx) + std::fabs(vy) + 8) * PILOT_HORIZON + 60;
+        if (std::fabs(b.x - ship->x) > reach || std::fabs(b.y - ship->y) > reach) continue;
+        out.add({b.x, b.y, vx, vy, 0, 0, 0, 0});
+    }
+}
+
+template <typename P>
+void addBodyThreats(const P& pool, const CMover* ship, PilotThreats& out) {
+    for (const auto& e : pool.records) {
+        if (e.state != MOVER_LIVE || e.noCollision == 1) continue;
+        double vx, vy;
+        moverStep(e, vx, vy);
+        if (std::fabs(e.x - ship->x) > 260 || std::fabs(e.y - ship->y) > 260) continue;
+        out.add({e.x, e.y, vx, vy, static_cast<double>(e.boxLeft), static_cast<double>(e.boxRight),
+                 static_cast<double>(e.boxUp), static_cast<double>(e.boxDown)});
+    }
+}
+
+// How far the ship's box at (px, py) stays outside the threat's box (negative inside).
+double boxGap(const PilotThreat& t, double tx, double ty, double px, double py) {
+    const double gx = std::max(tx - t.left - (px + 4), (px - 4) - (tx + t.right));
+    const double gy = std::max(ty - t.up - (py + 4), (py - 4) - (ty + t.down));
+    return std::max(gx, gy);
+}
+
+// Beams: the ship carried into the beam's turned frame, as the hit test does.
+double beamGap(const CMover& beam, double px, double py, int ahead) {
+    const double dx = px - beam.x;
+    const double dy = py - beam.y;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    double t = std::atan2(dy, dx);
+    if (t < 0) t += 6.2831854820251465;
+    const double c = t + 1.570796327 - beam.angle;
+    const PilotThreat box = {0, 0, 0, 0, static_cast<double>(beam.boxLeft), static_cast<double>(beam.boxRight),
+                             beam.boxUp + beam.speed * ahead, static_cast<double>(beam.boxDown)};
+    return boxGap(box, beam.x, beam.y, beam.x + r * std::cos(c), beam.y + r * std::sin(c));
+}
+
+// The cost of a gap: nothing beyond the margin, steeply more within it, and
+// a hit far more, the sooner the more.
+double gapCost(double gap, int ahead) {
+    const double soon = PILOT_HORIZON + 1 - ahead;
+    if (gap <= 0) return 4000.0 * soon;
+    if (gap >= PILOT_MARGIN) return 0;
+    const double in = PILOT_MARGIN - gap;
+    return in * in * soon / PILOT_HORIZON;
+}
+
+double shipSpeed(const CMyShip* ship, bool held, bool vertical) {
+    const ShipSpeeds& s = ship->speeds;
+    double v;
+    if (ship->breakState == BREAK_ON) v = held ? (vertical ? s.breakHeldY : s.breakHeldX) : (vertical ? s.breakY : s.breakX);
+    else if (ship->breakState == DOUBLE_BREAK_ON)
+        v = held ? (vertical ? s.doubleBreakHeldY : s.doubleBreakHeldX) : (vertical ? s.doubleBreakY : s.doubleBreakX);
+    else v = held ? (vertical ? s.heldY : s.heldX) : (vertical ? s.normalY : s.normalX);
+    if (ship->breakState == BREAK_STARTING) v *= 0.7;
+    else if (ship->breakState == DOUBLE_BREAK_STARTING) v *= 0.4;
+    return v;
+}
+
+struct PilotChoice {
+    std::uint32_t keys = 0;
+    double danger = 0;  // of the chosen move
+};
+
+// The move with the least danger plus distance from the goal.
+PilotChoice chooseMove(const World& w, const CMyShip* ship, bool held, double goalX, double goalY) {
+    PilotThreats& threats = *[] {
+        static PilotThreats t;
+        return &t;
+    }();
+    threats.count = 0;
+    addBulletThreats(w.bulletPoolA, ship, threats);
+    addBulletThreats(w.bulletPoolB, ship, threats);
+    addBodyThreats(w.smallEnemyPool, ship, threats);
+    addBodyThreats(w.middleEnemyPool, ship, threats);
+    addBodyThreats(w.bossPool, ship, threats);
+    const double sx = shipSpeed(ship, held, false);
+    const double sy = shipSpeed(ship, held, true);
+    PilotChoice best;
+    double bestCost = 1e300;
+    for (const PilotMove& m : PILOT_MOVES) {
+        double danger = 0;
+        double px = ship->x, py = ship->y;
+        for (int t = 1; t <= PILOT_HORIZON; ++t) {
+            px = std::clamp(px + m.dx * sx, PILOT_FIELD_LEFT, PILOT_FIELD_RIGHT);
+            py = std::clamp(py + m.dy * sy, PILOT_FIELD_TOP, PILOT_FIELD_BOTTOM);
+            for (int i = 0; i < threats.count; ++i) {
+                const PilotThreat& th = threats.list[i];
+                danger += gapCost(boxGap(th, th.x + th.vx * t, th.y + th.vy * t, px, py), t);
+            }
+            for (const auto& beam : w.bigBlastPool.records)
+                if (beam.state == MOVER_LIVE && beam.noCollision != 1) danger += gapCost(beamGap(beam, px, py, t), t);
+        }
+        // Room to move: the walls close in on a ship that hugs them.
+        const double wall = std::min({px - PILOT_FIELD_LEFT, PILOT_FIELD_RIGHT - px, PILOT_FIELD_BOTTOM - py}) ;
+        if (wall < 30) danger += (30 - wall) * (30 - wall) * 0.5;
+        const double cost = danger + 3.0 * (std::fabs(px - goalX) + std::fabs(py - goalY));
+        if (cost < bestCost) {
+            bestCost = cost;
+            best.keys = m.keys;
+            best.danger = danger;
         }
     }
+    return best;
+}
+
+StagePilotReport pilotReport;
+
+// The replay frames at which stage 1 reached the boss, its death and the clear.
+void notePilotPhase(const World& w) {
+    if (w.scene != inGameScene || stageProgress.stageNumber != 1) return;
+    const int frame = replayState.replayFrame;
+    const int phase = w.stage.phase;
+    if (phase == PHASE_BOSS && pilotReport.bossFrame < 0) pilotReport.bossFrame = frame;
+    if (phase == PHASE_BOSS_DOWN && pilotReport.bossDownFrame < 0) pilotReport.bossDownFrame = frame;
+    if (phase == PHASE_STAGE_CLEAR && pilotReport.clearFrame < 0) pilotReport.clearFrame = frame;
 }
 
 template <typename P>
@@ -284,12 +437,32 @@ void nearestEnemy(const P& pool, const CMover* ship, double& bestX, double& best
     }
 }
 
+// The boss's next target: a breakable part still whole, the weaker first, else the body.
+const CMover* bossTarget(const World& w) {
+    const CMover* body = nullptr;
+    const CMover* part = nullptr;
+    for (const auto& e : w.largeEnemyPool.records) {
+        if (e.state != MOVER_LIVE) continue;
+        if (e.onUpdate == stage1BossUpdate || e.onUpdate == stage1BossUpdateAfterFirstBreak ||
+            e.onUpdate == stage1BossUpdateAfterSecondBreak)
+            body = &e;
+        if ((e.onUpdate == updateStage1BossGunPart || e.onUpdate == updateStage1BossLaserPart) &&
+            (part == nullptr || e.hp < part->hp))
+            part = &e;
+    }
+    return part != nullptr && body != nullptr ? part : body;
+}
+
 std::uint32_t flyStage(const World& w) {
     const InputRecord& in = inputRecords[0];
     const CMyShip* ship = &w.ship1;
     InputRecord out{};
     const int f = w.stage.frame;
-    if (w.stage.phase == PHASE_STAGE_CLEAR) return 0;
+    // Through the clear and the next stage's intro the stick is held down,
+    // not the shot, which would cut the tally short: a recording's last
+    // change of input comes once the result is over, so its playback covers
+    // the whole result.
+    if (w.stage.phase == PHASE_STAGE_CLEAR || w.stage.phase == PHASE_STAGE_INTRO) return INPUT_DOWN;
     out.current = static_cast<std::uint32_t>(in.playButton1);
     if (watchedHub != nullptr && watchedItems[WRECK_LINK_STAR] != nullptr) {
         const CMover* star = watchedItems[WRECK_LINK_STAR];
@@ -297,22 +470,37 @@ std::uint32_t flyStage(const World& w) {
         else pressToward(out, ship, star->x, star->y);
         return out.current;
     }
-    Threat t;
-    addThreats(w.bulletPoolA, ship, t);
-    addThreats(w.bulletPoolB, ship, t);
-    if (t.near) {
-        pressToward(out, ship, ship->x + t.dx * 4000, ship->y + t.dy * 4000);
+    // Lock-on: hold until the volley is full or a while has passed, then let go.
+    bool hold;
+    if (ship->lockHeld != 0) hold = ship->lockCount < ship->maxLocks && f % 150 < 120;
+    else hold = ship->lockShotsInFlight == 0 && f % 150 < 100;
+    double goalX = 360, goalY = 420;
+    const CMover* target = w.stage.phase == PHASE_BOSS ? bossTarget(w) : nullptr;
+    if (target != nullptr && target->noCollision == 0) {
+        goalX = target->x;
+        goalY = std::clamp(target->y + 200, 280.0, 430.0);
     } else {
-        double x = 360, d = 1e9;
-        nearestEnemy(w.bossPool, ship, x, d);
-        nearestEnemy(w.largeEnemyPool, ship, x, d);
-        nearestEnemy(w.middleEnemyPool, ship, x, d);
-        nearestEnemy(w.smallEnemyPool, ship, x, d);
-        static const double SWAY[4] = {40, 40, 0, -40};
-        pressToward(out, ship, x + SWAY[(f / 40) % 4], 420);
+        double d = 1e9;
+        nearestEnemy(w.bossPool, ship, goalX, d);
+        nearestEnemy(w.largeEnemyPool, ship, goalX, d);
+        nearestEnemy(w.middleEnemyPool, ship, goalX, d);
+        nearestEnemy(w.smallEnemyPool, ship, goalX, d);
     }
-    if (f % 240 < 90) out.current |= static_cast<std::uint32_t>(in.playButton2);
-    if (breakMeter.breakGauge == BREAK_GAUGE_FULL && f % 2 == 0) out.current |= static_cast<std::uint32_t>(in.playButton3);
+    PilotChoice c = chooseMove(w, ship, hold, goalX, goalY);
+    if (hold && c.danger > 200) {
+        // Too slow with the lock held: let go and look again.
+        hold = false;
+        c = chooseMove(w, ship, hold, goalX, goalY);
+    }
+    out.current |= c.keys;
+    if (hold) out.current |= static_cast<std::uint32_t>(in.playButton2);
+    // A hit ahead that no move escapes: a break for its cover, if the gauge has it.
+    const bool cornered = c.danger >= 4000.0 * (PILOT_HORIZON - 4);
+    const bool fullGauge = breakMeter.breakGauge == BREAK_GAUGE_FULL;
+    if (ship->shipHit == hitPlayerShip && breakMeter.breakGauge >= breakMeter.breakGaugeLine && cornered)
+        out.current |= static_cast<std::uint32_t>(in.playButton3);
+    else if (playSession.gameMode != GAME_MODE_BOOST && fullGauge && target != nullptr && target->noCollision == 0)
+        out.current |= static_cast<std::uint32_t>(in.playButton3);
     return out.current;
 }
 
@@ -410,7 +598,10 @@ void startScriptedPlay(World& w, ScriptedShips ships) {
     w.screen = scriptedStage;
 }
 
+const StagePilotReport& stagePilotReport() { return pilotReport; }
+
 std::uint32_t stagePilotWord(const World& w) {
+    notePilotPhase(w);
     if (w.scene != inGameScene || playSession.joinStates[0] != JOIN_PLAYING || stageProgress.stageNumber != 1) {
         watchedHub = nullptr;
         return 0;

@@ -38,8 +38,21 @@ struct BossFightReport {
 const BossFightReport& bossFightReport();
 
 // The pad word that flies player 1 through stage 1, from the
-// world as the last pass left it: the shot held, under the nearest enemy,
-// away from bullets close by, a lock-on volley every few seconds, a break
-// on a full gauge, then into the boss wreck's star; 0 outside play. A run's
+// world as the last pass left it: the shot held, under the nearest enemy or
+// the boss's next breakable part, out of the way of the bullets, beams and
+// bodies it sees coming, lock-on volleys held until full, a break when no
+// move escapes a hit (and, outside BOOST, on a full gauge against the boss),
+// then into the boss wreck's star, the stick down through the clear; 0
+// outside play. A run's
 // words written out make a fixed input script that plays the same game.
 std::uint32_t stagePilotWord(const World& world);
+
+// Where the pilot's stage-1 run got to: the replay frames (of the run's
+// recording) at which the boss appeared, went down and the stage clear
+// began; -1 not reached.
+struct StagePilotReport {
+    int bossFrame = -1;
+    int bossDownFrame = -1;
+    int clearFrame = -1;
+};
+const StagePilotReport& stagePilotReport();

@@ -93,6 +93,9 @@ Options:
                        recorded or played replay frame on, numbered from 1
                        there, so a recording and its playback compare line by
                        line however they reached the game
+  --digest-per-frame   with --digest-from-replay: one line a replay frame, on
+                       the pass that ran it, numbered by it (passes that run
+                       no frame, as under a pause, write none)
   --boss-fight MODE    once the menus are up, fight the stage-1 boss alone in
                        game mode MODE (0..3) with one autopiloted ship; the
                        fight's result is printed at the end
@@ -101,6 +104,12 @@ Options:
                        pad 1 of every pass is written to PATH as an input
                        script that, given alone to --input, plays the same
                        game (keys of --input are not written)
+  --screen-log PATH    write a line "PASS SCREEN" whenever the screen shown
+                       changes: title, main-menu, replay-list, stage-N,
+                       stage-N-boss, stage-N-boss-down, stage-N-clear,
+                       continue, name-entry, save-list, ranking-C-S (the
+                       table of category C and ship page S shown, -novice
+                       under those rules), other
   --sound PATH         write everything the mixer rendered as a WAV file
                        (44.1 kHz stereo)
   --help               this text
@@ -141,6 +150,51 @@ bool writePilotInput(const std::string& path) {
     }
     return static_cast<bool>(out.flush());
 }
+
+bool titleIsWaiting();
+
+// What the screen shows, by the live objects that make it.
+template <typename P>
+bool poolHas(P& pool, bool (*match)(const CMover&)) {
+    for (const CMover& m : pool)
+        if (m.state == MOVER_LIVE && match(m)) return true;
+    return false;
+}
+
+std::string screenShown() {
+    const auto nameEntry = [](const CMover& m) { return m.onDraw == drawNameEntry; };
+    const auto saveList = [](const CMover& m) {
+        return m.onDraw == drawSaveReplayList || m.onDraw == drawSaveReplayConfirm;
+    };
+    const auto ranking = [](const CMover& m) { return m.onDraw == drawRankingScreen; };
+    const auto postGame = [](const CMover& m) { return isPostGameMenu(&m); };
+    const auto replayList = [](const CMover& m) { return isReplayListObject(&m); };
+    const auto mainMenu = [](const CMover& m) { return m.onUpdate == updateMainMenuPage; };
+    if (poolHas(world.uiTaskPool, nameEntry)) return "name-entry";
+    if (poolHas(world.uiTaskPool, saveList)) return "save-list";
+    if (poolHas(world.uiTaskPool, ranking) || poolHas(world.menuSpritePool, ranking)) {
+        // The table shown: its category and ship page, and the rules.
+        return "ranking-" + std::to_string(menuChoices.rankingCategory) + "-" + std::to_string(menuChoices.rankingShip) +
+               (playSession.noviceFlag != 0 ? "-novice" : "");
+    }
+    if (poolHas(world.fadePool, postGame)) return "continue";
+    if (poolHas(world.menuSpritePool, replayList)) return "replay-list";
+    if (poolHas(world.menuSpritePool, mainMenu)) return "main-menu";
+    if (world.scene == menuScene && titleIsWaiting()) return "title";
+    if (world.scene == inGameScene) {
+        const std::string stage = "stage-" + std::to_string(stageProgress.stageNumber);
+        switch (world.stage.phase) {
+            case PHASE_BOSS: return stage + "-boss";
+            case PHASE_BOSS_DOWN: return stage + "-boss-down";
+            case PHASE_STAGE_CLEAR: return stage + "-clear";
+            default: return stage;
+        }
+    }
+    return "other";
+}
+
+// The first pass of the run's own replay (recorded or played back), 0 none.
+int firstReplayPassSeen = 0;
 
 // The pass after which the boss fight began (its script frame 0 is the next pass).
 int bossFightStartPass = -1;
@@ -245,6 +299,7 @@ int main(int argc, char** argv) {
     std::string detailPath;
     bool detailFields = false;
     bool digestFromReplay = false;
+    bool digestPerFrame = false;
     bool scriptedPlay = false;
     ScriptedShips scriptedShips = SHIPS_AUTOPILOT;
     int bossFightMode = -1;
@@ -252,6 +307,7 @@ int main(int argc, char** argv) {
     std::string saveReplayPath;
     std::string pilotPath;
     std::string verifyReplayPath;
+    std::string screenLogPath;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -316,6 +372,8 @@ int main(int argc, char** argv) {
             if (!takeValue(detailPath) || detailPath.empty()) return usageError("--digest-detail needs a file or -");
         } else if (arg == "--digest-from-replay" && noValue()) {
             digestFromReplay = true;
+        } else if (arg == "--digest-per-frame" && noValue()) {
+            digestPerFrame = true;
         } else if (arg == "--digest-fields" && noValue()) {
             detailFields = true;
         } else if (arg == "--compare" && noValue()) {
@@ -332,6 +390,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--pilot-input") {
             if (!takeValue(pilotPath) || pilotPath.empty()) return usageError("--pilot-input needs a file");
             pilotPath = std::filesystem::absolute(pilotPath).string();
+        } else if (arg == "--screen-log") {
+            if (!takeValue(screenLogPath) || screenLogPath.empty()) return usageError("--screen-log needs a file");
         } else if (arg == "--sound") {
             if (!takeValue(soundPath) || soundPath.empty()) return usageError("--sound needs a file");
             soundPath = std::filesystem::absolute(soundPath).string();  // --game-dir moves the working folder
@@ -372,6 +432,8 @@ int main(int argc, char** argv) {
     if (detailFields && detailPath.empty()) return usageError("--digest-fields needs --digest-detail");
     std::FILE* digestFile = nullptr;
     std::FILE* detailFile = nullptr;
+    std::FILE* screenLog = nullptr;
+    if (!openOutput(screenLogPath, screenLog)) return usageError("cannot write the screen log " + screenLogPath);
     if (!openOutput(digestPath, digestFile)) return usageError("cannot write the digest file " + digestPath);
     if (!openOutput(detailPath, detailFile)) return usageError("cannot write the digest file " + detailPath);
     if (!saveReplayPath.empty() && !verifyReplayPath.empty())
@@ -380,6 +442,7 @@ int main(int argc, char** argv) {
     if (scriptedPlay && bossFightMode >= 0) return usageError("--boss-fight and --scripted-play exclude each other");
     if (verifying && bossFightMode >= 0) return usageError("--boss-fight and --verify-replay exclude each other");
     if (digestFromReplay && digestPath.empty()) return usageError("--digest-from-replay needs --digest");
+    if (digestPerFrame && !digestFromReplay) return usageError("--digest-per-frame needs --digest-from-replay");
     ReplayHeader verifiedHeader{};
     if (verifying) {
         if (!readReplayImage(verifyReplayPath, verifiedHeader)) {
@@ -402,7 +465,9 @@ int main(int argc, char** argv) {
         bool playbackOver = false;
         int passesAfterPlayback = 0;
         int firstReplayPass = 0;
-        options.afterPresent = [&, digestFile, detailFile, detailFields, digestFromReplay, scriptedPlay, scriptedShips,
+        std::string lastScreen;
+        int lastFrameWritten = 0;
+        options.afterPresent = [&, screenLog, lastScreen, lastFrameWritten, digestPerFrame, digestFile, detailFile, detailFields, digestFromReplay, scriptedPlay, scriptedShips,
                                 verifying, lastEvent, passesGiven, started, playbackOver, passesAfterPlayback,
                                 firstReplayPass](int pass) mutable {
             // The run's own replay: a recording, or the playback of events
@@ -410,12 +475,23 @@ int main(int argc, char** argv) {
             const bool replayRuns = replayState.replayFrame >= 1 &&
                                     (replaySession.replayMode == REPLAY_RECORDING ||
                                      (replaySession.replayMode == REPLAY_PLAYBACK && replayState.replayEventsActive != 0));
-            if (firstReplayPass == 0 && replayRuns) firstReplayPass = pass;
-            if (digestFile != nullptr && (!digestFromReplay || firstReplayPass != 0)) {
+            if (firstReplayPass == 0 && replayRuns) firstReplayPass = firstReplayPassSeen = pass;
+            if (digestFile != nullptr && digestPerFrame) {
+                if (replayRuns && replayState.replayFrame != lastFrameWritten) {
+                    lastFrameWritten = replayState.replayFrame;
+                    std::fprintf(digestFile, "%d %016llx\n", lastFrameWritten,
+                                 static_cast<unsigned long long>(stateDigest(world)));
+                }
+            } else if (digestFile != nullptr && (!digestFromReplay || firstReplayPass != 0)) {
                 const int line = digestFromReplay ? pass - firstReplayPass + 1 : pass;
                 std::fprintf(digestFile, "%d %016llx\n", line, static_cast<unsigned long long>(stateDigest(world)));
             }
             if (detailFile != nullptr) std::fputs(stateDigestReport(world, pass, detailFields).c_str(), detailFile);
+            if (screenLog != nullptr) {
+                const std::string shown = screenShown();
+                if (shown != lastScreen) std::fprintf(screenLog, "%d %s\n", pass, shown.c_str());
+                lastScreen = shown;
+            }
             if (!saveReplayPath.empty() && !saved) {
                 if (replaySession.replayMode == REPLAY_RECORDING) recorded = true;
                 else if (recorded) {
@@ -479,6 +555,7 @@ int main(int argc, char** argv) {
         saveFailed = !writeRecordedReplay(saveReplayPath);
     if (digestFile != nullptr && digestFile != stdout) std::fclose(digestFile);
     if (detailFile != nullptr && detailFile != stdout) std::fclose(detailFile);
+    if (screenLog != nullptr && screenLog != stdout) std::fclose(screenLog);
     if (!soundPath.empty()) {
         SynthSound heard;
         heard.channels = 2;
@@ -492,9 +569,15 @@ int main(int argc, char** argv) {
                   << r.items << ", wreck " << r.wreckTaken << ", clear frame " << r.clearFrame << ", draws " << r.draws
                   << ", parts broken " << r.partsBroken << " (first at " << r.firstBreakFrame << ")\n";
     }
-    if (!pilotPath.empty())
+    if (!pilotPath.empty()) {
+        const StagePilotReport& r = stagePilotReport();
         std::cerr << "vantacore-headless: the pilot left stage " << stageProgress.stageNumber << " in phase "
-                  << static_cast<int>(world.stage.phase) << " at its frame " << world.stage.frame << "\n";
+                  << static_cast<int>(world.stage.phase) << " at its frame " << world.stage.frame
+                  << "; stage 1 at replay frames: boss " << r.bossFrame << ", boss down " << r.bossDownFrame
+                  << ", clear " << r.clearFrame << "\n";
+    }
+    if (firstReplayPassSeen != 0)
+        std::cerr << "vantacore-headless: the replay ran from pass " << firstReplayPassSeen << "\n";
     std::cerr << "vantacore-headless: " << currentPassIndex() << " passes, the game returned " << result << "\n";
     if (!pilotPath.empty() && !writePilotInput(pilotPath)) {
         std::cerr << "vantacore-headless: cannot write " << pilotPath << "\n";

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "bosses/bosses.hpp"
+#include "core/effects/effects.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
@@ -281,9 +282,23 @@ void addSnapshotMovers(Digest& d, const RecordMap& map) {
     addRecord(d, map, snapshotLockOnCounter());
 }
 
+// Glow sprites only move, fade and go, and nothing reads them; a played game
+// spends them on celebrations its playback by rule leaves out (the spark ring
+// of a new best progress), so they stay out of the digest like the HUD.
+bool isDrawingOnly(const MoverRecord& record) { return record.onUpdate == updateGlowSprite; }
+
+// The furthest progress of each game mode is kept by a played game but, by
+// rule, not by its playback: a recording and its playback part there from
+// the stage-1 boss on, so it stays out of the digest.
+bool leftOutOfDigest(const char* record, const char* field) {
+    return std::strcmp(record, "stageProgress") == 0 && std::strcmp(field, "stageProgressByMode") == 0;
+}
+
 template <class Record>
-void addNamedRecord(Digest& d, const Record& record) {
-    record.forEachField([&](const char*, const auto& field) { addValue(d, field); });
+void addNamedRecord(Digest& d, const char* name, const Record& record) {
+    record.forEachField([&](const char* field, const auto& value) {
+        if (!leftOutOfDigest(name, field)) addValue(d, value);
+    });
 }
 
 }  // namespace
@@ -296,7 +311,7 @@ std::uint64_t stateDigest(const World& w) {
         d.add(++number);
         for (int i = 0; i < pool.count; ++i) {
             const auto& record = pool.records[i];
-            if (record.state == MOVER_FREE) continue;
+            if (record.state == MOVER_FREE || isDrawingOnly(record)) continue;
             d.add(i);
             addRecord(d, map, record);
             addExtra(d, map, record);
@@ -307,7 +322,7 @@ std::uint64_t stateDigest(const World& w) {
     addSnapshotMovers(d, map);
     addLooseWords(d);
     d.add(map.identity(latestBulletCancel));
-    forEachDigestedRecord(w, [&](const char*, const auto& record) { addNamedRecord(d, record); });
+    forEachDigestedRecord(w, [&](const char* name, const auto& record) { addNamedRecord(d, name, record); });
     return d.value();
 }
 
@@ -327,7 +342,7 @@ std::string stateDigestReport(const World& w, int pass, bool withFields) {
         Digest whole;
         for (int i = 0; i < pool.count; ++i) {
             const auto& record = pool.records[i];
-            if (record.state == MOVER_FREE) continue;
+            if (record.state == MOVER_FREE || isDrawingOnly(record)) continue;
             Digest one;
             addRecord(one, map, record);
             addExtra(one, map, record);
@@ -350,10 +365,11 @@ std::string stateDigestReport(const World& w, int pass, bool withFields) {
     line(" words", words.value());
     forEachDigestedRecord(w, [&](const char* name, const auto& record) {
         Digest d;
-        addNamedRecord(d, record);
+        addNamedRecord(d, name, record);
         line(std::string(" ") + name, d.value());
         if (!withFields) return;
         record.forEachField([&](const char* field, const auto& value) {
+            if (leftOutOfDigest(name, field)) return;
             emitValue(std::string("  ") + name + "." + field, value, [&out](const std::string& key, const std::string& text) {
                 out += key;
                 out += ' ';

@@ -323,7 +323,9 @@ bool isWithinRadius(const MoverRecord* a, const MoverRecord* b, int radius);
 // agree on it frame by frame played the same game; the determinism checks
 // and replay checks compare runs by it. Drawing-only values (order lists,
 // callbacks, frame counters of the loop, hudState) are left out, and so is
-// anything that differs between builds of the same code, such as addresses.
+// anything that differs between builds of the same code, such as addresses,
+// and what a playback by rule does not keep or show: the per-mode furthest
+// progress and the glow sprites.
 std::uint64_t stateDigest(const World& world);
 // The digest of the pass and, one line each, the hash of every pool, ship,
 // the stage context, the loose words and each named record: "KEY HEX"

@@ -5,6 +5,7 @@
 // pools. A fixture that starts from the player tests' clean play state.
 #include <cstdint>
 
+#include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
 #include "frontend/frontend.hpp"
 #include "assets/groups/groups.hpp"
@@ -39,6 +40,9 @@ inline void resetEndOfRunState() {
     breakMeter = BreakMeter{};
     for (InputRecord& input : inputRecords) input.decideMask = DECIDE_BUTTON;
     settings.playStatistics.lifetimeStarCount = 0;
+    // A ship lost on the way leaves the screen shaken.
+    shakeOffset = {0, 0};
+    shakeMaxPower = 0;
 }
 
 // The ship is hit with no stock left and its death sequence runs out.

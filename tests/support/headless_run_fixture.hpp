@@ -15,6 +15,7 @@
 
 #include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
+#include "core/world/world.hpp"
 #include "core/settings/settings.hpp"
 #include "platform/backend.hpp"
 #include "player/joining/joining.hpp"
@@ -55,6 +56,10 @@ protected:
         replaySession = ReplaySession{};
         shakeOffset = {0, 0};
         shakeMaxPower = 0;
+        // A run that ends in a stage transition leaves its shutter pieces,
+        // which clearing the pools keeps by rule; the next test finds none.
+        clearAllPools(world, false);
+        clearPool(world.muzzleFlashPool);
         // The run's replay lists scanned its own folder.
         std::copy(std::begin(keptReplayHeaders_), std::end(keptReplayHeaders_), replayHeaders);
         enterFolder(previousFolder);

@@ -27,7 +27,7 @@ done
 printf '3 keys=NO_SUCH_KEY\n' >"$WORK/bad.script"
 for bad in "--frames" "--frames x" "--frames -1" "--screenshot 0:a.png" "--screenshot 5" "--wat" \
            "--answer-exit maybe" "--input $WORK/missing.script" "--input $WORK/bad.script" "--no-autopilot" \
-           "--boss-fight" "--boss-fight 4" "--boss-fight x" "--boss-fight 1 --scripted-play" "--digest-from-replay"; do
+           "--boss-fight" "--boss-fight 4" "--boss-fight x" "--boss-fight 1 --scripted-play" "--digest-from-replay" "--digest-per-frame" "--screen-log"; do
     # shellcheck disable=SC2086  # the options are split on purpose
     (cd "$WORK" && "$RUNNER" $bad >"$WORK/log" 2>&1)
     status=$?

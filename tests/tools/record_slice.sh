@@ -8,23 +8,31 @@
 #
 #   bash record_slice.sh <vantacore-headless> <stand-in data folder> <replay data folder> NAME [PASSES]
 #
-# Not yet for the kept replays: the pilot reaches the boss in both modes
-# but does not bring it down (still fighting at stage frame 12,400).
-# Re-record both slices after a deliberate change to stage-1 play:
+# Refuses to keep a run whose pilot did not clear stage 1, and reports the
+# replay frames of the boss, its death and the clear. Re-record both slices
+# after a deliberate change to stage-1 play (any build gives the same game;
+# the optimised one records in seconds):
 #   for n in stage1_boost stage1_original; do
-#       bash tests/tools/record_slice.sh build-dev/vantacore-headless build-dev/standin tests/data/replays $n; done
+#       bash tests/tools/record_slice.sh build/tests/vantacore-headless-optimised build/standin tests/data/replays $n; done
 set -eu
 RUNNER=$1
 STANDIN=$2
 DATA=$3
 NAME=$4
-PASSES=${5:-12000}
+PASSES=${5:-14200}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 game() { mkdir -p "$WORK/$1"; for a in "$STANDIN"/*.jojo; do ln -s "$(realpath "$a")" "$WORK/$1/"; done; echo "$WORK/$1"; }
 
 "$RUNNER" --game-dir "$(game pilot)" --no-draw --frames "$PASSES" --input "$DATA/$NAME.menus" \
-    --pilot-input "$WORK/pilot.input" >/dev/null 2>&1
+    --pilot-input "$WORK/pilot.input" >/dev/null 2>"$WORK/pilot.log"
+report=$(grep -o 'stage 1 at replay frames.*' "$WORK/pilot.log")
+case $report in
+    *"clear -1"* | "")
+        echo "record_slice: $NAME: the pilot did not clear stage 1 in $PASSES passes ($report)" >&2
+        exit 1
+        ;;
+esac
 { sed -n 's/^# \{0,1\}/# /p' "$DATA/$NAME.menus" | head -3; grep -v '^#' "$WORK/pilot.input"; } >"$DATA/$NAME.input"
 "$RUNNER" --game-dir "$(game record)" --no-draw --frames "$PASSES" --input "$DATA/$NAME.input" \
     --save-replay "$DATA/$NAME.replay" --digest "$WORK/rec.digest" --digest-from-replay >/dev/null 2>&1
@@ -37,4 +45,4 @@ cmp -s "$DATA/$NAME.digest" "$WORK/play.digest" || {
         "$("$RUNNER" --compare "$DATA/$NAME.digest" "$WORK/play.digest")" >&2
     exit 1
 }
-echo "record_slice: $NAME: $lines frames recorded and played back alike"
+echo "record_slice: $NAME: $lines frames recorded and played back alike; $report"

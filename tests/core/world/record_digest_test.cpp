@@ -7,6 +7,8 @@
 #include <string>
 
 #include "bosses/bosses.hpp"
+#include "assets/groups/groups.hpp"
+#include "core/effects/effects.hpp"
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
 #include "frontend/frontend.hpp"
@@ -22,17 +24,25 @@ namespace {
 
 class RecordDigest : public PlayerState {};
 
+// The one field a playback does not keep by rule, so its recording and
+// playback would part on it: the furthest progress of each game mode.
+bool keptOutOfDigest(const char* recordName, const char* field) {
+    return std::strcmp(recordName, "stageProgress") == 0 && std::strcmp(field, "stageProgressByMode") == 0;
+}
+
 // Flips one bit of the field's first and of its last byte in turn (the
 // first and last element of an array) and checks that each flip moves the
-// digest; the field is put back after each.
+// digest (leaves it, for the field kept out); the field is put back after each.
 template <class Record>
 void expectEveryFieldDigested(const char* recordName, Record& record) {
     const std::uint64_t base = stateDigest(world);
     record.forEachField([&](const char* field, auto& value) {
         unsigned char* bytes = reinterpret_cast<unsigned char*>(&value);
+        const bool out = keptOutOfDigest(recordName, field);
         for (std::size_t at : {std::size_t{0}, sizeof value - 1}) {
             bytes[at] ^= 1;
-            EXPECT_NE(stateDigest(world), base) << recordName << "." << field << ", byte " << at;
+            if (out) EXPECT_EQ(stateDigest(world), base) << recordName << "." << field << ", byte " << at;
+            else EXPECT_NE(stateDigest(world), base) << recordName << "." << field << ", byte " << at;
             bytes[at] ^= 1;
         }
         EXPECT_EQ(stateDigest(world), base) << recordName << "." << field << " put back";
@@ -85,6 +95,23 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
     hudState.breakWarningCue += 1;
     EXPECT_EQ(stateDigest(world), base);
     hudState = saved;
+}
+
+// A glow sprite is drawing alone (a played game spends a ring of them on a
+// new best progress, its playback none); any other menu sprite counts.
+TEST_F(RecordDigest, GlowSpritesStayOutOfTheDigestOtherMenuSpritesCount) {
+    const std::uint64_t base = stateDigest(world);
+    const std::string report = stateDigestReport(world, 1, true);
+    spawnGlowSprite(particleRedSlots, 300, 200, 1.0, -1.0, 0.96, 0.96, 1.8);
+    CMover* glow = nullptr;
+    for (CMover& m : world.menuSpritePool)
+        if (m.state == MOVER_LIVE && m.onUpdate == updateGlowSprite) glow = &m;
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(stateDigest(world), base);
+    EXPECT_EQ(stateDigestReport(world, 1, true), report);
+    glow->onUpdate = releaseOnDestroyed;  // the same record, no longer a glow
+    EXPECT_NE(stateDigest(world), base);
+    glow->release();
 }
 
 TEST_F(RecordDigest, AFieldsReportLineGivesItsValue) {
