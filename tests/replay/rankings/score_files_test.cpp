@@ -172,7 +172,11 @@ TEST_F(ScoreFiles, AtTheTopNumberTheScoreFileIsRewrittenInPlaceOrNotAtAll) {
          {{"arcadescore9997.dat", markedImage(111)},
           {"arcadescore9999.dat", markedImage(333)},
           {"arcadescore10000.dat", markedImage(444)}},
-         true, 111, 9997, "arcadescore9997.dat", 3},
+         true,
+         111,
+         9997,
+         "arcadescore9997.dat",
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,7 +199,8 @@ TEST_F(ScoreFiles, AtTheTopNumberTheScoreFileIsRewrittenInPlaceOrNotAtAll) {
             EXPECT_EQ(readFile(f.name), f.bytes) << f.name << " is kept as it was";
         }
         int files = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_.root() / "data")) files += entry.is_regular_file();
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.root() / "data"))
+            files += entry.is_regular_file();
         EXPECT_EQ(files, c.filesAfter) << "no other number is written";
     }
 }

@@ -168,19 +168,16 @@ TEST_F(SaveScreen, AFailedWriteReportsNoSuccessAndKeepsWhatWasSaved) {
     const fs::path file = folder / "001.replay";
     struct Case {
         const char* what;
-        bool savedBefore;        // a good run in slot 1 first
+        bool savedBefore;  // a good run in slot 1 first
         void (*block)(const fs::path& folder, const fs::path& file);
     };
     const Case cases[] = {
-        {"the replay folder is a file", false, [](const fs::path& f, const fs::path&) {
-             std::ofstream(f, std::ios::binary) << "not a folder";
-         }},
-        {"a read-only replay folder", true, [](const fs::path& f, const fs::path&) {
-             fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
-         }},
-        {"a read-only replay file", true, [](const fs::path&, const fs::path& r) {
-             fs::permissions(r, fs::perms::owner_read);
-         }},
+        {"the replay folder is a file", false,
+         [](const fs::path& f, const fs::path&) { std::ofstream(f, std::ios::binary) << "not a folder"; }},
+        {"a read-only replay folder", true,
+         [](const fs::path& f, const fs::path&) { fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec); }},
+        {"a read-only replay file", true,
+         [](const fs::path&, const fs::path& r) { fs::permissions(r, fs::perms::owner_read); }},
     };
     const auto unblock = [&] {
         std::error_code ignored;
