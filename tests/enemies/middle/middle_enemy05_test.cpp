@@ -1,9 +1,11 @@
 // Middle enemy 05: the hit points it carries into the cruise, the crush of
-// the landing, its rings by lost cannons and the cannons' star doubling.
+// the landing, its rings by lost cannons, the cannons' star doubling and
+// the image group that goes with the last craft.
 #include "assets/groups/groups.hpp"
 #include "core/sim/sim.hpp"
 #include "frontend/frontend.hpp"
 #include "support/large_enemy_run.hpp"
+#include "support/standin_images.hpp"
 #include "support/still_enemy_world.hpp"
 
 namespace {
@@ -200,6 +202,77 @@ TEST_F(MiddleEnemy05Run, TheCraftCruisesSinks111FramesPaysOnceAndRunsTheSameTwic
     ASSERT_EQ(first.digests.size(), second.digests.size());
     for (std::size_t i = 0; i < first.digests.size(); ++i)
         ASSERT_EQ(first.digests[i], second.digests[i]) << "the runs part at frame " << i + 1;
+}
+
+}  // namespace
+
+namespace {
+
+// The craft's image group from the stand-in data set, so that a load and a
+// release can be told apart; the shake of the kill is put back after.
+class MiddleEnemy05Images : public StillEnemyWorld {
+protected:
+    void SetUp() override {
+        StillEnemyWorld::SetUp();
+        savedShake = shakeOffset;
+        savedShakePower = shakeMaxPower;
+        images.load(loadMiddleEnemy05Images);
+    }
+    void TearDown() override {
+        clearAllPools(world, false);
+        images.release();
+        shakeOffset = savedShake;
+        shakeMaxPower = savedShakePower;
+        StillEnemyWorld::TearDown();
+    }
+    StandinImages images;
+    ShakeOffset savedShake{};
+    int savedShakePower = 0;
+};
+
+bool groupLoaded() {
+    for (const int* slots : {middleEnemy05AppearSlots, middleEnemy05ShadowSlots, cannonLOpenSlots, cannonRMainSlots})
+        if (isHandleSlotEmpty(slots[0])) return false;
+    return true;
+}
+
+CMover* spawnCraftAt(double x) {
+    spawnMiddleEnemy05(0, x, 150, 0, 0);
+    for (CEnemy& r : world.bossPool.records)
+        if (r.state == MOVER_LIVE && r.onHit == destroyMiddleEnemy05 && r.age == 0 && r.x == x) return &r;
+    return nullptr;
+}
+
+TEST_F(MiddleEnemy05Images, TheGroupGoesWithTheLastCraftAndALaterCraftLoadsItAgain) {
+    ASSERT_TRUE(groupLoaded());
+    CMover* first = spawnCraftAt(300);
+    CMover* second = spawnCraftAt(420);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    second->onUpdate = cruiseMiddleEnemy05;
+
+    // The first is shot down and its wreck bursts: the second still draws.
+    first->onHit(first);
+    ASSERT_EQ(first->onUpdate, updateMiddleEnemy05Wreck);
+    for (int n = 0; n < 300 && first->state == MOVER_LIVE; ++n) first->onUpdate(first);
+    ASSERT_NE(first->state, MOVER_LIVE) << "the wreck must burst";
+    ASSERT_EQ(second->state, MOVER_LIVE);
+    EXPECT_TRUE(groupLoaded()) << "freed under a live craft";
+
+    // The second leaves the screen alive: nobody draws from the group now.
+    second->x = -1000;
+    second->onUpdate(second);
+    ASSERT_NE(second->state, MOVER_LIVE);
+    EXPECT_FALSE(groupLoaded()) << "kept after the last craft";
+    EXPECT_EQ(middleEnemy05AppearSlots[0], HANDLE_NOT_LOADED);
+
+    // A craft spawned after the release loads the group again and draws from it.
+    clearAllPools(world, false);
+    CMover* third = spawnCraftAt(360);
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(groupLoaded());
+    EXPECT_EQ(third->images, middleEnemy05AppearSlots);
+    EXPECT_FALSE(isHandleSlotEmpty(third->images[0]));
 }
 
 }  // namespace

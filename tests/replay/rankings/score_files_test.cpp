@@ -145,4 +145,64 @@ TEST_F(ScoreFiles, AWriteThatCannotLandLeavesTheNumberAndReportsFailure) {
     EXPECT_EQ(scoreFileNumbers[0], 0);
 }
 
+// The numbers run to 9998 (four digits; 9999 is never read): a registration
+// at the top rewrites 9998 in place or saves nothing, and never writes a
+// number that the next read would pass over.
+TEST_F(ScoreFiles, AtTheTopNumberTheScoreFileIsRewrittenInPlaceOrNotAtAll) {
+    std::vector<unsigned char> cut = markedImage(555);
+    cut.resize(100);
+    struct File {
+        const char* name;
+        std::vector<unsigned char> bytes;
+    };
+    struct Case {
+        const char* what;
+        std::vector<File> files;
+        bool read;
+        std::uint64_t topScore;  // the first full-run row after the read
+        int number;
+        const char* written;  // nullptr: the write fails
+        int filesAfter;
+    };
+    const Case cases[] = {
+        {"a whole 9998", {{"arcadescore9998.dat", markedImage(222)}}, true, 222, 9998, "arcadescore9998.dat", 1},
+        {"a short 9998", {{"arcadescore9998.dat", cut}}, false, 10000000u, 9999, nullptr, 1},
+        {"a short 9997", {{"arcadescore9997.dat", cut}}, false, 10000000u, 9998, "arcadescore9998.dat", 2},
+        {"9999 and 10000 beside a whole 9997",
+         {{"arcadescore9997.dat", markedImage(111)},
+          {"arcadescore9999.dat", markedImage(333)},
+          {"arcadescore10000.dat", markedImage(444)}},
+         true,
+         111,
+         9997,
+         "arcadescore9997.dat",
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder_.root() / "data");
+        for (const File& f : c.files) writeFile(f.name, f.bytes);
+        playSession.noviceFlag = 0;
+        EXPECT_EQ(readScoreFile(rankingTables), c.read);
+        EXPECT_EQ(rankingTables.fullRun[0][0][0].score, c.topScore);
+        EXPECT_EQ(scoreFileNumbers[0], c.number);
+
+        rankingTables.fullRun[0][0][0].score = 777;
+        EXPECT_EQ(writeScoreFile(), c.written != nullptr);
+        if (c.written != nullptr) {
+            const std::vector<unsigned char> bytes = readFile(c.written);
+            ASSERT_EQ(bytes.size(), SCORE_FILE_SIZE);
+            EXPECT_EQ(score64At(bytes, 8), 777u);
+        }
+        for (const File& f : c.files) {
+            if (c.written != nullptr && std::strcmp(f.name, c.written) == 0) continue;
+            EXPECT_EQ(readFile(f.name), f.bytes) << f.name << " is kept as it was";
+        }
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.root() / "data"))
+            files += entry.is_regular_file();
+        EXPECT_EQ(files, c.filesAfter) << "no other number is written";
+    }
+}
+
 }  // namespace

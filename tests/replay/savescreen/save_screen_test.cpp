@@ -1,9 +1,12 @@
 // The save-replay screen: a save into an empty folder (the folder, the
 // file's bytes, the list row), the overwrite question and its NO, the
-// leave question, two saves of one run, and who owns the screen.
+// leave question, two saves of one run, who owns the screen, and a save
+// that cannot be written.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "support/name_entry_fixture.hpp"
 
@@ -153,6 +156,77 @@ TEST_F(SaveScreen, TheOwnerIsThePlayerOverOrElseThePlayerWhoPlayed) {
     EXPECT_EQ(menuCursor(s), 0);
     tap(1, INPUT_DOWN);
     EXPECT_EQ(menuCursor(s), 1);
+}
+
+// A save that cannot land: the screen goes back to the list without the
+// saved sparks and sound, the row keeps what it showed, and what was on disk
+// before stays byte for byte (no cut file in place of a good one, no
+// temporary left beside it).
+TEST_F(SaveScreen, AFailedWriteReportsNoSuccessAndKeepsWhatWasSaved) {
+    namespace fs = std::filesystem;
+    const fs::path folder = folder_.root() / "replay";
+    const fs::path file = folder / "001.replay";
+    struct Case {
+        const char* what;
+        bool savedBefore;  // a good run in slot 1 first
+        void (*block)(const fs::path& folder, const fs::path& file);
+    };
+    const Case cases[] = {
+        {"the replay folder is a file", false,
+         [](const fs::path& f, const fs::path&) { std::ofstream(f, std::ios::binary) << "not a folder"; }},
+        {"a read-only replay folder", true,
+         [](const fs::path& f, const fs::path&) { fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec); }},
+        {"a read-only replay file", true,
+         [](const fs::path&, const fs::path& r) { fs::permissions(r, fs::perms::owner_read); }},
+    };
+    const auto unblock = [&] {
+        std::error_code ignored;
+        if (fs::is_directory(folder, ignored)) fs::permissions(folder, fs::perms::owner_all, ignored);
+        if (fs::exists(file, ignored)) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearAllPools(world, false);
+        runningResult.score = {123456, 0};
+        if (c.savedBefore) {
+            CMover* first = openScreen();
+            ASSERT_NE(first, nullptr);
+            tap(0, DECIDE);
+            tap(0, DECIDE);
+            ASSERT_EQ(fileBytes("replay/001.replay").size(), REPLAY_FILE_SIZE);
+            clearAllPools(world, false);
+        }
+        c.block(folder, file);
+        forgetFolderContents();
+        const std::vector<unsigned char> before = fileBytes(c.savedBefore ? "replay/001.replay" : "replay");
+        ASSERT_FALSE(before.empty());
+
+        CMover* s = openScreen();
+        ASSERT_NE(s, nullptr);
+        const ReplayHeader shown = replayHeaders[0];
+        runningResult.score = {999, 0};
+        tap(0, DECIDE);
+        EXPECT_EQ(menuSubState(s), c.savedBefore ? SAVE_CONFIRM_OVERWRITE : SAVE_CONFIRM_EMPTY_SLOT);
+        frame(DECIDE);  // YES
+        EXPECT_EQ(soundPlayCounts[41], 0) << "the saved sound";
+        frame();
+        EXPECT_EQ(s->onUpdate, updateSaveReplayList);
+        int sparks = 0;
+        for (CMover& r : world.menuSpritePool) sparks += r.state == MOVER_LIVE;
+        EXPECT_EQ(sparks, 0) << "the saved sparks";
+        EXPECT_EQ(replayHeaders[0].valid, shown.valid);
+        EXPECT_EQ(replayHeaders[0].score, shown.score);
+
+        EXPECT_EQ(fileBytes(c.savedBefore ? "replay/001.replay" : "replay"), before);
+        if (c.savedBefore) {
+            int entries = 0;
+            for (auto it = fs::directory_iterator(folder); it != fs::directory_iterator(); ++it) ++entries;
+            EXPECT_EQ(entries, 1) << "only the old file";
+        }
+        unblock();
+        fs::remove_all(folder);
+        forgetFolderContents();
+    }
 }
 
 }  // namespace
