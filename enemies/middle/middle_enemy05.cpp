@@ -271,10 +271,7 @@ void destroyMiddleEnemy05(CMover* e) {
     spawnBigExplosion(e->x, e->y, e->drawLayer);
     spawnExplosionPieces(10, hahenBlueSlots, e->x, e->y, 8.0, 8.0, 1.0, 1.0, 1.5);
     spawnCornerPieces(e, hahenSilverSlots);
-    startBulletCancel(e, 1, 1, 2);
-    startShakeAndVibration(700, 10, 1, 1.5);
-    destroyMover(e, false);
-    becomeSinkingWreck(e, updateMiddleEnemy05Wreck, drawRedTint, BODY_LAYER);
+    sinkDestroyedEnemy(e, 1, updateMiddleEnemy05Wreck, drawRedTint, BODY_LAYER);
     e->framesPerCycle = 1;
     e->onExtraDraw = noOperationCallback;
 }

@@ -209,10 +209,7 @@ void destroyMiddleEnemy07(CMover* e) {
     spawnBigExplosion(e->x, e->y, e->drawLayer);
     spawnExplosionPieces(10, hahenRedSlots, e->x, e->y, 8.0, 8.0, 1.0, 1.0, 1.5);
     spawnCornerPieces(e, hahenRedSlots);
-    startBulletCancel(e, 20, 1, 2);
-    startShakeAndVibration(700, 10, 1, 1.5);
-    destroyMover(e, false);
-    becomeSinkingWreck(e, updateMiddleEnemy07Wreck, drawRedTint, BODY_LAYER);
+    sinkDestroyedEnemy(e, 20, updateMiddleEnemy07Wreck, drawRedTint, BODY_LAYER);
     e->framesPerCycle = 1;
     e->onExtraDraw = noOperationCallback;
 }

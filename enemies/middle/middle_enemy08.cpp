@@ -290,10 +290,7 @@ void destroyMiddleEnemy08(CMover* e) {
     playLargeExplosionSound();
     addBreakPartBonus(600);
     spawnHullBlasts(e, HULL_BLAST_LAYER);
-    startBulletCancel(e, 10, 1, 2);
-    startShakeAndVibration(700, 10, 1, 1.5);
-    destroyMover(e, false);
-    becomeSinkingWreck(e, updateMiddleEnemy08Wreck, drawRedTint, WRECK_LAYER);
+    sinkDestroyedEnemy(e, 10, updateMiddleEnemy08Wreck, drawRedTint, WRECK_LAYER);
     e->framesPerCycle = 1;
 }
 

@@ -148,10 +148,7 @@ void destroyMiddleEnemy11Pod(CMover* p) {
     playLargeExplosionSound();
     addBreakPartBonus(KILL_CREDIT);
     spawnPodBlasts(p);
-    startBulletCancel(p, 40, 1, 2);
-    startShakeAndVibration(700, 10, 1, 1.5);
-    destroyMover(p, false);
-    becomeSinkingWreck(p, sinkMiddleEnemy11Pod, noOperationCallback, POD_LAYER);
+    sinkDestroyedEnemy(p, 40, sinkMiddleEnemy11Pod, noOperationCallback, POD_LAYER);
     CMover* controller = p->parent;
     if (controller == nullptr) return;
     controller->pattern += 1;

@@ -187,10 +187,7 @@ void destroyMiddleEnemy12(CMover* e) {
     spawnBigExplosion(e->x, e->y, BLAST_LAYER);
     spawnBlast(3, BLAST_LAYER, e->x, e->y, 0.6);
     piecesOfTheHull(e);
-    startBulletCancel(e, 1, 1, 2);
-    startShakeAndVibration(700, 10, 1, 1.5);
-    destroyMover(e, false);
-    becomeSinkingWreck(e, runEnemySinkingDeath, drawRedTint, BODY_LAYER);
+    sinkDestroyedEnemy(e, 1, runEnemySinkingDeath, drawRedTint, BODY_LAYER);
     e->framesPerCycle = 1;  // the image stops animating
 }
 

@@ -164,10 +164,7 @@ void destroyMiddleEnemy13(CMover* e) {
     spawnBlast(3, BODY_LAYER, e->x, e->y, 0.6);
     spawnExplosionPieces(10, hahenRedSlots, e->x, e->y, 8.0, 8.0, 1.0, 1.0, 1.5);
     spawnCornerPieces(e, hahenRedSlots);
-    startBulletCancel(e, 1, 1, 2);
-    startShakeAndVibration(700, 10, 1, 1.5);
-    destroyMover(e, false);
-    becomeSinkingWreck(e, sinkMiddleEnemy13, drawRedTint, WRECK_LAYER);
+    sinkDestroyedEnemy(e, 1, sinkMiddleEnemy13, drawRedTint, WRECK_LAYER);
 }
 
 void sinkMiddleEnemy13(CMover* w) { runSinkingDeath(w, gunshipSinking()); }

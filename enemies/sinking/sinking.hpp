@@ -71,6 +71,11 @@ void runEnemySinkingDeath(CMover* wreck);
 // image's animation is left to the caller.
 void becomeSinkingWreck(CMover* enemy, MoverCallback update, MoverCallback draw, int layer);
 
+// The last moment of a large enemy that sinks, after its own blasts: its
+// bullets cancelled for `cancelLifetime` frames (scoring, strength 2), the
+// screen shaken, the record taken out of play and turned into the wreck.
+void sinkDestroyedEnemy(CMover* enemy, int cancelLifetime, MoverCallback update, MoverCallback draw, int layer);
+
 // Eight pieces at each corner (+-30, +-30) of a large enemy, spreads 5,
 // frictions 1, scale 1: upper right, upper left, lower right, lower left.
 void spawnCornerPieces(const CMover* enemy, const int* images);

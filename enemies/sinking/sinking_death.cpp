@@ -6,6 +6,7 @@
 #include "core/effects/effects.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
+#include "enemies/cancel/cancel.hpp"
 #include "enemies/enemies.hpp"
 #include "player/stars/stars.hpp"
 #include "stages/stages.hpp"
@@ -151,4 +152,11 @@ void spawnCornerPieces(const CMover* e, const int* images) {
     static const int dy[4] = {-30, -30, 30, 30};
     for (int k = 0; k < 4; ++k)
         spawnExplosionPieces(8, images, e->x + dx[k], e->y + dy[k], 5.0, 5.0, 1.0, 1.0, 1.0);
+}
+
+void sinkDestroyedEnemy(CMover* enemy, int cancelLifetime, MoverCallback update, MoverCallback draw, int layer) {
+    startBulletCancel(enemy, cancelLifetime, 1, 2);
+    startShakeAndVibration(700, 10, 1, 1.5);
+    destroyMover(enemy, false);
+    becomeSinkingWreck(enemy, update, draw, layer);
 }
