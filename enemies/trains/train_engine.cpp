@@ -7,7 +7,6 @@
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
-#include "core/draw/layout_draw.hpp"
 #include "core/effects/effects.hpp"
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
