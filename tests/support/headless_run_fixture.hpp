@@ -11,15 +11,18 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <unistd.h>
 
 #include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
 #include "core/world/world.hpp"
 #include "core/settings/settings.hpp"
+#include "frontend/menus/menus.hpp"
 #include "platform/backend.hpp"
 #include "player/joining/joining.hpp"
 #include "replay/replay.hpp"
+#include "support/play_words.hpp"
 #include "support/saved_settings.hpp"
 #include "support/test_paths.hpp"
 
@@ -28,6 +31,10 @@ protected:
     SavedSettings keptSettings_;  // put back after TearDown
     PlaySession keptPlaySession_{};
     ReplayHeader keptReplayHeaders_[REPLAY_HEADER_COUNT]{};
+    // The run starts from the play words of a fresh program, whatever ran
+    // before it in this process, and leaves them as it found them.
+    SavedPlayWords keptPlayWords_{};
+    MenuState keptMenuState_{};
     void SetUp() override {
         char buffer[4096];
         ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
@@ -41,6 +48,12 @@ protected:
             if (entry.path().extension() == ".jojo")
                 std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
         keptPlaySession_ = playSession;
+        keptPlayWords_.save();
+        keptMenuState_ = menuState;
+#define RESET_PLAY_WORD(name) name = std::remove_reference_t<decltype(name)>{};
+        PLAY_WORDS(RESET_PLAY_WORD)
+#undef RESET_PLAY_WORD
+        menuState = MenuState{};
         std::copy(std::begin(replayHeaders), std::end(replayHeaders), keptReplayHeaders_);
         ASSERT_TRUE(enterFolder(folder.string()));
         runStaticInitialisers();
@@ -62,6 +75,8 @@ protected:
         clearPool(world.muzzleFlashPool);
         // The run's replay lists scanned its own folder.
         std::copy(std::begin(keptReplayHeaders_), std::end(keptReplayHeaders_), replayHeaders);
+        keptPlayWords_.restore();
+        menuState = keptMenuState_;
         enterFolder(previousFolder);
         std::filesystem::remove_all(folder);
     }
