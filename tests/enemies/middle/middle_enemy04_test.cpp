@@ -9,6 +9,7 @@
 
 #include "support/large_enemy_run.hpp"
 #include "support/still_enemy_world.hpp"
+#include "support/saved_achievements.hpp"
 
 namespace {
 
@@ -253,24 +254,14 @@ class Pod04Kills : public StillEnemyWorld {
 protected:
     void SetUp() override {
         StillEnemyWorld::SetUp();
-        std::memcpy(savedRecords, achievementRecords, sizeof savedRecords);
-        std::memcpy(savedIcons, achievementIconSlots, sizeof savedIcons);
-        std::memcpy(savedBase, achievementBaseSlots, sizeof savedBase);
-        std::memcpy(savedShutter, achievementShutterSlots, sizeof savedShutter);
-        savedSteam = steamAvailable;
-        savedReplay = replaySession;
+        saved.save();
         std::memset(achievementRecords, 0, sizeof achievementRecords);
         setUpAchievements();
         steamAvailable = 1;
         replaySession = ReplaySession{};
     }
     void TearDown() override {
-        std::memcpy(achievementRecords, savedRecords, sizeof savedRecords);
-        std::memcpy(achievementIconSlots, savedIcons, sizeof savedIcons);
-        std::memcpy(achievementBaseSlots, savedBase, sizeof savedBase);
-        std::memcpy(achievementShutterSlots, savedShutter, sizeof savedShutter);
-        steamAvailable = savedSteam;
-        replaySession = savedReplay;
+        saved.restore();
         StillEnemyWorld::TearDown();
     }
     static void killPodAt(int scriptFrame) {
@@ -279,12 +270,7 @@ protected:
         spawnMiddleEnemy04(0, 360, 150, 0, 0);
         damageMover(pod(), pod()->hp, 0, 0);
     }
-    AchievementRecord savedRecords[ACHIEVEMENT_TABLE_SIZE];
-    int savedIcons[std::size(achievementIconSlots)];
-    int savedBase[std::size(achievementBaseSlots)];
-    int savedShutter[std::size(achievementShutterSlots)];
-    unsigned char savedSteam = 0;
-    ReplaySession savedReplay{};
+    SavedAchievements saved;
 };
 
 TEST_F(Pod04Kills, TheEighthKillBeforeFrame2500UnlocksTheAchievementOnce) {

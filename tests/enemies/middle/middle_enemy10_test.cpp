@@ -10,6 +10,7 @@
 #include "replay/replay.hpp"
 #include "stages/stages.hpp"
 #include "support/still_enemy_world.hpp"
+#include "support/saved_achievements.hpp"
 
 namespace {
 
@@ -148,25 +149,14 @@ class QuickshotKills : public MiddleEnemy10 {
 protected:
     void SetUp() override {
         MiddleEnemy10::SetUp();
-        std::memcpy(savedRecords, achievementRecords, sizeof savedRecords);
-        std::memcpy(savedIcons, achievementIconSlots, sizeof savedIcons);
-        std::memcpy(savedBase, achievementBaseSlots, sizeof savedBase);
-        std::memcpy(savedShutter, achievementShutterSlots, sizeof savedShutter);
-        savedSteam = steamAvailable;
-        savedAsyncLimit = asyncLoadLimit;
+        saved.save();
         std::memset(achievementRecords, 0, sizeof achievementRecords);
         setUpAchievements();
         steamAvailable = 1;
         replaySession.replayMode = REPLAY_NONE;
     }
     void TearDown() override {
-        std::memcpy(achievementRecords, savedRecords, sizeof savedRecords);
-        std::memcpy(achievementIconSlots, savedIcons, sizeof savedIcons);
-        std::memcpy(achievementBaseSlots, savedBase, sizeof savedBase);
-        std::memcpy(achievementShutterSlots, savedShutter, sizeof savedShutter);
-        steamAvailable = savedSteam;
-        asyncLoadLimit = savedAsyncLimit;
-        replaySession = savedReplay;
+        saved.restore();
         MiddleEnemy10::TearDown();
     }
     static void destroyOne() {
@@ -175,13 +165,7 @@ protected:
         damageMover(craft(), craft()->hp, 0, 0);
         ASSERT_EQ(craft()->state, MOVER_RELEASED);
     }
-    AchievementRecord savedRecords[ACHIEVEMENT_TABLE_SIZE];
-    int savedIcons[std::size(achievementIconSlots)];
-    int savedBase[std::size(achievementBaseSlots)];
-    int savedShutter[std::size(achievementShutterSlots)];
-    unsigned char savedSteam = 0;
-    int savedAsyncLimit = 0;
-    ReplaySession savedReplay = replaySession;
+    SavedAchievements saved;
 };
 
 TEST_F(QuickshotKills, TheNineteenthKillInStageFourEarnsTheAchievement) {

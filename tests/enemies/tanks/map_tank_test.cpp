@@ -10,6 +10,7 @@
 #include "core/effects/effects.hpp"
 #include "replay/replay.hpp"
 #include "support/still_enemy_world.hpp"
+#include "support/saved_achievements.hpp"
 
 namespace {
 
@@ -80,26 +81,14 @@ class MapTankAchievement : public MapTanks {
 protected:
     void SetUp() override {
         MapTanks::SetUp();
-        std::memcpy(savedRecords_, achievementRecords, sizeof savedRecords_);
-        std::memcpy(savedIcons_, achievementIconSlots, sizeof savedIcons_);
-        std::memcpy(savedBase_, achievementBaseSlots, sizeof savedBase_);
-        std::memcpy(savedShutter_, achievementShutterSlots, sizeof savedShutter_);
-        savedLoadLimit_ = asyncLoadLimit;
-        savedSteam_ = steamAvailable;
-        savedReplay_ = replaySession;
+        saved_.save();
         steamAvailable = 1;
         replaySession = ReplaySession{};
         record().achieved = false;
         record().popupActive = false;
     }
     void TearDown() override {
-        std::memcpy(achievementRecords, savedRecords_, sizeof savedRecords_);
-        std::memcpy(achievementIconSlots, savedIcons_, sizeof savedIcons_);
-        std::memcpy(achievementBaseSlots, savedBase_, sizeof savedBase_);
-        std::memcpy(achievementShutterSlots, savedShutter_, sizeof savedShutter_);
-        asyncLoadLimit = savedLoadLimit_;
-        steamAvailable = savedSteam_;
-        replaySession = savedReplay_;
+        saved_.restore();
         MapTanks::TearDown();
     }
     static AchievementRecord& record() { return achievementRecords[ACH_STAGE02_HARDENEMY]; }
@@ -108,13 +97,7 @@ protected:
         damageMover(t, t->hp, 0, 0);
         clearAllPools(world, false);
     }
-    AchievementRecord savedRecords_[ACHIEVEMENT_TABLE_SIZE];
-    int savedIcons_[std::size(achievementIconSlots)];
-    int savedBase_[std::size(achievementBaseSlots)];
-    int savedShutter_[std::size(achievementShutterSlots)];
-    int savedLoadLimit_ = 0;
-    unsigned char savedSteam_ = 0;
-    ReplaySession savedReplay_{};
+    SavedAchievements saved_;
 };
 
 TEST_F(MapTankAchievement, OnlyTheSecondMapTankKillUnlocksItAndTheScriptsResetStartsTheCountAgain) {

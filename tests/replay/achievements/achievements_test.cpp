@@ -11,6 +11,7 @@
 #include "core/settings/settings.hpp"
 #include "player/joining/joining.hpp"
 #include "replay/replay.hpp"
+#include "support/saved_achievements.hpp"
 
 namespace {
 
@@ -19,24 +20,14 @@ protected:
     void SetUp() override { save(); }
     void TearDown() override { restore(); }
     void save() {
-        std::memcpy(savedRecords_, achievementRecords, sizeof savedRecords_);
-        std::memcpy(savedIcons_, achievementIconSlots, sizeof savedIcons_);
-        std::memcpy(savedBase_, achievementBaseSlots, sizeof savedBase_);
-        std::memcpy(savedShutter_, achievementShutterSlots, sizeof savedShutter_);
-        savedSteam_ = steamAvailable;
+        saved_.save();
         savedSession_ = playSession;
-        savedReplay_ = replaySession;
         savedLayout_ = settings.screenLayout;
         fresh();
     }
     void restore() {
-        std::memcpy(achievementRecords, savedRecords_, sizeof savedRecords_);
-        std::memcpy(achievementIconSlots, savedIcons_, sizeof savedIcons_);
-        std::memcpy(achievementBaseSlots, savedBase_, sizeof savedBase_);
-        std::memcpy(achievementShutterSlots, savedShutter_, sizeof savedShutter_);
-        steamAvailable = savedSteam_;
+        saved_.restore();
         playSession = savedSession_;
-        replaySession = savedReplay_;
         settings.screenLayout = savedLayout_;
     }
     // The table as set up without the service, the service up, a plain run.
@@ -49,13 +40,8 @@ protected:
         settings.screenLayout = 0;
     }
 
-    AchievementRecord savedRecords_[ACHIEVEMENT_TABLE_SIZE];
-    int savedIcons_[std::size(achievementIconSlots)];
-    int savedBase_[std::size(achievementBaseSlots)];
-    int savedShutter_[std::size(achievementShutterSlots)];
-    unsigned char savedSteam_ = 0;
+    SavedAchievements saved_;
     PlaySession savedSession_{};
-    ReplaySession savedReplay_{};
     int savedLayout_ = 0;
 };
 
