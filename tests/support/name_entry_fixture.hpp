@@ -5,11 +5,13 @@
 // Everything the name entry and the save screen touch is put back.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "assets/audio/audio.hpp"
@@ -27,33 +29,49 @@ constexpr std::uint32_t START = 256;
 constexpr std::uint64_t SELF = 76561197960265729ull;
 }  // namespace afterplay
 
+// Every word the end-of-run screens read or write, kept before a test and
+// put back after it: one list, so that a word kept is always put back.
+#define AFTER_PLAY_WORDS(X)                                                                          \
+    X(settings_, settings) X(inputRecords_, inputRecords) X(rankingTables_, rankingTables)            \
+    X(scoreFileNumbers_, scoreFileNumbers) X(lastEntryNames_, lastEntryNames)                         \
+    X(playerNames_, playerNames) X(rankPositions_, rankPositions) X(replayHeaders_, replayHeaders)    \
+    X(replayEntryStatus_, replayEntryStatus) X(pace_, timeAttackKillsPerSecond)                       \
+    X(musicChannels_, musicChannels) X(fieldLeft_, fieldLeft) X(fieldRight_, fieldRight)              \
+    X(fieldTop_, fieldTop) X(fieldBottom_, fieldBottom) X(screen_, world.screen)                      \
+    X(hiScoreRecord_, hiScoreRecord) X(extraBossWord_, extraBossWord) X(menuState_, menuState)        \
+    X(shipType1_, world.ship1.shipType) X(shipType2_, world.ship2.shipType)
+
+// Arrays element by element, everything else by assignment.
+template <class T>
+void copyKeptWord(T& to, const T& from) {
+    if constexpr (std::is_array_v<T>) {
+        for (std::size_t i = 0; i < std::extent_v<T>; ++i) copyKeptWord(to[i], from[i]);
+    } else {
+        to = from;
+    }
+}
+
+struct KeptAfterPlayWords {
+#define DECLARE_KEPT_WORD(name, word) std::remove_reference_t<decltype(word)> name{};
+    AFTER_PLAY_WORDS(DECLARE_KEPT_WORD)
+#undef DECLARE_KEPT_WORD
+    void save() {
+#define SAVE_KEPT_WORD(name, word) copyKeptWord(name, word);
+        AFTER_PLAY_WORDS(SAVE_KEPT_WORD)
+#undef SAVE_KEPT_WORD
+    }
+    void restore() const {
+#define RESTORE_KEPT_WORD(name, word) copyKeptWord(word, name);
+        AFTER_PLAY_WORDS(RESTORE_KEPT_WORD)
+#undef RESTORE_KEPT_WORD
+    }
+};
+
 class AfterPlayTest : public LeaderboardService {
 protected:
     void SetUp() override {
         LeaderboardService::SetUp();
-        savedSettings_ = settings;
-        savedInput_[0] = inputRecords[0];
-        savedInput_[1] = inputRecords[1];
-        savedTables_ = rankingTables;
-        std::memcpy(savedNumbers_, scoreFileNumbers, sizeof savedNumbers_);
-        std::memcpy(savedNames_, lastEntryNames, sizeof savedNames_);
-        std::memcpy(savedPlayerNames_, playerNames, sizeof savedPlayerNames_);
-        std::memcpy(savedRanks_, rankPositions, sizeof savedRanks_);
-        std::memcpy(savedHeaders_, replayHeaders, sizeof savedHeaders_);
-        std::memcpy(savedStatus_, replayEntryStatus, sizeof savedStatus_);
-        std::memcpy(savedPace_, timeAttackKillsPerSecond, sizeof savedPace_);
-        savedChannels_[0] = musicChannels[0];
-        savedChannels_[1] = musicChannels[1];
-        savedField_[0] = fieldLeft;
-        savedField_[1] = fieldRight;
-        savedField_[2] = fieldTop;
-        savedField_[3] = fieldBottom;
-        savedScreen_ = world.screen;
-        savedHiScore_ = hiScoreRecord;
-        savedExtraBoss_ = extraBossWord;
-        savedMenuState_ = menuState;
-        savedTypes_[0] = world.ship1.shipType;
-        savedTypes_[1] = world.ship2.shipType;
+        kept_.save();
         constructWorldObjects();
         clearAllPools(world, false);
         world.stage = StageContext{};
@@ -74,29 +92,7 @@ protected:
     void TearDown() override {
         clearAllPools(world, false);
         world.stage = StageContext{};
-        world.screen = savedScreen_;
-        settings = savedSettings_;
-        inputRecords[0] = savedInput_[0];
-        inputRecords[1] = savedInput_[1];
-        rankingTables = savedTables_;
-        std::memcpy(scoreFileNumbers, savedNumbers_, sizeof savedNumbers_);
-        std::memcpy(lastEntryNames, savedNames_, sizeof savedNames_);
-        std::memcpy(playerNames, savedPlayerNames_, sizeof savedPlayerNames_);
-        std::memcpy(rankPositions, savedRanks_, sizeof savedRanks_);
-        std::memcpy(replayHeaders, savedHeaders_, sizeof savedHeaders_);
-        std::memcpy(replayEntryStatus, savedStatus_, sizeof savedStatus_);
-        std::memcpy(timeAttackKillsPerSecond, savedPace_, sizeof savedPace_);
-        musicChannels[0] = savedChannels_[0];
-        musicChannels[1] = savedChannels_[1];
-        fieldLeft = savedField_[0];
-        fieldRight = savedField_[1];
-        fieldTop = savedField_[2];
-        fieldBottom = savedField_[3];
-        hiScoreRecord = savedHiScore_;
-        extraBossWord = savedExtraBoss_;
-        menuState = savedMenuState_;
-        world.ship1.shipType = savedTypes_[0];
-        world.ship2.shipType = savedTypes_[1];
+        kept_.restore();
         LeaderboardService::TearDown();
     }
 
@@ -175,21 +171,5 @@ protected:
     }
 
 private:
-    Settings savedSettings_{};
-    InputRecord savedInput_[2]{};
-    RankingTables savedTables_{};
-    int savedNumbers_[2]{};
-    char savedNames_[2][ENTRY_NAME_BYTES]{};
-    char savedPlayerNames_[2][PLAYER_NAME_BYTES]{};
-    int savedRanks_[2]{};
-    ReplayHeader savedHeaders_[REPLAY_HEADER_COUNT]{};
-    ReplayEntryStatus savedStatus_[REPLAY_HEADER_COUNT]{};
-    int savedPace_[180]{};
-    int* savedChannels_[2]{};
-    int savedField_[4]{};
-    ScreenFunction savedScreen_ = nullptr;
-    PlayerScoreRecord savedHiScore_{};
-    int savedExtraBoss_ = 0;
-    MenuState savedMenuState_{};
-    ShipType savedTypes_[2]{};
+    KeptAfterPlayWords kept_;
 };
