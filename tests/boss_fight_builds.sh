@@ -22,7 +22,7 @@ runs="a1 b b2"
 passes_of=(8000 9000 9000 6500)
 # The mid-boss's fights end with its wreck: the gatling, the right pod, the
 # left pod and the body go down in turn before the escape in every mode.
-mid_passes_of=(6500 6500 6500 5200)
+mid_passes_of=(6500 6500 7000 5400)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 status=0

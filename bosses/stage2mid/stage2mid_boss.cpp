@@ -243,10 +243,12 @@ void updateStage2MidBossOnePodLeft(CMover* b) {
 }
 
 void updateStage2MidBossNoPods(CMover* b) {
+    const int age = b->age;
     stage2MidBossMoveStep(b);
     socketSmoke(b);
     stage2MidBossLastFirePattern(b);
-    b->pattern = b->age < 200 ? STAGE2_MID_LAST_CHARGE : STAGE2_MID_LAST_ATTACK;
+    // The charge for the first 200 frames, by the age as found.
+    b->pattern = age < 200 ? STAGE2_MID_LAST_CHARGE : STAGE2_MID_LAST_ATTACK;
 }
 
 void stage2MidBossFirePattern(CMover* b) { fireRingFans(b, false); }
