@@ -378,9 +378,15 @@ TEST_F(Stage2MidBoss, ABrokenPodThrowsSparksOnlyWhereTheGroundIsCloseBelow) {
 TEST_F(Stage2MidBoss, AnEscapePaysNothingLeavesNoWreckAndStillSwitchesTheImages) {
     CMover* b = spawn(GAME_MODE_ORIGINAL);
     for (int i = 0; i < 60; ++i) frame();
+    CMover* flying = find(world.bossPool, updateStage2MidBossLeftPod);
+    makeFlying(flying, flyStage2MidBossLeftPod, 1);
     b->children[0]->age = STAGE2_MID_BOSS_ESCAPE_AGE + 1;
     frame();
     EXPECT_EQ(b->onUpdate, updateStage2MidBossLeaving);
+    // A flying pod flees sideways out of reach.
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(flying->noCollision, 1);
+    EXPECT_LT(flying->vx, 0);
     int f = 0;
     while (b->state == MOVER_LIVE && f++ < 1000) frame();
     EXPECT_LT(f, 1000);
@@ -388,8 +394,9 @@ TEST_F(Stage2MidBoss, AnEscapePaysNothingLeavesNoWreckAndStillSwitchesTheImages)
     EXPECT_EQ(scoreValue(runningResult.score), 0);
     EXPECT_EQ(find(world.wreckPool, updateBossWreck), nullptr);
     EXPECT_EQ(currentStageAssetGroup, STAGE2_MID_BOSS_AFTER_GROUP);
-    // The attached pods went with it.
+    // The attached pod went with it, the flying one off the side.
     EXPECT_EQ(live(world.bossPool, updateStage2MidBossRightPod), 0);
+    EXPECT_EQ(live(world.bossPool, flyStage2MidBossLeftPod), 0);
 }
 
 // Destroyed, the body pays 40000 and burns for 201 frames; the parts that
