@@ -503,4 +503,151 @@ TEST_F(Stage2MidBoss, ThePodCannonVariantsRotateMirroredAndFireAlike) {
     EXPECT_EQ(fired[0], 5 * (4 + 2 + 3 + 2));  // five volleys of attack 12 in 40 frames
 }
 
+// The damage smoke comes every 4 frames, a set more below a half, a quarter
+// and a sixth of the maximum (integer division): 4, 3 and 4 puffs. The
+// stage-3 mid-boss shares it.
+TEST_F(Stage2MidBoss, DamageSmokeAddsASetBelowAHalfAQuarterAndASixth) {
+    struct Case {
+        int hp, age, puffs;
+    };
+    const int m = STAGE2_MID_BOSS_HIT_POINTS;
+    const Case cases[] = {{m / 2, 8, 0},     {m / 2 - 1, 8, 4}, {m / 4, 8, 4}, {m / 4 - 1, 8, 7},
+                          {m / 6, 8, 7},     {m / 6 - 1, 8, 11}, {1, 8, 11},    {1, 6, 0}};
+    for (const Case& c : cases) {
+        SetUp();
+        CMover* b = spawn(GAME_MODE_ORIGINAL);
+        b->hp = c.hp;
+        b->age = c.age;
+        const int before = live(world.effectPool, updateFlamePuff);
+        emitStage2MidBossDamageSmoke(b);
+        EXPECT_EQ(live(world.effectPool, updateFlamePuff) - before, c.puffs) << c.hp << " at " << c.age;
+    }
+}
+
+// The barrel spins up a step at a time through attack 2, each change on its
+// first cell, to a cell a frame, and winds back down to 5 frames a cell
+// after it. Game mode 3 never changes the spin.
+TEST_F(Stage2MidBoss, TheGatlingSpinsUpInAttack2AndDownAfterButNeverInMode3) {
+    struct Case {
+        GameMode mode;
+        double fastest;
+    };
+    for (const Case& c : {Case{GAME_MODE_ORIGINAL, -1.0}, Case{GAME_MODE_BOOST, -1.0},
+                          Case{GAME_MODE_UNLIMITED, -1.0}, Case{GAME_MODE_TIME_ATTACK, -5.0}}) {
+        SetUp();
+        CMover* b = spawn(c.mode);
+        b->vx = b->vy = 0;  // the gatling rides the body's speed
+        CMover* g = find(world.bossPool, updateStage2MidBossGatling);
+        ASSERT_NE(g, nullptr);
+        const auto run = [&](int pattern, int from, int to, double step) {
+            b->pattern = pattern;
+            for (int a = from; a < to; ++a) {
+                b->age = a;
+                const double before = g->animSpeed;
+                updateStage2MidBossGatling(g);
+                if (g->animSpeed != before) {
+                    EXPECT_EQ(g->animSpeed - before, step) << c.mode << " at " << a;
+                    EXPECT_EQ(g->frame, 0) << c.mode << " at " << a;
+                }
+                if (a % 30 == 0) clearBullets();
+            }
+        };
+        run(STAGE2_MID_FIRST_ATTACK_2, 600, 1000, 1.0);
+        EXPECT_EQ(g->animSpeed, c.fastest) << c.mode;
+        run(STAGE2_MID_FIRST_ATTACK_1, 1090, 1400, -1.0);
+        EXPECT_EQ(g->animSpeed, -5.0) << c.mode;
+        clearBullets();
+    }
+}
+
+// The UNLIMITED barrage draws for each fan its small turn, then its speed
+// (j40 then r10), the fan from b first.
+TEST_F(Stage2MidBoss, TheUnlimitedBarrageDrawsEachFansTurnBeforeItsSpeed) {
+    CMover* b = spawn(GAME_MODE_UNLIMITED);
+    CMover* cannon = b->children[0];
+    clearBullets();
+    b->pattern = STAGE2_MID_LAST_ATTACK;
+    b->age = 400;
+    RandomGenerator copy = randomGenerator;
+    updateStage2MidBossMainCannon(cannon);
+    EXPECT_EQ(bullets(), 11 + 12);
+    EXPECT_EQ(drawsSince(copy), 4);
+    std::swap(copy, randomGenerator);
+    randomUpTo(-40);
+    const int r10 = randomUpTo(10);
+    std::swap(copy, randomGenerator);
+    EXPECT_NEAR(world.bulletPoolA.records[0].speed, 6 + r10 / 10.0, 1e-12);
+    // Off the barrage's frames nothing is drawn.
+    clearBullets();
+    b->age = 401;
+    copy = randomGenerator;
+    updateStage2MidBossMainCannon(cannon);
+    EXPECT_EQ(bullets(), 0);
+    EXPECT_EQ(drawsSince(copy), 0);
+}
+
+// The charge of the last phase throws one spark a frame, its direction one
+// draw, and fires nothing.
+TEST_F(Stage2MidBoss, TheChargeDrawsOneSparkDirectionAFrameAndFiresNothing) {
+    CMover* b = spawn(GAME_MODE_ORIGINAL);
+    CMover* cannon = b->children[0];
+    clearBullets();
+    b->pattern = STAGE2_MID_LAST_CHARGE;
+    for (int a = 0; a < 40; ++a) {
+        b->age = a;
+        const RandomGenerator copy = randomGenerator;
+        updateStage2MidBossMainCannon(cannon);
+        EXPECT_EQ(drawsSince(copy), 1) << a;
+    }
+    EXPECT_EQ(bullets(), 0);
+}
+
+// A pod's cannon 26 pixels above the pod fires only once it is inside the
+// field: UNLIMITED's attack 22 fires a bullet every frame.
+TEST_F(Stage2MidBoss, APodCannonAboveTheTopEdgeNeverFires) {
+    struct Case {
+        double podY;
+        int bullets;
+    };
+    for (const Case& c : {Case{25, 0}, Case{26, 1}}) {
+        SetUp();
+        CMover* b = spawn(GAME_MODE_UNLIMITED);
+        CMover* right = find(world.bossPool, updateStage2MidBossRightPod);
+        makeFlying(right, flyStage2MidBossRightPod, 0);
+        clearBullets();
+        b->pattern = STAGE2_MID_ONE_POD_ATTACK_2;
+        b->age = 601;
+        right->y = c.podY;
+        updateStage2MidBossCannon(right->children[0]);
+        EXPECT_EQ(bullets(), c.bullets) << c.podY;
+    }
+}
+
+// A pod shot down takes its cannon with it in a burst of copper pieces; a
+// pod that breaks because the body dies loses its cannon without one.
+TEST_F(Stage2MidBoss, APodsCannonExplodesWithAShotPodAndVanishesWhenTheBodyDies) {
+    struct Case {
+        bool bodyDies;
+        int copperPieces;
+    };
+    for (const Case& c : {Case{false, 10}, Case{true, 0}}) {
+        SetUp();
+        CMover* b = spawn(GAME_MODE_ORIGINAL);
+        CMover* right = find(world.bossPool, updateStage2MidBossRightPod);
+        makeFlying(right, flyStage2MidBossRightPod, 0);
+        b->onUpdate = updateStage2MidBossNoGatling;
+        CMover* cannon = right->children[0];
+        ASSERT_NE(cannon, nullptr);
+        if (c.bodyDies) damageMover(b, b->hp, 0, 0);
+        else damageMover(right, right->hp, 0, 0);
+        // Before the death run's own explosions, which throw copper too.
+        for (int i = 0; i < 3; ++i) frame();
+        EXPECT_EQ(right->onUpdate, updateStage2MidBossBrokenPod) << c.bodyDies;
+        EXPECT_NE(cannon->state, MOVER_LIVE) << c.bodyDies;
+        int copper = 0;
+        for (const CMover& p : world.stageSpritePool) copper += p.state == MOVER_LIVE && p.images == hahenCopperSlots;
+        EXPECT_EQ(copper, c.copperPieces) << c.bodyDies;
+    }
+}
+
 }  // namespace
