@@ -27,13 +27,14 @@ protected:
         bossWreckState = BossWreckState{};
         HeadlessRun::TearDown();
     }
-    std::vector<std::uint64_t> run(int passes, bool holdFire, BossFightReport& report) {
+    std::vector<std::uint64_t> run(int passes, bool holdFire, BossFightReport& report,
+                                   int mode = GAME_MODE_ORIGINAL) {
         std::vector<std::uint64_t> digests;
         bool started = false;
         runGame(passes, [&](int) {
             if (!started) {
                 if (world.scene != menuScene) return;
-                startBossFight(world, GAME_MODE_ORIGINAL, FIGHT_STAGE2_MID_BOSS, holdFire);
+                startBossFight(world, mode, FIGHT_STAGE2_MID_BOSS, holdFire);
                 started = true;
                 return;
             }
@@ -96,6 +97,45 @@ TEST_F(Stage2MidBossFight, LeftAloneItEscapesAfter7200FramesUnpaid) {
     EXPECT_EQ(report.score, 0);
     EXPECT_EQ(report.wreckTaken, -1);
     EXPECT_EQ(world.stage.phase, PHASE_PLAY);
+}
+
+// The other modes fight the same way: kills in turn before the escape, each
+// paying at least its value, the phases switching with them, the wreck
+// taken. One run each here; tests/boss_fight_builds.sh compares three runs
+// of every mode pass by pass across builds.
+TEST_F(Stage2MidBossFight, EveryOtherModeKillsInTurnAndSwitchesThePhasesWithTheKills) {
+    struct Case {
+        int mode;
+        int passes;
+    };
+    for (const Case& c : {Case{GAME_MODE_BOOST, 6500}, Case{GAME_MODE_UNLIMITED, 7000},
+                          Case{GAME_MODE_TIME_ATTACK, 5400}}) {
+        BossFightReport r;
+        const std::vector<std::uint64_t> digests = run(c.passes, false, r, c.mode);
+        ASSERT_GT(r.endFrame, 0) << c.mode;
+        ASSERT_EQ(r.killCount, 4) << c.mode;
+        const MidBossKill order[4] = {KILL_GATLING, KILL_RIGHT_POD, KILL_LEFT_POD, KILL_BODY};
+        const long long values[4] = {25000, 40000, 40000, 40000};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(r.kills[i].record, order[i]) << c.mode << " kill " << i;
+            EXPECT_GE(r.kills[i].paid, values[i]) << c.mode << " kill " << i;
+            if (i > 0) {
+                EXPECT_GT(r.kills[i].frame, r.kills[i - 1].frame) << c.mode << " kill " << i;
+            }
+        }
+        EXPECT_EQ(r.regroupFrame, r.kills[0].frame) << c.mode;
+        EXPECT_GT(r.podsFrame, r.regroupFrame + 64) << c.mode;
+        EXPECT_LE(r.podsFrame, r.regroupFrame + 128) << c.mode;
+        EXPECT_EQ(r.onePodFrame, r.kills[1].frame) << c.mode;
+        EXPECT_EQ(r.noPodsFrame, r.kills[2].frame) << c.mode;
+        EXPECT_EQ(r.killFrame, r.kills[3].frame) << c.mode;
+        EXPECT_EQ(r.escapeFrame, -1) << c.mode;
+        EXPECT_GE(r.endFrame, r.killFrame + STAGE2_MID_BOSS_DEATH_FRAMES / 2) << c.mode;
+        EXPECT_LE(r.endFrame, r.killFrame + STAGE2_MID_BOSS_DEATH_FRAMES) << c.mode;
+        EXPECT_GE(r.wreckTaken, SUB_ITEM_EXTEND) << c.mode;
+        EXPECT_GT(r.draws, 0u) << c.mode;
+        EXPECT_GE(digests.size(), static_cast<size_t>(r.endFrame)) << c.mode;
+    }
 }
 
 }  // namespace
