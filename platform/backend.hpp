@@ -75,6 +75,17 @@ void useWindowBackend();
 void useHeadlessBackend(const HeadlessOptions& options);
 bool isHeadlessBackend();
 
+// A window run's passes, for measurements: started is called as a pass
+// starts (after the message pump), presented once its picture has gone to
+// the window. Unset members are not called; choosing a backend clears both.
+struct WindowPassObserver {
+    std::function<void(int pass)> started;
+    std::function<void(int pass)> presented;
+};
+void observeWindowPasses(WindowPassObserver observer);
+// A window run ends at its next message pump, as when the window is closed.
+void endWindowRun();
+
 // Passes started so far: calls of pumpWindowMessages that returned 0.
 int currentPassIndex();
 // Headless: the run ends once this pass has run (never later than its limit).
