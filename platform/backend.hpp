@@ -20,7 +20,8 @@ struct HeadlessInput {
 struct HeadlessOptions {
     // Real clock and real sleeps instead of the virtual clock (pacing checks).
     bool realTime = false;
-    // Draw calls keep their state effects but rasterise nothing.
+    // Draw calls keep their state effects but rasterise nothing, and image
+    // files are read only as far as their headers (sizes and cells as ever).
     bool noDraw = false;
     // pumpWindowMessages reports the end once this many passes have run; -1: never.
     int frameLimit = -1;

@@ -52,7 +52,8 @@ Options:
                        folder are (default: the current folder); a missing
                        DIR is made, and the game starts on its defaults
   --real-time          real clock and real sleeps instead of the virtual clock
-  --no-draw            draw calls keep their effects but rasterise nothing
+  --no-draw            draw calls keep their effects but rasterise nothing;
+                       images are read only as far as their sizes
   --load-latency N     asynchronous loads finish at the Nth pass after their
                        request (default 1), so waits for loads last a known
                        number of frames

@@ -39,6 +39,8 @@ int open() {
         return -1;
     }
     renderer::setRasterise(!s.headless.noDraw);
+    // A run that draws nothing needs no texels: image loads stop at the header.
+    renderer::setPixelsKept(!s.headless.noDraw);
     return 0;
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 bool started = false;
 bool rasterise = true;
+bool pixelsKept = true;
 int maxSize = 16384;  // also the limit while no GL runs, so sizes never depend on GL
 int backWidth = 0;
 int backHeight = 0;
@@ -52,6 +53,7 @@ Texture::~Texture() {
 
 bool glReady() { return started; }
 bool rasterising() { return started && rasterise; }
+bool keepsPixels() { return started && pixelsKept; }
 int maxTextureSize() { return maxSize; }
 Texture& backBuffer() { return backBufferTexture; }
 Texture& whiteTexel() { return whiteTexture; }
@@ -136,6 +138,7 @@ bool start(int backBufferWidth, int backBufferHeight) {
 }
 
 void stop() {
+    pixelsKept = true;
     if (!started) return;
     flushBatch();
     eraseAllEntries();
@@ -223,5 +226,7 @@ void setRasterise(bool on) {
     flushBatch();
     rasterise = on;
 }
+
+void setPixelsKept(bool on) { pixelsKept = on; }
 
 }  // namespace renderer

@@ -27,6 +27,11 @@ void blitBackBufferToWindow(int drawableWidth, int drawableHeight);
 bool readBackBuffer(std::vector<unsigned char>& rgba, int& width, int& height);
 // Draw calls change state but rasterise nothing (fast headless simulation).
 void setRasterise(bool on);
+// Off for a run that never draws: image files are read only as far as their
+// headers, and images get no texels, so nothing is decoded or sent to GL.
+// Sizes, cells, handles and when a load finishes stay as with pixels. Images
+// made while it is off draw nothing later. On again once the renderer stops.
+void setPixelsKept(bool on);
 
 // --- Handles, for the rest of the platform layer ---
 // The next number of the one handle space (sounds use it too); -1 once
