@@ -1,8 +1,8 @@
 // Replay verification speed on the real kept replays (tests/data/replays),
 // as vantacore-headless --verify-replay plays them on every CI run: from the
 // title through the REPLAY list's start of the playback, stage 1 with its
-// loads, the boss and the result, back to the list; nothing rasterised,
-// every draw routine run.
+// loads, the boss and the result, back to the list; nothing rasterised and
+// nothing mixed, every draw routine run.
 //
 // times_real_time is the replay's frames per second of wall time over 60,
 // from its first replay frame to the end of the run; whole_run_times_real_time
@@ -99,6 +99,7 @@ Verified verify(const std::string& name, bool digest) {
     double replayCpuBegan = 0;
     HeadlessOptions options;
     options.noDraw = true;
+    options.noSound = true;
     options.frameLimit = 4 * static_cast<int>(expected.size()) + 3000;  // a deadline, far past the end
     options.afterPresent = [&](int pass) {
         if (firstReplayPass == 0 && replayState.replayFrame >= 1 && replaySession.replayMode == REPLAY_PLAYBACK &&

@@ -23,6 +23,10 @@ struct HeadlessOptions {
     // Draw calls keep their state effects but rasterise nothing, and image
     // files are read only as far as their headers (sizes and cells as ever).
     bool noDraw = false;
+    // Nobody hears the run: sound is neither decoded nor mixed, while every
+    // handle, length, position, loop point and play state moves exactly as
+    // mixing moves it. What is captured is silence.
+    bool noSound = false;
     // pumpWindowMessages reports the end once this many passes have run; -1: never.
     int frameLimit = -1;
     // initPlatformLayer fails (start-up failure path).
