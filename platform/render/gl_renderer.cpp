@@ -10,6 +10,7 @@ namespace render_detail {
 namespace {
 
 bool started = false;
+bool startedWithoutGl = false;
 bool rasterise = true;
 bool pixelsKept = true;
 int maxSize = 16384;  // also the limit while no GL runs, so sizes never depend on GL
@@ -137,8 +138,25 @@ bool start(int backBufferWidth, int backBufferHeight) {
     return true;
 }
 
+void startWithoutGl(int backBufferWidth, int backBufferHeight) {
+    stop();
+    if (backBufferWidth > 0 && backBufferHeight > 0) {
+        backWidth = std::min(backBufferWidth, maxSize);
+        backHeight = std::min(backBufferHeight, maxSize);
+    }
+    backBufferTexture.width = backWidth;
+    backBufferTexture.height = backHeight;
+    resetDrawState();
+    startedWithoutGl = true;
+}
+
 void stop() {
     pixelsKept = true;
+    if (startedWithoutGl) {
+        eraseAllEntries();
+        resetDrawState();
+        startedWithoutGl = false;
+    }
     if (!started) return;
     flushBatch();
     eraseAllEntries();
