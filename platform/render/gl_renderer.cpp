@@ -166,6 +166,12 @@ void stop() {
 
 bool isStarted() { return started; }
 
+}  // namespace renderer
+
+bool drawCallsDrawNothing() { return startedWithoutGl; }
+
+namespace renderer {
+
 void resizeBackBuffer(int width, int height) {
     if (width <= 0 || height <= 0) return;
     backWidth = std::min(width, maxSize);
