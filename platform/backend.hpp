@@ -20,8 +20,13 @@ struct HeadlessInput {
 struct HeadlessOptions {
     // Real clock and real sleeps instead of the virtual clock (pacing checks).
     bool realTime = false;
-    // Draw calls keep their state effects but rasterise nothing.
+    // Draw calls keep their state effects but rasterise nothing, and image
+    // files are read only as far as their headers (sizes and cells as ever).
     bool noDraw = false;
+    // Nobody hears the run: sound is neither decoded nor mixed, while every
+    // handle, length, position, loop point and play state moves exactly as
+    // mixing moves it. What is captured is silence.
+    bool noSound = false;
     // pumpWindowMessages reports the end once this many passes have run; -1: never.
     int frameLimit = -1;
     // initPlatformLayer fails (start-up failure path).
@@ -74,6 +79,17 @@ void startLoadPass();
 void useWindowBackend();
 void useHeadlessBackend(const HeadlessOptions& options);
 bool isHeadlessBackend();
+
+// A window run's passes, for measurements: started is called as a pass
+// starts (after the message pump), presented once its picture has gone to
+// the window. Unset members are not called; choosing a backend clears both.
+struct WindowPassObserver {
+    std::function<void(int pass)> started;
+    std::function<void(int pass)> presented;
+};
+void observeWindowPasses(WindowPassObserver observer);
+// A window run ends at its next message pump, as when the window is closed.
+void endWindowRun();
 
 // Passes started so far: calls of pumpWindowMessages that returned 0.
 int currentPassIndex();

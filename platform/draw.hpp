@@ -12,6 +12,10 @@
 
 constexpr int BACK_BUFFER = -2;
 
+// True while a run that draws nothing runs: every draw call then has no
+// effect but on the drawing state, so code that only draws may return early.
+bool drawCallsDrawNothing();
+
 // Blend modes by the kit's numbers; param is 0..255 (clamped).
 constexpr int BLEND_NONE = 0;          // source replaces destination
 constexpr int BLEND_ADD = 2;           // destination += source x alpha

@@ -52,7 +52,11 @@ Options:
                        folder are (default: the current folder); a missing
                        DIR is made, and the game starts on its defaults
   --real-time          real clock and real sleeps instead of the virtual clock
-  --no-draw            draw calls keep their effects but rasterise nothing
+  --no-draw            draw calls keep their effects but rasterise nothing;
+                       images are read only as far as their sizes and,
+                       without --sound, sound is neither decoded nor mixed
+                       (every length, position and play state the game
+                       reads is the same)
   --load-latency N     asynchronous loads finish at the Nth pass after their
                        request (default 1), so waits for loads last a known
                        number of frames
@@ -79,8 +83,8 @@ Options:
   --save-replay PATH   write the run's recording as a user replay file when
                        the recording stops, or after the last pass while it
                        still records
-  --verify-replay PATH play the replay file headless: nothing is rasterised,
-                       every draw routine runs. Once the title waits for
+  --verify-replay PATH play the replay file headless: nothing is rasterised
+                       (as with --no-draw), every draw routine runs. Once the title waits for
                        PRESS START the replay's game starts as the replay
                        list starts it, with the header's mode, ships and
                        rules; with --scripted-play the scripted scene plays
@@ -563,6 +567,8 @@ int main(int argc, char** argv) {
         if (!enterFolder(gameDir)) return usageError("cannot enter the game folder " + gameDir);
     }
 
+    // A run that draws nothing and keeps no sound is heard by nobody.
+    options.noSound = options.noDraw && soundPath.empty();
     useHeadlessBackend(options);
     if (!soundPath.empty()) startSoundCapture();
     runStaticInitialisers();

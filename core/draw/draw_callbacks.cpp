@@ -51,9 +51,13 @@ void drawImageAtOffset(const CMover* mover, int image, double dx, double dy, dou
 
 }  // namespace
 
-void drawMoverFramePlain(CMover* mover) { drawImageAtOffset(mover, currentImage(mover), 0.0, 0.0, mover->scale); }
+void drawMoverFramePlain(CMover* mover) {
+    if (drawingSkipped()) return;
+    drawImageAtOffset(mover, currentImage(mover), 0.0, 0.0, mover->scale);
+}
 
 void drawMoverFrameShaken(CMover* mover, int flip) {
+    if (drawingSkipped()) return;
     double x = mover->x;
     double y = mover->y;
     if (mover->shakeWithScreen) {
@@ -64,6 +68,7 @@ void drawMoverFrameShaken(CMover* mover, int flip) {
 }
 
 void drawMoverFrameRotated(CMover* mover) {
+    if (drawingSkipped()) return;
     if (mover->shakeWithScreen) {
         drawImageRotated(currentImage(mover), 1, 0, mover->x + shakeOffset.x, mover->y + shakeOffset.x, mover->scale,
                          0.0);
@@ -73,18 +78,21 @@ void drawMoverFrameRotated(CMover* mover) {
 }
 
 void drawHitFlash(CMover* mover) {
+    if (drawingSkipped()) return;
     setHitFlashState(mover);
     drawMoverFramePlain(mover);
     restoreDrawingState();
 }
 
 void drawHitFlashFlip(CMover* mover, int flip) {
+    if (drawingSkipped()) return;
     setHitFlashState(mover);
     drawMoverFrameShaken(mover, flip);
     restoreDrawingState();
 }
 
 void drawDamageFlash(CMover* mover) {
+    if (drawingSkipped()) return;
     if (damageBlinksRed(mover)) {
         setRedBlinkState();
         drawMoverFramePlain(mover);
@@ -97,6 +105,7 @@ void drawDamageFlash(CMover* mover) {
 }
 
 void drawDamageFlashAt(CMover* mover, int image, double dx, double dy, double scale) {
+    if (drawingSkipped()) return;
     if (damageBlinksRed(mover)) setRedBlinkState();
     else if (mover->hitThisFrame) setHitFlashState(mover);
     drawImageAtOffset(mover, image, dx, dy, scale);
@@ -104,6 +113,7 @@ void drawDamageFlashAt(CMover* mover, int image, double dx, double dy, double sc
 }
 
 void drawDamageFlashFlip(CMover* mover, int flip) {
+    if (drawingSkipped()) return;
     if (damageBlinksRed(mover)) {
         setRedBlinkState();
         drawMoverFrameShaken(mover, flip);
@@ -116,6 +126,7 @@ void drawDamageFlashFlip(CMover* mover, int flip) {
 }
 
 void drawDamageFlashMirrored(CMover* mover) {
+    if (drawingSkipped()) return;
     if (mover->frame <= 16) {
         drawDamageFlash(mover);
         return;
@@ -127,12 +138,14 @@ void drawDamageFlashMirrored(CMover* mover) {
 }
 
 void drawDamageFlashWithChild(CMover* mover) {
+    if (drawingSkipped()) return;
     drawDamageFlash(mover);
     CMover* child = mover->children[0];
     if (child != nullptr && child->state == MOVER_LIVE) drawDamageFlash(child);
 }
 
 void drawAdditiveMoverFrameRotated(CMover* mover) {
+    if (drawingSkipped()) return;
     setBlendMode(BLEND_ADD, mover->brightness);
     drawMoverFrameRotated(mover);
     restoreDrawingState();
@@ -147,6 +160,7 @@ void drawMoverOverlayPass(CMover* mover) {
 }
 
 void drawRedTint(CMover* mover) {
+    if (drawingSkipped()) return;
     int a = 255 - mover->brightness;
     if (a < 0) a = 0;
     setDrawBrightness(255, a, a);
@@ -157,6 +171,7 @@ void drawRedTint(CMover* mover) {
 }
 
 void drawPulsingImage(int a, int b, int index, double x, double y, double scale) {
+    if (drawingSkipped()) return;
     const int v = waveValue(a, b) / 2 + 128;
     setBlendMode(BLEND_ADD, v);
     // The angle is the alpha number taken as radians, as the glow was made.
@@ -165,12 +180,14 @@ void drawPulsingImage(int a, int b, int index, double x, double y, double scale)
 }
 
 void drawShipGlow(int counter, double x, double y, double scale) {
+    if (drawingSkipped()) return;
     setBlendMode(BLEND_ADD, waveValue(counter, 8) / 2 + 128);
     drawImageRotated(itemLightSlots[4], 1, 0, x, y, scale, degreeToRadian(counter % 360 * 8));
     restoreDrawingState();
 }
 
 void drawShipRingSprite(CMyShip* ship) {
+    if (drawingSkipped()) return;
     const int c = ship->lockRadius;
     if (c == 40) return;
     const bool bothPlaying = playSession.joinStates[0] == JOIN_PLAYING && playSession.joinStates[1] == JOIN_PLAYING;
@@ -184,6 +201,7 @@ void drawShipRingSprite(CMyShip* ship) {
 }
 
 void drawGaugeSegments(int height, int value, int maximum, int width, int image, double x, double y) {
+    if (drawingSkipped()) return;
     // A zero height or maximum would divide by zero: an empty gauge draws nothing.
     if (height <= 0 || maximum == 0) return;
     const int h = frameCounter / 2 % height;

@@ -24,6 +24,12 @@ constexpr LayoutDrawKit PLATFORM_LAYOUT_DRAW_KIT = {
 };
 
 LayoutDrawKit layoutDrawKit = PLATFORM_LAYOUT_DRAW_KIT;
+bool drawShortcuts = true;
+
+bool drawingSkipped() {
+    return drawShortcuts && layoutDrawKit.drawImageScaledRotatedF == PLATFORM_LAYOUT_DRAW_KIT.drawImageScaledRotatedF &&
+           drawCallsDrawNothing();
+}
 
 namespace {
 
@@ -79,6 +85,7 @@ LayoutPoint mapToLayout(double x, double y, double scale, double angle) {
 }
 
 int drawImageRotated(int image, int transparent, int flip, double x, double y, double scale, double angle) {
+    if (drawingSkipped()) return 1;
     LayoutPoint m = mapToLayout(x, y, scale, angle);
     if (pixelSnap != 0) {
         m.x = snapped(m.x);
@@ -89,6 +96,7 @@ int drawImageRotated(int image, int transparent, int flip, double x, double y, d
 }
 
 int drawImageRotatedFlipFirst(int flip, int image, int transparent, double x, double y, double scale, double angle) {
+    if (drawingSkipped()) return 1;
     const LayoutPoint m = mapToLayout(x, y, scale, angle);
     if (settings.screenLayout == LAYOUT_HORIZONTAL_LARGE)
         layoutDrawKit.drawImageScaledRotated(truncated(m.x), truncated(m.y), m.scale, m.angle, image, transparent,
@@ -99,6 +107,7 @@ int drawImageRotatedFlipFirst(int flip, int image, int transparent, double x, do
 }
 
 int drawImageAtLayout(int x, int y, int image, int transparent) {
+    if (drawingSkipped()) return 1;
     if (settings.screenLayout == LAYOUT_HORIZONTAL_SMALL) {
         layoutDrawKit.drawImageAt(x + layoutPlacement.offsetX0, y, image, transparent);
         return 1;
@@ -110,6 +119,7 @@ int drawImageAtLayout(int x, int y, int image, int transparent) {
 }
 
 int drawImageAtLayoutF(float x, float y, int image, int transparent) {
+    if (drawingSkipped()) return 1;
     const int layout = settings.screenLayout;
     if (layout == LAYOUT_HORIZONTAL_SMALL) {
         layoutDrawKit.drawImageAtF(x + layoutPlacement.offsetX0, y, image, transparent);
@@ -129,6 +139,7 @@ int drawImageAtLayoutF(float x, float y, int image, int transparent) {
 
 int drawImageRotatedXY(double x, double y, double pivotX, double pivotY, double scaleX, double scaleY, double angle,
                        int image, int flip) {
+    if (drawingSkipped()) return 1;
     const LayoutPoint m = mapToLayout(x, y, scaleX, angle);
     // The y scale takes the same layout factor; the turned layouts do not swap them.
     const double mappedScaleY = mapToLayout(x, y, scaleY, angle).scale;
@@ -138,12 +149,14 @@ int drawImageRotatedXY(double x, double y, double pivotX, double pivotY, double 
 }
 
 int drawImageAboutPivotAtLayout(int x, int y, double scale, double angle, int image, int pivotX, int pivotY) {
+    if (drawingSkipped()) return 1;
     const LayoutPoint m = mapToLayout(x, y, scale, angle);
     layoutDrawKit.drawImageAboutPivot(truncated(m.x), truncated(m.y), pivotX, pivotY, m.scale, m.angle, image, 1, 0);
     return 1;
 }
 
 int drawImageRect(int x, int y, int srcX, int srcY, int width, int height, int image) {
+    if (drawingSkipped()) return 1;
     if (settings.screenLayout == LAYOUT_HORIZONTAL_SMALL) {
         layoutDrawKit.drawImagePart(x + layoutPlacement.offsetX0, y, srcX, srcY, width, height, image, 1, 0);
         return 1;
@@ -155,6 +168,7 @@ int drawImageRect(int x, int y, int srcX, int srcY, int width, int height, int i
 }
 
 int drawLineAtLayout(int x1, int y1, int x2, int y2, unsigned int colour, int thickness) {
+    if (drawingSkipped()) return 1;
     const LayoutPoint a = mapToLayout(x1, y1, 1.0, 0.0);
     const LayoutPoint b = mapToLayout(x2, y2, 1.0, 0.0);
     layoutDrawKit.drawLineSegment(truncated(a.x), truncated(a.y), truncated(b.x), truncated(b.y), colour, thickness);
@@ -163,15 +177,18 @@ int drawLineAtLayout(int x1, int y1, int x2, int y2, unsigned int colour, int th
 
 int drawBoxAtLayout(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
     if (isFullScreenBox(x1, y1, x2, y2)) return 2;
+    if (drawingSkipped()) return 1;
     return drawMappedBox(x1, y1, x2, y2, colour, filled);
 }
 
 int drawBoxAtLayoutF(double x1, double y1, double x2, double y2, unsigned int colour, int filled) {
     if (isFullScreenBox(x1, y1, x2, y2)) return 2;
+    if (drawingSkipped()) return 1;
     return drawMappedBox(x1, y1, x2, y2, colour, filled);
 }
 
 int fillBoxAtLayoutF(double x1, double y1, double x2, double y2, unsigned int colour) {
+    if (drawingSkipped()) return 1;
     return drawMappedBox(x1, y1, x2, y2, colour, 1);
 }
 

@@ -19,6 +19,14 @@ struct LayoutPoint {
 // The layout mapping of a logical point with its scale and angle.
 LayoutPoint mapToLayout(double x, double y, double scale, double angle);
 
+// True when the wrappers' draws would reach a platform that draws nothing (a
+// run without pictures, through the platform's own kit table: a test that
+// records the calls sees them all). Code that only draws returns at once
+// then; what changes state still runs. drawShortcuts false runs everything,
+// for tests that compare both ways.
+bool drawingSkipped();
+extern bool drawShortcuts;
+
 // Centred float draw; pixelSnap nudges whole-number target coordinates.
 int drawImageRotated(int image, int transparent, int flip, double x, double y, double scale, double angle);
 // As drawImageRotated without snapping; layout 3 uses the integer draw.

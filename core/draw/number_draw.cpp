@@ -33,6 +33,7 @@ constexpr int MOST_DIGITS = 10;
 }  // namespace
 
 void drawNumber(int value, const int* set, double x, double y, double scale, double spacing) {
+    if (drawingSkipped()) return;
     if (value < 0) return;
     const double step = setWidth(set) * scale - spacing;
     do {
@@ -43,6 +44,7 @@ void drawNumber(int value, const int* set, double x, double y, double scale, dou
 }
 
 void drawNumberF(int value, const int* set, double x, double y, double scale, double spacing) {
+    if (drawingSkipped()) return;
     if (value < 0) return;
     const double step = std::trunc(setWidth(set) * scale) - spacing;
     const bool leadingZero = value < 10;
@@ -55,6 +57,7 @@ void drawNumberF(int value, const int* set, double x, double y, double scale, do
 }
 
 void drawNumberAtAngle(int value, const int* set, int spacing, double x, double y, double scale, double angle) {
+    if (drawingSkipped()) return;
     if (value < 0) return;
     const int d = static_cast<int>(setWidth(set) * scale) - spacing;
     do {
@@ -67,6 +70,7 @@ void drawNumberAtAngle(int value, const int* set, int spacing, double x, double 
 
 void drawNumberAnimated(int value, int frameCount, const int* set, int stride, int period, int counter, int spacing,
                         double x, double y, double scale) {
+    if (drawingSkipped()) return;
     if (value < 0 || frameCount <= 0 || period <= 0) return;
     const int cycle = frameCount * period;
     int t = counter % cycle;
@@ -81,6 +85,7 @@ void drawNumberAnimated(int value, int frameCount, const int* set, int stride, i
 }
 
 void drawScoreDigits(int value, int pad, double x, double y, double scale) {
+    if (drawingSkipped()) return;
     if (value < 0) return;
     const int* set = scoreDigitSlots;
     const int s = static_cast<int>(setWidth(set) * scale);
@@ -96,6 +101,7 @@ void drawScoreDigits(int value, int pad, double x, double y, double scale) {
 }
 
 void drawNumberGrouped(int value, const int* set, int spacing, int pad, int upper, double x, double y, double scale) {
+    if (drawingSkipped()) return;
     if (value < 0) return;
     const double step = static_cast<int>(setWidth(set) * scale) - spacing;
     const double gap = 4 * scale;

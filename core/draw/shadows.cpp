@@ -66,11 +66,13 @@ void updateShadow(CMover* s) {
 }
 
 void drawShadowPlain(CMover* s) {
+    if (drawingSkipped()) return;
     if (isInsidePlayfieldScaled(s)) drawMoverFramePlain(s);
 }
 
 // 17 images serve 33 frames: the frames past 16 are mirrors.
 void drawShadowMirrored(CMover* s) {
+    if (drawingSkipped()) return;
     if (!isInsidePlayfieldScaled(s)) return;
     if (s->frame <= LAST_PLAIN_FRAME) {
         drawMoverFramePlain(s);
@@ -83,6 +85,7 @@ void drawShadowMirrored(CMover* s) {
 }
 
 void drawShadowLight(CMover* s) {
+    if (drawingSkipped()) return;
     if (!isInsidePlayfield(s)) return;
     setBlendMode(BLEND_ADD, waveValue(s->age, 8) / 2 + 128);
     drawImageRotated(s->images[s->frame], 1, 0, s->x, s->y, s->scale, 0.0);
@@ -90,6 +93,7 @@ void drawShadowLight(CMover* s) {
 }
 
 void drawShipShadow(CMover* s) {
+    if (drawingSkipped()) return;
     if (s->aimShip != nullptr && isShipInDeathSequence(s->aimShip)) return;
     // TYPE-Z's opening wings run past the frames of the shadow it keeps.
     if (imageSlotWithin(s->images, s->frame) == HANDLE_NOT_LOADED) return;

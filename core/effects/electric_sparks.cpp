@@ -88,6 +88,7 @@ int sparkImage(const CMover* s) {
 }
 
 void drawSpark(CMover* s, bool aboutPivot) {
+    if (drawingSkipped()) return;
     const int image = sparkImage(s);
     if (image == -1) return;
     const int filter = getTextureFilter();

@@ -259,6 +259,15 @@ bool readHeader(FileLayerHandle file, Header& header) {
     return true;
 }
 
+bool longEnough(FileLayerHandle file, const Header& header) {
+    if (header.format == Format::Png) return layerFileSize(file) >= smallestPngSize(header);
+    unsigned char h[TGA_HEADER_BYTES];
+    if (seekLayerFile(file, 0, FILE_LAYER_FROM_START) != 0) return false;
+    const bool read = readLayerFile(file, h, sizeof h) == static_cast<long long>(sizeof h);
+    if (seekLayerFile(file, 0, FILE_LAYER_FROM_START) != 0) return false;
+    return read && layerFileSize(file) >= smallestTgaSize(h);
+}
+
 bool decode(FileLayerHandle file, const Header& header, ColourKey key, std::vector<unsigned char>& rgba) {
     rgba.clear();
     bool keyed = false;

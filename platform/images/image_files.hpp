@@ -25,6 +25,9 @@ struct ColourKey {
 // The format and size from the file's first bytes (a PNG by its signature,
 // anything else as TGA). False for a header that cannot be an image.
 bool readHeader(FileLayerHandle file, Header& header);
+// Whether the file is long enough for the header's pixels: the check decode
+// makes before it allocates anything. Reads no more than the header.
+bool longEnough(FileLayerHandle file, const Header& header);
 // The whole file from its start: rows from the top, exactly the header's
 // size. In an image without an alpha channel, texels of the key's colour
 // become (0, 0, 0, 0) and all others opaque. Safe on any thread.

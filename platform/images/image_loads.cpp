@@ -1,6 +1,10 @@
 // loadImage and loadDividedImage: the file is opened and its header read at
 // the request, so a handle's size and whether it exists never depend on how
 // far a background load has got; only the decode and the upload may wait.
+// A run that keeps no pixels (it never draws) stops at the header: its loads
+// finish at the same pass as ones that decode, with nothing to decode. It
+// refuses a file too short for its pixels as a decode does; damage inside a
+// file of the right length only a decode would find.
 #include <atomic>
 #include <memory>
 #include <string>
@@ -44,6 +48,7 @@ struct PixelLoad {
     std::vector<int> handles;
     std::vector<unsigned char> rgba;
     bool decoded = false;
+    bool pixels = true;  // decoded and uploaded; false: the header is all
 };
 
 // A file opened again must still be the one whose size was promised.
@@ -64,7 +69,8 @@ void decodeAndClose(PixelLoad& load) {
 
 // False when the pixels cannot be had: the handles then become invalid.
 bool finishPixels(PixelLoad& load) {
-    const bool ok = load.decoded && uploadPixels(*load.texture, load.rgba.data());
+    const bool ok = load.decoded && (load.pixels ? uploadPixels(*load.texture, load.rgba.data())
+                                                 : finishWithoutPixels(*load.texture));
     if (!ok)
         for (int handle : load.handles) eraseEntry(handle);
     load.rgba = {};
@@ -86,6 +92,15 @@ FileLayerHandle openImageFile(const char* path, image_files::Header& header) {
 // Decodes now, or queues the decode when loading asynchronously.
 // False when decoding now failed.
 bool startPixels(std::shared_ptr<PixelLoad> load) {
+    load->pixels = keepsPixels();
+    if (!load->pixels) {
+        load->decoded = image_files::longEnough(load->file, load->header);
+        closeLayerFile(load->file);
+        load->file = 0;
+        if (!settings.async) return finishPixels(*load);
+        load_queue::submit({nullptr, [load] { finishPixels(*load); }});
+        return true;
+    }
     if (!settings.async) {
         decodeAndClose(*load);
         return finishPixels(*load);

@@ -31,7 +31,7 @@ TexturePtr makeImageTexture(int width, int height, const unsigned char* rgba, bo
     texture->width = width;
     texture->height = height;
     texture->loading = loading;
-    if (!loading && glReady()) {
+    if (!loading && keepsPixels()) {
         texture->id = createTexture(width, height, rgba);
         if (texture->id == 0) return nullptr;
     }
@@ -65,10 +65,16 @@ TexturePtr makeLoadingTexture(int width, int height) { return makeImageTexture(w
 
 bool uploadPixels(Texture& texture, const unsigned char* rgba) {
     if (rgba == nullptr || !texture.loading) return false;
-    if (glReady()) {
+    if (keepsPixels()) {
         texture.id = createTexture(texture.width, texture.height, rgba);
         if (texture.id == 0) return false;
     }
+    texture.loading = false;
+    return true;
+}
+
+bool finishWithoutPixels(Texture& texture) {
+    if (!texture.loading) return false;
     texture.loading = false;
     return true;
 }

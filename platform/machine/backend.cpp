@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/machine/headless_backend.hpp"
 #include "platform/machine/kit_state.hpp"
@@ -15,6 +16,10 @@ void useWindowBackend() { kit::resetForBackend(kit::Backend::Window, HeadlessOpt
 void useHeadlessBackend(const HeadlessOptions& options) { kit::resetForBackend(kit::Backend::Headless, options); }
 
 bool isHeadlessBackend() { return kit::headless(); }
+
+void observeWindowPasses(WindowPassObserver observer) { kit::state().windowPasses = std::move(observer); }
+
+void endWindowRun() { kit::state().ended = true; }
 
 int currentPassIndex() { return kit::state().passIndex; }
 void endHeadlessRunAfterPass(int pass) {

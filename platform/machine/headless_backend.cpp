@@ -32,13 +32,19 @@ void clearInput(HeadlessInput& in) {
 int open() {
     kit::State& s = kit::state();
     if (s.headless.failInit) return -1;
+    if (s.headless.noDraw) {
+        // Nothing will be drawn: no GL at all, which spares the run the
+        // driver's start. The drawing state, handles and sizes work the same.
+        renderer::startWithoutGl(s.settings.modeWidth, s.settings.modeHeight);
+        return 0;
+    }
     if (!offscreen_gl::open()) return -1;
     gl_driver_pin::keepLoaded();
     if (!renderer::start(s.settings.modeWidth, s.settings.modeHeight)) {
         offscreen_gl::close();
         return -1;
     }
-    renderer::setRasterise(!s.headless.noDraw);
+    renderer::setRasterise(true);
     return 0;
 }
 
@@ -61,16 +67,18 @@ int pump() {
 }
 
 void present() {
-    if (!renderer::isStarted()) return;
-    renderer::flush();
     kit::State& s = kit::state();
     const int pass = s.passIndex;
-    const auto shot = s.headless.screenshots.find(pass);
-    const bool wantShot = shot != s.headless.screenshots.end();
-    havePicture = (wantShot || s.headless.keepPresentedPicture) &&
-                  renderer::readBackBuffer(picture, pictureWidth, pictureHeight);
-    if (wantShot && !(havePicture && savePicturePng(shot->second, picture, pictureWidth, pictureHeight)))
-        std::fprintf(stderr, "vantacore: could not save the picture of pass %d to %s\n", pass, shot->second.c_str());
+    if (renderer::isStarted()) {
+        renderer::flush();
+        const auto shot = s.headless.screenshots.find(pass);
+        const bool wantShot = shot != s.headless.screenshots.end();
+        havePicture = (wantShot || s.headless.keepPresentedPicture) &&
+                      renderer::readBackBuffer(picture, pictureWidth, pictureHeight);
+        if (wantShot && !(havePicture && savePicturePng(shot->second, picture, pictureWidth, pictureHeight)))
+            std::fprintf(stderr, "vantacore: could not save the picture of pass %d to %s\n", pass,
+                         shot->second.c_str());
+    }
     if (s.headless.afterPresent) {
         insideAfterPresent = true;
         s.headless.afterPresent(pass);

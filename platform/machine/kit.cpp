@@ -137,6 +137,7 @@ int pumpWindowMessages() {
         return 1;
     }
     ++kit::state().passIndex;
+    if (const auto& started = kit::state().windowPasses.started) started(kit::state().passIndex);
     return 0;
 }
 

@@ -42,6 +42,7 @@ struct State {
     bool ended = false;
     // Headless virtual clock; unsigned so that it wraps like a real counter.
     unsigned int virtualMilliseconds = 0;
+    WindowPassObserver windowPasses;
 };
 
 State& state();

@@ -220,6 +220,7 @@ void present() {
     SDL_GL_GetDrawableSize(window, &w, &h);
     renderer::blitBackBufferToWindow(w, h);
     SDL_GL_SwapWindow(window);
+    if (const auto& presented = kit::state().windowPasses.presented) presented(kit::state().passIndex);
 }
 
 void raise() {

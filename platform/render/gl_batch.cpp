@@ -15,7 +15,13 @@ namespace {
 // premultiplied before it is filtered (GL's own bilinear filter would darken
 // every edge towards the colour of its transparent texels), and the filter
 // must stay inside the handle's area so cells of one sheet never bleed.
-const char* vertexSource = R"(#version 330 core
+// The filter is a program of its own, not a uniform: a software driver runs
+// both sides of a branch for every fragment, so one program with the branch
+// paid four fetches for each unfiltered texel too.
+const char* const versionLine = "#version 330 core\n";
+const char* const filterLines[2] = {"#define LINEAR_FILTER 0\n", "#define LINEAR_FILTER 1\n"};
+
+const char* vertexSource = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 area;
@@ -36,10 +42,9 @@ void main() {
 }
 )";
 
-const char* fragmentSource = R"(#version 330 core
+const char* fragmentSource = R"(
 uniform sampler2D image;
 uniform bool premultiplied;
-uniform bool linearFilter;
 uniform int colourMode;  // 0 no blend, 1 plain, 2 inverted, 3 four times
 in vec2 vTexel;
 flat in vec4 vArea;
@@ -57,19 +62,18 @@ void main() {
     // A part reaching outside the handle's area draws nothing there.
     if (any(lessThan(vTexel, vArea.xy)) || any(greaterThan(vTexel, vArea.zw))) discard;
     ivec2 last = ivec2(vArea.zw) - 1;
-    vec4 t;
-    if (linearFilter) {
-        vec2 st = clamp(vTexel, vArea.xy + 0.5, vArea.zw - 0.5) - 0.5;
-        vec2 base = floor(st);
-        vec2 f = st - base;
-        ivec2 i0 = ivec2(base);
-        ivec2 i1 = min(i0 + 1, last);
-        vec4 top = mix(fetch(i0), fetch(ivec2(i1.x, i0.y)), f.x);
-        vec4 bottom = mix(fetch(ivec2(i0.x, i1.y)), fetch(i1), f.x);
-        t = mix(top, bottom, f.y);
-    } else {
-        t = fetch(clamp(ivec2(floor(vTexel)), ivec2(vArea.xy), last));
-    }
+#if LINEAR_FILTER
+    vec2 st = clamp(vTexel, vArea.xy + 0.5, vArea.zw - 0.5) - 0.5;
+    vec2 base = floor(st);
+    vec2 f = st - base;
+    ivec2 i0 = ivec2(base);
+    ivec2 i1 = min(i0 + 1, last);
+    vec4 top = mix(fetch(i0), fetch(ivec2(i1.x, i0.y)), f.x);
+    vec4 bottom = mix(fetch(ivec2(i0.x, i1.y)), fetch(i1), f.x);
+    vec4 t = mix(top, bottom, f.y);
+#else
+    vec4 t = fetch(clamp(ivec2(floor(vTexel)), ivec2(vArea.xy), last));
+#endif
     vec3 c = colourMode == 2 ? vec3(t.a) - t.rgb : t.rgb;
     c *= vTint.rgb;
     if (colourMode == 3) c = min(c * 4.0, vec3(t.a));
@@ -94,23 +98,27 @@ struct BatchKey {
     bool operator==(const BatchKey&) const = default;
 };
 
-GLuint program = 0;
+// [0] draws unfiltered, [1] filters; each with its own uniform places.
+struct Program {
+    GLuint id = 0;
+    GLint targetSizeAt = -1;
+    GLint premultipliedAt = -1;
+    GLint colourModeAt = -1;
+};
+Program programs[2];
 GLuint vertexArray = 0;
 GLuint vertexBuffer = 0;
 GLuint indexBuffer = 0;
-GLint targetSizeAt = -1;
-GLint premultipliedAt = -1;
-GLint linearFilterAt = -1;
-GLint colourModeAt = -1;
 
 std::vector<Vertex> vertices;  // capacity kept: no allocation per frame
 int quadCount = 0;
 BatchKey pending;
 int ringVertex = 0;  // where the next batch goes in the vertex buffer
 
-GLuint compileShader(GLenum type, const char* source) {
+GLuint compileShader(GLenum type, const char* source, int linear) {
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* const parts[3] = {versionLine, filterLines[linear], source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -121,9 +129,9 @@ GLuint compileShader(GLenum type, const char* source) {
     return shader;
 }
 
-GLuint linkProgram() {
-    GLuint vertex = compileShader(GL_VERTEX_SHADER, vertexSource);
-    GLuint fragment = compileShader(GL_FRAGMENT_SHADER, fragmentSource);
+GLuint linkProgram(int linear) {
+    GLuint vertex = compileShader(GL_VERTEX_SHADER, vertexSource, linear);
+    GLuint fragment = compileShader(GL_FRAGMENT_SHADER, fragmentSource, linear);
     GLuint linked = 0;
     if (vertex != 0 && fragment != 0) {
         linked = glCreateProgram();
@@ -191,14 +199,16 @@ void setAttribute(GLuint index, GLint size, GLenum type, GLboolean normalised, s
 }  // namespace
 
 bool startBatch() {
-    program = linkProgram();
-    if (program == 0) return false;
-    targetSizeAt = glGetUniformLocation(program, "targetSize");
-    premultipliedAt = glGetUniformLocation(program, "premultiplied");
-    linearFilterAt = glGetUniformLocation(program, "linearFilter");
-    colourModeAt = glGetUniformLocation(program, "colourMode");
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "image"), 0);
+    for (int linear = 0; linear < 2; ++linear) {
+        Program& p = programs[linear];
+        p.id = linkProgram(linear);
+        if (p.id == 0) return false;
+        p.targetSizeAt = glGetUniformLocation(p.id, "targetSize");
+        p.premultipliedAt = glGetUniformLocation(p.id, "premultiplied");
+        p.colourModeAt = glGetUniformLocation(p.id, "colourMode");
+        glUseProgram(p.id);
+        glUniform1i(glGetUniformLocation(p.id, "image"), 0);
+    }
 
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -235,8 +245,11 @@ void stopBatch() {
     if (indexBuffer != 0) glDeleteBuffers(1, &indexBuffer);
     if (vertexBuffer != 0) glDeleteBuffers(1, &vertexBuffer);
     if (vertexArray != 0) glDeleteVertexArrays(1, &vertexArray);
-    if (program != 0) glDeleteProgram(program);
-    indexBuffer = vertexBuffer = vertexArray = program = 0;
+    for (Program& p : programs) {
+        if (p.id != 0) glDeleteProgram(p.id);
+        p = Program{};
+    }
+    indexBuffer = vertexBuffer = vertexArray = 0;
     vertices = {};
 }
 
@@ -265,11 +278,11 @@ void flushBatch() {
     glEnable(GL_SCISSOR_TEST);
     glScissor(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);  // rows run top-down, as in the target
     applyBlend(pending.mode);
-    glUseProgram(program);
-    glUniform2f(targetSizeAt, static_cast<float>(target.width), static_cast<float>(target.height));
-    glUniform1i(premultipliedAt, texture.premultiplied ? 1 : 0);
-    glUniform1i(linearFilterAt, pending.filter == 1 ? 1 : 0);
-    glUniform1i(colourModeAt, colourModeOf(pending.mode));
+    const Program& p = programs[pending.filter == 1 ? 1 : 0];
+    glUseProgram(p.id);
+    glUniform2f(p.targetSizeAt, static_cast<float>(target.width), static_cast<float>(target.height));
+    glUniform1i(p.premultipliedAt, texture.premultiplied ? 1 : 0);
+    glUniform1i(p.colourModeAt, colourModeOf(pending.mode));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glBindVertexArray(vertexArray);

@@ -10,7 +10,9 @@ namespace render_detail {
 namespace {
 
 bool started = false;
+bool startedWithoutGl = false;
 bool rasterise = true;
+bool pixelsKept = true;
 int maxSize = 16384;  // also the limit while no GL runs, so sizes never depend on GL
 int backWidth = 0;
 int backHeight = 0;
@@ -52,6 +54,7 @@ Texture::~Texture() {
 
 bool glReady() { return started; }
 bool rasterising() { return started && rasterise; }
+bool keepsPixels() { return started && pixelsKept; }
 int maxTextureSize() { return maxSize; }
 Texture& backBuffer() { return backBufferTexture; }
 Texture& whiteTexel() { return whiteTexture; }
@@ -135,7 +138,25 @@ bool start(int backBufferWidth, int backBufferHeight) {
     return true;
 }
 
+void startWithoutGl(int backBufferWidth, int backBufferHeight) {
+    stop();
+    if (backBufferWidth > 0 && backBufferHeight > 0) {
+        backWidth = std::min(backBufferWidth, maxSize);
+        backHeight = std::min(backBufferHeight, maxSize);
+    }
+    backBufferTexture.width = backWidth;
+    backBufferTexture.height = backHeight;
+    resetDrawState();
+    startedWithoutGl = true;
+}
+
 void stop() {
+    pixelsKept = true;
+    if (startedWithoutGl) {
+        eraseAllEntries();
+        resetDrawState();
+        startedWithoutGl = false;
+    }
     if (!started) return;
     flushBatch();
     eraseAllEntries();
@@ -144,6 +165,12 @@ void stop() {
 }
 
 bool isStarted() { return started; }
+
+}  // namespace renderer
+
+bool drawCallsDrawNothing() { return startedWithoutGl; }
+
+namespace renderer {
 
 void resizeBackBuffer(int width, int height) {
     if (width <= 0 || height <= 0) return;
@@ -223,5 +250,7 @@ void setRasterise(bool on) {
     flushBatch();
     rasterise = on;
 }
+
+void setPixelsKept(bool on) { pixelsKept = on; }
 
 }  // namespace renderer

@@ -85,14 +85,18 @@ bool validImageSize(int width, int height);
 // A texture whose pixels are still to come.
 TexturePtr makeLoadingTexture(int width, int height);
 // Gives a loading texture its pixels (straight RGBA8 rows from the top, its
-// whole size); without a GL renderer only the loading mark goes. False when
-// the texture is not loading or GL refuses.
+// whole size); without a GL renderer, or in a run that keeps no pixels, only
+// the loading mark goes. False when the texture is not loading or GL refuses.
 bool uploadPixels(Texture& texture, const unsigned char* rgba);
+// A loading texture is done without pixels (a run that keeps none).
+bool finishWithoutPixels(Texture& texture);
 
 // --- GL objects (gl_renderer.cpp) ---
 // True while the renderer runs on a GL context.
 bool glReady();
 bool rasterising();
+// True while images take texels: a GL renderer runs and the run may draw.
+bool keepsPixels();
 int maxTextureSize();
 // An RGBA8 texture; rgba may be null (contents undefined). 0 on failure.
 GLuint createTexture(int width, int height, const unsigned char* rgba);

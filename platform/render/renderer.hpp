@@ -11,6 +11,9 @@ namespace renderer {
 // the drawing state, handles and sizes then still work, only nothing is drawn.
 // On a started renderer it only resizes the back buffer.
 bool start(int backBufferWidth, int backBufferHeight);
+// For a run that never draws: the drawing state, handles and sizes of a
+// back buffer of this size, and no GL call at all (as when GL is unusable).
+void startWithoutGl(int backBufferWidth, int backBufferHeight);
 // Frees every GL object; image handles become invalid.
 void stop();
 bool isStarted();
@@ -27,6 +30,12 @@ void blitBackBufferToWindow(int drawableWidth, int drawableHeight);
 bool readBackBuffer(std::vector<unsigned char>& rgba, int& width, int& height);
 // Draw calls change state but rasterise nothing (fast headless simulation).
 void setRasterise(bool on);
+// Off for a run that never draws: image files are read only as far as their
+// headers, and images get no texels, so nothing is decoded or sent to GL.
+// Sizes, cells, handles and when a load finishes stay as with pixels. Images
+// made while it is off draw nothing later. On again once the renderer stops;
+// off whenever no GL renderer runs.
+void setPixelsKept(bool on);
 
 // --- Handles, for the rest of the platform layer ---
 // The next number of the one handle space (sounds use it too); -1 once

@@ -30,22 +30,29 @@ struct PendingSound {
     std::unique_ptr<sound_decoders::Decoder> decoder;
     std::vector<short> pcm;
     long long frames = 0;
+    bool streamed = false;
+    bool silent = false;  // the run only counts: no samples are kept
     bool ok = false;
 };
 
 // Decodes short sounds whole; keeps the decoder of long compressed ones.
+// A silent run counts the frames of a short sound as its decode would keep
+// them, and streams a long one from its declared length alone (so a stream
+// damaged part-way, which a decode would end early, plays to its end).
 void decodeSound(PendingSound& load) {
     load.decoder = sound_decoders::open(load.file, load.format);
     load.file = 0;
     if (!load.decoder) return;
-    const bool stream = load.format != sound_decoders::Format::Wav &&
-                        load.decoder->frames > static_cast<long long>(STREAM_ABOVE_SECONDS) * load.decoder->rate;
-    if (stream) {
+    load.streamed = load.format != sound_decoders::Format::Wav &&
+                    load.decoder->frames > static_cast<long long>(STREAM_ABOVE_SECONDS) * load.decoder->rate;
+    if (load.streamed) {
         load.frames = load.decoder->frames;
+        if (load.silent) load.decoder = sound_decoders::lengthOnly(*load.decoder);  // the file closes
         load.ok = true;
         return;
     }
-    load.ok = sound_decoders::decodeWhole(*load.decoder, load.pcm, load.frames);
+    load.ok = load.silent ? sound_decoders::countWhole(*load.decoder, load.frames)
+                          : sound_decoders::decodeWhole(*load.decoder, load.pcm, load.frames);
     if (!load.ok) load.decoder.reset();
 }
 
@@ -66,7 +73,7 @@ void finishSound(PendingSound& load) {
     const int channels = load.decoder->channels;
     const int rate = load.decoder->rate;
     std::unique_ptr<Stream> stream;
-    if (load.pcm.empty()) {
+    if (load.streamed) {
         stream = std::make_unique<Stream>();
         stream->decoder = std::move(load.decoder);
     }
@@ -188,6 +195,7 @@ int loadSound(const char* path, int playBuffers, int) {
         return -1;
     }
     load->handle = handle;
+    load->silent = silentMixing();
     {
         std::lock_guard<std::mutex> feed(feedMutex());
         std::lock_guard<std::mutex> mix(mixerMutex());

@@ -253,6 +253,46 @@ std::unique_ptr<Decoder> open(FileLayerHandle file, Format format) {
     return nullptr;
 }
 
+bool countWhole(Decoder& decoder, long long& frames) {
+    frames = 0;
+    std::vector<short> chunk(static_cast<std::size_t>(DECODE_CHUNK_FRAMES) * static_cast<std::size_t>(decoder.channels));
+    for (;;) {
+        const long got = decoder.read(chunk.data(), DECODE_CHUNK_FRAMES);
+        if (got <= 0) break;
+        frames += got;
+    }
+    return frames > 0;
+}
+
+namespace {
+
+class LengthOnlyDecoder : public Decoder {
+public:
+    long long at = 0;
+    long read(short*, long maxFrames) override {
+        const long long left = frames - at;
+        const long n = static_cast<long>(left < maxFrames ? left : maxFrames);
+        if (n <= 0) return 0;
+        at += n;
+        return n;
+    }
+    bool seek(long long frame) override {
+        if (frame < 0 || frame > frames) return false;
+        at = frame;
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Decoder> lengthOnly(const Decoder& decoder) {
+    auto copy = std::make_unique<LengthOnlyDecoder>();
+    copy->channels = decoder.channels;
+    copy->rate = decoder.rate;
+    copy->frames = decoder.frames;
+    return copy;
+}
+
 bool decodeWhole(Decoder& decoder, std::vector<short>& pcm, long long& frames) {
     pcm.clear();
     frames = 0;

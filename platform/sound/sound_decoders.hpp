@@ -35,5 +35,12 @@ std::unique_ptr<Decoder> open(FileLayerHandle file, Format format);
 // Reads the decoder to its end. A stream damaged part-way keeps the frames
 // before the damage; false only when not one frame could be had.
 bool decodeWhole(Decoder& decoder, std::vector<short>& pcm, long long& frames);
+// The frames decodeWhole would keep, counted without keeping them.
+bool countWhole(Decoder& decoder, long long& frames);
+
+// A decoder of the same channels, rate and length that reads no file: read
+// gives the frames the file declares and leaves out untouched, seek goes to
+// any frame of it. For mixing that only keeps count (nothing is heard).
+std::unique_ptr<Decoder> lengthOnly(const Decoder& decoder);
 
 }  // namespace sound_decoders

@@ -80,6 +80,13 @@ std::mutex& mixerMutex();
 std::mutex& feedMutex();
 Sound& soundAt(int index);
 
+// A run that nobody hears (headless, nothing captured) mixes silently: sounds
+// keep no samples and streams decode nothing, while voices, positions, loop
+// points and play states move exactly as mixing moves them. Set for a whole
+// run, before its first sound loads.
+void setSilentMixing(bool on);
+bool silentMixing();
+
 // Mixes frames (at most MIX_BLOCK_FRAMES) of stereo 16-bit output; the
 // caller holds mixerMutex. Allocates nothing.
 constexpr int MIX_BLOCK_FRAMES = 4096;

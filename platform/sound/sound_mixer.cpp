@@ -1,5 +1,6 @@
 // The mixer: every voice of every sound, in table order and voice order, so
 // that the float sums come out the same on every run.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -65,6 +66,36 @@ void mixDecodedVoice(Sound& sound, Voice& voice, int frames) {
     }
 }
 
+// What mixDecodedVoice does to the voice, without its samples: the runs of
+// frames between the loop's jumps are stepped over at once.
+void advanceDecodedVoice(Sound& sound, Voice& voice, int frames) {
+    const std::uint64_t step = stepOf(sound);
+    const std::int64_t end = voice.looping && sound.loopEnd >= 0 ? sound.loopEnd : sound.frames;
+    const std::int64_t start = voice.looping && sound.loopStart >= 0 ? sound.loopStart : 0;
+    for (int i = 0; i < frames;) {
+        std::int64_t index = static_cast<std::int64_t>(voice.position >> 32);
+        if (index >= end) {
+            if (!voice.looping) {
+                voiceEnded(sound, voice);
+                return;
+            }
+            index = start + (index - end);
+            if (index >= end) index = start;
+            voice.position = (static_cast<std::uint64_t>(index) << 32) | (voice.position & FRACTION_MASK);
+            voice.position += step;  // this frame sounds at the jumped-to index
+            ++i;
+            continue;
+        }
+        // Frames until the index reaches the end: the smallest k with
+        // position + k x step at or past end.
+        const std::uint64_t toEnd = (static_cast<std::uint64_t>(end) << 32) - voice.position;
+        const std::uint64_t k = (toEnd + step - 1) / step;
+        const std::uint64_t n = std::min<std::uint64_t>(k, static_cast<std::uint64_t>(frames - i));
+        voice.position += n * step;
+        i += static_cast<int>(n);
+    }
+}
+
 void mixStreamVoice(Sound& sound, Voice& voice, int frames) {
     Stream& stream = *sound.stream;
     const std::uint64_t step = stepOf(sound);
@@ -101,7 +132,38 @@ void mixStreamVoice(Sound& sound, Voice& voice, int frames) {
     stream.consumed.store(consumed, std::memory_order_release);
 }
 
+// What mixStreamVoice does to the voice and the ring, without samples. Only
+// for headless runs, where the feeder never runs during a mix.
+void advanceStreamVoice(Sound& sound, Voice& voice, int frames) {
+    Stream& stream = *sound.stream;
+    const std::uint64_t step = stepOf(sound);
+    const std::uint64_t written = stream.written.load(std::memory_order_acquire);
+    std::uint64_t consumed = stream.consumed.load(std::memory_order_relaxed);
+    for (int i = 0; i < frames;) {
+        if (consumed == written) {
+            if (stream.ended.load(std::memory_order_acquire)) voiceEnded(sound, voice);
+            break;
+        }
+        // Frames until the whole ring is used up; the one that passes its
+        // end takes only what is left, keeping its fraction.
+        const std::uint64_t left = written - consumed;
+        const std::uint64_t toEnd = (left << 32) - voice.fraction;
+        const std::uint64_t k = (toEnd + step - 1) / step;
+        const std::uint64_t n = std::min<std::uint64_t>(k, static_cast<std::uint64_t>(frames - i));
+        const std::uint64_t sum = static_cast<std::uint64_t>(voice.fraction) + n * step;
+        voice.fraction = static_cast<std::uint32_t>(sum & FRACTION_MASK);
+        consumed += std::min(sum >> 32, left);
+        i += static_cast<int>(n);
+    }
+    stream.consumed.store(consumed, std::memory_order_release);
+}
+
+bool silent = false;
+
 }  // namespace
+
+void setSilentMixing(bool on) { silent = on; }
+bool silentMixing() { return silent; }
 
 std::mutex& mixerMutex() {
     static std::mutex m;
@@ -125,7 +187,7 @@ std::int64_t voicePosition(const Sound& sound, const Voice& voice) {
 
 void mixBlock(short* out, int frames) {
     if (frames > MIX_BLOCK_FRAMES) frames = MIX_BLOCK_FRAMES;
-    std::memset(mixBuffer, 0, sizeof(float) * 2 * static_cast<std::size_t>(frames));
+    if (!silent) std::memset(mixBuffer, 0, sizeof(float) * 2 * static_cast<std::size_t>(frames));
     for (Sound& sound : std::span(table, MOST_SOUNDS)) {
         if (sound.handle == 0 || !sound.ready) continue;
         Voice* last = nullptr;
@@ -133,12 +195,16 @@ void mixBlock(short* out, int frames) {
             Voice& voice = sound.voices[v];
             if (!voice.active) continue;
             if (sound.stream)
-                mixStreamVoice(sound, voice, frames);
+                (silent ? advanceStreamVoice : mixStreamVoice)(sound, voice, frames);
             else
-                mixDecodedVoice(sound, voice, frames);
+                (silent || sound.pcm.empty() ? advanceDecodedVoice : mixDecodedVoice)(sound, voice, frames);
             if (voice.active && voice.startOrder == sound.lastStart) last = &voice;
         }
         if (last != nullptr) sound.cursor = voicePosition(sound, *last);
+    }
+    if (silent) {
+        std::memset(out, 0, sizeof(short) * 2 * static_cast<std::size_t>(frames));
+        return;
     }
     for (int i = 0; i < frames * 2; ++i) {
         const float v = mixBuffer[i] * 32768.0f;

@@ -94,6 +94,7 @@ namespace sound_output {
 void open() {
     if (opened) return;
     opened = true;
+    setSilentMixing(kit::headless() && kit::state().headless.noSound);
     lastClock = static_cast<unsigned int>(getMillisecondCounter());
     if (!kit::headless()) openDevice();
 }
@@ -121,6 +122,7 @@ void onPass() {
 void reset() {
     close();
     deleteAllSounds();
+    setSilentMixing(false);
     lastClock = 0;
     clockMs = 0;
     renderedFrames = 0;

@@ -61,9 +61,11 @@ void fill(Stream& stream, const Sound& sound, std::uint64_t most) {
             if (!jumpBack(stream)) return;
             continue;
         }
+        // Silent mixing keeps no samples, only where each frame came from.
+        const bool samples = !stream.ring.empty();
         for (long i = 0; i < got; ++i) {
             const std::size_t at = static_cast<std::size_t>((written + static_cast<std::uint64_t>(i)) & RING_MASK);
-            std::memcpy(&stream.ring[at * channels], &chunk[i * channels], sizeof(short) * channels);
+            if (samples) std::memcpy(&stream.ring[at * channels], &chunk[i * channels], sizeof(short) * channels);
             stream.source[at] = stream.decodeAt + i;
         }
         stream.decodeAt += got;
@@ -86,8 +88,8 @@ void feedStreams() {
 
 void restartStream(Sound& sound, std::int64_t frame, bool looping) {
     Stream& stream = *sound.stream;
-    if (stream.ring.empty()) {
-        stream.ring.assign(static_cast<std::size_t>(STREAM_RING_FRAMES) * sound.channels, 0);
+    if (stream.source.empty()) {
+        if (!silentMixing()) stream.ring.assign(static_cast<std::size_t>(STREAM_RING_FRAMES) * sound.channels, 0);
         stream.source.assign(STREAM_RING_FRAMES, 0);
     }
     frame = std::clamp<std::int64_t>(frame, 0, sound.frames);

@@ -37,6 +37,7 @@ void drawPoolTrails(Pool<CEnemyBullet, N>& pool, int& liveMet) {
 }  // namespace
 
 void drawEnemyBulletTrails(World& w) {
+    if (drawingSkipped()) return;
     if (targetShip()->breakState != BREAK_ON) return;
     int liveMet = 0;
     drawPoolTrails(w.bulletPoolA, liveMet);

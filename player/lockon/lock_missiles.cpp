@@ -430,6 +430,7 @@ void missileTrailUpdate(CMover* c) {
 }
 
 void drawMissileTrail(CMover* c) {
+    if (drawingSkipped()) return;
     if (c->isOffscreenWithMargins(0, 0, 0)) return;
     setBlendMode(BLEND_ADD, c->brightness);
     drawMoverFrameRotated(c);

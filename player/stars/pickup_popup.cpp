@@ -47,6 +47,7 @@ void updatePickupPopup(CMover* p) {
 }
 
 void drawPickupPopup(CMover* p) {
+    if (drawingSkipped()) return;
     const int opacity = 255 - p->alpha;
     setBlendMode(BLEND_NORMAL, p->age % 2 == 0 ? opacity / 2 : opacity);
     drawPopupPass(p);

@@ -38,6 +38,7 @@ void setTileSize(CMover* r, int width, int height) {
 double nearWrap(double v, double block) { return std::fabs(v) / block > 1e6 ? std::fmod(v, block) : v; }
 
 void drawGlow(CMover* r, const int* glow) {
+    if (drawingSkipped()) return;
     drawTiledBackgroundLayer(r);
     const int w = waveValue(r->age, 1);
     setBlendMode(BLEND_ADD, 64 + w / 4);
@@ -77,6 +78,7 @@ void updateTiledBackgroundLayer(CMover* r) {
 }
 
 void drawTiledLayerBlock(CMover* r, double bx, double by) {
+    if (drawingSkipped()) return;
     const double cellW = tileWidth(r) * r->scale;
     const double cellH = tileHeight(r) * r->scale;
     const int rows = static_cast<int>(r->frictionY);
@@ -96,6 +98,7 @@ void drawTiledLayerBlock(CMover* r, double bx, double by) {
 }
 
 void drawTiledBackgroundLayer(CMover* r) {
+    if (drawingSkipped()) return;
     const double blockW = tileWidth(r) * r->scale * r->frictionX;
     const double blockH = tileHeight(r) * r->scale * r->frictionY;
     double X = shakeOffset.x + 170 + r->x;

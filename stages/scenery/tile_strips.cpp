@@ -73,6 +73,7 @@ void releasePassedTiles(const CMover* r) {
 }
 
 void drawStripTiles(CMover* r) {
+    if (drawingSkipped()) return;
     const int h = stripTileHeight(r);
     if (h <= 0) return;
     const double Yb = shakeOffset.y + r->y;

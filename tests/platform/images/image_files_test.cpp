@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/backend.hpp"
 #include "platform/draw.hpp"
 #include "platform/machine/load_queue.hpp"
 #include "platform/loading.hpp"
@@ -330,6 +331,55 @@ TEST_F(ImageFiles, DamagedFilesAreRefused) {
     }
     EXPECT_EQ(loadImage(nullptr, 0), -1);
     EXPECT_EQ(loadImage((IMAGES + "none.tga").c_str(), 0), -1);
+}
+
+// What the game can read of a set of loads, pass by pass: the handles and
+// results given, each handle's size and loading mark, the pending count.
+std::vector<int> readableLoadTrace(bool async, const std::vector<std::string>& files) {
+    std::vector<int> trace;
+    setDeterministicLoadLatency(2);
+    setAsyncLoading(async ? 1 : 0);
+    std::vector<int> handles;
+    for (const std::string& file : files) handles.push_back(loadImage(file.c_str(), 0));
+    int cells[6] = {-1, -1, -1, -1, -1, -1};
+    trace.push_back(loadDividedImage((IMAGES + "stream.tga").c_str(), 6, 3, 2, 148, 18, cells));
+    handles.insert(handles.end(), cells, cells + 6);
+    for (int pass = 0; pass < 4; ++pass) {
+        trace.push_back(countPendingLoads());
+        for (int handle : handles) {
+            int w = -2, h = -2;
+            trace.insert(trace.end(), {handle > 0, getImageSize(handle, &w, &h), w, h, isHandleLoading(handle)});
+        }
+        startLoadPass();
+    }
+    setAsyncLoading(0);
+    setDeterministicLoadLatency(0);
+    return trace;
+}
+
+TEST_F(ImageFiles, ARunWithoutPixelsReadsWhatADrawingRunReads) {
+    const Bytes tga = readFile(IMAGES + "pngtest.tga");
+    const Bytes png = readFile(IMAGES + "pngtest.png");
+    const std::vector<std::string> files = {
+        IMAGES + "pngtest.png", IMAGES + "pngtest.tga", IMAGES + "stream.png", IMAGES + "stream.tga",
+        IMAGES + "missing.tga", scratchFile("short.tga", Bytes(tga.begin(), tga.begin() + 400))};
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "asynchronous" : "at once");
+        const std::vector<int> drawn = readableLoadTrace(async, files);
+        deleteAllImages();
+        renderer::setPixelsKept(false);
+        EXPECT_EQ(readableLoadTrace(async, files), drawn);
+        // Nothing was decoded: no texels, and a body damaged inside a file of
+        // the right length goes unnoticed.
+        const int image = loadImage((IMAGES + "pngtest.png").c_str(), 0);
+        Bytes rgba;
+        int w = 0, h = 0;
+        EXPECT_FALSE(renderer::readImagePixels(image, rgba, w, h));
+        const int cut = loadImage(scratchFile("cut.png", Bytes(png.begin(), png.begin() + 2000)).c_str(), 0);
+        EXPECT_GT(cut, 0);
+        deleteAllImages();
+        renderer::setPixelsKept(true);
+    }
 }
 
 // A TGA header: type, size, depth; optionally an ID field and a colour map.

@@ -596,6 +596,64 @@ TEST_F(ScratchFolder, AKeptPictureOutlivesTheRun) {
     EXPECT_EQ(rgba[0], 0) << "the picture of pass 3, which was cleared";
 }
 
+// A run that draws nothing starts no GL, yet what the game reads back from
+// the drawing layer is what a drawing run reads: handles, sizes, the drawing
+// region, and a present per pass. A picture asked for is only not saved.
+TEST_F(ScratchFolder, ARunThatDrawsNothingStartsNoGlButKeepsWhatTheGameReads) {
+    HeadlessOptions options;
+    options.noDraw = true;
+    const auto shot = folder / "pass2.png";
+    options.screenshots[2] = shot.string();
+    std::vector<int> presented;
+    options.afterPresent = [&](int pass) { presented.push_back(pass); };
+    useHeadlessBackend(options);
+    setScreenMode(320, 240, 32, 60);
+    ASSERT_EQ(initPlatformLayer(), 0);
+    EXPECT_TRUE(isPlatformLayerReady());
+    EXPECT_FALSE(renderer::isStarted());
+    int w = 0, h = 0;
+    renderer::backBufferSize(&w, &h);
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 240);
+    EXPECT_EQ(setScreenMode(640, 480, 32, 60), 0);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    getDrawRegion(&x1, &y1, &x2, &y2);
+    EXPECT_EQ(x2, 640);
+    EXPECT_EQ(y2, 480);
+
+    const std::vector<unsigned char> rgba(8 * 4 * 4, 200);
+    const int image = createImageFromPixels(8, 4, rgba.data());
+    const int target = createRenderTarget(64, 32, 1);
+    ASSERT_GT(image, 0);
+    ASSERT_GT(target, 0);
+    EXPECT_EQ(getImageSize(image, &w, &h), 0);
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(h, 4);
+    const int cell = createImageCell(image, 2, 1, 4, 2);
+    EXPECT_EQ(getImageSize(cell, &w, &h), 0);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(h, 2);
+    selectDrawTarget(target);
+    getDrawRegion(&x1, &y1, &x2, &y2);
+    EXPECT_EQ(x2, 64);
+    EXPECT_EQ(y2, 32);
+    drawImageAt(3, 3, image, 1);
+
+    presentThreePasses();
+    EXPECT_EQ(presented, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(std::filesystem::exists(shot));
+    EXPECT_EQ(deleteImage(image), 0);
+    EXPECT_NE(getImageSize(image, &w, &h), 0);
+    shutdownPlatformLayer();
+    EXPECT_NE(getImageSize(target, &w, &h), 0) << "handles end with the run";
+
+    // The next run that draws starts GL as before.
+    useHeadlessBackend({});
+    ASSERT_EQ(initPlatformLayer(), 0);
+    EXPECT_TRUE(renderer::isStarted());
+    shutdownPlatformLayer();
+}
+
 TEST_F(ScratchFolder, SavePicturePngRefusesBadPictures) {
     const std::vector<unsigned char> tiny(2 * 2 * 4, 128);
     const auto path = folder / "p.png";

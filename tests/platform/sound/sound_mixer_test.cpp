@@ -352,6 +352,82 @@ TEST_F(SoundMixerTest, MissingAndDamagedFilesGiveNoHandleAndCutOffOggEndsItsTrac
     takeCapturedSound();
 }
 
+// What the game can read of its sounds through a session of plays, stops,
+// seeks and loop points, rendered in blocks of varied size: every handle's
+// play state, position in milliseconds and samples, and length, and how
+// many voices sound. Silent mixing must give the same, value for value.
+std::vector<long long> readableSoundSession(const std::vector<std::string>& files) {
+    std::vector<long long> trace;
+    std::vector<int> handles;
+    for (const std::string& path : files) handles.push_back(loadSound(path.c_str(), 3, -1));
+    auto look = [&] {
+        for (int h : handles)
+            trace.insert(trace.end(), {h > 0, isSoundPlaying(h), getSoundPositionMs(h), getSoundSamplePosition(h),
+                                       getSoundLengthMs(h), soundInfo(h).activeVoices, soundInfo(h).frames});
+    };
+    auto render = [&](int frames) {
+        renderSoundFrames(frames);
+        takeCapturedSound();
+        look();
+    };
+    look();
+    const int blocks[] = {735, 1, 4097, 735, 8191, 734, 12000, 735};
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        const int h = handles[i];
+        const int lengthMs = getSoundLengthMs(h);
+        // Overlapping plays (the fourth takes the oldest voice), then a loop
+        // with loop points set while it sounds, a stop, a resume, seeks.
+        for (int k = 0; k < 4; ++k) {
+            playSoundHandle(h, SOUND_PLAY_ONCE, 1);
+            render(blocks[k]);
+        }
+        playSoundHandle(h, SOUND_PLAY_LOOP, 1);
+        render(blocks[4]);
+        setSoundLoopPointsMs(h, lengthMs / 5, lengthMs * 3 / 5);
+        for (int frames : blocks) render(frames * 7);
+        stopSound(h);
+        render(735);
+        playSoundHandle(h, SOUND_PLAY_LOOP, 0);
+        render(2000);
+        seekSoundMs(h, lengthMs - 3);
+        render(735);
+        seekSoundSamples(h, 17);
+        playSoundHandle(h, SOUND_PLAY_ONCE, 0);  // a sounding handle takes the new play type
+        for (int frames : blocks) render(frames * 9);
+        setSoundLoopPointsMs(h, 0, 0);  // cleared: the whole track loops
+        playSoundHandle(h, SOUND_PLAY_LOOP, 0);
+        for (int frames : blocks) render(frames * 11);
+        stopSound(h);
+        playSoundHandle(h, SOUND_PLAY_ONCE, 0);  // from where it stopped, to its end
+        for (int frames : blocks) render(frames * 13);
+    }
+    for (int h : handles) deleteImage(h);
+    return trace;
+}
+
+TEST_F(SoundMixerTest, SilentMixingKeepsEveryStateTheGameReads) {
+    // Effects decoded whole at 44.1 and 48 kHz, mono and stereo, WAV, Ogg
+    // and MP3, and streamed music at both rates.
+    SynthSound longStereo = synthTone(330.0, 12.5, 48000, 2, 0.5);
+    ASSERT_TRUE(writeWavFile(file("ramp.wav"), synthFrameIndexRamp(30011, 48000, 1)));
+    ASSERT_TRUE(writeWavFile(file("tone.wav"), synthTone(440.0, 0.4, SOUND_OUTPUT_RATE, 2, 0.5)));
+    ASSERT_TRUE(writeOggFile(file("short.ogg"), synthTone(550.0, 1.3, SOUND_OUTPUT_RATE, 1, 0.5), 0.3f));
+    ASSERT_TRUE(writeMp3File(file("short.mp3"), synthTone(600.0, 0.9, SOUND_OUTPUT_RATE, 2, 0.5)));
+    ASSERT_TRUE(writeOggFile(file("music48.ogg"), longStereo, 0.2f));
+    ASSERT_TRUE(writeOggFile(file("music.ogg"), synthTone(220.0, 11.0, SOUND_OUTPUT_RATE, 1, 0.5), 0.2f));
+    const std::vector<std::string> files = {file("ramp.wav"),  file("tone.wav"),     file("short.ogg"),
+                                            file("short.mp3"), file("music48.ogg"), file("music.ogg")};
+    const std::vector<long long> mixed = readableSoundSession(files);
+    sound_detail::setSilentMixing(true);
+    const std::vector<long long> silent = readableSoundSession(files);
+    renderSoundFrames(100);
+    const std::vector<short> heard = takeCapturedSound();
+    sound_detail::setSilentMixing(false);
+    ASSERT_EQ(silent.size(), mixed.size());
+    for (std::size_t i = 0; i < mixed.size(); ++i) ASSERT_EQ(silent[i], mixed[i]) << "value " << i;
+    EXPECT_EQ(heard, std::vector<short>(200, 0));
+}
+
 TEST_F(SoundMixerTest, HeadlessPassesMixAsTheVirtualClockAdvances) {
     ASSERT_EQ(initPlatformLayer(), 0);
     const int ramp = loadRamp("ramp.wav", SOUND_OUTPUT_RATE);
