@@ -574,7 +574,7 @@ void startBossFight(World& w, int gameMode) {
     fightReport = BossFightReport{};
     bossSpawned = false;
     watchedHub = nullptr;
-    menuOverPlay = 0;
+    playScene.menuOverPlay = 0;
     w.scene = inGameScene;
     w.screen = bossFightStage;
 }
@@ -593,7 +593,7 @@ void startScriptedPlay(World& w, ScriptedShips ships) {
     initPlayerShip(&w.ship2, SHIP_TYPE_II, &inputRecords[1]);
     resetShipOptions(&w.ship1);
     resetShipOptions(&w.ship2);
-    menuOverPlay = 0;
+    playScene.menuOverPlay = 0;
     w.scene = inGameScene;
     w.screen = scriptedStage;
 }

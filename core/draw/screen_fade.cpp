@@ -90,7 +90,7 @@ void makeChange(CMover* f) {
         case FADE_TO_TITLE:
             returnToMenus(true, true);
             f->release();
-            menuOverPlay = 0;
+            playScene.menuOverPlay = 0;
             break;
         case FADE_TO_MAIN_MENU:
         case FADE_TO_REPLAY_LIST:
@@ -140,7 +140,7 @@ void screenFadeUpdate(CMover* f) {
     if (f->age == duration) makeChange(f);
     if (f->age > duration && countPendingLoads() == 0) {
         f->release();
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
     }
 }
 

@@ -12,9 +12,6 @@
 #include "player/scoring/scoring.hpp"
 #include "replay/replay.hpp"
 
-int playTimeFrames = 0;
-int playingFrames[2] = {0, 0};
-
 namespace {
 
 void placeInGameLayout() {
@@ -56,10 +53,10 @@ void coolDownPause(StageContext& stage) {
 
 void countPlayedFrame() {
     if (replaySession.replayMode == REPLAY_PLAYBACK) return;
-    playTimeFrames += 1;
+    playScene.playTimeFrames += 1;
     countInGameFrame();
     for (int player = 0; player < 2; ++player)
-        if (playSession.joinStates[player] == JOIN_PLAYING) playingFrames[player] += 1;
+        if (playSession.joinStates[player] == JOIN_PLAYING) playScene.playingFrames[player] += 1;
 }
 
 // The world stands still under the menu, but replay frames go on being
@@ -83,7 +80,7 @@ void runFrozenFrames(World& w) {
         retryFighterSelects();
         updatePool(w.overlayMenuPool);
         updatePool(w.fadePool);
-        if (!menuOverPlay) break;
+        if (!playScene.menuOverPlay) break;
     }
 }
 
@@ -103,7 +100,7 @@ void runLogicalFrames(World& w, int n) {
             w.screen(stage);
             updateWorld(w);
         }
-        if (menuOverPlay) return;  // this frame is not counted
+        if (playScene.menuOverPlay) return;  // this frame is not counted
         if (playSession.continueCount == 0) countFrameRate(framesPerSecond);
     }
 }
@@ -117,7 +114,7 @@ void inGameScene(World& w) {
     }
     // The frame shows the state before this tick's updates, however many run.
     drawWorld(w);
-    if (!menuOverPlay) {
+    if (!playScene.menuOverPlay) {
         offerPause(w.stage);
         const int n = viewingReplayFile() ? readReplayViewerControls() : 1;
         runLogicalFrames(w, n);

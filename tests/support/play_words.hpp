@@ -20,7 +20,7 @@
     X(stageProgress)                                                                                           \
     X(scoreCounters) X(breakMeter) X(slowMotion) X(replayState) X(menuChoices) X(hudState) X(enemyState)       \
         X(runningResult) X(resultCopy) X(randomGenerator) X(serialCounter) X(bossGaugeHudShift) X(shakeOffset) \
-            X(shakeMaxPower) X(spawnedEnemyCount) X(stageWords) X(replaySession)
+            X(shakeMaxPower) X(cannonWords) X(stageWords) X(replaySession)
 
 struct SavedPlayWords {
 #define SAVED_PLAY_WORD(name) unsigned char name##Bytes[sizeof(name)];

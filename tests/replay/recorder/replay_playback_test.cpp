@@ -34,7 +34,7 @@ struct PlayedRun {
 class ReplayPlayback : public HeadlessRun {
 protected:
     void TearDown() override {
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
         menuChoices.pauseMenuOpen = 0;
         std::memset(replayEventFrames, 0, sizeof replayEventFrames);
         std::memset(replayEventButtons, 0, sizeof replayEventButtons);
@@ -65,7 +65,7 @@ protected:
                 return;
             }
             const int p = pass - start;
-            menuOverPlay = (p >= PAUSE_FROM && p < PAUSE_TO) || (p >= MENU_FROM && p < MENU_TO) ? 1 : 0;
+            playScene.menuOverPlay = (p >= PAUSE_FROM && p < PAUSE_TO) || (p >= MENU_FROM && p < MENU_TO) ? 1 : 0;
             menuChoices.pauseMenuOpen = p >= PAUSE_FROM && p < PAUSE_TO ? 1 : 0;
             r.digests.push_back(stateDigest(world));
             r.frames.push_back(replayState.replayFrame);

@@ -188,11 +188,11 @@ protected:
         ReplayRecorder::SetUp();
         // Slow motion lasts while something asks for it each frame.
         world.screen = [](StageContext&) { slowMotion.slowMotionRequest = 1; };
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
         clearSlowMotionState();
     }
     void TearDown() override {
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
         clearSlowMotionState();
         ReplayRecorder::TearDown();
     }
