@@ -47,6 +47,21 @@ void offerPause(const StageContext& stage) {
 
 bool viewingReplayFile() { return replaySession.replayMode == REPLAY_PLAYBACK && replayState.replayEventsActive == 1; }
 
+// A damaged replay ends at the frame it can no longer follow, the way a
+// playback ends after its game over: the play stops where it stands and the
+// replay list comes back. A menu over the play goes with it.
+constexpr int CUT_FADE_FRAMES = 20;
+bool endPlaybackAtItsCut(World& w) {
+    if (!replayReachesItsCut()) return false;
+    clearPool(w.overlayMenuPool);
+    clearPool(w.fadePool);
+    stopReplay();
+    playScene.menuOverPlay = 1;  // nothing of the play runs while the fade does
+    w.scene = menuScene;
+    spawnScreenFade(packColour(0, 0, 0), CUT_FADE_FRAMES, FADE_FULL, FADE_TO_REPLAY_LIST, replaySession.replayViewer);
+    return true;
+}
+
 void coolDownPause(StageContext& stage) {
     if (stage.pauseLockFrames > 0) stage.pauseLockFrames -= 1;
 }
@@ -75,7 +90,10 @@ void runFrozenFrames(World& w) {
                 record.current = 0;
             }
         }
-        if (!menuChoices.pauseMenuOpen && w.stage.phase != PHASE_STAGE_INTRO) stepReplayFrame();
+        if (!menuChoices.pauseMenuOpen && w.stage.phase != PHASE_STAGE_INTRO) {
+            if (endPlaybackAtItsCut(w)) return;
+            stepReplayFrame();
+        }
         retryContinueOffers();
         retryFighterSelects();
         updatePool(w.overlayMenuPool);
@@ -94,6 +112,7 @@ void drawAchievementPopups() {
 void runLogicalFrames(World& w, int n) {
     StageContext& stage = w.stage;
     for (int i = 0; i < n; ++i) {
+        if (endPlaybackAtItsCut(w)) return;
         if (slowMotion.slowMotionActive && stage.inGameFrame % slowMotion.slowMotionPeriod == 0) {
             stage.inGameFrame += 1;  // skipped, but it counts
         } else {
@@ -118,6 +137,7 @@ void inGameScene(World& w) {
         offerPause(w.stage);
         const int n = viewingReplayFile() ? readReplayViewerControls() : 1;
         runLogicalFrames(w, n);
+        if (w.scene == menuScene) return;  // the playback ended at its cut
         coolDownPause(w.stage);
         countPlayedFrame();
     } else {
