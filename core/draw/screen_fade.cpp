@@ -32,9 +32,13 @@ int durationOf(const CMover* f) { return f->maxHp; }
 unsigned int colourOf(const CMover* f) { return static_cast<unsigned int>(f->vx); }
 int playerOf(const CMover* f) { return f->aimShip == &world.ship2 ? 1 : 0; }
 
+// Until the stage places them the ships are neither moved nor drawn. They
+// keep the hit callback initPlayerShip gave them, as the mode demonstration's
+// hand-over leaves them, so that a playback started here runs the take-off
+// of the recording that was started there.
 void silenceShip(CMyShip* ship) {
     ship->onUpdate = ship->onDraw = ship->onHit = noOperationCallback;
-    ship->shipUpdate = ship->shipHit = ship->shipDraw = noShipOperation;
+    ship->shipUpdate = ship->shipDraw = noShipOperation;
     for (COption& option : ship->options) option.onUpdate = option.onDraw = option.onHit = noOperationCallback;
 }
 

@@ -96,6 +96,14 @@ TEST_F(ScreenFade, TimelinePerDestination) {
             EXPECT_EQ(world.stage.panFollowsShips, 1);
             EXPECT_EQ(replayState.replayFrame, 0);
             EXPECT_EQ(playSession.playerLineup, c.player == 2 ? 2 : 0);
+            // Neither moved nor drawn until the stage places them, but hit as
+            // the demonstration's hand-over leaves them: a playback started
+            // here runs the take-off of a recording started there.
+            for (const CMyShip* ship : {&world.ship1, &world.ship2}) {
+                EXPECT_EQ(ship->shipUpdate, noShipOperation) << c.name;
+                EXPECT_EQ(ship->shipDraw, noShipOperation) << c.name;
+                EXPECT_EQ(ship->shipHit, hitPlayerShip) << c.name;
+            }
         }
         if (c.fadeLiveAfter) {
             EXPECT_EQ(fade()->pattern, FADE_DONE);

@@ -81,6 +81,7 @@ TEST_F(DemoStartTest, StartEndsItAndTheWhiteFadeHandsOverToStageOne) {
     EXPECT_EQ(world.stage.phase, PHASE_STAGE_INTRO);
     EXPECT_EQ(hudState.breakIndicator, (DoublePair{16.0, 16.0})) << "BOOST";
     EXPECT_EQ(world.ship1.shipDraw, noShipOperation);
+    EXPECT_EQ(world.ship1.shipHit, hitPlayerShip) << "as the start of play from a replay list leaves it";
 }
 
 TEST_F(DemoStartTest, TheEndFrameEndsItToo) {

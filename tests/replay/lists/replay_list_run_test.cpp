@@ -1,12 +1,13 @@
 // The real game headless on the stand-in data: a BOOST run recorded from the
 // title through START GAME, the select and the demonstration into stage 1,
-// saved in the user folder, then chosen in the REPLAY list and played back
-// by the list's own start; the playback gives the recording's digests from
-// stage-1 frame 1 on, and its end brings the list back on the same entry.
+// paused twice on the way, saved in the user folder, then chosen in the REPLAY list and played back
+// by the list's own start; the playback gives the recording's digests frame
+// by frame from stage-1 frame 1 on, and its end brings the list back on the same entry.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "core/input/input.hpp"
@@ -25,6 +26,8 @@ constexpr int PASS_LIMIT = 9000;
 constexpr int RECORDED_FRAMES = 900;
 constexpr std::uint32_t SHOT = 0x10;
 constexpr std::uint32_t START = 0x100;
+constexpr int PAUSES_AT[] = {300, 620};  // passes into the recording
+constexpr int PAUSE_PASSES = 45;
 
 CMover* liveMenu(bool (*match)(const CMover&)) {
     for (CMover& r : world.menuSpritePool)
@@ -54,6 +57,10 @@ class ReplayListRun : public HeadlessRun {};
 
 TEST_F(ReplayListRun, ARecordedStageOneRunPlaysBackFromTheListAndReturnsToIt) {
     std::vector<std::uint64_t> recorded, played;
+    int recordingFrom = 0;
+    int pausesOpened[2] = {0, 0};  // in the recording, and passes under a pause in the playback
+    bool pauseWasOpen = false;
+    std::vector<std::pair<int, int>> firstFrames;  // replay frame and stage-1 script frame of the first pass of each
     Step step = Step::TITLE;
     int lastPress = 0;
     int upPresses = 0;
@@ -82,7 +89,15 @@ TEST_F(ReplayListRun, ARecordedStageOneRunPlaysBackFromTheListAndReturnsToIt) {
             else if (select->onUpdate == updateShipPage) word = SHOT;                        // TYPE-I
         }
         if (step == Step::TITLE && world.screen == demoStageScript && spaced) word = START;  // skip it
-        if (step == Step::RECORDING) word = playWord(replayState.replayFrame);
+        if (step == Step::RECORDING) {
+            word = playWord(replayState.replayFrame);
+            // Two pauses, opened by START and left on BACK; the pads rest meanwhile.
+            for (const int at : PAUSES_AT) {
+                if (pass == recordingFrom + at) word = START;
+                if (pass == recordingFrom + at + PAUSE_PASSES) word = SHOT;
+            }
+            if (menuChoices.pauseMenuOpen != 0 && word != SHOT) word = 0;
+        }
         if (step == Step::TO_LIST && menu != nullptr && spaced) {
             if (menu->onUpdate == updateMainMenuPage) word = menuCursor(menu) == MAIN_ROW_REPLAY ? SHOT : INPUT_DOWN;
             if (menu->onUpdate == updateUserReplayList && menu->alpha == 255) {
@@ -100,9 +115,14 @@ TEST_F(ReplayListRun, ARecordedStageOneRunPlaysBackFromTheListAndReturnsToIt) {
             case Step::TITLE:
                 if (replaySession.replayMode == REPLAY_RECORDING && frameRuns) step = Step::RECORDING;
                 else break;
+                firstFrames.emplace_back(replayState.replayFrame, world.stage.frame);
+                recordingFrom = pass;
                 [[fallthrough]];
             case Step::RECORDING:
-                recorded.push_back(stateDigest(world));
+                pausesOpened[0] += menuChoices.pauseMenuOpen != 0 && !pauseWasOpen ? 1 : 0;
+                pauseWasOpen = menuChoices.pauseMenuOpen != 0;
+                // One digest a replay frame: a pass under the pause runs none.
+                if (replayState.replayFrame != static_cast<int>(recorded.size())) recorded.push_back(stateDigest(world));
                 if (replayState.replayFrame >= RECORDED_FRAMES) {
                     savedWhole = writeUserReplay(1, "REC%", "");
                     stopReplay();  // as the pause menu's quit does
@@ -116,9 +136,11 @@ TEST_F(ReplayListRun, ARecordedStageOneRunPlaysBackFromTheListAndReturnsToIt) {
             case Step::TO_LIST:
                 if (replaySession.replayMode != REPLAY_PLAYBACK || !frameRuns) break;
                 step = Step::PLAYING;
+                firstFrames.emplace_back(replayState.replayFrame, world.stage.frame);
                 [[fallthrough]];
             case Step::PLAYING:
-                played.push_back(stateDigest(world));
+                pausesOpened[1] += menuChoices.pauseMenuOpen != 0 ? 1 : 0;
+                if (replayState.replayFrame != static_cast<int>(played.size())) played.push_back(stateDigest(world));
                 if (played.size() == recorded.size()) {
                     // The game-over scene's way out of a playback.
                     replaySession.replayMode = REPLAY_NONE;
@@ -144,6 +166,13 @@ TEST_F(ReplayListRun, ARecordedStageOneRunPlaysBackFromTheListAndReturnsToIt) {
     EXPECT_EQ(replayHeaders[0].versionWord, REPLAY_VERSION * 100 + GAME_MODE_BOOST);
     EXPECT_EQ(replayHeaders[0].ship1P, 0);
     EXPECT_EQ(replayHeaders[0].ship2P, -1);
+    // Both start on the first stage-1 frame, with no frame counted on the way
+    // in: the recording from the demonstration, the playback from the list.
+    ASSERT_EQ(firstFrames.size(), 2u);
+    EXPECT_EQ(firstFrames[0].first, 1);
+    EXPECT_EQ(firstFrames[1], firstFrames[0]);
+    EXPECT_EQ(pausesOpened[0], 2) << "the recording was paused twice";
+    EXPECT_EQ(pausesOpened[1], 0) << "its playback never";
     ASSERT_EQ(recorded.size(), played.size());
     for (std::size_t i = 0; i < recorded.size(); ++i)
         ASSERT_EQ(recorded[i], played[i]) << "the playback strays at stage-1 frame " << i + 1;
