@@ -112,7 +112,10 @@ void drawAchievementPopups() {
 void runLogicalFrames(World& w, int n) {
     StageContext& stage = w.stage;
     for (int i = 0; i < n; ++i) {
-        if (endPlaybackAtItsCut(w)) return;
+        // A menu holds the game from the tick it opens: the pause opened
+        // before the first tick runs none, so no frame of the run (recorded,
+        // or played back without that pause) ever sees the pause open.
+        if (playScene.menuOverPlay || endPlaybackAtItsCut(w)) return;
         if (slowMotion.slowMotionActive && stage.inGameFrame % slowMotion.slowMotionPeriod == 0) {
             stage.inGameFrame += 1;  // skipped, but it counts
         } else {

@@ -679,11 +679,7 @@ void forEachDigestedRecord(const World& w, F&& f) {
     f("inputRecord2", inputRecords[1]);
     f("worldPass", worldPass);
     f("fieldBounds", fieldBounds);
-    // The pause holds the play in the recording alone: a playback has no pause.
-    static PlayScene scene;
-    scene = playScene;
-    if (menuChoices.pauseMenuOpen != 0) scene.menuOverPlay = 0;
-    f("playScene", scene);
+    f("playScene", playScene);
     f("breakLinks", breakLinks);
     f("scoreLinks", scoreLinks);
     f("runningResult", runningResult);

@@ -313,18 +313,18 @@ TEST_F(ReplayFrames, IntroAndSkippedTicksPassNoReplayFrame) {
     EXPECT_EQ(replayState.replayFrame, 13);
 }
 
-// The pause opens before the pass's ticks and the first of them still runs
-// (it is recorded, and played back without the pause); the ticks after it
-// wait for the menu. The digest leaves the pause's hold out, so that frame
-// of the recording equals its playback.
-TEST_F(ReplayFrames, APauseOpenedBeforeTheTicksLetsTheFirstRun) {
+// The pause opens before the pass's ticks: none of them runs, so no frame
+// of the recording sees the pause that its playback does not have (a
+// continue countdown that waits under the pause would stand one frame
+// behind its playback's).
+TEST_F(ReplayFrames, AMenuOpenBeforeTheTicksRunsNone) {
     for (const int mode : {REPLAY_RECORDING, REPLAY_PLAYBACK}) {
         replaySession.replayMode = mode;
         replayState.replayFrame = 0;
         world.stage.phase = PHASE_PLAY;
         playScene.menuOverPlay = 1;
         runLogicalFrames(world, 4);
-        EXPECT_EQ(replayState.replayFrame, 1) << "mode " << mode;
+        EXPECT_EQ(replayState.replayFrame, 0) << "mode " << mode;
         playScene.menuOverPlay = 0;
     }
 }
