@@ -679,7 +679,7 @@ void startBossFight(World& w, int gameMode, FightBoss boss, bool holdFire) {
     fightReport = BossFightReport{};
     bossSpawned = false;
     watchedHub = nullptr;
-    menuOverPlay = 0;
+    playScene.menuOverPlay = 0;
     w.scene = inGameScene;
     // The boss's own images and the gauge's, loaded before the first frame.
     setAsyncLoading(0);
@@ -714,7 +714,7 @@ void startScriptedPlay(World& w, ScriptedShips ships) {
     initPlayerShip(&w.ship2, SHIP_TYPE_II, &inputRecords[1]);
     resetShipOptions(&w.ship1);
     resetShipOptions(&w.ship2);
-    menuOverPlay = 0;
+    playScene.menuOverPlay = 0;
     w.scene = inGameScene;
     w.screen = scriptedStage;
 }

@@ -71,6 +71,11 @@ Options:
                        loose words and each named record
   --digest-fields      the detailed digest also lists every live pool record's
                        hash and every record field's value
+  --digest-detail-from N
+                       the detailed digest starts at its line N (a pass, or
+                       with --digest-from-replay a replay frame or pass
+                       counted from the replay's first), so a long run's
+                       report can be read where it matters
   --compare A B        compare two digest files (plain or detailed) and print
                        the first pass that differs and, for detailed files,
                        the first part and record or field in it; exit code 0
@@ -82,7 +87,8 @@ Options:
                        ships instead of the scene's autopilot
   --save-replay PATH   write the run's recording as a user replay file when
                        the recording stops, or after the last pass while it
-                       still records
+                       still records; its header tells the run as it stood
+                       on the last pass that recorded
   --verify-replay PATH play the replay file headless: nothing is rasterised
                        (as with --no-draw), every draw routine runs. Once the title waits for
                        PRESS START the replay's game starts as the replay
@@ -93,13 +99,16 @@ Options:
                        to its end runs on until the replay list is back);
                        without --frames it also ends once the last recorded
                        event has passed. Exit code 1 when the file is refused
-  --digest-from-replay with --digest: write only the passes from the first
-                       recorded or played replay frame on, numbered from 1
-                       there, so a recording and its playback compare line by
-                       line however they reached the game
-  --digest-per-frame   with --digest-from-replay: one line a replay frame, on
-                       the pass that ran it, numbered by it (passes that run
-                       no frame, as under a pause, write none)
+  --digest-from-replay with --digest or --digest-detail: write only the
+                       passes from the first recorded or played replay frame
+                       on, numbered from 1 there, so a recording and its
+                       playback compare line by line however they reached
+                       the game
+  --digest-per-frame   with --digest-from-replay: one line (or detailed
+                       report) a replay frame, on the pass that ran it,
+                       numbered by it (passes that run no frame, as under a
+                       pause, write none), up to the end of the run's first
+                       replay (a restart records another from frame 1)
   --boss-fight MODE    once the menus are up, fight the stage-1 boss alone in
                        game mode MODE (0..3) with one autopiloted ship; the
                        fight's result is printed at the end
@@ -114,7 +123,8 @@ Options:
   --screen-log PATH    write a line "PASS SCREEN" whenever the screen shown
                        changes: title, main-menu, replay-list, stage-N,
                        stage-N-boss, stage-N-boss-down, stage-N-clear,
-                       continue, name-entry, save-list, ranking-C-S (the
+                       continue, pause, fighter-select (a player joining
+                       through it), name-entry, save-list, ranking-C-S (the
                        table of category C and ship page S shown, -novice
                        under those rules), other
   --sound PATH         write everything the mixer rendered as a WAV file
@@ -185,6 +195,9 @@ std::string screenShown() {
                (playSession.noviceFlag != 0 ? "-novice" : "");
     }
     if (poolHas(world.fadePool, postGame)) return "continue";
+    if (menuChoices.pauseMenuOpen != 0) return "pause";
+    const auto fighterSelect = [](const CMover& m) { return m.onUpdate == updateFighterSelect; };
+    if (world.scene == inGameScene && poolHas(world.overlayMenuPool, fighterSelect)) return "fighter-select";
     if (poolHas(world.menuSpritePool, replayList)) return "replay-list";
     if (poolHas(world.menuSpritePool, mainMenu)) return "main-menu";
     if (world.scene == menuScene && titleIsWaiting()) return "title";
@@ -267,9 +280,13 @@ bool replayListIsBack() {
     return false;
 }
 
+// The header of the run being recorded, as of the last pass that recorded:
+// the pass that stops the recording may already have reset what the header
+// tells (the title's reset of a run that ended without a name entry).
+ReplayHeader recordedHeader{};
+
 bool writeRecordedReplay(const std::string& path) {
-    ReplayHeader header{};
-    buildRunReplayHeader(header, "", "");
+    const ReplayHeader& header = recordedHeader;
     std::string image(REPLAY_FILE_SIZE, '\0');
     encodeReplayFile(header, reinterpret_cast<unsigned char*>(image.data()));
     // As the game writes its replays: a temporary file renamed over the old one.
@@ -305,6 +322,7 @@ int main(int argc, char** argv) {
     std::string digestPath;
     std::string detailPath;
     bool detailFields = false;
+    int detailFrom = 1;
     bool digestFromReplay = false;
     bool digestPerFrame = false;
     bool scriptedPlay = false;
@@ -386,6 +404,10 @@ int main(int argc, char** argv) {
             digestPerFrame = true;
         } else if (arg == "--digest-fields" && noValue()) {
             detailFields = true;
+        } else if (arg == "--digest-detail-from") {
+            std::string v;
+            if (!takeValue(v) || !parseCount(v, detailFrom) || detailFrom < 1)
+                return usageError("--digest-detail-from needs a line number (1 or more)");
         } else if (arg == "--compare" && noValue()) {
             if (i + 2 >= argc) return usageError("--compare needs two digest files");
             return compareFiles(argv[i + 1], argv[i + 2]);
@@ -449,6 +471,7 @@ int main(int argc, char** argv) {
         };
     }
     if (detailFields && detailPath.empty()) return usageError("--digest-fields needs --digest-detail");
+    if (detailFrom > 1 && detailPath.empty()) return usageError("--digest-detail-from needs --digest-detail");
     std::FILE* digestFile = nullptr;
     std::FILE* detailFile = nullptr;
     std::FILE* screenLog = nullptr;
@@ -461,7 +484,8 @@ int main(int argc, char** argv) {
     if (scriptedPlay && bossFightMode >= 0) return usageError("--boss-fight and --scripted-play exclude each other");
     if (verifying && bossFightMode >= 0) return usageError("--boss-fight and --verify-replay exclude each other");
     if (bossNamed && bossFightMode < 0) return usageError("--boss and --hold-fire need --boss-fight");
-    if (digestFromReplay && digestPath.empty()) return usageError("--digest-from-replay needs --digest");
+    if (digestFromReplay && digestPath.empty() && detailPath.empty())
+        return usageError("--digest-from-replay needs --digest or --digest-detail");
     if (digestPerFrame && !digestFromReplay) return usageError("--digest-per-frame needs --digest-from-replay");
     ReplayHeader verifiedHeader{};
     if (verifying) {
@@ -487,7 +511,8 @@ int main(int argc, char** argv) {
         int firstReplayPass = 0;
         std::string lastScreen;
         int lastFrameWritten = 0;
-        options.afterPresent = [&, screenLog, lastScreen, lastFrameWritten, digestPerFrame, digestFile, detailFile, detailFields, digestFromReplay, scriptedPlay, scriptedShips,
+        bool firstReplayOver = false;
+        options.afterPresent = [&, screenLog, lastScreen, lastFrameWritten, firstReplayOver, digestPerFrame, digestFile, detailFile, detailFields, detailFrom, digestFromReplay, scriptedPlay, scriptedShips,
                                 verifying, lastEvent, passesGiven, started, playbackOver, passesAfterPlayback,
                                 firstReplayPass](int pass) mutable {
             // The run's own replay: a recording, or the playback of events
@@ -496,25 +521,32 @@ int main(int argc, char** argv) {
                                     (replaySession.replayMode == REPLAY_RECORDING ||
                                      (replaySession.replayMode == REPLAY_PLAYBACK && replayState.replayEventsActive != 0));
             if (firstReplayPass == 0 && replayRuns) firstReplayPass = firstReplayPassSeen = pass;
-            if (digestFile != nullptr && digestPerFrame) {
-                if (replayRuns && replayState.replayFrame != lastFrameWritten) {
-                    lastFrameWritten = replayState.replayFrame;
-                    std::fprintf(digestFile, "%d %016llx\n", lastFrameWritten,
-                                 static_cast<unsigned long long>(stateDigest(world)));
-                }
-            } else if (digestFile != nullptr && (!digestFromReplay || firstReplayPass != 0)) {
-                const int line = digestFromReplay ? pass - firstReplayPass + 1 : pass;
-                std::fprintf(digestFile, "%d %016llx\n", line, static_cast<unsigned long long>(stateDigest(world)));
+            // The number of this pass's digest lines, or 0 for none: the pass,
+            // or with --digest-from-replay the pass counted from the replay's
+            // first, or with --digest-per-frame the replay frame it ran.
+            int line = pass;
+            if (digestPerFrame) {
+                // Only the run's first replay: a restart records another from frame 1.
+                if (firstReplayPass != 0 && !replayRuns) firstReplayOver = true;
+                line = replayRuns && !firstReplayOver && replayState.replayFrame != lastFrameWritten ? replayState.replayFrame : 0;
+                if (line != 0) lastFrameWritten = line;
+            } else if (digestFromReplay) {
+                line = firstReplayPass != 0 ? pass - firstReplayPass + 1 : 0;
             }
-            if (detailFile != nullptr) std::fputs(stateDigestReport(world, pass, detailFields).c_str(), detailFile);
+            if (line != 0 && digestFile != nullptr)
+                std::fprintf(digestFile, "%d %016llx\n", line, static_cast<unsigned long long>(stateDigest(world)));
+            if (line >= detailFrom && detailFile != nullptr)
+                std::fputs(stateDigestReport(world, line, detailFields).c_str(), detailFile);
             if (screenLog != nullptr) {
                 const std::string shown = screenShown();
                 if (shown != lastScreen) std::fprintf(screenLog, "%d %s\n", pass, shown.c_str());
                 lastScreen = shown;
             }
             if (!saveReplayPath.empty() && !saved) {
-                if (replaySession.replayMode == REPLAY_RECORDING) recorded = true;
-                else if (recorded) {
+                if (replaySession.replayMode == REPLAY_RECORDING) {
+                    recorded = true;
+                    buildRunReplayHeader(recordedHeader, "", "");
+                } else if (recorded) {
                     saved = true;
                     saveFailed = !writeRecordedReplay(saveReplayPath);
                 }

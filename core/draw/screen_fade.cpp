@@ -32,9 +32,13 @@ int durationOf(const CMover* f) { return f->maxHp; }
 unsigned int colourOf(const CMover* f) { return static_cast<unsigned int>(f->vx); }
 int playerOf(const CMover* f) { return f->aimShip == &world.ship2 ? 1 : 0; }
 
+// Until the stage places them the ships are neither moved nor drawn. They
+// keep the hit callback initPlayerShip gave them, as the mode demonstration's
+// hand-over leaves them, so that a playback started here runs the take-off
+// of the recording that was started there.
 void silenceShip(CMyShip* ship) {
     ship->onUpdate = ship->onDraw = ship->onHit = noOperationCallback;
-    ship->shipUpdate = ship->shipHit = ship->shipDraw = noShipOperation;
+    ship->shipUpdate = ship->shipDraw = noShipOperation;
     for (COption& option : ship->options) option.onUpdate = option.onDraw = option.onHit = noOperationCallback;
 }
 
@@ -90,7 +94,7 @@ void makeChange(CMover* f) {
         case FADE_TO_TITLE:
             returnToMenus(true, true);
             f->release();
-            menuOverPlay = 0;
+            playScene.menuOverPlay = 0;
             break;
         case FADE_TO_MAIN_MENU:
         case FADE_TO_REPLAY_LIST:
@@ -140,7 +144,7 @@ void screenFadeUpdate(CMover* f) {
     if (f->age == duration) makeChange(f);
     if (f->age > duration && countPendingLoads() == 0) {
         f->release();
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
     }
 }
 

@@ -183,7 +183,7 @@ void drawVerticalPanels() {
 void drawVerticalPanelLights() {
     if (hudState.breakHudAlpha <= 0) return;
     const CMyShip* t = leadingShip(world);
-    const int c = currentBreakController != nullptr ? currentBreakController->age : 0;
+    const int c = breakLinks.currentBreakController != nullptr ? breakLinks.currentBreakController->age : 0;
     setTextureFilter(0);
     int count = 1;
     if (t->breakState == BREAK_STARTING) {
@@ -195,7 +195,7 @@ void drawVerticalPanelLights() {
         setBlendMode(BLEND_ADD, t->breakState >= DOUBLE_BREAK_STARTING ? 255 - 3 * c : hudState.breakHudAlpha);
         drawPanelPair(panelLightSlots[0], panelLightSlots[1], 0.496);
     }
-    if (t->breakState != BREAK_STARTING && t->breakState != BREAK_ON && currentBreakController != nullptr) {
+    if (t->breakState != BREAK_STARTING && t->breakState != BREAK_ON && breakLinks.currentBreakController != nullptr) {
         setClipAtLayout(0, 640 - 12 * c, 800, 640);
         int n = count;
         if (t->breakState == DOUBLE_BREAK_ON) n = c < 120 ? 2 : 1;

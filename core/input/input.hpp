@@ -2,7 +2,10 @@
 // Per-player input: each frame the player's joypad and the keys of the
 // player's key bindings are merged into one button word, which all game logic
 // tests against the masks of the player's record.
+#include <array>
 #include <cstdint>
+
+#include "core/records/records.hpp"
 
 // Bits of the button word. Pad button k is 16 << k; keyboard bindings merge
 // in the mask of the action they are bound to.
@@ -13,21 +16,22 @@ constexpr std::uint32_t INPUT_UP = 8;
 // The held-start bit that counts as "nothing held" for the menus.
 constexpr std::uint32_t INPUT_HELD_START = 0x10000;
 
-struct InputRecord {
-    std::uint32_t current;   // button word of this frame
-    std::uint32_t previous;  // button word of the previous frame
-    std::uint8_t enabled;    // the pad is read only while set
-    int playButton1;
-    int playButton2;
-    int playButton3;
-    int decideMask;
-    int cancelMask;
-    int pauseMask;
-    int masksAfterPause[6];  // set by the reset; no reader
-    int startMask;
-    int masksAfterStart[2];  // set by the reset; no reader
-    int repeatDelay;         // menu key-repeat counter, -1 per pad read, never below 0
-};
+using MaskWords6 = std::array<int, 6>;
+#define INPUT_RECORD_FIELDS(X)                                                                  \
+    X(std::uint32_t, current, 0)   /* button word of this frame */                              \
+    X(std::uint32_t, previous, 0)  /* button word of the previous frame */                      \
+    X(std::uint8_t, enabled, 0)    /* the pad is read only while set */                         \
+    X(int, playButton1, 0)                                                                       \
+    X(int, playButton2, 0)                                                                       \
+    X(int, playButton3, 0)                                                                       \
+    X(int, decideMask, 0)                                                                        \
+    X(int, cancelMask, 0)                                                                        \
+    X(int, pauseMask, 0)                                                                         \
+    X(MaskWords6, masksAfterPause, {}) /* set by the reset; no reader */                        \
+    X(int, startMask, 0)                                                                         \
+    X(IntPair, masksAfterStart, {})    /* set by the reset; no reader */                        \
+    X(int, repeatDelay, 0)         /* menu key-repeat counter, -1 per pad read, never below 0 */
+VANTACORE_RECORD(InputRecord, INPUT_RECORD_FIELDS)
 
 extern InputRecord inputRecords[2];  // [0] player 1, [1] player 2
 // One byte per DirectInput key code, 1 = down.

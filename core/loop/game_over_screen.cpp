@@ -57,7 +57,7 @@ void spawnGameOverScreen() {
     s->onUpdate = updateGameOverScreen;
     s->onDraw = drawGameOverScreen;
     startGameOverMusic();
-    menuOverPlay = 0;
+    playScene.menuOverPlay = 0;
 }
 
 void updateGameOverScreen(CMover* s) {

@@ -2,6 +2,8 @@
 // The program's loop: start-up and shutdown, the main loop and its pacing,
 // the scenes, the game-over screen, presentation and the frame-rate
 // statistics.
+#include "core/records/records.hpp"
+
 class CMover;
 struct World;
 
@@ -82,12 +84,15 @@ void drawAchievementPopups();
 // frame on the period only counts.
 void runLogicalFrames(World& world, int n);
 
-// A menu runs over the play (pause, continue, fighter select, game-over
-// menu, name entry); the in-game scene freezes the world while it is set.
-extern unsigned char menuOverPlay;
-// Frames played outside replay playback, and per player while playing.
-extern int playTimeFrames;
-extern int playingFrames[2];
+// The words of the play scenes. menuOverPlay: a menu runs over the play
+// (pause, continue, fighter select, game-over menu, name entry); the
+// in-game scene freezes the world while it is set.
+#define PLAY_SCENE_FIELDS(X)                                                                      \
+    X(unsigned char, menuOverPlay, 0)                                                             \
+    X(int, playTimeFrames, 0)         /* frames played outside replay playback */                 \
+    X(IntPair, playingFrames, {})     /* the same per player while playing */
+VANTACORE_RECORD(PlayScene, PLAY_SCENE_FIELDS)
+extern PlayScene playScene;
 
 // The game-over screen object: the game-over music and the end-of-play
 // message fading in and out over about nine seconds, then the ranking page

@@ -8,7 +8,7 @@
 #include "platform/platform.hpp"
 #include "replay/replay.hpp"
 
-unsigned char menuOverPlay = 0;
+PlayScene playScene;
 
 namespace {
 
@@ -80,7 +80,7 @@ void menuScene(World& w) {
     StageContext& stage = w.stage;
     setDrawRegion(0, 0, 1280, 768);
     placeMenuLayout();
-    if (menuOverPlay) {
+    if (playScene.menuOverPlay) {
         updatePool(w.overlayMenuPool);
         updatePool(w.fadePool);
         drawMenuPools(w);

@@ -55,7 +55,7 @@ void leaveGameOver(World& w) {
         spawnScreenFade(black, LEAVING_FADE_FRAMES, LEAVING_FADE_STYLE, FADE_TO_MAIN_MENU,
                         playerOfShip(targetShip()));
     } else if (replaySession.replayMode != REPLAY_PLAYBACK) {
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
         w.scene = menuScene;
         startNameEntry(0);
         return;
@@ -71,7 +71,7 @@ void leaveGameOver(World& w) {
 void gameOverScene(World& w) {
     StageContext& stage = w.stage;
     int t = stage.sceneFrame;
-    if (!menuOverPlay) {
+    if (!playScene.menuOverPlay) {
         const int startMask = settings.headerMasks[5];
         if ((inputRecords[0].current & static_cast<std::uint32_t>(startMask)) != 0 && stage.pauseLockFrames == 0)
             stage.pauseLockFrames = 10;

@@ -12,9 +12,6 @@
 #include "player/scoring/scoring.hpp"
 #include "replay/replay.hpp"
 
-int playTimeFrames = 0;
-int playingFrames[2] = {0, 0};
-
 namespace {
 
 void placeInGameLayout() {
@@ -50,16 +47,31 @@ void offerPause(const StageContext& stage) {
 
 bool viewingReplayFile() { return replaySession.replayMode == REPLAY_PLAYBACK && replayState.replayEventsActive == 1; }
 
+// A damaged replay ends at the frame it can no longer follow, the way a
+// playback ends after its game over: the play stops where it stands and the
+// replay list comes back. A menu over the play goes with it.
+constexpr int CUT_FADE_FRAMES = 20;
+bool endPlaybackAtItsCut(World& w) {
+    if (!replayReachesItsCut()) return false;
+    clearPool(w.overlayMenuPool);
+    clearPool(w.fadePool);
+    stopReplay();
+    playScene.menuOverPlay = 1;  // nothing of the play runs while the fade does
+    w.scene = menuScene;
+    spawnScreenFade(packColour(0, 0, 0), CUT_FADE_FRAMES, FADE_FULL, FADE_TO_REPLAY_LIST, replaySession.replayViewer);
+    return true;
+}
+
 void coolDownPause(StageContext& stage) {
     if (stage.pauseLockFrames > 0) stage.pauseLockFrames -= 1;
 }
 
 void countPlayedFrame() {
     if (replaySession.replayMode == REPLAY_PLAYBACK) return;
-    playTimeFrames += 1;
+    playScene.playTimeFrames += 1;
     countInGameFrame();
     for (int player = 0; player < 2; ++player)
-        if (playSession.joinStates[player] == JOIN_PLAYING) playingFrames[player] += 1;
+        if (playSession.joinStates[player] == JOIN_PLAYING) playScene.playingFrames[player] += 1;
 }
 
 // The world stands still under the menu, but replay frames go on being
@@ -78,12 +90,15 @@ void runFrozenFrames(World& w) {
                 record.current = 0;
             }
         }
-        if (!menuChoices.pauseMenuOpen && w.stage.phase != PHASE_STAGE_INTRO) stepReplayFrame();
+        if (!menuChoices.pauseMenuOpen && w.stage.phase != PHASE_STAGE_INTRO) {
+            if (endPlaybackAtItsCut(w)) return;
+            stepReplayFrame();
+        }
         retryContinueOffers();
         retryFighterSelects();
         updatePool(w.overlayMenuPool);
         updatePool(w.fadePool);
-        if (!menuOverPlay) break;
+        if (!playScene.menuOverPlay) break;
     }
 }
 
@@ -97,13 +112,17 @@ void drawAchievementPopups() {
 void runLogicalFrames(World& w, int n) {
     StageContext& stage = w.stage;
     for (int i = 0; i < n; ++i) {
+        // A menu holds the game from the tick it opens: the pause opened
+        // before the first tick runs none, so no frame of the run (recorded,
+        // or played back without that pause) ever sees the pause open.
+        if (playScene.menuOverPlay || endPlaybackAtItsCut(w)) return;
         if (slowMotion.slowMotionActive && stage.inGameFrame % slowMotion.slowMotionPeriod == 0) {
             stage.inGameFrame += 1;  // skipped, but it counts
         } else {
             w.screen(stage);
             updateWorld(w);
         }
-        if (menuOverPlay) return;  // this frame is not counted
+        if (playScene.menuOverPlay) return;  // this frame is not counted
         if (playSession.continueCount == 0) countFrameRate(framesPerSecond);
     }
 }
@@ -117,10 +136,11 @@ void inGameScene(World& w) {
     }
     // The frame shows the state before this tick's updates, however many run.
     drawWorld(w);
-    if (!menuOverPlay) {
+    if (!playScene.menuOverPlay) {
         offerPause(w.stage);
         const int n = viewingReplayFile() ? readReplayViewerControls() : 1;
         runLogicalFrames(w, n);
+        if (w.scene == menuScene) return;  // the playback ended at its cut
         coolDownPause(w.stage);
         countPlayedFrame();
     } else {

@@ -2,10 +2,7 @@
 
 #include "core/world/world.hpp"
 
-int fieldLeft = 170;
-int fieldRight = 550;
-int fieldTop = 0;
-int fieldBottom = 480;
+FieldBounds fieldBounds;
 
 int serialCounter = 0;
 
@@ -13,12 +10,12 @@ int serialCounter = 0;
 static constexpr double TWO_PI_SINGLE = 6.2831854820251465;
 
 bool CMover::isOffscreenWithMargins(int h, int top, int bottom) {
-    return x < fieldLeft - h || x > fieldRight + h || y < fieldTop - top || y > fieldBottom + bottom;
+    return x < fieldBounds.fieldLeft - h || x > fieldBounds.fieldRight + h || y < fieldBounds.fieldTop - top || y > fieldBounds.fieldBottom + bottom;
 }
 
 bool CMover::isOffscreenBySize() {
-    return x < fieldLeft - 2 * boxLeft * scale || x > fieldRight + 2 * boxRight * scale ||
-           y < fieldTop - 2 * boxUp * scale || y > fieldBottom + 2 * boxDown * scale;
+    return x < fieldBounds.fieldLeft - 2 * boxLeft * scale || x > fieldBounds.fieldRight + 2 * boxRight * scale ||
+           y < fieldBounds.fieldTop - 2 * boxUp * scale || y > fieldBounds.fieldBottom + 2 * boxDown * scale;
 }
 
 void CMover::stepMotion(int h, int top, int bottom, bool withScroll, bool syncShadowFrame) {

@@ -1,6 +1,7 @@
 #pragma once
 // The record every game object is, and the CMover class family whose nine
 // virtual operations all records share.
+#include "core/records/records.hpp"
 
 class CMover;
 class CMyShip;
@@ -117,10 +118,13 @@ public:
 };
 
 // Play-field bounds; 170, 550, 0, 480 during play.
-extern int fieldLeft;
-extern int fieldRight;
-extern int fieldTop;
-extern int fieldBottom;
+#define FIELD_BOUNDS_FIELDS(X) \
+    X(int, fieldLeft, 170)     \
+    X(int, fieldRight, 550)    \
+    X(int, fieldTop, 0)        \
+    X(int, fieldBottom, 480)
+VANTACORE_RECORD(FieldBounds, FIELD_BOUNDS_FIELDS)
+extern FieldBounds fieldBounds;
 
 // +1 for every initMover; replays depend on the exact sequence.
 extern int serialCounter;

@@ -310,7 +310,7 @@ void resetInputMasks() {
         record.cancelMask = 32;
         record.pauseMask = 2048;
         const int afterPause[6] = {512, 32, 256, 128, 128, 2048};
-        std::copy(std::begin(afterPause), std::end(afterPause), record.masksAfterPause);
+        std::copy(std::begin(afterPause), std::end(afterPause), record.masksAfterPause.begin());
         record.startMask = 2048;
         record.masksAfterStart[0] = 65536;
         record.masksAfterStart[1] = 131072;

@@ -7,11 +7,12 @@
 #include "replay/replay.hpp"
 #include "stages/stages.hpp"
 
+BossBests bossBests;
+
 namespace {
-constexpr int MODES = 3;
-constexpr int BOSSES = 7;  // boss numbers 0..6
-constexpr int SHIP_TYPES = 4;
-BossBest bests[MODES][BOSSES][SHIP_TYPES] = {};
+constexpr int MODES = BOSS_BEST_MODES;
+constexpr int BOSSES = BOSS_BEST_BOSSES;
+constexpr int SHIP_TYPES = BOSS_BEST_SHIP_TYPES;
 const BossBest NONE = {0, 0};
 }  // namespace
 
@@ -19,18 +20,14 @@ void recordBossBest(int boss, int flag) {
     if (playSession.gameMode < GAME_MODE_BOOST || playSession.gameMode >= MODES || replaySession.replayMode == REPLAY_PLAYBACK || stageProgress.stageStartCode > 0) return;
     const int type = world.ship1.shipType;
     if (boss < 0 || boss >= BOSSES || type < 0 || type >= SHIP_TYPES) return;
-    BossBest& best = bests[playSession.gameMode][boss][type];
+    BossBest& best = bossBests.bests[playSession.gameMode][boss][type];
     if (scoreCounters.itemCounters[1] > best.totalItems) best.totalItems = scoreCounters.itemCounters[1];
     if (flag == 1 && scoreCounters.itemCounters[0] > best.stageItems) best.stageItems = scoreCounters.itemCounters[0];
 }
 
 const BossBest& bossBest(int mode, int boss, int shipType) {
     if (mode < 0 || mode >= MODES || boss < 0 || boss >= BOSSES || shipType < 0 || shipType >= SHIP_TYPES) return NONE;
-    return bests[mode][boss][shipType];
+    return bossBests.bests[mode][boss][shipType];
 }
 
-void clearBossBests() {
-    for (auto& mode : bests)
-        for (auto& boss : mode)
-            for (BossBest& b : boss) b = NONE;
-}
+void clearBossBests() { bossBests = BossBests{}; }

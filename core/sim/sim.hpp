@@ -2,7 +2,10 @@
 // The simulation's arithmetic: the random generator, rounding and angles with
 // their tables, steering, and the cosmetic noise table and wave value.
 // Results feed replays, so the arithmetic follows the recorded program.
+#include <array>
 #include <cstdint>
+
+#include "core/records/records.hpp"
 
 class CMover;
 struct MoverRecord;
@@ -85,10 +88,19 @@ void keepBestValue(int value, int* record);
 // The best item counts at each boss, per game mode 0..2, boss 1..6 and the
 // first player's ship type: the total (and with flag 1 the stage's) count.
 // Nothing for time attack, stage-select starts and replay playback.
-struct BossBest {
-    int totalItems;
-    int stageItems;
-};
+#define BOSS_BEST_FIELDS(X) \
+    X(int, totalItems, 0)     \
+    X(int, stageItems, 0)
+VANTACORE_RECORD(BossBest, BOSS_BEST_FIELDS)
+constexpr int BOSS_BEST_MODES = 3;
+constexpr int BOSS_BEST_BOSSES = 7;  // boss numbers 0..6
+constexpr int BOSS_BEST_SHIP_TYPES = 4;
+using BossBestGrid =
+    std::array<std::array<std::array<BossBest, BOSS_BEST_SHIP_TYPES>, BOSS_BEST_BOSSES>, BOSS_BEST_MODES>;
+// Kept for the run of the program, not saved.
+#define BOSS_BESTS_FIELDS(X) X(BossBestGrid, bests, {})
+VANTACORE_RECORD(BossBests, BOSS_BESTS_FIELDS)
+extern BossBests bossBests;
 void recordBossBest(int boss, int flag);
 const BossBest& bossBest(int mode, int boss, int shipType);
 void clearBossBests();

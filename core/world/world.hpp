@@ -269,10 +269,12 @@ void forEachPool(W& w, F&& f) {
 // the collision tests, the pan that follows the ships, the stage counters and
 // the slow-motion decision. The order is behaviour: replays re-simulate it.
 
-// Per player: start was held in this update (the mode demonstration reads it).
-extern unsigned char startHeld[2];
-// 1 while the second enemy update of a frame runs.
-extern unsigned char extraStepMarker;
+// The world update's own words.
+#define WORLD_PASS_FIELDS(X)                                                                            \
+    X(BytePair, startHeld, {})           /* per player: start held in this update (the demo reads it) */ \
+    X(unsigned char, extraStepMarker, 0) /* 1 while the second enemy update of a frame runs */
+VANTACORE_RECORD(WorldPass, WORLD_PASS_FIELDS)
+extern WorldPass worldPass;
 
 void updateWorld(World& world);
 // One replay frame of both players: recorded or played back by the replay mode.

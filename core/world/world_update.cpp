@@ -13,8 +13,7 @@
 #include "player/weapons/weapons.hpp"
 #include "replay/replay.hpp"
 
-unsigned char startHeld[2] = {0, 0};
-unsigned char extraStepMarker = 0;
+WorldPass worldPass;
 
 namespace {
 
@@ -157,7 +156,7 @@ void updateWorld(World& w) {
     StageContext& stage = w.stage;
     for (int i = 0; i < 2; ++i) {
         if (playSession.joinStates[i] == 0 || playSession.joinStates[i] == 1) continue;
-        startHeld[i] = (inputRecords[i].current & static_cast<std::uint32_t>(inputRecords[i].startMask)) != 0;
+        worldPass.startHeld[i] = (inputRecords[i].current & static_cast<std::uint32_t>(inputRecords[i].startMask)) != 0;
     }
     if (stage.phase != PHASE_STAGE_INTRO) stepReplayFrame();
     const bool extraStep = decideExtraStep(w);
@@ -183,14 +182,14 @@ void updateWorld(World& w) {
     updatePool(w.enemyPartPool);
 
     if (extraStep) {
-        extraStepMarker = 1;
+        worldPass.extraStepMarker = 1;
         if (stage.bossDeathState == 0 || stage.bossDeathState == 1) {
             if (stage.bossDeathState == 0) updateEnemiesWithContact(w.bossPool, w, true);
             updateEnemiesWithContact(w.middleEnemyPool, w, true);
             updateEnemiesWithContact(w.smallEnemyPool, w, true);
             updatePool(w.enemyPartPool);
         }
-        extraStepMarker = 0;
+        worldPass.extraStepMarker = 0;
     }
 
     updatePool(w.effectPool);

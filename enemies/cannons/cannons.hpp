@@ -5,7 +5,9 @@
 #include "core/mover/mover.hpp"
 
 // Raised by every gun a hatch puts up; cleared by the play resets; read by nothing.
-extern int spawnedEnemyCount;
+#define CANNON_WORDS_FIELDS(X) X(int, spawnedEnemyCount, 0)
+VANTACORE_RECORD(CannonWords, CANNON_WORDS_FIELDS)
+extern CannonWords cannonWords;
 
 // The hatch in attachedPartPool: closed for delay frames, then it opens and
 // puts up its gun (largeEnemyPool) where it stands.

@@ -15,7 +15,7 @@
 #include "player/scoring/scoring.hpp"
 #include "stages/stages.hpp"
 
-int spawnedEnemyCount = 0;
+CannonWords cannonWords;
 
 namespace {
 
@@ -69,7 +69,7 @@ void spawnMapCannon01Gun(double x, double y) {
     g->drawLayer = GROUND_LAYER;
     g->lockCapacity = 0;
     spawnMountPoint(g, 0, -24, 64, 0, 1, 24, 24);
-    spawnedEnemyCount += 1;
+    cannonWords.spawnedEnemyCount += 1;
     setEnemyHitBox(g, 32, 32, 56, 16);
     g->frame = 16;
     g->frameCount = 32;

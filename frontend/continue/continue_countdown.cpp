@@ -64,7 +64,7 @@ void spawnContinueCountdown(int player) {
     countdown->alpha = 255;
     countdown->onDraw = drawContinueCountdown;
     playSession.joinStates[player] = JOIN_CONTINUE_OFFERED;
-    if (playSession.joinStates[other] != JOIN_PLAYING) menuOverPlay = 1;
+    if (playSession.joinStates[other] != JOIN_PLAYING) playScene.menuOverPlay = 1;
     countdown->boxLeft = player == 1 ? 1 : 0;
     countdown->boxRight = other;
 }

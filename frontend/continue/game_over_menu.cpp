@@ -57,7 +57,7 @@ void continuePlayer(CMover* menu, int player) {
     const double y = static_cast<int>(menu->aimShip->y);
     for (double scale : {0.6, 0.5, 0.3, 0.6, 0.5, 0.3}) spawnBlastWith(RING_FRAME, RING_LAYER, blastGrowFast, x, y, scale);
     startShakeAndVibration(700, 10, 2, 1.5);
-    menuOverPlay = 0;
+    playScene.menuOverPlay = 0;
     // The death sequence, running again now, takes one ship as it returns.
     setPlayerStock(player, settings.ruleWords[3] + 1);
     playDecideSound();
@@ -73,7 +73,7 @@ CMover* spawnGameOverMenu(CMyShip* ship, bool postGame) {
     menu->onUpdate = updateGameOverMenuWait;
     menu->alpha = 255;
     menu->onDraw = drawGameOverMenu;
-    menuOverPlay = 1;
+    playScene.menuOverPlay = 1;
     menu->aimShip = ship;
     if (postGame) {
         menu->onUpdate = updateGameOverMenuEnd;

@@ -78,7 +78,7 @@ void restartPlayerShip(CMyShip* ship, bool startSounds) {
     playSession.joinStates[player] = JOIN_PLAYING;
     if (playSession.joinStates[1 - player] == JOIN_PLAYING) ship->breakState = partnerShip(ship)->breakState;
     spawnShadow(ship, 0, 0, 0.4);
-    menuOverPlay = 0;
+    playScene.menuOverPlay = 0;
     for (int i = 0; i < ship->deployedOptions; ++i) {
         COption& option = ship->options[i];
         option.height = ship->height;

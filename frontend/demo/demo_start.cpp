@@ -140,7 +140,7 @@ void startModeDemonstration() {
     demo->onUpdate = updateModeDemonstration;
     demo->age = 0;
     playCancelSound();
-    startHeld[0] = startHeld[1] = 0;
+    worldPass.startHeld[0] = worldPass.startHeld[1] = 0;
     shownShip().y = SHOWN_SHIP_Y;
     placeInputDisplay();
     demo->kind = playSession.noviceFlag;
@@ -150,7 +150,7 @@ void startModeDemonstration() {
 void updateModeDemonstration(CMover* demo) {
     demo->age += 1;
     for (int player = 0; player < 2; ++player)
-        if (countPendingLoads() == 0 && startHeld[player] != 0) demo->pattern = 1;
+        if (countPendingLoads() == 0 && worldPass.startHeld[player] != 0) demo->pattern = 1;
     if (world.stage.frame >= DEMO_END_FRAME) demo->pattern = 1;
     if (demo->pattern == 1) {
         demo->alpha = std::min(255, demo->alpha + FADE_STEP);

@@ -70,7 +70,7 @@ void spawnFighterSelect(int player) {
     if (partnerHoldsType(ship) && partnerShip(ship)->shipType == SHIP_TYPE_I) ship->shipType = SHIP_TYPE_II;
     countJoinInScore();
     select->pattern = 0;
-    menuOverPlay = 1;
+    playScene.menuOverPlay = 1;
     playSession.midGameJoinFlag = 1;
 }
 

@@ -138,7 +138,7 @@ void updateMainMenuClosing(CMover* menu) {
     if (menu->age <= CLOSING_FRAMES) return;
     menu->release();
     if (menu->parent != nullptr) menu->parent->onUpdate = updatePressStartWait;
-    menuOverPlay = 0;
+    playScene.menuOverPlay = 0;
     playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
 }
 

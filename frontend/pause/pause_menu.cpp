@@ -51,7 +51,7 @@ PauseList pauseList(const CMover* pause) {
 bool pauseRefused(const World& w) {
     if (w.scene == menuScene || w.screen == demoStageScript) return true;
     if (w.screen == stage1Script && w.stage.frame < STAGE1_FIRST_PAUSE_FRAME) return true;
-    return w.stage.phase == PHASE_STAGE_INTRO || menuOverPlay != 0;
+    return w.stage.phase == PHASE_STAGE_INTRO || playScene.menuOverPlay != 0;
 }
 
 PauseKind pauseKindNow() {
@@ -101,7 +101,7 @@ void spawnPauseMenu(int player) {
     setMenuCursor(pause, 0);
     pause->vx = 0;
 
-    menuOverPlay = 1;
+    playScene.menuOverPlay = 1;
     playSoundEffectHandle(soundEffectSlots[SE_DIRECT_TAMA1]);
     // The menu is no object of the run: the serial sequence a replay
     // depends on must not see it.
@@ -178,7 +178,7 @@ void updatePauseClosing(CMover* menu) {
     if (menu->age <= CLOSING_FRAMES) return;
     menu->release();
     menuChoices.pauseMenuOpen = 0;
-    menuOverPlay = 0;
+    playScene.menuOverPlay = 0;
     world.stage.pauseLockFrames = PAUSE_BLOCK_FRAMES;
     resumeMusic();
 }

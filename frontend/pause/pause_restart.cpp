@@ -115,7 +115,7 @@ void retryStage(CMover* menu) {
 void releasePause(CMover* menu) {
     menuChoices.pauseMenuOpen = 0;
     menu->release();
-    menuOverPlay = 0;
+    playScene.menuOverPlay = 0;
 }
 
 void countStageRestart() {

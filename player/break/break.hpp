@@ -31,10 +31,13 @@ void moveBreakGaugeLine(double delta);
 
 // --- Breaks ---
 // The break or double-break controller started last (the HUD reads it):
-// age, maxHp the length, hp the count left.
-extern CMover* currentBreakController;
-// The ship that started the latest break.
-extern CMyShip* breakStarterShip;
+// age, maxHp the length, hp the count left; and the ship that started the
+// latest break.
+#define BREAK_LINKS_FIELDS(X)                        \
+    X(CMover*, currentBreakController, nullptr)      \
+    X(CMyShip*, breakStarterShip, nullptr)
+VANTACORE_RECORD(BreakLinks, BREAK_LINKS_FIELDS)
+extern BreakLinks breakLinks;
 void startBreakMode(int length, CMyShip* ship);
 void startDoubleBreak(int extraLength, CMyShip* ship);
 void startLineBreak(CMyShip* ship);

@@ -13,8 +13,7 @@
 #include "stages/stages.hpp"
 
 BreakMeter breakMeter;
-CMover* currentBreakController = nullptr;
-CMyShip* breakStarterShip = nullptr;
+BreakLinks breakLinks;
 
 namespace {
 

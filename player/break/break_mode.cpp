@@ -116,7 +116,7 @@ void updateBreakController(CMover* controller) {
     controller->age += 1;
     const int f = controller->age;
     CMyShip* ship = controller->aimShip;
-    if (playSession.gameMode == GAME_MODE_BOOST) currentBreakController = controller;
+    if (playSession.gameMode == GAME_MODE_BOOST) breakLinks.currentBreakController = controller;
     countBoost(ship);
     controller->alpha = clampToByte(controller->alpha + (f % 2 == 0 ? 2 : 1));
     if (f == 3) {

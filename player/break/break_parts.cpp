@@ -138,10 +138,10 @@ void replaceCurrentBreakController(CMover* controller, CMyShip* ship) {
     // The pointer outlives its record until the HUD clears it; a record freed
     // since then may serve the new controller or a bullet cancel, which must
     // not be released in its place.
-    CMover* previous = currentBreakController;
+    CMover* previous = breakLinks.currentBreakController;
     if (previous != nullptr && previous != controller && previous->state == MOVER_LIVE &&
         (previous->onUpdate == updateBreakController || previous->onUpdate == updateDoubleBreakController))
         previous->release();
-    currentBreakController = controller;
-    breakStarterShip = ship;
+    breakLinks.currentBreakController = controller;
+    breakLinks.breakStarterShip = ship;
 }

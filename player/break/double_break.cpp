@@ -94,7 +94,7 @@ void endDoubleBreak(CMover* controller, CMyShip* ship) {
 void startDoubleBreak(int extraLength, CMyShip* ship) {
     CMover* c = takeBreakController(0, 0);
     if (c == nullptr) return;
-    const CMover* running = currentBreakController;
+    const CMover* running = breakLinks.currentBreakController;
     if (running != nullptr) {
         c->maxHp = running->maxHp;
         c->hp = running->hp;
@@ -107,7 +107,7 @@ void startDoubleBreak(int extraLength, CMyShip* ship) {
     }
     c->onUpdate = updateDoubleBreakController;
     c->onDraw = drawBreakController;
-    currentBreakController = c;
+    breakLinks.currentBreakController = c;
     playNumberedSoundEffect(39, 2);
     playNumberedSoundEffect(44, 2);
     spawnRingBlast(ship->x, ship->y, 0.2);

@@ -20,7 +20,7 @@ constexpr double INDICATOR_BOOST_REST = 16.0;
 constexpr double CUE_MAX = 30.0;
 constexpr int WARNING_SOUND = 41;
 
-int controllerAge() { return currentBreakController != nullptr ? currentBreakController->age : 0; }
+int controllerAge() { return breakLinks.currentBreakController != nullptr ? breakLinks.currentBreakController->age : 0; }
 }  // namespace
 
 void updateBreakLamps() {
@@ -72,7 +72,7 @@ void updatePlayerBreakIndicator(int p) {
     int step = 0;
     if (playing && state != BREAK_OFF) {
         if (state == BREAK_STARTING || state == DOUBLE_BREAK_STARTING) step = 1;
-        else if (currentBreakController != nullptr && currentBreakController->hp >= 10) step = 2;
+        else if (breakLinks.currentBreakController != nullptr && breakLinks.currentBreakController->hp >= 10) step = 2;
     }
     if (step == 1) {
         if (playSession.gameMode == GAME_MODE_BOOST) {
@@ -84,7 +84,7 @@ void updatePlayerBreakIndicator(int p) {
         v = std::min(INDICATOR_OPEN, v + 8);
     } else if (playSession.gameMode != GAME_MODE_BOOST) {
         v = std::max(0.0, v - 8);
-        if (hudState.breakIndicator[0] == 0 && hudState.breakIndicator[1] == 0) currentBreakController = nullptr;
+        if (hudState.breakIndicator[0] == 0 && hudState.breakIndicator[1] == 0) breakLinks.currentBreakController = nullptr;
     } else if (!playing) {
         v = std::max(0.0, v - 3);
     } else {
@@ -92,7 +92,7 @@ void updatePlayerBreakIndicator(int p) {
         if (v >= INDICATOR_BOOST_REST) v = std::max(INDICATOR_BOOST_REST, v - 8);
         else v = std::min(INDICATOR_BOOST_REST, v + 3);
         if (hudState.breakIndicator[0] <= INDICATOR_BOOST_REST && hudState.breakIndicator[1] <= INDICATOR_BOOST_REST)
-            currentBreakController = nullptr;
+            breakLinks.currentBreakController = nullptr;
     }
 }
 

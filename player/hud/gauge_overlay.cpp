@@ -43,10 +43,10 @@ void drawShipGaugeOverlay() {
     if (hudState.panelSlide <= SLIDE_OUT) return;
     // Before the first break of the run no ship started one: the shown ship
     // stands in, its shutters at rest.
-    const CMyShip* b = breakStarterShip != nullptr ? breakStarterShip : targetShip();
+    const CMyShip* b = breakLinks.breakStarterShip != nullptr ? breakLinks.breakStarterShip : targetShip();
     const int X = static_cast<int>(hudState.panelSlide + shakeOffset.x);
     const int Y = static_cast<int>(2.5 * bossGaugeHudShift + 89 + shakeOffset.y) + (playSession.gameMode == GAME_MODE_TIME_ATTACK ? 30 : 0);
-    const double v = breakStarterShip != nullptr ? hudState.breakIndicator[playerOfShip(b)] : (playSession.gameMode == GAME_MODE_BOOST ? 16 : 0);
+    const double v = breakLinks.breakStarterShip != nullptr ? hudState.breakIndicator[playerOfShip(b)] : (playSession.gameMode == GAME_MODE_BOOST ? 16 : 0);
     int savedRegion[4];
     getDrawRegion(&savedRegion[0], &savedRegion[1], &savedRegion[2], &savedRegion[3]);
 
@@ -65,7 +65,7 @@ void drawShipGaugeOverlay() {
     else
         drawImageCell(verticalUnderSheetSlots, 0, X + 3, Y - 22, 0.52);
 
-    const CMover* controller = currentBreakController;
+    const CMover* controller = breakLinks.currentBreakController;
     if (playSession.gameMode == GAME_MODE_BOOST && controller == nullptr) {
         setBlendMode(BLEND_NORMAL, hudState.breakHudAlpha + 128);
         drawBoostTime(overlayBoostTime(0), X, Y - 22.1);

@@ -122,7 +122,7 @@ void drawGaugePanel() {
         hudState.gaugePanelFade = std::max(0, hudState.gaugePanelFade - 10);
     }
     drawBreakGaugePanel(0, 0);
-    if (lockOnCounterObject != nullptr) drawLockOnCounter();
+    if (scoreLinks.lockOnCounterObject != nullptr) drawLockOnCounter();
 }
 
 void drawBreakGaugePanel(double dx, double dy) {

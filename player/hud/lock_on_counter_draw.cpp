@@ -22,7 +22,7 @@ void drawRateImage(int set, int index, double x, double y) {
 }  // namespace
 
 void drawLockOnCounter() {
-    const CMover* c = lockOnCounterObject;
+    const CMover* c = scoreLinks.lockOnCounterObject;
     if (c == nullptr) return;
     const int a = frameCounter % 4;
     const double left = c->x + 23;

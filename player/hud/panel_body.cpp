@@ -100,7 +100,7 @@ void drawPlayerPanelBody(int p) {
     const int off = p == 1 && (panelType == 0 || panelType == 1) ? 548 : 36;
     const bool flipped = p == 1 && panelType == 1;
     const int dx = flipped ? 2 : 0;
-    const CMover* controller = currentBreakController;
+    const CMover* controller = breakLinks.currentBreakController;
     const CMyShip* t = targetShip();
 
     if (controller == nullptr || playSession.joinStates[p] != JOIN_PLAYING) {

@@ -70,7 +70,7 @@ void drawPlayerPanels() {
 void drawPanelLight(unsigned char active, unsigned char flip) {
     if (hudState.breakHudAlpha < 1) return;
     setTextureFilter(0);
-    const CMover* controller = currentBreakController;
+    const CMover* controller = breakLinks.currentBreakController;
     const int age = controller != nullptr ? controller->age : 0;
     const int state = targetShip()->breakState;
     int passes = 1;

@@ -58,7 +58,7 @@ void drawSideShutter(int p, unsigned char left, double x, double y) {
     const double shy = shakeOffset.y;
     if (a != 0) {
         const double c = x + (left ? 14 : 20);
-        if (currentBreakController != nullptr) drawBreakEdgeStreaks(1.0, static_cast<int>(c));
+        if (breakLinks.currentBreakController != nullptr) drawBreakEdgeStreaks(1.0, static_cast<int>(c));
         const double cx = c + shx;
         drawBoxAtLayout(static_cast<int>(cx - 10), static_cast<int>(480 + shy), static_cast<int>(cx + 10),
                         static_cast<int>(500 + shy), packColour(0, 0, 0), 1);
@@ -69,7 +69,7 @@ void drawSideShutter(int p, unsigned char left, double x, double y) {
 }
 
 void drawBreakEdgeStreaks(double s, int x) {
-    const CMover* controller = currentBreakController;
+    const CMover* controller = breakLinks.currentBreakController;
     if (controller == nullptr || controller->state != MOVER_LIVE) return;
     const int age = controller->age;
     const int state = targetShip()->breakState;

@@ -43,13 +43,13 @@ void resetResultRecord(PlayerScoreRecord& r) {
 // The run keeps its break and lock-on counter over a stage end in BOOST and
 // in training: the references and their records' states survive the reset.
 void resetScoringStateKeepingBreak() {
-    CMover* controller = currentBreakController;
-    CMover* counter = lockOnCounterObject;
+    CMover* controller = breakLinks.currentBreakController;
+    CMover* counter = scoreLinks.lockOnCounterObject;
     const int controllerState = controller != nullptr ? controller->state : 0;
     const int counterState = counter != nullptr ? counter->state : 0;
     resetScoringState();
-    currentBreakController = controller;
-    lockOnCounterObject = counter;
+    breakLinks.currentBreakController = controller;
+    scoreLinks.lockOnCounterObject = counter;
     if (controller != nullptr) controller->state = controllerState;
     if (counter != nullptr) counter->state = counterState;
 }
@@ -68,13 +68,13 @@ void resetScoringState() {
     shakeMaxPower = 0;
     enemyState.bulletCancelMax = 0;
     latestBulletCancel = nullptr;
-    lockOnCounterObject = nullptr;  // its record is left to run out
-    currentBreakController = nullptr;
+    scoreLinks.lockOnCounterObject = nullptr;  // its record is left to run out
+    breakLinks.currentBreakController = nullptr;
     scoreCounters.scoreMultiplierWord = 4;
-    fieldLeft = 170;
-    fieldRight = 550;
-    fieldBottom = 480;
-    fieldTop = 0;
+    fieldBounds.fieldLeft = 170;
+    fieldBounds.fieldRight = 550;
+    fieldBounds.fieldBottom = 480;
+    fieldBounds.fieldTop = 0;
     scoreCounters.boostPending = 0;
 }
 
@@ -91,7 +91,7 @@ void resetGameCounters() {
     scoreCounters.runKillCount = 0;
     scoreCounters.itemCounters[0] = scoreCounters.itemCounters[1] = 0;
     bossFightFrames = 0;
-    spawnedEnemyCount = 0;
+    cannonWords.spawnedEnemyCount = 0;
     enemyState.partingShotCounter = 0;
     playSession.continueCount = 0;
     scoreCounters.nextExtendIndex = 0;
@@ -164,7 +164,7 @@ void resetAtStageEnd() {
     scoreCounters.killCount = 0;
     stageProgress.noMissFlag = 1;
     bossFightFrames = 0;
-    spawnedEnemyCount = 0;
+    cannonWords.spawnedEnemyCount = 0;
     if (playSession.gameMode == GAME_MODE_BOOST || playSession.trainingFlag) resetScoringStateKeepingBreak();
     else resetScoringState();
     if (stageProgress.stageStartCode == 0) {

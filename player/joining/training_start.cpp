@@ -93,7 +93,7 @@ void startModeTraining(const int* r, bool plain, int area, CMyShip* ship) {
     if (r[FIELD_LOCK_RATE] != 0) {
         // The scoring reset cleared the reference: a counter here is a new one.
         showLockOnCounter(r[FIELD_LOCK_RATE] / 4);
-        if (lockOnCounterObject != nullptr) lockOnCounterObject->hp = r[FIELD_LOCK_TIMER];
+        if (scoreLinks.lockOnCounterObject != nullptr) scoreLinks.lockOnCounterObject->hp = r[FIELD_LOCK_TIMER];
     }
 }
 }  // namespace

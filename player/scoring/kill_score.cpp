@@ -10,16 +10,16 @@
 namespace {
 
 // A lock value shows as value / 10.
-double counterMultiplier() { return lockOnCounterObject->lockCount1P / 10.0; }
+double counterMultiplier() { return scoreLinks.lockOnCounterObject->lockCount1P / 10.0; }
 
 double killMultiplier(const CMover* mover) {
     if (mover->lastHitKind == LOCK_SHOT_KILL_CODE) {
         const int k = mover->lastHitValue * scoreCounters.scoreMultiplierWord;
         double m = k > 10 ? k / 10.0 : 1.0;
-        if (lockOnCounterObject != nullptr && counterMultiplier() > m) m = counterMultiplier();
+        if (scoreLinks.lockOnCounterObject != nullptr && counterMultiplier() > m) m = counterMultiplier();
         return m;
     }
-    return lockOnCounterObject != nullptr ? counterMultiplier() : 1.0;
+    return scoreLinks.lockOnCounterObject != nullptr ? counterMultiplier() : 1.0;
 }
 
 // (P x f / 10) x 10 in a 32-bit word; kill points stay far below the

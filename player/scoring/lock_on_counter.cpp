@@ -6,7 +6,7 @@
 #include "player/scoring/scoring.hpp"
 #include "replay/replay.hpp"
 
-CMover* lockOnCounterObject = nullptr;
+ScoreLinks scoreLinks;
 
 namespace {
 
@@ -32,9 +32,9 @@ void updateCounterRecord(CMover* self) { updateLockOnCounter(self); }
 }  // namespace
 
 void extendLockOnTimer(int frames) {
-    if (lockOnCounterObject == nullptr) return;
-    lockOnCounterObject->hp += frames;
-    if (lockOnCounterObject->hp > LOCK_ON_TIMER_MAX) lockOnCounterObject->hp = LOCK_ON_TIMER_MAX;
+    if (scoreLinks.lockOnCounterObject == nullptr) return;
+    scoreLinks.lockOnCounterObject->hp += frames;
+    if (scoreLinks.lockOnCounterObject->hp > LOCK_ON_TIMER_MAX) scoreLinks.lockOnCounterObject->hp = LOCK_ON_TIMER_MAX;
 }
 
 void showLockOnCounter(int hits) {
@@ -43,7 +43,7 @@ void showLockOnCounter(int hits) {
     // A full pool leaves even a showing counter as it is.
     CMover* record = findFreeFromEnd(world.uiTaskPool);
     if (record == nullptr) return;
-    CMover* counter = lockOnCounterObject;
+    CMover* counter = scoreLinks.lockOnCounterObject;
     if (counter != nullptr && counter->state == MOVER_LIVE) {
         const int shown = counter->lockCount1P + counter->lockCount2P;
         if (v == shown) {
@@ -59,7 +59,7 @@ void showLockOnCounter(int hits) {
     record->lockCount1P = v;
     record->hp = timerForMode();
     record->onUpdate = updateCounterRecord;
-    lockOnCounterObject = record;
+    scoreLinks.lockOnCounterObject = record;
     if (hits > ACHIEVEMENT_LOCKS) unlockAchievement(&achievementRecords[ACH_LOCKONSHOOT]);
 }
 
@@ -70,6 +70,6 @@ void updateLockOnCounter(CMover* counter) {
     if (playSession.trainingFlag && world.stage.phase == PHASE_STAGE_INTRO) counter->hp += 1;
     if (counter->hp <= 0) {
         counter->release();
-        lockOnCounterObject = nullptr;
+        scoreLinks.lockOnCounterObject = nullptr;
     }
 }

@@ -15,21 +15,22 @@ struct BestProgressRecord;
 // operation, so one gain of up to 2,000,000,000 never overflows it.
 constexpr int SCORE_LOW_LIMIT = 100000000;
 
-struct TwoWordScore {
-    std::int32_t low;   // 0..99,999,999 after every operation
-    std::int32_t high;  // hundreds of millions
-};
+#define TWO_WORD_SCORE_FIELDS(X)                                          \
+    X(std::int32_t, low, 0)  /* 0..99,999,999 after every operation */     \
+    X(std::int32_t, high, 0) /* hundreds of millions */
+VANTACORE_RECORD(TwoWordScore, TWO_WORD_SCORE_FIELDS)
 
 // The result of one play; copied whole between the globals below.
-struct PlayerScoreRecord {
-    TwoWordScore score;
-    std::int32_t bestLevel;        // 1 after a reset
-    std::int32_t progressCode;     // stage 1..5, 6001/6002 extra boss, 999 completed
-    std::uint8_t endedInBossFight;
-    std::int32_t dateTime[6];      // year, month, day, hour, minute, second
-    std::int32_t shipType;         // the first player's ship type
-    std::int32_t bestBoostCount;
-};
+using DateTimeWords = std::array<std::int32_t, 6>;  // year, month, day, hour, minute, second
+#define PLAYER_SCORE_RECORD_FIELDS(X)                                                       \
+    X(TwoWordScore, score, {})                                                              \
+    X(std::int32_t, bestLevel, 0)         /* 1 after a reset */                             \
+    X(std::int32_t, progressCode, 0)      /* stage 1..5, 6001/6002 extra boss, 999 completed */ \
+    X(std::uint8_t, endedInBossFight, 0)                                                    \
+    X(DateTimeWords, dateTime, {})                                                          \
+    X(std::int32_t, shipType, 0)          /* the first player's ship type */                \
+    X(std::int32_t, bestBoostCount, 0)
+VANTACORE_RECORD(PlayerScoreRecord, PLAYER_SCORE_RECORD_FIELDS)
 
 extern PlayerScoreRecord runningResult;  // every point goes here; both players feed it
 extern PlayerScoreRecord resultCopy;     // what rankings and uploads read
@@ -116,7 +117,9 @@ int levelCounterForBreak();
 // multiplier.
 // The counter record of uiTaskPool, or null. lockCount1P holds the value
 // (lock hits x scoreCounters.scoreMultiplierWord), hp the frames left.
-extern CMover* lockOnCounterObject;
+#define SCORE_LINKS_FIELDS(X) X(CMover*, lockOnCounterObject, nullptr)
+VANTACORE_RECORD(ScoreLinks, SCORE_LINKS_FIELDS)
+extern ScoreLinks scoreLinks;
 
 constexpr int LOCK_ON_TIMER_MAX = 999;
 
@@ -153,11 +156,11 @@ void chooseExtendThresholds();
 // --- Play records ---
 // Per-player record of the current game: cleared whole at start-up and when
 // its player joins during play.
-struct PlayerPlayRecord {
-    int itemCount;  // stars collected by this player
-    int playType;   // game mode + 1 alone, game mode + 11 when both play
-    int shipWord;   // ship type + 1
-};
+#define PLAYER_PLAY_RECORD_FIELDS(X)                                                  \
+    X(int, itemCount, 0) /* stars collected by this player */                          \
+    X(int, playType, 0)  /* game mode + 1 alone, game mode + 11 when both play */      \
+    X(int, shipWord, 0)  /* ship type + 1 */
+VANTACORE_RECORD(PlayerPlayRecord, PLAYER_PLAY_RECORD_FIELDS)
 
 extern PlayerPlayRecord playerPlayRecords[2];
 

@@ -76,7 +76,7 @@ void finishShipDraw(const CMyShip* s, double glowScale) {
 
 // Strokes radiating from the ship while a break gathers its power.
 void drawBreakStrokes(const CMyShip* s) {
-    const CMover* controller = currentBreakController;
+    const CMover* controller = breakLinks.currentBreakController;
     if (controller == nullptr || controller->age < 61 || controller->age > 74) return;
     if (s->breakState != BREAK_STARTING && s->breakState != DOUBLE_BREAK_STARTING) return;
     const int step = controller->age - 61;

@@ -19,12 +19,12 @@ constexpr int LOCK_STAR_SOUND_TYPE_II = 34;
 constexpr int LOCK_STAR_SOUND_TYPE_II_BREAK = 35;
 constexpr int LOCK_STAR_SOUND = 55;
 
-int counterValue() { return lockOnCounterObject != nullptr ? lockOnCounterObject->lockCount1P : 0; }
+int counterValue() { return scoreLinks.lockOnCounterObject != nullptr ? scoreLinks.lockOnCounterObject->lockCount1P : 0; }
 
 double sprayCount(const CMover* enemy) {
     double c = enemy->starCount;
     double d = 0;
-    if (lockOnCounterObject != nullptr) {
+    if (scoreLinks.lockOnCounterObject != nullptr) {
         const int locks = enemy->lastHitValue * scoreCounters.scoreMultiplierWord;
         d = locks > counterValue() ? locks : counterValue();
     }
@@ -120,7 +120,7 @@ void dropStarsOnDestroy(CMover* enemy) {
     if (s == DOUBLE_BREAK_ON) progress = v * 10 + 300;
     else if (s == BREAK_ON) progress = v * 5 + 150;
     else progress = static_cast<int>(v * 2.5 + 25);
-    const int timer = lockOnCounterObject != nullptr ? lockOnCounterObject->hp : 0;
+    const int timer = scoreLinks.lockOnCounterObject != nullptr ? scoreLinks.lockOnCounterObject->hp : 0;
     const int h = timerBonus(s, timer);
 
     const bool lockKill = enemy->lastHitKind == LOCK_SHOT_KILL_CODE;

@@ -98,8 +98,8 @@ void drawLockValueBeside(const CMover* p) {
     int value;
     double d = 0.5;
     if (p->workA == POPUP_NORMAL) {
-        if (lockOnCounterObject == nullptr) return;
-        value = lockOnCounterObject->lockCount1P;
+        if (scoreLinks.lockOnCounterObject == nullptr) return;
+        value = scoreLinks.lockOnCounterObject->lockCount1P;
     } else if (p->workA == POPUP_LOCK) {
         value = p->lockCount1P;
     } else {
@@ -151,8 +151,8 @@ void spawnRatePopup(CMover* enemy, bool lockKill, bool small, int hits) {
     p->maxHp = target;
 
     int lockValue = hits * scoreCounters.scoreMultiplierWord;
-    if (lockOnCounterObject != nullptr && lockOnCounterObject->lockCount1P > lockValue)
-        lockValue = lockOnCounterObject->lockCount1P;
+    if (scoreLinks.lockOnCounterObject != nullptr && scoreLinks.lockOnCounterObject->lockCount1P > lockValue)
+        lockValue = scoreLinks.lockOnCounterObject->lockCount1P;
     p->lockCount1P = lockValue;
     p->scale = popupScale(enemy, small);
     p->onUpdate = updateRatePopupCounting;

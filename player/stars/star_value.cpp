@@ -9,7 +9,7 @@
 #include "player/weapons/weapons.hpp"
 
 int starValue(const CMover* source, int base) {
-    const int counter = lockOnCounterObject != nullptr ? lockOnCounterObject->lockCount1P : 10;
+    const int counter = scoreLinks.lockOnCounterObject != nullptr ? scoreLinks.lockOnCounterObject->lockCount1P : 10;
     const int locks =
         source != nullptr && source->lastHitKind == LOCK_SHOT_KILL_CODE ? source->lastHitValue * scoreCounters.scoreMultiplierWord : 10;
     const int b = std::max(counter, locks);

@@ -55,7 +55,7 @@ void hitEnemyWithShot(CMover* enemy, CMyShot* shot) {
     updateBreakGauge(owner, 2 * g);
     addScorePoints(&runningResult, shot->killScore);
 
-    const int h = lockOnCounterObject != nullptr ? lockOnCounterObject->lockCount1P : 1;
+    const int h = scoreLinks.lockOnCounterObject != nullptr ? scoreLinks.lockOnCounterObject->lockCount1P : 1;
     double f = 1;
     int damage = shot->damage;
     const bool big = shot->damage > STRONG_SHOT_DAMAGE;

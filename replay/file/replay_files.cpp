@@ -8,7 +8,7 @@
 #include "platform/files.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
-#include "core/world/world.hpp"
+#include "player/ship/ship.hpp"
 #include "replay/file/file.hpp"
 #include "replay/recorder/recorder.hpp"
 
@@ -107,12 +107,15 @@ bool loadReplayFile(int number, bool fromSuperPlayList) {
 }
 
 void buildRunReplayHeader(ReplayHeader& header, const char* name1P, const char* name2P) {
-    const auto shipCode = [](const CMyShip& ship) {
-        const int type = ship.shipType;
+    // The ships the run was started with: a player who comes back through
+    // the fighter select flies another ship from then on, and a playback
+    // starts from the selection and makes that choice again on the inputs.
+    const auto shipCode = [](int player) {
+        const int type = playSession.chosenShipTypes[player];
         return type == SHIP_TYPE_Z && playSession.typeZPrimeSelected != 0 ? 4 : type;
     };
-    int ship1P = shipCode(world.ship1);
-    int ship2P = shipCode(world.ship2);
+    int ship1P = shipCode(0);
+    int ship2P = shipCode(1);
     if (playSession.playerLineup == 0) ship2P = -1;
     if (playSession.playerLineup == 1) ship1P = -1;
     const std::uint64_t score = static_cast<std::uint64_t>(static_cast<std::uint32_t>(runningResult.score.high)) * 100000000ull +

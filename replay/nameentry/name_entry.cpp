@@ -133,7 +133,7 @@ void completeResult() {
     runningResult.endedInBossFight = world.stage.phase == PHASE_BOSS ? 1 : 0;
     const LocalDateTime now = getLocalDateTime();
     const int date[6] = {now.year, now.month, now.day, now.hour, now.minute, now.second};
-    std::copy(std::begin(date), std::end(date), runningResult.dateTime);
+    std::copy(std::begin(date), std::end(date), runningResult.dateTime.begin());
     resultCopy = runningResult;
 }
 
@@ -286,10 +286,10 @@ int registerRun() {
 void finishNameEntry(CMover* task) {
     const int argument = task->kind;
     task->release();
-    fieldLeft = 170;
-    fieldRight = 550;
-    fieldTop = 0;
-    fieldBottom = 480;
+    fieldBounds.fieldLeft = 170;
+    fieldBounds.fieldRight = 550;
+    fieldBounds.fieldTop = 0;
+    fieldBounds.fieldBottom = 480;
     int shipIndex = 0;
     if (runIsRegistrable()) shipIndex = registerRun();
     if (argument != 0) {
@@ -336,10 +336,10 @@ void startNameEntry(int nextScreenArgument) {
     inputRecords[0].repeatDelay = inputRecords[1].repeatDelay = INPUT_REPEAT_HOLD;
     world.stage.panSpeedA = world.stage.panSpeedB = 0;
     world.stage.scrollSpeed = 0.05;
-    fieldLeft = 0;
-    fieldRight = 640;
-    fieldTop = 0;
-    fieldBottom = 480;
+    fieldBounds.fieldLeft = 0;
+    fieldBounds.fieldRight = 640;
+    fieldBounds.fieldTop = 0;
+    fieldBounds.fieldBottom = 480;
     world.screen = noOperationScript;
     replaySession.replayMode = REPLAY_NONE;
     if (stageProgress.stageNumber == STAGE_EXTRA_BOSS) {

@@ -112,7 +112,7 @@ PlayerScoreRecord makeRankingRow(const RankingEntry& entry) {
     r.bestLevel = entry.bestLevel;
     r.progressCode = entry.progressCode;
     r.endedInBossFight = entry.bossReached;
-    std::memcpy(r.dateTime, entry.date, sizeof r.dateTime);
+    std::memcpy(r.dateTime.data(), entry.date, sizeof r.dateTime);
     r.shipType = entry.ship1P;
     r.bestBoostCount = entry.bestBoostCount;
     return r;

@@ -38,7 +38,8 @@ extern ReplayState replayState;
     X(unsigned char, replaySkipUsed, 0) /* the viewer skipped once: menu and effect sounds stay silent */  \
     X(int, demoSlotStream, 0)      /* the slot of the slot file the stream source reads */ \
     X(int, replayListIndex, 0)     /* the list cursor and scroll of the replay playing, */ \
-    X(int, replayListScroll, 0)    /* for the list that opens again after it */
+    X(int, replayListScroll, 0)    /* for the list that opens again after it */ \
+    X(std::uint32_t, replayCutFrame, 0) /* the frame a damaged replay ends at; 0: it has none */
 VANTACORE_RECORD(ReplaySession, REPLAY_SESSION_FIELDS)
 extern ReplaySession replaySession;
 
@@ -50,8 +51,18 @@ extern std::uint8_t replayEventButtons[2][REPLAY_EVENTS_PER_PLAYER];
 // event arrays cleared.
 void startReplayRecording();
 // Starts playback of the event arrays as they stand: events active, mode 2,
-// frame 0, cursors and states cleared.
+// frame 0, cursors and states cleared, and the frame the events are cut at
+// found.
 void startReplayPlayback(bool fromSuperPlayList);
+// The frame at which a playback can no longer follow its events, or 0 when
+// it follows them all: the earliest frame of an event the cursor can never
+// reach, one standing behind a later one or behind a zero record. (A player's
+// cursor only moves on at the frame of its next event, so such an event is
+// skipped and the input after it lost.)
+std::uint32_t findReplayCutFrame();
+// True when a playback of the event arrays is about to play the frame its
+// events are cut at: the playback ends there.
+bool replayReachesItsCut();
 // The latest frame of any event of either player; 0 when there is none.
 std::uint32_t lastReplayEventFrame();
 // Appends the player's changed bytes as events of the current replay frame.

@@ -15,6 +15,33 @@ bool isPlayer(int player) { return player == 0 || player == 1; }
 
 std::uint8_t bit(std::uint32_t word, std::uint32_t mask) { return (word & mask) != 0 ? 1 : 0; }
 
+// The input word a button state stands for, with the record's masks.
+std::uint32_t wordOfButtons(const std::array<std::uint8_t, REPLAY_BUTTON_BYTES>& state, const InputRecord& in) {
+    std::uint32_t word = 0;
+    if (state[0] == 1) word += INPUT_DOWN;
+    if (state[1] == 1) word += INPUT_LEFT;
+    if (state[2] == 1) word += INPUT_RIGHT;
+    if (state[3] == 1) word += INPUT_UP;
+    if (state[6] == 1) word += static_cast<std::uint32_t>(in.playButton1);
+    if (state[7] == 1) word += static_cast<std::uint32_t>(in.playButton2);
+    if (state[8] == 1) word += static_cast<std::uint32_t>(in.playButton3);
+    if (state[REPLAY_START_BYTE] == 1) word += static_cast<std::uint32_t>(in.startMask);
+    return word;
+}
+
+// The bits of the input word the button state keeps.
+std::uint32_t recordedBits(const InputRecord& in) {
+    return INPUT_DOWN | INPUT_LEFT | INPUT_RIGHT | INPUT_UP | static_cast<std::uint32_t>(in.playButton1) |
+           static_cast<std::uint32_t>(in.playButton2) | static_cast<std::uint32_t>(in.playButton3) |
+           static_cast<std::uint32_t>(in.startMask);
+}
+
+// The previous word with its recorded bits taken from the last recorded or
+// played frame; bits the file does not keep stay as the pads gave them.
+std::uint32_t previousOfFrame(const std::array<std::uint8_t, REPLAY_BUTTON_BYTES>& state, const InputRecord& in) {
+    return (in.previous & ~recordedBits(in)) | wordOfButtons(state, in);
+}
+
 }  // namespace
 
 void clearReplayCursors() {
@@ -38,6 +65,27 @@ void startReplayPlayback(bool fromSuperPlayList) {
     replayState.replayEventsActive = 1;
     replayState.replayFrame = 0;
     clearReplayCursors();
+    replaySession.replayCutFrame = findReplayCutFrame();
+}
+
+std::uint32_t findReplayCutFrame() {
+    std::uint32_t cut = 0;
+    for (int player = 0; player < 2; ++player) {
+        const std::uint32_t* frames = replayEventFrames[player];
+        // The events the cursor reaches: frames from 1 on, none below the one before.
+        std::uint32_t reached = 1;
+        int i = 0;
+        for (; i < REPLAY_EVENTS_PER_PLAYER && frames[i] >= reached; ++i) reached = frames[i];
+        for (; i < REPLAY_EVENTS_PER_PLAYER; ++i)
+            if (frames[i] != 0 && (cut == 0 || frames[i] < cut)) cut = frames[i];
+    }
+    return cut;
+}
+
+bool replayReachesItsCut() {
+    return replaySession.replayMode == REPLAY_PLAYBACK && replayState.replayEventsActive != 0 &&
+           replaySession.replayCutFrame != 0 &&
+           static_cast<std::int64_t>(replayState.replayFrame) + 1 >= replaySession.replayCutFrame;
 }
 
 std::uint32_t lastReplayEventFrame() {
@@ -49,7 +97,12 @@ std::uint32_t lastReplayEventFrame() {
 
 void recordReplayFrame(int player, std::uint32_t word) {
     if (replayState.replayEventsActive == 0 || !isPlayer(player)) return;
-    const InputRecord& in = inputRecords[player];
+    InputRecord& in = inputRecords[player];
+    auto& previous = replaySession.replayPreviousButtonState[player];
+    // The frame's previous word is the last recorded frame's word, the one a
+    // playback has: not the live word of the pass before, which may be one
+    // that ran no frame (a frame skipped by the slowdown, the pause).
+    in.previous = previousOfFrame(previous, in);
     auto& state = replayState.replayButtonState[player];
     state = {};
     state[0] = bit(word, INPUT_DOWN);
@@ -60,7 +113,6 @@ void recordReplayFrame(int player, std::uint32_t word) {
     state[7] = bit(word, static_cast<std::uint32_t>(in.playButton2));
     state[8] = bit(word, static_cast<std::uint32_t>(in.playButton3));
     state[REPLAY_START_BYTE] = bit(word, static_cast<std::uint32_t>(in.startMask));
-    auto& previous = replaySession.replayPreviousButtonState[player];
     int& cursor = replayState.replayEventCursor[player];
     for (int i = 0; i < REPLAY_BUTTON_BYTES; ++i) {
         if (state[i] == previous[i]) continue;
@@ -78,6 +130,9 @@ void playEvents(int player) {
     InputRecord& in = inputRecords[player];
     in.current = 0;
     auto& state = replayState.replayButtonState[player];
+    // The previous word is the last played frame's, as the recorder gave it,
+    // also on a pass that plays several frames (fast forward).
+    in.previous = previousOfFrame(state, in);
     int& cursor = replayState.replayEventCursor[player];
     const auto frame = static_cast<std::uint32_t>(replayState.replayFrame);
     while (cursor < REPLAY_EVENTS_PER_PLAYER && replayEventFrames[player][cursor] == frame) {
@@ -85,16 +140,7 @@ void playEvents(int player) {
         state[button] = state[button] == 0 ? 1 : 0;
         cursor += 1;
     }
-    std::uint32_t word = 0;
-    if (state[0] == 1) word += INPUT_DOWN;
-    if (state[1] == 1) word += INPUT_LEFT;
-    if (state[2] == 1) word += INPUT_RIGHT;
-    if (state[3] == 1) word += INPUT_UP;
-    if (state[6] == 1) word += static_cast<std::uint32_t>(in.playButton1);
-    if (state[7] == 1) word += static_cast<std::uint32_t>(in.playButton2);
-    if (state[8] == 1) word += static_cast<std::uint32_t>(in.playButton3);
-    if (state[REPLAY_START_BYTE] == 1) word += static_cast<std::uint32_t>(in.startMask);
-    in.current = word;
+    in.current = wordOfButtons(state, in);
 }
 
 void playStream(int player) {

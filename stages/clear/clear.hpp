@@ -11,9 +11,18 @@
 // A tally line keeps its remaining amount in workA (high) and workB (low) and
 // the amount it shows in workValues[0] (high) and [1] (low); a label keeps
 // its identifier in label and its value in workCount.
+#include "core/records/records.hpp"
 #include "player/scoring/scoring.hpp"
 
 class CMover;
+struct StageContext;
+
+// The clear a full pool refused is tried again after the script each frame:
+// the script it stands in for.
+using ScriptBeforeRetry = void (*)(StageContext& stage);
+#define STAGE_CLEAR_WORDS_FIELDS(X) X(ScriptBeforeRetry, scriptBeforeRetry, nullptr)
+VANTACORE_RECORD(StageClearWords, STAGE_CLEAR_WORDS_FIELDS)
+extern StageClearWords stageClearWords;
 
 // Tally states of the result object.
 constexpr double TALLY_IDLE = 0;

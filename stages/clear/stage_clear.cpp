@@ -21,6 +21,8 @@
 #include "replay/replay.hpp"
 #include "stages/stages.hpp"
 
+StageClearWords stageClearWords;
+
 namespace {
 
 constexpr int STAGE_CLEAR_TRACK = 32;
@@ -30,10 +32,8 @@ constexpr int ENDING_GROUP_TRUE = 7;
 constexpr double LABEL_X = 215;
 constexpr double LINE_X = 485;
 
-// The clear a full pool refused, tried again after the script each frame.
-ScreenFunction scriptBeforeRetry = nullptr;
 void retryStageClear(StageContext& s) {
-    if (scriptBeforeRetry != nullptr) scriptBeforeRetry(s);
+    if (stageClearWords.scriptBeforeRetry != nullptr) stageClearWords.scriptBeforeRetry(s);
     startStageClear();
 }
 
@@ -202,13 +202,13 @@ CMover* startStageClear() {
         // Without a record the original never ends the stage; trying again
         // each frame ends it as soon as a record is free.
         if (world.screen != retryStageClear) {
-            scriptBeforeRetry = world.screen;
+            stageClearWords.scriptBeforeRetry = world.screen;
             world.screen = retryStageClear;
         }
         return nullptr;
     }
-    if (world.screen == retryStageClear) world.screen = scriptBeforeRetry;
-    scriptBeforeRetry = nullptr;
+    if (world.screen == retryStageClear) world.screen = stageClearWords.scriptBeforeRetry;
+    stageClearWords.scriptBeforeRetry = nullptr;
     initMover(r, stageClearScreenBgSlots, 360, 240, 0, 0, 1.570796327, 0.034906585, 1.0);
     r->workA = 0;
     r->workB = 0;

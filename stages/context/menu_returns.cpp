@@ -101,7 +101,7 @@ void returnToMenus(bool openTitle, bool stopMusic) {
         s.frame = 2;
         createTitleScreen();
     }
-    menuOverPlay = 0;
+    playScene.menuOverPlay = 0;
     slowMotion.slowMotionActive = 0;
     bossPractice = 0;
     stageProgress.stageEntryPoint = 0;

@@ -53,7 +53,7 @@ CMover* putBackController() {
     if (i < 0 || i >= world.breakControllerPool.count) return nullptr;
     CMover* slot = &world.breakControllerPool.records[i];
     copyMoverRecord(slot, &savedController);
-    currentBreakController = slot;
+    breakLinks.currentBreakController = slot;
     return slot;
 }
 
@@ -180,7 +180,7 @@ void restoreStageSnapshot() {
         s.lockOnCounterIndex < world.uiTaskPool.count) {
         CMover* slot = &world.uiTaskPool.records[s.lockOnCounterIndex];
         copyMoverRecord(slot, &savedCounter);
-        lockOnCounterObject = slot;
+        scoreLinks.lockOnCounterObject = slot;
     }
     replayState.replayFrame = s.replayFrame;
     if (trainingReload) startTrainingStage();

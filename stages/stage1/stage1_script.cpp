@@ -59,15 +59,9 @@ void countStageStart() {
 
 void firstFrame(StageContext& s) {
     seedRandom(STAGE1_SEED);
+    // A playback's frame count already stands at 0 here: the start of play
+    // set it, and no replay frame passes in the stage intro.
     if (replaySession.replayMode == REPLAY_NONE && stageProgress.stageStartCode == 0) startReplayRecording();
-    // A stored replay's first event belongs to the frame after this one, as
-    // the recording began here: its playback restarts here too, whatever
-    // frames the way into the game counted.
-    else if (replaySession.replayMode == REPLAY_PLAYBACK && replayState.replayEventsActive != 0 &&
-             stageProgress.stageStartCode == 0) {
-        clearReplayCursors();
-        replayState.replayFrame = 0;
-    }
     countStageStart();
     s.scrollSpeed = 3;
     spawnSeaAndStrips();

@@ -10,6 +10,8 @@
 #include "player/scoring/scoring.hpp"
 #include "stages/stages.hpp"
 
+TransitionWords transitionWords;
+
 namespace {
 
 constexpr int TIME_ATTACK_STAGE = 9;
@@ -52,10 +54,10 @@ void releaseStageAssets(int stage) {
 // The records a transition's pool clear keeps: their pointers stay, their
 // states are written back after the clear.
 struct Survivors {
-    CMover* controller = currentBreakController;
-    int controllerState = currentBreakController != nullptr ? currentBreakController->state : 0;
-    CMover* counter = lockOnCounterObject;
-    int counterState = lockOnCounterObject != nullptr ? lockOnCounterObject->state : 0;
+    CMover* controller = breakLinks.currentBreakController;
+    int controllerState = breakLinks.currentBreakController != nullptr ? breakLinks.currentBreakController->state : 0;
+    CMover* counter = scoreLinks.lockOnCounterObject;
+    int counterState = scoreLinks.lockOnCounterObject != nullptr ? scoreLinks.lockOnCounterObject->state : 0;
     CMover* menu = trainingMenuObject;
     int menuState = trainingMenuObject != nullptr ? trainingMenuObject->state : 0;
 };
@@ -73,23 +75,20 @@ void fadeSoundingChannels() {
         if (world.stage.musicChannelLevels[channel].current != 0) fadeOutMusic(channel, FADE_STEPS);
 }
 
-// The transition a full pool refused, tried again each frame from the
-// script slot until a record is free.
-int refusedKind = -1;
 void retryRefusedTransition(StageContext&) {
-    if (refusedKind >= 0) beginStageTransition(refusedKind);
+    if (transitionWords.refusedKind >= 0) beginStageTransition(transitionWords.refusedKind);
 }
 
 }  // namespace
 
 void beginStageTransition(int kind) {
     StageContext& stage = world.stage;
-    CMover* controller = currentBreakController;
+    CMover* controller = breakLinks.currentBreakController;
     const int controllerState = controller != nullptr ? controller->state : 0;
     if (clearsAtStart(kind)) {
         clearAllPools(world, true);
         if (playSession.gameMode == GAME_MODE_BOOST) {
-            currentBreakController = controller;
+            breakLinks.currentBreakController = controller;
             if (controller != nullptr) controller->state = controllerState;
         }
     }
@@ -97,11 +96,11 @@ void beginStageTransition(int kind) {
     if (t == nullptr) {
         // Without a record the original stalls for good; a freed record on a
         // later frame lets the transition start then instead.
-        refusedKind = kind;
+        transitionWords.refusedKind = kind;
         world.screen = retryRefusedTransition;
         return;
     }
-    refusedKind = -1;
+    transitionWords.refusedKind = -1;
     initMover(t, nullptr, 360, 240, 0, 0, 1.570796327, 0.034906585, 1.0);
     t->killScore = 0;
     t->onUpdate = stageTransitionUpdate;

@@ -3,7 +3,15 @@
 // behind a shutter of 100 tiles, clears the pools, swaps the stage assets,
 // waits for the loads and starts the next stage (stageNumber + 1; 9 in time
 // attack). When the object goes the tiles slide away and show the stage.
+#include "core/records/records.hpp"
+
 class CMover;
+
+// The transition a full pool refused (its kind, -1 none), tried again each
+// frame from the script slot until a record is free.
+#define TRANSITION_WORDS_FIELDS(X) X(int, refusedKind, -1)
+VANTACORE_RECORD(TransitionWords, TRANSITION_WORDS_FIELDS)
+extern TransitionWords transitionWords;
 
 // Kinds: 0 new play (assets loaded at once, shutter closed at once), 1 the
 // next stage after a result (tiles slide in, nothing loaded at the start),

@@ -22,7 +22,7 @@ inline void playPass(std::uint32_t first, std::uint32_t second = 0) {
         inputRecords[i].previous = inputRecords[i].current;
         inputRecords[i].current = words[i];
     }
-    if (!menuOverPlay) {
+    if (!playScene.menuOverPlay) {
         runLogicalFrames(world, 1);
     } else {
         retryContinueOffers();
@@ -35,7 +35,7 @@ inline void playPass(std::uint32_t first, std::uint32_t second = 0) {
 inline void resetEndOfRunState() {
     resetPlayerTestState();
     world.screen = noOperationScript;
-    menuOverPlay = 0;
+    playScene.menuOverPlay = 0;
     resetFrameRateStats();
     breakMeter = BreakMeter{};
     for (InputRecord& input : inputRecords) input.decideMask = DECIDE_BUTTON;

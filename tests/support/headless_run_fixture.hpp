@@ -50,7 +50,7 @@ protected:
         keptPlaySession_ = playSession;
         keptPlayWords_.save();
         keptMenuState_ = menuState;
-#define RESET_PLAY_WORD(name) name = std::remove_reference_t<decltype(name)>{};
+#define RESET_PLAY_WORD(name) resetPlayWord(name);
         PLAY_WORDS(RESET_PLAY_WORD)
 #undef RESET_PLAY_WORD
         menuState = MenuState{};

@@ -33,7 +33,7 @@ protected:
         hudState = savedHud;
         stageProgress = savedStage;
         stageWords = savedStageWords;
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
         menuChoices.pauseMenuOpen = 0;
         quitRequested = 0;
         resetFrameRateStats();

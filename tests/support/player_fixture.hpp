@@ -59,9 +59,9 @@ inline void resetPlayerTestState() {
     settings.ruleWords[1] = 0;
     settings.ruleWords[2] = 1;
     settings.ruleWords[3] = 2;
-    currentBreakController = nullptr;
-    breakStarterShip = nullptr;
-    lockOnCounterObject = nullptr;  // its record went with the pools
+    breakLinks.currentBreakController = nullptr;
+    breakLinks.breakStarterShip = nullptr;
+    scoreLinks.lockOnCounterObject = nullptr;  // its record went with the pools
     runningResult = resultCopy = hiScoreRecord = PlayerScoreRecord{};
     for (int i = 0; i < 2; ++i) {
         inputRecords[i] = InputRecord{};

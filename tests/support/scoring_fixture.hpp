@@ -12,7 +12,7 @@
 inline void resetScoringWords() {
     resetPlayerTestState();
     scoreCounters = ScoreCounters{};
-    lockOnCounterObject = nullptr;
+    scoreLinks.lockOnCounterObject = nullptr;
     world.stage.phase = PHASE_PLAY;
     chooseExtendThresholds();
     starPickupCount = 0;
@@ -26,7 +26,7 @@ inline void showCounterValue(int value) {
     CMover* counter = &world.uiTaskPool.records[15];
     counter->state = MOVER_LIVE;
     counter->lockCount1P = value;
-    lockOnCounterObject = counter;
+    scoreLinks.lockOnCounterObject = counter;
 }
 
 class ScoringState : public ::testing::Test {

@@ -44,7 +44,7 @@ inline void resetStageState() {
     stageProgress.noMissFlag = 1;
     playSession.trainingFlag = 0;
     trainingMenuObject = nullptr;
-    lockOnCounterObject = nullptr;
+    scoreLinks.lockOnCounterObject = nullptr;
     world.screen = noOperationScript;
     // The result screen warns after slow frames, which a game run before
     // this test may have counted.
@@ -63,6 +63,9 @@ inline void resetStageState() {
     panelType = 0;
     hudState.gaugePanelFade = 0;
     frameCounter = 0;
+    playScene = PlayScene{};
+    cannonWords = CannonWords{};
+    worldPass = WorldPass{};
 }
 
 class StageState : public ::testing::Test {

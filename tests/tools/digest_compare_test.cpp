@@ -80,8 +80,9 @@ TEST_F(DigestCompare, AChangedRunIsFoundAtThePassAndInThePlaceOfTheChange) {
         {"a record field", [] { scoreCounters.killCount += 1; }, fixed("scoreCounters"), fixed("scoreCounters.killCount")},
         {"an array element", [] { playSession.playerStock[1] += 1; }, fixed("playSession"),
          fixed("playSession.playerStock[1]")},
-        {"a pool record", nudgeFirstPoolRecord, [] { return nudgedPool; }, [] { return nudgedRecord; }},
-        {"a ship", [] { world.ship1.x += 1; }, fixed("ship1"), fixed("")},
+        // Records and ships list their fields: the report names the one changed.
+        {"a pool record", nudgeFirstPoolRecord, [] { return nudgedPool; }, [] { return nudgedRecord + ".x"; }},
+        {"a ship", [] { world.ship1.x += 1; }, fixed("ship1"), fixed("ship1.x")},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);

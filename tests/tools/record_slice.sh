@@ -3,7 +3,7 @@
 # NAME.menus, then stage 1 flown by the runner's stage pilot through every
 # wave, the boss and its wreck to the stage clear. Writes NAME.input (the
 # whole run as a fixed input script), NAME.replay and NAME.digest (the
-# per-frame digests of its playback from stage 1 frame 1), after checking
+# digests of its playback, one a replay frame from stage 1 frame 1), after checking
 # that the recording and the playback agree.
 #
 #   bash record_slice.sh <vantacore-headless> <stand-in data folder> <replay data folder> NAME [PASSES]
@@ -35,9 +35,9 @@ case $report in
 esac
 { sed -n 's/^# \{0,1\}/# /p' "$DATA/$NAME.menus" | head -3; grep -v '^#' "$WORK/pilot.input"; } >"$DATA/$NAME.input"
 "$RUNNER" --game-dir "$(game record)" --no-draw --frames "$PASSES" --input "$DATA/$NAME.input" \
-    --save-replay "$DATA/$NAME.replay" --digest "$WORK/rec.digest" --digest-from-replay >/dev/null 2>&1
+    --save-replay "$DATA/$NAME.replay" --digest "$WORK/rec.digest" --digest-from-replay --digest-per-frame >/dev/null 2>&1
 "$RUNNER" --game-dir "$(game verify)" --verify-replay "$DATA/$NAME.replay" --digest "$WORK/play.digest" \
-    --digest-from-replay >/dev/null 2>&1
+    --digest-from-replay --digest-per-frame >/dev/null 2>&1
 lines=$(wc -l <"$WORK/play.digest")
 head -n "$lines" "$WORK/rec.digest" >"$DATA/$NAME.digest"
 cmp -s "$DATA/$NAME.digest" "$WORK/play.digest" || {

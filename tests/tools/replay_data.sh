@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every replay kept in the replay data folder plays back headless as it was
 # recorded: NAME.replay, verified by vantacore-headless from the title on the
-# stand-in data, gives exactly the per-frame digests of NAME.digest, written
-# by the run that recorded it (from its first stage-1 frame on).
+# stand-in data, gives exactly the digests of NAME.digest, one a replay frame,
+# written by the run that recorded it (from its first stage-1 frame on; a
+# pass that runs no replay frame holds the live pads, which a playback has not).
 #
 #   bash replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder> [NAME]
 #
@@ -13,7 +14,7 @@
 # a change to the play is meant to change the game, record again in a game
 # folder linking the stand-in archives:
 #   vantacore-headless --game-dir G --no-draw --frames 4140 --input NAME.input \
-#       --save-replay NAME.replay --digest rec.digest --digest-from-replay
+#       --save-replay NAME.replay --digest rec.digest --digest-from-replay --digest-per-frame
 # and keep as NAME.digest the lines of rec.digest that the verification of
 # the new NAME.replay writes (up to one frame past its last recorded event).
 set -u
@@ -43,7 +44,7 @@ for replay in "$DATA"/$pattern.replay; do
     mkdir -p "$game"
     for archive in "$STANDIN"/*.jojo; do ln -s "$archive" "$game/"; done
     "$RUNNER" --game-dir "$game" --verify-replay "$replay" --digest "$WORK/$name.txt" --digest-from-replay \
-        >"$WORK/log" 2>&1 || fail "the verification of $name ended with $?"
+        --digest-per-frame >"$WORK/log" 2>&1 || fail "the verification of $name ended with $?"
     if ! cmp -s "$WORK/$name.txt" "$expected"; then
         fail "$name played another game: $("$RUNNER" --compare "$expected" "$WORK/$name.txt")"
     fi

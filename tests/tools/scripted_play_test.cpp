@@ -44,6 +44,9 @@ protected:
     std::vector<std::uint64_t> run(const std::function<void(int, HeadlessInput&)>& input, Reached& reached) {
         std::vector<std::uint64_t> digests;
         reached = Reached{};
+        // Each run starts as a fresh program does: the first run's break
+        // leaves its starter ship behind, which nothing of a start clears.
+        breakLinks = BreakLinks{};
         int start = -1;
         HeadlessOptions options;
         options.frameLimit = PASSES;

@@ -32,11 +32,11 @@ protected:
         world.scene = someScene;
         playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
         playSession.playerLineup = 0;
-        menuOverPlay = 1;
+        playScene.menuOverPlay = 1;
     }
     void TearDown() override {
         playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
         playSession.gameMode = GAME_MODE_BOOST;
         clearAllPools(world, false);
         world.screen = savedScreen_;
@@ -96,12 +96,20 @@ TEST_F(ScreenFade, TimelinePerDestination) {
             EXPECT_EQ(world.stage.panFollowsShips, 1);
             EXPECT_EQ(replayState.replayFrame, 0);
             EXPECT_EQ(playSession.playerLineup, c.player == 2 ? 2 : 0);
+            // Neither moved nor drawn until the stage places them, but hit as
+            // the demonstration's hand-over leaves them: a playback started
+            // here runs the take-off of a recording started there.
+            for (const CMyShip* ship : {&world.ship1, &world.ship2}) {
+                EXPECT_EQ(ship->shipUpdate, noShipOperation) << c.name;
+                EXPECT_EQ(ship->shipDraw, noShipOperation) << c.name;
+                EXPECT_EQ(ship->shipHit, hitPlayerShip) << c.name;
+            }
         }
         if (c.fadeLiveAfter) {
             EXPECT_EQ(fade()->pattern, FADE_DONE);
             fade()->onUpdate(fade());  // loading done: it goes and the menus run
             EXPECT_NE(fade()->state, MOVER_LIVE) << c.name;
-            EXPECT_EQ(menuOverPlay, 0);
+            EXPECT_EQ(playScene.menuOverPlay, 0);
         }
         TearDown();
     }
@@ -190,7 +198,7 @@ TEST_F(GameOverScreen, FadesHoldsAndHandsOverToTheRankingPage) {
         world.ship2.shipType = static_cast<ShipType>(c.type2);
         menuChoices.rankingShip = menuChoices.rankingCategory = menuChoices.rankingView = -1;
         spawnGameOverScreen();
-        EXPECT_EQ(menuOverPlay, 0);
+        EXPECT_EQ(playScene.menuOverPlay, 0);
         CMover* s = &world.uiTaskPool.records[0];
         for (int frame = 1; frame <= 530; ++frame) {
             s->onUpdate(s);
@@ -210,9 +218,9 @@ TEST_F(GameOverScreen, FadesHoldsAndHandsOverToTheRankingPage) {
         TearDown();
     }
     fillPool(world.uiTaskPool);
-    menuOverPlay = 1;
+    playScene.menuOverPlay = 1;
     spawnGameOverScreen();
-    EXPECT_EQ(menuOverPlay, 1) << "a full pool: nothing at all happens";
+    EXPECT_EQ(playScene.menuOverPlay, 1) << "a full pool: nothing at all happens";
 }
 
 }  // namespace

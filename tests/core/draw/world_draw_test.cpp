@@ -265,7 +265,7 @@ TEST_F(WorldDraw, PanelLightsFollowTheLeadingShipsBreak) {
     panelLightSlots[0] = 601, panelLightSlots[1] = 602;
     panelLightDBSlots[0] = 611, panelLightDBSlots[1] = 612;
     CMover controller;
-    CMover* const savedController = currentBreakController;
+    CMover* const savedController = breakLinks.currentBreakController;
     struct Case {
         int state, age;
         bool controllerLive;
@@ -288,7 +288,7 @@ TEST_F(WorldDraw, PanelLightsFollowTheLeadingShipsBreak) {
     for (const Case& c : cases) {
         world.ship1.breakState = static_cast<BreakState>(c.state);
         controller.age = c.age;
-        currentBreakController = c.controllerLive ? &controller : nullptr;
+        breakLinks.currentBreakController = c.controllerLive ? &controller : nullptr;
         hudState.breakHudAlpha = c.hudAlpha;
         KitRecorder::calls().clear();
         drawVerticalPanelLights();
@@ -310,7 +310,7 @@ TEST_F(WorldDraw, PanelLightsFollowTheLeadingShipsBreak) {
         EXPECT_EQ(mode * 1000 + param, 17255);
         EXPECT_EQ(getTextureFilter(), 1);
     }
-    currentBreakController = savedController;
+    breakLinks.currentBreakController = savedController;
     hudState.breakHudAlpha = 0;
     for (int* slots : {panelLightSlots, panelLightDBSlots}) slots[0] = slots[1] = 0;
     settings.screenLayout = 0;

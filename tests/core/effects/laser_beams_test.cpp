@@ -108,7 +108,7 @@ TEST_F(LaserBeams, HeadGrowsOnlyNearTheFieldAndFadesAfterItsLifetime) {
     frames(11);
     const double length = head()->frictionX;
     EXPECT_LT(length, 40 * 20) << "the head stops running once it is 50 pixels past the field";
-    EXPECT_GT(head()->y, fieldBottom + 50);
+    EXPECT_GT(head()->y, fieldBounds.fieldBottom + 50);
     EXPECT_LT(head()->brightness, 255 - 96);
     // scale 0.94^n below 0.04 after 53 fading frames; the shooter's root goes on its own.
     int n = 0;

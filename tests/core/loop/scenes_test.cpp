@@ -21,7 +21,7 @@ int menuAtCall = -1;  // the screen call that opens a menu over the play
 void countingScreen(StageContext&) {
     screenCalls += 1;
     slowMotion.slowMotionRequest = 1;
-    if (screenCalls == menuAtCall) menuOverPlay = 1;
+    if (screenCalls == menuAtCall) playScene.menuOverPlay = 1;
 }
 
 class LogicalFrames : public PlayerState {
@@ -31,12 +31,12 @@ protected:
         world.screen = countingScreen;
         screenCalls = 0;
         menuAtCall = -1;
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
         clearSlowMotionState();
         resetFrameRateStats();
     }
     void TearDown() override {
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
         clearSlowMotionState();
         resetFrameRateStats();
         PlayerState::TearDown();
@@ -76,7 +76,7 @@ TEST_F(LogicalFrames, AMenuOverThePlayStopsTheTickAndItsFrameIsNotCounted) {
 class SceneTimeline : public HeadlessRun {
 protected:
     void TearDown() override {
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
         playSession.joinStates[0] = playSession.joinStates[1] = JOIN_OUT;
         HeadlessRun::TearDown();
     }
@@ -138,7 +138,7 @@ TEST_F(SceneTimeline, GameOverRunsTo530ThenHandsOverToTheNameEntryAndHoldsForJoi
         const std::vector<PassRecord> r = runFromMenus(241 + 600, [&](World& w) {
             w.scene = gameOverScene;
             w.stage.sceneFrame = 0;
-            menuOverPlay = 1;
+            playScene.menuOverPlay = 1;
             playSession.joinStates[0] = JOIN_GAME_OVER;
             playSession.joinStates[1] = holding ? 8 : JOIN_OUT;
         });
@@ -154,7 +154,7 @@ TEST_F(SceneTimeline, GameOverRunsTo530ThenHandsOverToTheNameEntryAndHoldsForJoi
         }
         EXPECT_EQ(r[529].sceneFrame, 0);  // the name entry opens by clearing the pools
         EXPECT_EQ(r[529].scene, menuScene);
-        EXPECT_EQ(menuOverPlay, 0);
+        EXPECT_EQ(playScene.menuOverPlay, 0);
     }
 }
 
@@ -183,7 +183,7 @@ TEST_F(SceneTimeline, TheGameOverSceneReadsInputOnceAFrame) {
             settings.joypadNumber[0] = 1;
             world.scene = gameOverScene;
             world.stage.sceneFrame = 0;
-            menuOverPlay = 1;
+            playScene.menuOverPlay = 1;
             playSession.joinStates[0] = JOIN_GAME_OVER;
             playSession.joinStates[1] = JOIN_OUT;
             return;
@@ -210,15 +210,15 @@ TEST_F(SceneTimeline, PlayTimeIsCountedPerTickOutsidePlaybackOnly) {
             startScriptedPlay(w);
             playSession.joinStates[1] = JOIN_GAME_OVER;  // the second player's ship is not flown
             replaySession.replayMode = playback ? REPLAY_PLAYBACK : REPLAY_NONE;
-            time = playTimeFrames;
-            first = playingFrames[0];
-            second = playingFrames[1];
+            time = playScene.playTimeFrames;
+            first = playScene.playingFrames[0];
+            second = playScene.playingFrames[1];
             statistic = settings.playStatistics.inGameFrames;
         });
         const int n = playback ? 0 : 50;
-        EXPECT_EQ(playTimeFrames - time, n);
-        EXPECT_EQ(playingFrames[0] - first, n);
-        EXPECT_EQ(playingFrames[1] - second, 0);
+        EXPECT_EQ(playScene.playTimeFrames - time, n);
+        EXPECT_EQ(playScene.playingFrames[0] - first, n);
+        EXPECT_EQ(playScene.playingFrames[1] - second, 0);
         EXPECT_EQ(settings.playStatistics.inGameFrames - statistic, n);
         replaySession.replayMode = REPLAY_NONE;
     }

@@ -175,7 +175,7 @@ TEST_F(Mover, StepMotionClampsOnlyUpwardAndMovesByPanThenVelocity) {
     n.stepMotion(0, 0, 0, false, false);  // 550 - 0.75: still inside
     EXPECT_EQ(n.state, MOVER_LIVE);
     n.vx = 2.0;
-    n.stepMotion(0, 0, 0, false, false);  // beyond fieldRight + 0
+    n.stepMotion(0, 0, 0, false, false);  // beyond fieldBounds.fieldRight + 0
     EXPECT_EQ(n.state, MOVER_RELEASED);
 }
 

@@ -9,6 +9,9 @@
 #include "bosses/bosses.hpp"
 #include "assets/groups/groups.hpp"
 #include "core/effects/effects.hpp"
+#include "core/input/input.hpp"
+#include "core/loop/loop.hpp"
+#include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
 #include "frontend/frontend.hpp"
@@ -24,10 +27,27 @@ namespace {
 
 class RecordDigest : public PlayerState {};
 
-// The one field a playback does not keep by rule, so its recording and
-// playback would part on it: the furthest progress of each game mode.
+// What by rule differs between a played game and its playback, or only the
+// drawing and the live pads read: the fields kept out (a null field: the
+// whole record).
+struct KeptOut {
+    const char* record;
+    const char* field;
+};
+constexpr KeptOut KEPT_OUT[] = {
+    {"stageProgress", "stageProgressByMode"}, {"bossBests", nullptr},
+    {"menuChoices", "pauseMenuOpen"},         {"stage", "pauseLockFrames"},
+    {"playSession", "shipImageVariant"},      {"worldPass", "startHeld"},
+    {"playScene", "playTimeFrames"},          {"playScene", "playingFrames"},
+    {"playerPlayRecord1", "itemCount"},       {"playerPlayRecord2", "itemCount"},
+    {"runningResult", "dateTime"},            {"resultCopy", "dateTime"},
+    {"hiScoreRecord", nullptr},
+};
+
 bool keptOutOfDigest(const char* recordName, const char* field) {
-    return std::strcmp(recordName, "stageProgress") == 0 && std::strcmp(field, "stageProgressByMode") == 0;
+    for (const KeptOut& k : KEPT_OUT)
+        if (std::strcmp(recordName, k.record) == 0 && (k.field == nullptr || std::strcmp(field, k.field) == 0)) return true;
+    return false;
 }
 
 // Flips one bit of the field's first and of its last byte in turn (the
@@ -69,6 +89,22 @@ TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
     expectEveryFieldDigested("middleEnemy10State", middleEnemy10State);
     expectEveryFieldDigested("bossWreckState", bossWreckState);
     expectEveryFieldDigested("stage1BossState", stage1BossState);
+    expectEveryFieldDigested("inputRecord1", inputRecords[0]);
+    expectEveryFieldDigested("inputRecord2", inputRecords[1]);
+    expectEveryFieldDigested("worldPass", worldPass);
+    expectEveryFieldDigested("fieldBounds", fieldBounds);
+    expectEveryFieldDigested("playScene", playScene);
+    expectEveryFieldDigested("breakLinks", breakLinks);
+    expectEveryFieldDigested("scoreLinks", scoreLinks);
+    expectEveryFieldDigested("runningResult", runningResult);
+    expectEveryFieldDigested("resultCopy", resultCopy);
+    expectEveryFieldDigested("hiScoreRecord", hiScoreRecord);
+    expectEveryFieldDigested("playerPlayRecord1", playerPlayRecords[0]);
+    expectEveryFieldDigested("playerPlayRecord2", playerPlayRecords[1]);
+    expectEveryFieldDigested("cannonWords", cannonWords);
+    expectEveryFieldDigested("bossBests", bossBests);
+    expectEveryFieldDigested("stageClearWords", stageClearWords);
+    expectEveryFieldDigested("transitionWords", transitionWords);
 }
 
 TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysOut) {
@@ -78,14 +114,20 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
     while (std::getline(report, line)) {
         if (line.size() < 2 || line[0] != ' ' || line[1] == ' ') continue;
         const std::string key = line.substr(1, line.find(' ', 1) - 1);
-        if (key != "pool" && key != "ship1" && key != "ship2" && key != "snapshotMovers" && key != "words") parts.insert(key);
+        if (key != "pool" && key != "ship1" && key != "ship2" && key != "snapshotMovers" && key != "words" &&
+            key != "world")
+            parts.insert(key);
     }
     const std::set<std::string> expected = {"stage",      "stageWords",    "stageSnapshot", "bossClock",
                                             "playSession", "stageProgress", "scoreCounters", "breakMeter",
                                             "slowMotion",  "replayState",   "menuChoices",   "enemyState",
                                             "menuState",  "bigTankState", "middleEnemy04State", "mapTankState",
                                             "middleEnemy10State",
-                                            "bossWreckState", "stage1BossState"};
+                                            "bossWreckState", "stage1BossState", "inputRecord1", "inputRecord2",
+                                            "worldPass", "fieldBounds", "playScene", "breakLinks", "scoreLinks",
+                                            "runningResult", "resultCopy", "hiScoreRecord", "playerPlayRecord1",
+                                            "playerPlayRecord2", "cannonWords", "bossBests", "stageClearWords",
+                                            "transitionWords"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);

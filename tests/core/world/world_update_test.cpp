@@ -46,7 +46,7 @@ protected:
         trace.clear();
         scoreCounters.levelDisplay = 0;
         bossGaugeHudShift = 0;
-        extraStepMarker = 0;
+        worldPass.extraStepMarker = 0;
         clearSlowMotionState();
         playSession.joinStates[1] = JOIN_PLAYING;
         world.stage.panFollowsShips = 1;

@@ -75,7 +75,7 @@ TEST_F(MapCannons, TheGunFiresByModeStageAndRules) {
 }
 
 TEST_F(MapCannons, AHatchOpensIntoAGunThatComesBackStrongerOnceTheScoreIsHigh) {
-    const int spawnedBefore = spawnedEnemyCount;
+    const int spawnedBefore = cannonWords.spawnedEnemyCount;
     spawnMapCannon01(360, 150, 0);
     CMover* hatch = &world.attachedPartPool.records[0];
     EXPECT_EQ(hatch->noCollision, 1) << "never hit, never locked";
@@ -90,7 +90,7 @@ TEST_F(MapCannons, AHatchOpensIntoAGunThatComesBackStrongerOnceTheScoreIsHigh) {
     EXPECT_EQ(gun->maxHp, 480);
     EXPECT_EQ(gun->lockCapacity, 0) << "lock-ons go to its mount point";
     EXPECT_EQ(liveRecords(world.largeEnemyPool), 2) << "the gun and its mount point";
-    EXPECT_EQ(spawnedEnemyCount, spawnedBefore + 1);
+    EXPECT_EQ(cannonWords.spawnedEnemyCount, spawnedBefore + 1);
 
     // Past 10,099,999,999 points the next gun has twice the hit points.
     runningResult.score.high = 101;
@@ -110,8 +110,8 @@ TEST_F(MapCannons, AHatchOpensIntoAGunThatComesBackStrongerOnceTheScoreIsHigh) {
         if (e.state == MOVER_LIVE && e.onUpdate == updateMapCannon01Gun) stronger = &e;
     ASSERT_NE(stronger, nullptr);
     EXPECT_EQ(stronger->maxHp, 960);
-    EXPECT_EQ(spawnedEnemyCount, spawnedBefore + 2);
-    spawnedEnemyCount = spawnedBefore;
+    EXPECT_EQ(cannonWords.spawnedEnemyCount, spawnedBefore + 2);
+    cannonWords.spawnedEnemyCount = spawnedBefore;
     runningResult.score.high = 0;
 }
 

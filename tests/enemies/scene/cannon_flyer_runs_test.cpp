@@ -38,7 +38,7 @@ struct RunResult {
     int liveEnemyRecords = 0;
     int hatchesLeft = 0;
     int gunsLeft = 0;
-    int gunsPutUp = 0;  // spawnedEnemyCount
+    int gunsPutUp = 0;  // cannonWords.spawnedEnemyCount
 };
 
 int liveEnemyRecords() {
@@ -61,7 +61,7 @@ RunResult runAgainst(const std::function<void()>& spawn) {
     playSession.gameMode = GAME_MODE_ORIGINAL;
     stageProgress.stageNumber = 2;
     seedRandom(515);
-    spawnedEnemyCount = 0;
+    cannonWords.spawnedEnemyCount = 0;
     spawn();
     RunResult r;
     int kills = 0;
@@ -88,7 +88,7 @@ RunResult runAgainst(const std::function<void()>& spawn) {
     for (CEnemy& e : world.attachedPartPool)
         r.hatchesLeft += e.state == MOVER_LIVE && e.onUpdate == updateMapCannon01Hatch;
     for (CEnemy& e : world.largeEnemyPool) r.gunsLeft += e.state == MOVER_LIVE && e.onUpdate == updateMapCannon01Gun;
-    r.gunsPutUp = spawnedEnemyCount;
+    r.gunsPutUp = cannonWords.spawnedEnemyCount;
     return r;
 }
 

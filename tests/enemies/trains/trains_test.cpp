@@ -105,7 +105,7 @@ TEST_F(Trains, OnlyTheTimeAttackEngineHoldsItsCycleOffTheField) {
         SCOPED_TRACE(c.name);
         clearAllPools(world, false);
         // Further left than twice the box (56) beyond the field's edge, inside the margins.
-        CEnemy* e = spawnTrain01(c.route, fieldLeft - 2 * 56 - 10, 200, LEFT, 0);
+        CEnemy* e = spawnTrain01(c.route, fieldBounds.fieldLeft - 2 * 56 - 10, 200, LEFT, 0);
         ASSERT_NE(e, nullptr);
         runFrames(e, 100);
         ASSERT_EQ(e->state, MOVER_LIVE);

@@ -25,7 +25,7 @@ TEST_F(GameOver, TheLastShipOfALonePlayerOpensTheMenuAndRecordsTheResult) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu, &world.fadePool.records[0]) << "the shown test reads the first record";
     EXPECT_EQ(playSession.joinStates[0], JOIN_CONTINUE_OFFERED);
-    EXPECT_EQ(menuOverPlay, 1);
+    EXPECT_EQ(playScene.menuOverPlay, 1);
     EXPECT_EQ(resultCopy.score.low, 12345670);
     EXPECT_EQ(resultCopy.bestLevel, 77);
     EXPECT_EQ(resultCopy.progressCode, 1);
@@ -90,7 +90,7 @@ TEST_F(GameOver, AContinueRestartsTheScoreAtTheContinueCount) {
         playPass(0);  // the loop's start handling sees the press; the menu continues
         EXPECT_EQ(playSession.joinStates[0], JOIN_PLAYING);
         EXPECT_EQ(menu->onUpdate, updateGameOverMenuContinue);
-        EXPECT_EQ(menuOverPlay, 0);
+        EXPECT_EQ(playScene.menuOverPlay, 0);
         playPass(0);
         EXPECT_NE(menu->state, MOVER_LIVE);
         EXPECT_EQ(playSession.continueCount, c.scoreAfter);
@@ -129,7 +129,7 @@ TEST_F(Countdown, ShowsZeroUpTo1199DrawsNothingAt1200AndEndsAt1201) {
     CMover* countdown = overlayWith(updateContinueCountdown);
     ASSERT_NE(countdown, nullptr);
     EXPECT_EQ(countdown->x, 180);
-    EXPECT_EQ(menuOverPlay, 0) << "the partner plays on";
+    EXPECT_EQ(playScene.menuOverPlay, 0) << "the partner plays on";
     // Glyph handles of their own, so the recorded draws tell the digits apart.
     int savedGlyphs[std::size(fontAlphabet01Slots)];
     std::memcpy(savedGlyphs, fontAlphabet01Slots, sizeof savedGlyphs);
@@ -203,7 +203,7 @@ TEST_F(Countdown, BothOutEndsTheGameAndRecordsTheResult) {
     CMover* countdown = overlayWith(updateContinueCountdown);
     ASSERT_NE(countdown, nullptr);
     EXPECT_EQ(countdown->x, 420);
-    EXPECT_EQ(menuOverPlay, 1) << "nobody plays on";
+    EXPECT_EQ(playScene.menuOverPlay, 1) << "nobody plays on";
     runUntilAge(countdown, 1201);
     EXPECT_EQ(world.scene, gameOverScene);
     EXPECT_EQ(resultCopy.score.low, 500);
@@ -214,7 +214,7 @@ TEST_F(EndOfRun, TheRestartKeepsWholeGaugeUnitsAndSharesTheRunningBreak) {
     world.ship2.breakState = BREAK_ON;
     breakMeter.breakGauge = 1234.75;
     breakMeter.breakReserve = 5.5;
-    menuOverPlay = 1;
+    playScene.menuOverPlay = 1;
     world.ship1.x = 321;
     world.ship1.y = 400;
     restartPlayerShip(&world.ship1, false);
@@ -222,7 +222,7 @@ TEST_F(EndOfRun, TheRestartKeepsWholeGaugeUnitsAndSharesTheRunningBreak) {
     EXPECT_EQ(breakMeter.breakReserve, 5);
     EXPECT_EQ(world.ship1.breakState, BREAK_ON);
     EXPECT_EQ(playSession.joinStates[0], JOIN_PLAYING);
-    EXPECT_EQ(menuOverPlay, 0);
+    EXPECT_EQ(playScene.menuOverPlay, 0);
     EXPECT_EQ(world.ship1.shipHit, noShipOperation);
     EXPECT_EQ(world.ship1.shipDraw, drawBlinkingShip);
     for (int i = 0; i < world.ship1.deployedOptions; ++i) EXPECT_EQ(world.ship1.options[i].x, world.ship1.x);

@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override {
         saved.restore();
-        startHeld[0] = startHeld[1] = 0;
+        worldPass.startHeld[0] = worldPass.startHeld[1] = 0;
         world.screen = nullptr;
         world.scene = nullptr;
         MenuTest::TearDown();
@@ -64,11 +64,11 @@ TEST_F(DemoStartTest, StartEndsItAndTheWhiteFadeHandsOverToStageOne) {
     EXPECT_EQ(d->kind, 1);
     for (int i = 0; i < 10; ++i) updateModeDemonstration(d);
     EXPECT_EQ(d->alpha, 0);
-    startHeld[0] = 1;
+    worldPass.startHeld[0] = 1;
     updateModeDemonstration(d);
     EXPECT_EQ(d->pattern, 1);
     EXPECT_EQ(d->alpha, 4);
-    startHeld[0] = 0;
+    worldPass.startHeld[0] = 0;
     for (int i = 0; i < 62; ++i) updateModeDemonstration(d);
     EXPECT_EQ(d->alpha, 252);
     EXPECT_EQ(d->state, MOVER_LIVE);
@@ -81,6 +81,7 @@ TEST_F(DemoStartTest, StartEndsItAndTheWhiteFadeHandsOverToStageOne) {
     EXPECT_EQ(world.stage.phase, PHASE_STAGE_INTRO);
     EXPECT_EQ(hudState.breakIndicator, (DoublePair{16.0, 16.0})) << "BOOST";
     EXPECT_EQ(world.ship1.shipDraw, noShipOperation);
+    EXPECT_EQ(world.ship1.shipHit, hitPlayerShip) << "as the start of play from a replay list leaves it";
 }
 
 TEST_F(DemoStartTest, TheEndFrameEndsItToo) {

@@ -62,7 +62,7 @@ TEST_F(FighterSelect, TheChoiceIsForcedAtAge601AndTheShipComesInAsAContinue) {
     EXPECT_EQ(runningResult.score.low, 3001);
     EXPECT_EQ(resultCopy.score.low, 3000) << "taken while no continue was marked";
     EXPECT_EQ(playSession.midGameJoinFlag, 1);
-    EXPECT_EQ(menuOverPlay, 1);
+    EXPECT_EQ(playScene.menuOverPlay, 1);
     while (select->age < 600) playPass(0, 0);
     EXPECT_EQ(select->pattern, 0);
     EXPECT_EQ(select->state, MOVER_LIVE);
@@ -72,7 +72,7 @@ TEST_F(FighterSelect, TheChoiceIsForcedAtAge601AndTheShipComesInAsAContinue) {
     EXPECT_EQ(playSession.joinStates[1], JOIN_PLAYING);
     EXPECT_EQ(world.ship2.shipType, SHIP_TYPE_II);
     EXPECT_EQ(world.ship2.shipUpdate, runInvulnerableShipFrame);
-    EXPECT_EQ(menuOverPlay, 0);
+    EXPECT_EQ(playScene.menuOverPlay, 0);
 }
 
 TEST_F(FighterSelect, AHeldDecideChoosesAtOnce) {

@@ -35,7 +35,7 @@ protected:
             in.cancelMask = CANCEL;
             in.pauseMask = 256;
         }
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
         menuState = MenuState{};
     }
     void TearDown() override {
@@ -44,7 +44,7 @@ protected:
         setAsyncLoading(0);
         for (int type = 0; type < 4; ++type) releaseShipImages(type);
         clearAllPools(world, false);
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
         menuState = MenuState{};
         settings = savedSettings;
         hudState = savedHud;  // the restarts move the info panel and the break lights
@@ -116,7 +116,7 @@ TEST_F(PauseMenu, RefusedWhereThePlayCannotBeHeld) {
         {"stage 1 at frame 899", [] { world.screen = stage1Script; world.stage.frame = 899; }, false},
         {"stage 1 at frame 900", [] { world.screen = stage1Script; world.stage.frame = 900; }, true},
         {"a stage transition", [] { world.stage.phase = PHASE_STAGE_INTRO; }, false},
-        {"another menu over the play", [] { menuOverPlay = 1; }, false},
+        {"another menu over the play", [] { playScene.menuOverPlay = 1; }, false},
         {"a full menu pool", [] { for (CMover& r : world.overlayMenuPool) r.state = MOVER_LIVE; }, false},
     };
     for (const Case& c : cases) {
@@ -137,7 +137,7 @@ TEST_F(PauseMenu, OpeningHoldsThePlayGivesItsSerialBackAndCountsSlowFrames) {
     CMover* p = pause();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(serialCounter, 41) << "the pause takes no serial of the run";
-    EXPECT_EQ(menuOverPlay, 1);
+    EXPECT_EQ(playScene.menuOverPlay, 1);
     EXPECT_EQ(menuChoices.pauseMenuOpen, 1);
     EXPECT_EQ(p->aimShip, &world.ship2);
     EXPECT_EQ(menuOwnerPlayer(p), 1);
@@ -210,10 +210,10 @@ TEST_F(PauseMenu, BackToGameClosesTenFramesLaterAndBlocksThePauseFor120Frames) {
         EXPECT_EQ(p->onUpdate, updatePauseClosing) << c.what;
         for (int f = 1; f < 10; ++f) frame();
         EXPECT_EQ(p->state, MOVER_LIVE) << c.what;
-        EXPECT_EQ(menuOverPlay, 1) << c.what;
+        EXPECT_EQ(playScene.menuOverPlay, 1) << c.what;
         frame();
         EXPECT_NE(p->state, MOVER_LIVE) << c.what << ": ten frames after the cancel step";
-        EXPECT_EQ(menuOverPlay, 0) << c.what;
+        EXPECT_EQ(playScene.menuOverPlay, 0) << c.what;
         EXPECT_EQ(menuChoices.pauseMenuOpen, 0) << c.what;
         EXPECT_EQ(world.stage.pauseLockFrames, PAUSE_BLOCK_FRAMES) << c.what;
         TearDown();
@@ -342,7 +342,7 @@ TEST_F(PauseMenu, RestartsGoBackOneStageOrToTheRunsStart) {
         EXPECT_EQ(p->state, MOVER_LIVE) << c.what;
         frame();
         EXPECT_NE(p->state, MOVER_LIVE) << c.what << ": gone after age 40";
-        EXPECT_EQ(menuOverPlay, 0) << c.what;
+        EXPECT_EQ(playScene.menuOverPlay, 0) << c.what;
         EXPECT_EQ(menuChoices.pauseMenuOpen, 0) << c.what;
         const bool retry = c.page == updatePauseRetryStage;
         EXPECT_EQ(settings.playStatistics.restartCounts[GAME_MODE_ORIGINAL + 4], retry ? 8 : 7) << c.what;

@@ -248,7 +248,7 @@ TEST_F(PauseRun, RestartThisStageInStageTwoRestoresItsStartAndCountsARestart) {
             playSession.playerStock = {STOCK_AT_START, 0};
             startReplayRecording();
             world.scene = inGameScene;
-            menuOverPlay = 0;
+            playScene.menuOverPlay = 0;
             beginStageTransition(1);
             restartsBefore = settings.playStatistics.restartCounts[GAME_MODE_ORIGINAL + 4];
             return;

@@ -139,9 +139,9 @@ TEST_F(Break, TheLineCountsBeforeTheTopAndTheNextGainFillsTheGauge) {
     EXPECT_EQ(breakMeter.breakGauge, 0);
     EXPECT_EQ(ship1()->breakState, BREAK_STARTING);
     EXPECT_EQ(world.ship2.breakState, BREAK_STARTING);
-    ASSERT_NE(currentBreakController, nullptr);
-    EXPECT_EQ(currentBreakController->maxHp, 999999999);
-    EXPECT_EQ(breakStarterShip, ship1());
+    ASSERT_NE(breakLinks.currentBreakController, nullptr);
+    EXPECT_EQ(breakLinks.currentBreakController->maxHp, 999999999);
+    EXPECT_EQ(breakLinks.breakStarterShip, ship1());
     EXPECT_EQ(ship1()->shipUpdate, runInvulnerableShipFrame);
 }
 
@@ -231,8 +231,8 @@ TEST_F(Break, BreakAndDoubleBreakRunTheirFramesForEveryShipType) {
         stepPlay(BREAK_BUTTON);
         EXPECT_EQ(ship->breakState, BREAK_STARTING);
         EXPECT_EQ(world.ship2.breakState, BREAK_STARTING);
-        ASSERT_NE(currentBreakController, nullptr);
-        CMover* brk = currentBreakController;
+        ASSERT_NE(breakLinks.currentBreakController, nullptr);
+        CMover* brk = breakLinks.currentBreakController;
         EXPECT_EQ(brk->age, 1);
         runUntilAge(brk, 74);
         EXPECT_EQ(ship->breakState, BREAK_STARTING);
@@ -251,8 +251,8 @@ TEST_F(Break, BreakAndDoubleBreakRunTheirFramesForEveryShipType) {
         stepPlay(BREAK_BUTTON);
         EXPECT_EQ(breakMeter.breakGauge, 0);
         EXPECT_EQ(brk->state, MOVER_FREE);  // the break controller let go
-        ASSERT_NE(currentBreakController, nullptr);
-        CMover* dbl = currentBreakController;
+        ASSERT_NE(breakLinks.currentBreakController, nullptr);
+        CMover* dbl = breakLinks.currentBreakController;
         EXPECT_EQ(dbl->maxHp, 540);
         EXPECT_EQ(dbl->timer, 565);
         EXPECT_EQ(ship->breakState, DOUBLE_BREAK_STARTING);
@@ -296,7 +296,7 @@ TEST_F(Break, ABreakEndsAfterItsCountWithLevelAndGaugeHalved) {
         playSession.gameMode = static_cast<GameMode>(mode);
         breakMeter.breakGauge = BREAK_GAUGE_FULL;
         stepPlay(BREAK_BUTTON);
-        CMover* brk = currentBreakController;
+        CMover* brk = breakLinks.currentBreakController;
         ASSERT_NE(brk, nullptr);
         // TIME ATTACK: 360 frames, whose 75th parts give 4 and 7 tenths.
         const int count = mode == 3 ? 350 : 534;
@@ -321,7 +321,7 @@ TEST_F(Break, TwoPlayersShareEveryBreakState) {
     world.ship2.x = 430;
     breakMeter.breakGauge = BREAK_GAUGE_FULL;
     stepPlay(BREAK_BUTTON);
-    CMover* brk = currentBreakController;
+    CMover* brk = breakLinks.currentBreakController;
     EXPECT_EQ(world.ship2.breakState, BREAK_STARTING);
     EXPECT_EQ(world.ship2.shipUpdate, runInvulnerableShipFrame);
     runUntilAge(brk, 75);
@@ -330,7 +330,7 @@ TEST_F(Break, TwoPlayersShareEveryBreakState) {
     runUntilAge(brk, 100);
     breakMeter.breakGauge = BREAK_GAUGE_FULL;
     stepPlay(BREAK_BUTTON);
-    CMover* dbl = currentBreakController;
+    CMover* dbl = breakLinks.currentBreakController;
     EXPECT_EQ(world.ship2.breakState, DOUBLE_BREAK_STARTING);
     runUntilAge(dbl, 75);
     EXPECT_EQ(world.ship2.breakState, DOUBLE_BREAK_ON);
@@ -351,7 +351,7 @@ TEST_F(Break, TwoPlayersShareEveryBreakState) {
 TEST_F(Break, AShipHitEndsTheBreakNineFramesLater) {
     breakMeter.breakGauge = BREAK_GAUGE_FULL;
     stepPlay(BREAK_BUTTON);
-    CMover* brk = currentBreakController;
+    CMover* brk = breakLinks.currentBreakController;
     runUntilAge(brk, 200);
     world.ship1.breakState = BREAK_OFF;
     world.ship2.breakState = BREAK_OFF;
@@ -368,7 +368,7 @@ TEST_F(Break, BoostFillsIntoAnOpenBreakThatALineBreakEnds) {
     breakMeter.breakGauge = 4600;
     breakMeter.breakGaugeLine = 2000;
     updateBreakGauge(ship1(), 100);
-    CMover* brk = currentBreakController;
+    CMover* brk = breakLinks.currentBreakController;
     ASSERT_NE(brk, nullptr);
     EXPECT_EQ(brk->maxHp, 999999999);
     EXPECT_EQ(breakMeter.breakGauge, 0);
@@ -472,7 +472,7 @@ TEST_F(Break, TheLineBreakSweepsTheFourPoolsOfTheLockScanInTheirOrder) {
 
 TEST_F(Break, TrainingStartsOpenInsideABreak) {
     spawnModeBreakControllerB(ship1(), 200);
-    CMover* c = currentBreakController;
+    CMover* c = breakLinks.currentBreakController;
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(ship1()->breakState, BREAK_ON);
     EXPECT_EQ(world.ship2.breakState, BREAK_ON);
@@ -486,7 +486,7 @@ TEST_F(Break, TrainingStartsOpenInsideABreak) {
 
     resetPlayerTestState();
     spawnModeBreakControllerC(ship1(), 100);
-    c = currentBreakController;
+    c = breakLinks.currentBreakController;
     EXPECT_EQ(ship1()->breakState, DOUBLE_BREAK_ON);
     EXPECT_EQ(ship1()->deployedOptions, 2);
     EXPECT_EQ(ship1()->maxLocks, 32);
@@ -498,7 +498,7 @@ TEST_F(Break, TrainingStartsOpenInsideABreak) {
     resetPlayerTestState();
     breakMeter.breakGauge = 3000;
     spawnModeBreakControllerA(ship1());
-    EXPECT_EQ(currentBreakController->hp, 999999999);
+    EXPECT_EQ(breakLinks.currentBreakController->hp, 999999999);
     EXPECT_EQ(breakMeter.breakGauge, 0);
     EXPECT_EQ(ship1()->breakState, BREAK_ON);
 }
@@ -509,7 +509,7 @@ TEST_F(Break, AFullControllerPoolStartsNothing) {
     stepPlay(BREAK_BUTTON);
     EXPECT_EQ(ship1()->breakState, BREAK_OFF);
     EXPECT_EQ(breakMeter.breakGauge, 0);  // spent by the press all the same
-    EXPECT_EQ(currentBreakController, nullptr);
+    EXPECT_EQ(breakLinks.currentBreakController, nullptr);
 }
 
 // How many words a routine drew from the generator: a copy of the state
@@ -596,7 +596,7 @@ std::vector<double> breakRunDigest() {
         const std::uint32_t buttons = (f == 0 || f == 120 ? BREAK_BUTTON : 0) | (f % 7 < 3 ? INPUT_LEFT : 0) |
                                       (f > 250 && f < 300 ? LOCK_BUTTON : 0);
         stepPlay(buttons);
-        const CMover* c = currentBreakController;
+        const CMover* c = breakLinks.currentBreakController;
         digest.push_back(breakMeter.breakGauge);
         digest.push_back(c != nullptr ? c->hp : -1);
         digest.push_back(ship1()->breakState);

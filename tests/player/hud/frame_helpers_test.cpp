@@ -24,10 +24,10 @@ protected:
         controller->state = MOVER_LIVE;
         controller->hp = 500;
         controller->age = 0;
-        currentBreakController = controller;
+        breakLinks.currentBreakController = controller;
     }
     void TearDown() override {
-        currentBreakController = nullptr;
+        breakLinks.currentBreakController = nullptr;
         breakMeter.breakGauge = 0;
         hudState.breakIndicator[0] = hudState.breakIndicator[1] = 0;
         hudState.breakWarningCue = 0;
@@ -58,18 +58,18 @@ TEST_F(FrameHelpers, IndicatorOpensAndRestsByMode) {
     EXPECT_EQ(indicatorRun(7), (std::vector<double>{3, 6, 9, 12, 15, 16, 16}));  // BOOST rests at 16
     hudState.breakIndicator[0] = 40;
     EXPECT_EQ(indicatorRun(4), (std::vector<double>{32, 24, 16, 16}));
-    EXPECT_EQ(currentBreakController, nullptr);  // both at most 16
+    EXPECT_EQ(breakLinks.currentBreakController, nullptr);  // both at most 16
 
     playSession.gameMode = GAME_MODE_ORIGINAL;
     hudState.breakIndicator[0] = 0;
-    currentBreakController = controller;
+    breakLinks.currentBreakController = controller;
     setStates(BREAK_STARTING);
     EXPECT_EQ(indicatorRun(3), (std::vector<double>{4, 8, 8}));
     setStates(BREAK_ON);
     EXPECT_EQ(indicatorRun(10), (std::vector<double>{16, 24, 32, 40, 48, 56, 64, 72, 75, 75}));
     controller->hp = 9;  // the last counts of the break close it again
     EXPECT_EQ(indicatorRun(2), (std::vector<double>{67, 59}));
-    EXPECT_EQ(currentBreakController, controller);
+    EXPECT_EQ(breakLinks.currentBreakController, controller);
 }
 
 TEST_F(FrameHelpers, PlayStartPutsThePanelValuesAtRestForTheMode) {
@@ -95,10 +95,10 @@ TEST_F(FrameHelpers, ControllerIsReleasedOnlyWhenBothIndicatorsFellBack) {
     hudState.breakIndicator[1] = 8;  // the second player left with the shutters open
     updatePlayerBreakIndicator(0);
     EXPECT_EQ(hudState.breakIndicator[0], 0);
-    EXPECT_EQ(currentBreakController, controller);
+    EXPECT_EQ(breakLinks.currentBreakController, controller);
     updatePlayerBreakIndicator(1);
     EXPECT_EQ(hudState.breakIndicator[1], 0);
-    EXPECT_EQ(currentBreakController, nullptr);
+    EXPECT_EQ(breakLinks.currentBreakController, nullptr);
     playSession.gameMode = GAME_MODE_BOOST;  // an absent player's shutters close by 3 in BOOST
     hudState.breakIndicator[1] = 7;
     EXPECT_EQ(indicatorRun(3, 1), (std::vector<double>{4, 1, 0}));

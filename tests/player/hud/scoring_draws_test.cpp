@@ -89,7 +89,7 @@ TEST_F(ScoringDraws, LockOnCounterDrawsPrefixAndSeparatorOfTheFrameSet) {
             return 0.0;
         };
         const double prefixX = prefixXOf();
-        lockOnCounterObject->lockCount1P = 120;  // a two-digit whole part moves the prefix left
+        scoreLinks.lockOnCounterObject->lockCount1P = 120;  // a two-digit whole part moves the prefix left
         KitRecorder::calls().clear();
         drawLockOnCounter();
         EXPECT_LT(prefixXOf(), prefixX);

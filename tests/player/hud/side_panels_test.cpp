@@ -27,7 +27,7 @@ protected:
         scoreCounters.boostCount = 0;
         hudState.breakWarningCue = 0;
         hudState.breakIndicator[0] = hudState.breakIndicator[1] = 0;
-        currentBreakController = nullptr;
+        breakLinks.currentBreakController = nullptr;
         for (auto& b : replayState.replayButtonState)
             for (auto& v : b) v = 0;
         breakTimerScreenRota1Slots[0] = 0;

@@ -54,9 +54,9 @@ protected:
         shakeOffset = {3, 4};
         enemyState.bulletCancelMax = 2;
         scoreCounters.scoreMultiplierWord = 0;
-        fieldLeft = fieldRight = fieldTop = fieldBottom = 1;
-        currentBreakController = &world.breakControllerPool.records[0];
-        lockOnCounterObject = &world.uiTaskPool.records[0];
+        fieldBounds.fieldLeft = fieldBounds.fieldRight = fieldBounds.fieldTop = fieldBounds.fieldBottom = 1;
+        breakLinks.currentBreakController = &world.breakControllerPool.records[0];
+        scoreLinks.lockOnCounterObject = &world.uiTaskPool.records[0];
         enemyFireHold = 1;
         extraBossWord = 2;
     }
@@ -103,12 +103,12 @@ TEST_F(PlayStateResets, NewGameClearsTheGameAndPicksTheExtendListByModeAndRules)
         EXPECT_EQ(bossGaugeHudShift + stageProgress.stageRetriedFlag + stageProgress.resultItemTotal + enemyFireHold + extraBossWord, 0);
         EXPECT_EQ(shakeOffset.x + shakeOffset.y + enemyState.bulletCancelMax, 0);
         EXPECT_EQ(scoreCounters.scoreMultiplierWord, 4);
-        EXPECT_EQ(fieldLeft, 170);
-        EXPECT_EQ(fieldRight, 550);
-        EXPECT_EQ(fieldTop, 0);
-        EXPECT_EQ(fieldBottom, 480);
-        EXPECT_EQ(currentBreakController, nullptr);
-        EXPECT_EQ(lockOnCounterObject, nullptr);
+        EXPECT_EQ(fieldBounds.fieldLeft, 170);
+        EXPECT_EQ(fieldBounds.fieldRight, 550);
+        EXPECT_EQ(fieldBounds.fieldTop, 0);
+        EXPECT_EQ(fieldBounds.fieldBottom, 480);
+        EXPECT_EQ(breakLinks.currentBreakController, nullptr);
+        EXPECT_EQ(scoreLinks.lockOnCounterObject, nullptr);
     }
 }
 
@@ -147,14 +147,14 @@ TEST_F(PlayStateResets, StageEndKeepsTheBreakInBoostAndTrainingOnly) {
         scoreCounters.maxBreakStars = 9;
         controller->state = MOVER_LIVE;
         counter->state = MOVER_LIVE;
-        currentBreakController = controller;
-        lockOnCounterObject = counter;
+        breakLinks.currentBreakController = controller;
+        scoreLinks.lockOnCounterObject = counter;
         world.ship1.lockShotsInFlight = world.ship2.lockShotsInFlight = 3;
         scoreCounters.killCount = serialCounter = 12;
         stageProgress.noMissFlag = 0;
         resetAtStageEnd();
-        EXPECT_EQ(currentBreakController, c.kept ? controller : nullptr);
-        EXPECT_EQ(lockOnCounterObject, c.kept ? counter : nullptr);
+        EXPECT_EQ(breakLinks.currentBreakController, c.kept ? controller : nullptr);
+        EXPECT_EQ(scoreLinks.lockOnCounterObject, c.kept ? counter : nullptr);
         EXPECT_EQ(controller->state, MOVER_LIVE);  // never released by the reset
         EXPECT_EQ(stageProgress.stageItemTotals[2], c.stageTotal);
         EXPECT_EQ(scoreCounters.itemCounters[0], c.startCode == 0 ? 0 : 30);

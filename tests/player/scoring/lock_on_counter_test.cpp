@@ -34,55 +34,55 @@ TEST_F(LockOnCounter, CreatesAndRefreshesByLockCount) {
         playSession.gameMode = static_cast<GameMode>(c.mode);
         if (c.startValue != 0) {
             showLockOnCounter(c.startValue / 4);
-            lockOnCounterObject->hp = c.startTimer;
+            scoreLinks.lockOnCounterObject->hp = c.startTimer;
         }
         showLockOnCounter(c.hits);
         if (c.value == 0) {
-            EXPECT_EQ(lockOnCounterObject, nullptr) << c.name;
+            EXPECT_EQ(scoreLinks.lockOnCounterObject, nullptr) << c.name;
             continue;
         }
-        ASSERT_NE(lockOnCounterObject, nullptr) << c.name;
-        EXPECT_EQ(lockOnCounterObject->lockCount1P, c.value) << c.name;
-        EXPECT_EQ(lockOnCounterObject->hp, c.timer) << c.name;
+        ASSERT_NE(scoreLinks.lockOnCounterObject, nullptr) << c.name;
+        EXPECT_EQ(scoreLinks.lockOnCounterObject->lockCount1P, c.value) << c.name;
+        EXPECT_EQ(scoreLinks.lockOnCounterObject->hp, c.timer) << c.name;
         // The counter takes the last free record and stands still.
-        EXPECT_EQ(lockOnCounterObject, &world.uiTaskPool.records[15]) << c.name;
-        EXPECT_EQ(lockOnCounterObject->x, 465) << c.name;
-        EXPECT_EQ(lockOnCounterObject->y, 115) << c.name;
-        EXPECT_EQ(lockOnCounterObject->drawLayer, 17) << c.name;
+        EXPECT_EQ(scoreLinks.lockOnCounterObject, &world.uiTaskPool.records[15]) << c.name;
+        EXPECT_EQ(scoreLinks.lockOnCounterObject->x, 465) << c.name;
+        EXPECT_EQ(scoreLinks.lockOnCounterObject->y, 115) << c.name;
+        EXPECT_EQ(scoreLinks.lockOnCounterObject->drawLayer, 17) << c.name;
     }
 }
 
 TEST_F(LockOnCounter, CountsDownAndReleasesAtZero) {
     playSession.gameMode = GAME_MODE_UNLIMITED;
     showLockOnCounter(3);
-    CMover* counter = lockOnCounterObject;
+    CMover* counter = scoreLinks.lockOnCounterObject;
     for (int i = 0; i < 99; ++i) counter->onUpdate(counter);
     EXPECT_EQ(counter->hp, 1);
     EXPECT_EQ(counter->age, 99);
-    EXPECT_EQ(lockOnCounterObject, counter);
+    EXPECT_EQ(scoreLinks.lockOnCounterObject, counter);
     counter->onUpdate(counter);
     EXPECT_EQ(counter->state, MOVER_RELEASED);
-    EXPECT_EQ(lockOnCounterObject, nullptr);
+    EXPECT_EQ(scoreLinks.lockOnCounterObject, nullptr);
     extendLockOnTimer(50);  // no counter: nothing to extend
     // A released record is not refreshed: a new counter starts.
-    lockOnCounterObject = counter;
+    scoreLinks.lockOnCounterObject = counter;
     showLockOnCounter(5);
-    EXPECT_NE(lockOnCounterObject, counter);
-    EXPECT_EQ(lockOnCounterObject->hp, 100);
+    EXPECT_NE(scoreLinks.lockOnCounterObject, counter);
+    EXPECT_EQ(scoreLinks.lockOnCounterObject->hp, 100);
 }
 
 TEST_F(LockOnCounter, ATimerSetToZeroStillEnds) {
     showLockOnCounter(3);
-    CMover* counter = lockOnCounterObject;
+    CMover* counter = scoreLinks.lockOnCounterObject;
     counter->hp = 0;  // a training record may give the counter no time
     counter->onUpdate(counter);
     EXPECT_EQ(counter->state, MOVER_RELEASED);
-    EXPECT_EQ(lockOnCounterObject, nullptr);
+    EXPECT_EQ(scoreLinks.lockOnCounterObject, nullptr);
 }
 
 TEST_F(LockOnCounter, ATrainingIntroHoldsTheTimer) {
     showLockOnCounter(3);
-    CMover* counter = lockOnCounterObject;
+    CMover* counter = scoreLinks.lockOnCounterObject;
     playSession.trainingFlag = 1;
     world.stage.phase = PHASE_STAGE_INTRO;
     for (int i = 0; i < 30; ++i) counter->onUpdate(counter);
@@ -97,11 +97,11 @@ TEST_F(LockOnCounter, AFullPoolLeavesEvenAShowingCounterAlone) {
     showLockOnCounter(5);
     for (CMover& record : world.uiTaskPool) record.state = MOVER_LIVE;
     showLockOnCounter(10);
-    EXPECT_EQ(lockOnCounterObject->lockCount1P, 20);
-    EXPECT_EQ(lockOnCounterObject->hp, 120);
-    lockOnCounterObject = nullptr;
+    EXPECT_EQ(scoreLinks.lockOnCounterObject->lockCount1P, 20);
+    EXPECT_EQ(scoreLinks.lockOnCounterObject->hp, 120);
+    scoreLinks.lockOnCounterObject = nullptr;
     showLockOnCounter(10);
-    EXPECT_EQ(lockOnCounterObject, nullptr);
+    EXPECT_EQ(scoreLinks.lockOnCounterObject, nullptr);
 }
 
 TEST_F(LockOnCounter, ItsValueMultipliesKills) {

@@ -21,7 +21,7 @@ using KillDrops = ScoringState;
 
 void showCounter(int value, int timer) {
     showLockOnCounter(value / 4);
-    lockOnCounterObject->hp = timer;
+    scoreLinks.lockOnCounterObject->hp = timer;
 }
 
 CEnemy* spawnTarget(double x, double y, int starCount, int killScore) {
@@ -119,11 +119,11 @@ TEST_F(KillDrops, DestructionRewardByBreakStateModeAndTimer) {
         EXPECT_EQ(scoreCounters.levelCounter, c.level) << c.name;
         EXPECT_DOUBLE_EQ(scoreCounters.levelFraction, c.fraction) << c.name;
         if (c.counterValue == 0) {
-            EXPECT_EQ(lockOnCounterObject, nullptr) << c.name;
+            EXPECT_EQ(scoreLinks.lockOnCounterObject, nullptr) << c.name;
         } else {
-            ASSERT_NE(lockOnCounterObject, nullptr) << c.name;
-            EXPECT_EQ(lockOnCounterObject->lockCount1P, c.counterValue) << c.name;
-            EXPECT_EQ(lockOnCounterObject->hp, c.counterTimer) << c.name;
+            ASSERT_NE(scoreLinks.lockOnCounterObject, nullptr) << c.name;
+            EXPECT_EQ(scoreLinks.lockOnCounterObject->lockCount1P, c.counterValue) << c.name;
+            EXPECT_EQ(scoreLinks.lockOnCounterObject->hp, c.counterTimer) << c.name;
         }
         EXPECT_EQ(liveRecords(world.scoreStarPoolA), 1) << c.name;
     }
@@ -286,7 +286,7 @@ std::uint64_t stateDigest() {
     mix(static_cast<std::uint64_t>(scoreCounters.levelFraction * 1000));
     mix(static_cast<std::uint64_t>(randomGenerator.index));
     mix(static_cast<std::uint64_t>(serialCounter));
-    mix(static_cast<std::uint64_t>(lockOnCounterObject != nullptr ? lockOnCounterObject->hp : -1));
+    mix(static_cast<std::uint64_t>(scoreLinks.lockOnCounterObject != nullptr ? scoreLinks.lockOnCounterObject->hp : -1));
     for (const CMover& s : world.starItemPool.records)
         if (s.state == MOVER_LIVE) mix(static_cast<std::uint64_t>(s.x * 1000) ^ static_cast<std::uint64_t>(s.y * 1000));
     return h;
@@ -322,7 +322,7 @@ RunResult runKillAndCollect() {
     RunResult r{};
     r.scoreAfterKill = scoreValue(runningResult.score);
     r.starsAfterKill = liveRecords(world.starItemPool);
-    r.counterValue = lockOnCounterObject != nullptr ? lockOnCounterObject->lockCount1P : 0;
+    r.counterValue = scoreLinks.lockOnCounterObject != nullptr ? scoreLinks.lockOnCounterObject->lockCount1P : 0;
     r.extendFrame = -1;
     for (int frame = 0; frame < 90; ++frame) {
         world.ship1.input->previous = world.ship1.input->current;
@@ -336,7 +336,7 @@ RunResult runKillAndCollect() {
     r.finalItems = scoreCounters.itemCounters[1];
     r.finalStock = playSession.playerStock[0];
     r.finalIndex = scoreCounters.nextExtendIndex;
-    r.counterTimer = lockOnCounterObject != nullptr ? lockOnCounterObject->hp : 0;
+    r.counterTimer = scoreLinks.lockOnCounterObject != nullptr ? scoreLinks.lockOnCounterObject->hp : 0;
     return r;
 }
 

@@ -162,9 +162,13 @@ TEST_F(ReplayFile, StageCodesAndNameCuts) {
     }
 }
 
-TEST_F(ReplayFile, RunHeaderTakesShipsScoreAndProgressOfTheRun) {
-    world.ship1.shipType = SHIP_TYPE_Z;
-    world.ship2.shipType = SHIP_TYPE_II;
+// The ships are those of the selection the run started with, not those
+// flown at the end: both players came back through the fighter select on
+// other ships, which a playback chooses again from the inputs.
+TEST_F(ReplayFile, RunHeaderTakesSelectedShipsScoreAndProgressOfTheRun) {
+    playSession.chosenShipTypes = {SHIP_TYPE_Z, SHIP_TYPE_II};
+    world.ship1.shipType = SHIP_TYPE_I;
+    world.ship2.shipType = SHIP_TYPE_III;
     playSession.typeZPrimeSelected = 1;
     playSession.gameMode = GAME_MODE_ORIGINAL;
     playSession.continueCount = 2;

@@ -106,7 +106,7 @@ TEST_F(NameEntry, TypedNameIsRegisteredWrittenAndUploaded) {
     EXPECT_EQ(steam_boards::userScore("AC_OR_III", SELF), leaderboardUploadScore(20000000, GAME_MODE_ORIGINAL, false));
     untilSaveList();
     ASSERT_NE(saveScreen(), nullptr);
-    EXPECT_EQ(fieldLeft, 170);
+    EXPECT_EQ(fieldBounds.fieldLeft, 170);
     EXPECT_EQ(steam_boards::userScore("AC_OR_III_ST01", SELF), leaderboardUploadScore(2000000, GAME_MODE_ORIGINAL, true));
     EXPECT_EQ(menuChoices.rankingCategory, 2);
     EXPECT_EQ(menuChoices.rankingShip, 2);

@@ -1,6 +1,7 @@
 // A recorded run played back: the scripted play recorded under scripted and
 // random input, written as a replay file image, then played from that image
-// with nothing on the pads gives the same state digest after every pass.
+// with nothing on the pads gives the same state digest after every pass that
+// ran a replay frame.
 // Pause frames pass no replay frame; continue-menu frames are recorded.
 #include <cstdint>
 #include <cstring>
@@ -34,7 +35,7 @@ struct PlayedRun {
 class ReplayPlayback : public HeadlessRun {
 protected:
     void TearDown() override {
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
         menuChoices.pauseMenuOpen = 0;
         std::memset(replayEventFrames, 0, sizeof replayEventFrames);
         std::memset(replayEventButtons, 0, sizeof replayEventButtons);
@@ -65,7 +66,7 @@ protected:
                 return;
             }
             const int p = pass - start;
-            menuOverPlay = (p >= PAUSE_FROM && p < PAUSE_TO) || (p >= MENU_FROM && p < MENU_TO) ? 1 : 0;
+            playScene.menuOverPlay = (p >= PAUSE_FROM && p < PAUSE_TO) || (p >= MENU_FROM && p < MENU_TO) ? 1 : 0;
             menuChoices.pauseMenuOpen = p >= PAUSE_FROM && p < PAUSE_TO ? 1 : 0;
             r.digests.push_back(stateDigest(world));
             r.frames.push_back(replayState.replayFrame);
@@ -76,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(ReplayPlayback, ScriptedAndRandomRunsPlayBackWithTheSameDigestEveryPass) {
+TEST_F(ReplayPlayback, ScriptedAndRandomRunsPlayBackWithTheSameDigestEveryFrame) {
     InputScript script;
     std::string error;
     ASSERT_TRUE(script.parse("1-1500 pad1=0x10 pad2=0x10\n"
@@ -109,8 +110,12 @@ TEST_F(ReplayPlayback, ScriptedAndRandomRunsPlayBackWithTheSameDigestEveryPass) 
         const PlayedRun played = run(c.input, image);
         ASSERT_GT(recorded.digests.size(), 1000u) << c.what;
         ASSERT_EQ(recorded.digests.size(), played.digests.size()) << c.what;
-        for (std::size_t i = 0; i < recorded.digests.size(); ++i)
+        // Every pass that ran a replay frame; a pass that ran none (the
+        // pause) holds the live pads, which a playback does not have.
+        for (std::size_t i = 0; i < recorded.digests.size(); ++i) {
+            if (i > 0 && recorded.frames[i] == recorded.frames[i - 1]) continue;
             ASSERT_EQ(recorded.digests[i], played.digests[i]) << c.what << ", play pass " << i + 1;
+        }
         // Under the pause menu no replay frame passes; under the continue menu they do.
         EXPECT_EQ(recorded.frames[PAUSE_TO - 1], recorded.frames[PAUSE_FROM]) << c.what;
         EXPECT_GT(recorded.frames[MENU_TO - 1], recorded.frames[MENU_FROM]) << c.what;

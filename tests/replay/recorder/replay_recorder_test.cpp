@@ -95,10 +95,98 @@ TEST_F(ReplayRecorder, PlaybackRebuildsTheRecordedWordsFrameByFrame) {
             inputRecords[p].previous = 0xDEAD;
             playReplayFrame(p);
             ASSERT_EQ(inputRecords[p].current, words[p][f] & recorded) << "player " << p << " frame " << f + 1;
-            ASSERT_EQ(inputRecords[p].previous, 0xDEADu);  // the player leaves it alone
+            // The recorded buttons of the previous word are the last played
+            // frame's; the others stay as the pads left them.
+            const std::uint32_t before = f == 0 ? 0 : words[p][f - 1] & recorded;
+            ASSERT_EQ(inputRecords[p].previous, (0xDEADu & ~recorded) | before) << "player " << p << " frame " << f + 1;
         }
     }
     EXPECT_EQ(replayState.replayEventCursor, recordedCursors);
+    EXPECT_EQ(replaySession.replayCutFrame, 0u) << "a recording is never cut";
+}
+
+// The pads are read once a pass (previous := current, current := live);
+// a pass runs no replay frame under the slowdown or the pause, and a
+// playback's fast forward runs several. Whatever the passes, each frame sees
+// the previous word of the frame before it, in the recording and in its
+// playback alike, though the pads held other buttons in the passes between.
+TEST_F(ReplayRecorder, EachFrameSeesThePreviousFramesWordInRecordingAndPlayback) {
+    struct Pass {
+        std::uint32_t live;  // what the recording's pad holds
+        int frames;          // replay frames the pass runs
+    };
+    const Pass recording[] = {{SHOT_BUTTON, 1}, {SHOT_BUTTON, 0}, {0, 1},           {LOCK_BUTTON, 0},
+                              {0, 1},           {SHOT_BUTTON, 1}, {SHOT_BUTTON, 1}, {INPUT_LEFT, 0},
+                              {INPUT_LEFT, 0},  {0, 1}};
+    using Seen = std::pair<std::uint32_t, std::uint32_t>;  // current, previous
+    std::vector<Seen> recorded;
+    InputRecord& in = inputRecords[0];
+    in.current = in.previous = 0;
+    for (const Pass& pass : recording) {
+        in.previous = in.current;
+        in.current = pass.live;
+        for (int f = 0; f < pass.frames; ++f) {
+            replayState.replayFrame += 1;
+            recordReplayFrame(0, in.current);
+            recorded.emplace_back(in.current, in.previous);
+        }
+    }
+    // Played back with nothing on the viewer's pad: frames one a pass, then
+    // two passes of fast forward.
+    startReplayPlayback(false);
+    in.current = in.previous = 0;
+    std::vector<Seen> played;
+    for (const int frames : {1, 1, 1, 0, 2, 1}) {
+        in.previous = in.current;
+        in.current = 0;
+        for (int f = 0; f < frames; ++f) {
+            replayState.replayFrame += 1;
+            playReplayFrame(0);
+            played.emplace_back(in.current, in.previous);
+        }
+    }
+    EXPECT_EQ(played, recorded);
+    EXPECT_EQ(recorded[1], (Seen{0, SHOT_BUTTON})) << "the shot held through the pass that ran no frame";
+}
+
+TEST_F(ReplayRecorder, APlaybackIsCutAtTheFirstEventItCannotReach) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint32_t> frames1, frames2;  // each player's event frames, in the file's order
+        std::uint32_t cut;
+    };
+    const Case cases[] = {
+        {"a good replay", {3, 3, 9, 40}, {7, 8}, 0},
+        {"no events at all", {}, {}, 0},
+        {"an event before the one it follows", {10, 20, 5, 30}, {}, 5},
+        {"an event far in the future before the rest", {10, 20, 5000000, 30, 40}, {}, 30},
+        {"events behind a zero record", {10, 0, 30, 31}, {}, 30},
+        {"a first event on frame 0, never played", {0, 12}, {}, 12},
+        {"the earlier cut of the two players", {10, 8}, {50, 40}, 8},
+        {"the second player's alone", {10, 11}, {50, 40}, 40},
+        // Alone at the end a late event cannot be told from a long wait:
+        // the game ends it as any game.
+        {"a lone event far in the future", {10, 4000000000u}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        std::memset(replayEventFrames, 0, sizeof replayEventFrames);
+        std::memset(replayEventButtons, 0, sizeof replayEventButtons);
+        for (std::size_t i = 0; i < c.frames1.size(); ++i) replayEventFrames[0][i] = c.frames1[i];
+        for (std::size_t i = 0; i < c.frames2.size(); ++i) replayEventFrames[1][i] = c.frames2[i];
+        startReplayPlayback(false);
+        EXPECT_EQ(replaySession.replayCutFrame, c.cut) << c.what;
+        // The frame before the cut plays; the cut's own frame does not.
+        replayState.replayFrame = static_cast<int>(c.cut) - 2;
+        EXPECT_FALSE(replayReachesItsCut()) << c.what;
+        replayState.replayFrame += 1;
+        EXPECT_EQ(replayReachesItsCut(), c.cut != 0) << c.what;
+    }
+    // Only a playback of the event arrays is cut.
+    replaySession.replayMode = REPLAY_RECORDING;
+    EXPECT_FALSE(replayReachesItsCut());
+    replaySession.replayMode = REPLAY_PLAYBACK;
+    replayState.replayEventsActive = 0;
+    EXPECT_FALSE(replayReachesItsCut());
 }
 
 TEST_F(ReplayRecorder, AFramePassedWithoutItsEventIsNeverApplied) {
@@ -188,11 +276,11 @@ protected:
         ReplayRecorder::SetUp();
         // Slow motion lasts while something asks for it each frame.
         world.screen = [](StageContext&) { slowMotion.slowMotionRequest = 1; };
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
         clearSlowMotionState();
     }
     void TearDown() override {
-        menuOverPlay = 0;
+        playScene.menuOverPlay = 0;
         clearSlowMotionState();
         ReplayRecorder::TearDown();
     }
@@ -223,6 +311,52 @@ TEST_F(ReplayFrames, IntroAndSkippedTicksPassNoReplayFrame) {
     replaySession.replayMode = REPLAY_NONE;
     runLogicalFrames(world, 2);
     EXPECT_EQ(replayState.replayFrame, 13);
+}
+
+// The pause opens before the pass's ticks: none of them runs, so no frame
+// of the recording sees the pause that its playback does not have (a
+// continue countdown that waits under the pause would stand one frame
+// behind its playback's).
+TEST_F(ReplayFrames, AMenuOpenBeforeTheTicksRunsNone) {
+    for (const int mode : {REPLAY_RECORDING, REPLAY_PLAYBACK}) {
+        replaySession.replayMode = mode;
+        replayState.replayFrame = 0;
+        world.stage.phase = PHASE_PLAY;
+        playScene.menuOverPlay = 1;
+        runLogicalFrames(world, 4);
+        EXPECT_EQ(replayState.replayFrame, 0) << "mode " << mode;
+        playScene.menuOverPlay = 0;
+    }
+}
+
+TEST_F(ReplayFrames, ADamagedPlaybackEndsAtItsCutAndGoesBackToTheList) {
+    // A shot from frame 2; the release stands behind an event of frame 9
+    // that it cannot follow: frame 4 is the cut.
+    const std::uint32_t frames[] = {2, 9, 4};
+    for (int i = 0; i < 3; ++i) {
+        replayEventFrames[0][i] = frames[i];
+        replayEventButtons[0][i] = 6;
+    }
+    startReplayPlayback(false);
+    replaySession.replayViewer = 1;
+    world.stage.phase = PHASE_PLAY;
+    const SceneFunction sceneBefore = world.scene;
+    world.scene = inGameScene;
+    for (int pass = 0; pass < 3; ++pass) runLogicalFrames(world, 1);
+    EXPECT_EQ(replayState.replayFrame, 3);
+    EXPECT_EQ(inputRecords[0].current, static_cast<std::uint32_t>(SHOT_BUTTON));
+    EXPECT_EQ(world.scene, inGameScene);
+    runLogicalFrames(world, 1);
+    EXPECT_EQ(replayState.replayFrame, 3) << "frame 4 is not played";
+    EXPECT_EQ(replaySession.replayMode, REPLAY_NONE);
+    EXPECT_EQ(world.scene, menuScene);
+    EXPECT_EQ(playScene.menuOverPlay, 1) << "the play stays held under the fade";
+    const CMover* fade = &world.fadePool.records[0];
+    ASSERT_EQ(fade->state, MOVER_LIVE);
+    EXPECT_EQ(fade->pattern, FADE_TO_REPLAY_LIST);
+    EXPECT_EQ(fade->aimShip, &world.ship2) << "back to the viewer's list";
+    clearAllPools(world, false);
+    world.scene = sceneBefore;
 }
 
 }  // namespace

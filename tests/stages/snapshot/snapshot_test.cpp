@@ -102,11 +102,11 @@ TEST_F(StageSnapshotTest, ABreakRunningAtTheStageStartComesBackWithItsController
         EXPECT_EQ(stageSnapshot.breakControllerIndex, 3);
         clearPool(world.breakControllerPool);
         world.ship1.breakState = BREAK_OFF;
-        currentBreakController = nullptr;
+        breakLinks.currentBreakController = nullptr;
         restoreStageSnapshot();
         EXPECT_EQ(controller->state, MOVER_LIVE) << mode;
         EXPECT_EQ(controller->pattern, 123) << mode;
-        EXPECT_EQ(currentBreakController, controller) << mode;
+        EXPECT_EQ(breakLinks.currentBreakController, controller) << mode;
         EXPECT_EQ(world.ship1.breakState, BREAK_ON) << mode;
         EXPECT_EQ(world.ship1.options[0].animSpeed, mode == 0 ? 1.0 : 0.5) << mode;
     }
@@ -116,7 +116,7 @@ TEST_F(StageSnapshotTest, NoBreakAtTheStartRestoresNoControllerAndBoostIgnoresAD
     saveStageSnapshot();
     EXPECT_EQ(stageSnapshot.breakSaved, 0);
     restoreStageSnapshot();
-    EXPECT_EQ(currentBreakController, nullptr);
+    EXPECT_EQ(breakLinks.currentBreakController, nullptr);
     EXPECT_EQ(world.ship1.breakState, BREAK_OFF);
 
     playSession.gameMode = GAME_MODE_BOOST;

@@ -105,8 +105,8 @@ TEST_F(StageTransition, PoolClearsKeepTheLockOnCounterTheControllerAndTheTrainin
     CMover* menu = &world.overlayMenuPool.records[1];
     CMover* other = &world.smallEnemyPool.records[0];
     for (CMover* r : {counter, controller, menu, other}) r->state = MOVER_LIVE;
-    lockOnCounterObject = counter;
-    currentBreakController = controller;
+    scoreLinks.lockOnCounterObject = counter;
+    breakLinks.currentBreakController = controller;
     trainingMenuObject = menu;
     beginStageTransition(0);
     runUntilStart(400);

@@ -1,0 +1,41 @@
+// The program's own symbol table names functions and tables by what the
+// linker calls them, with the offset into them, and names nothing outside
+// them: the state digest relies on both to give every build one value.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/symbols.hpp"
+#include "replay/replay.hpp"
+#include "stages/stages.hpp"
+
+namespace {
+
+// A file-local function: its name carries the file it is local to.
+[[gnu::noinline]] int localProbe(int v) { return v + 1; }
+
+TEST(ProgramSymbols, NameFunctionsAndTablesWithTheOffsetAndNothingElse) {
+    ProgramSymbol s{};
+    ASSERT_TRUE(findProgramSymbol(reinterpret_cast<const void*>(&noOperationCallback), s));
+    EXPECT_NE(std::string(s.name).find("noOperationCallback"), std::string::npos) << s.name;
+    EXPECT_EQ(s.offset, 0u);
+
+    ASSERT_TRUE(findProgramSymbol(&replayEventFrames[1][5], s));
+    EXPECT_STREQ(s.name, "replayEventFrames");
+    EXPECT_EQ(s.offset, sizeof(std::uint32_t) * (REPLAY_EVENTS_PER_PLAYER + 5));
+
+    int (*local)(int) = localProbe;
+    ASSERT_TRUE(findProgramSymbol(reinterpret_cast<const void*>(local), s));
+    EXPECT_EQ(std::string(s.name).rfind("program_symbols_test.cpp:", 0), 0u) << s.name;
+    EXPECT_EQ(local(1), 2);
+
+    // The heap and the stack lie in no symbol.
+    const auto heap = std::make_unique<int>(7);
+    EXPECT_FALSE(findProgramSymbol(heap.get(), s));
+    int onStack = 0;
+    EXPECT_FALSE(findProgramSymbol(&onStack, s));
+}
+
+}  // namespace
