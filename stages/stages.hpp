@@ -2,8 +2,8 @@
 // Stages: the public names of the subsystem.
 #include <cstdint>
 
-// The context record, the stage words, the crossing tests, the stage start
-// and the returns to the menus.
+// The crossing tests, the stage start and the returns to the menus (the
+// context record and the stage words are the world room's).
 #include "stages/context/context.hpp"
 // The stage transition and its shutter.
 #include "stages/transition/transition.hpp"
@@ -15,14 +15,6 @@
 #include "stages/takeoff/takeoff.hpp"
 // The stage-1 script.
 #include "stages/stage1/stage1.hpp"
-
-class CMover;
-
-// Does nothing; every callback of a new record starts as this.
-void noOperationCallback(CMover* self);
-// The empty stage script: installed while a transition runs and after a
-// section that has nothing left to do.
-void noOperationScript(StageContext& stage);
 
 // The stage-4 section between its mid-boss and its boss; enemies compare
 // the current screen with it.

@@ -1,5 +1,6 @@
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
+#include "stages/stages.hpp"
 
 World world;
 bool poolHintsActive = false;
