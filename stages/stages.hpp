@@ -16,6 +16,10 @@
 // The stage-1 script.
 #include "stages/stage1/stage1.hpp"
 
+// What the rooms below ask of this room (clearTimeAttackTallies) is declared
+// with them in core/services.
+#include "core/services/services.hpp"
+
 // The stage-4 section between its mid-boss and its boss; enemies compare
 // the current screen with it.
 void stage4PreBossSection(StageContext& stage);
@@ -33,8 +37,6 @@ void stage5ExtraBossSecondFight(StageContext& stage);
 // The stage-5 boss section once its backward scroll has come to rest; the
 // touring bits hurry off sideways while it is current.
 void stage5ScrollStopSection(StageContext& stage);
-// The per-game tallies of the time-attack controllers and the name entry.
-void clearTimeAttackTallies();
 
 // --- The stages' first scripts, which startStage installs ---
 void stage2Script(StageContext& stage);

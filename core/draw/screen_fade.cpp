@@ -9,17 +9,12 @@
 #include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
 #include "core/mover/mover.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "enemies/enemies.hpp"
 #include "platform/draw.hpp"
 #include "platform/loading.hpp"
-#include "player/hud/hud.hpp"
-#include "player/joining/joining.hpp"
-#include "player/ship/ship.hpp"
-#include "replay/replay.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 

@@ -21,3 +21,9 @@ CMyShip* targetShip() {
     if (playSession.joinStates[1] == JOIN_PLAYING) return &world.ship2;
     return &world.ship1;
 }
+
+CMyShip* shipOfPlayer(int player) { return player == 1 ? &world.ship2 : &world.ship1; }
+
+CMyShip* partnerShip(const CMyShip* ship) { return ship == &world.ship1 ? &world.ship2 : &world.ship1; }
+
+int playerOfShip(const CMyShip* ship) { return ship == &world.ship1 ? 0 : 1; }

@@ -58,6 +58,11 @@ bool isNoPlayerInGame();
 // The ship enemies aim at and the HUD shows: with both playing the one with
 // more ships left (the first on a tie), else the one playing.
 CMyShip* targetShip();
+// The second player's ship for 1, else the first player's.
+CMyShip* shipOfPlayer(int player);
+CMyShip* partnerShip(const CMyShip* ship);
+// 0 for the first player's ship, 1 for the second's.
+int playerOfShip(const CMyShip* ship);
 
 // --- The stage ---
 enum StagePhase : int {

@@ -1,6 +1,5 @@
+#include "core/services/services.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
-#include "stages/stages.hpp"
 
 World world;
 bool poolHintsActive = false;

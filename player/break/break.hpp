@@ -4,6 +4,10 @@
 // training starts that begin already in break.
 #include "core/records/records.hpp"
 
+// What the rooms below ask of this room (currentBreakController,
+// drawEnemyBulletTrails) is declared with them in core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 class CMyShip;
 struct World;
@@ -30,9 +34,6 @@ void addBreakReserve(CMyShip* ship, double amount);
 void moveBreakGaugeLine(double delta);
 
 // --- Breaks ---
-// The break or double-break controller started last (the HUD reads it):
-// age, maxHp the length, hp the count left.
-extern CMover* currentBreakController;
 // The ship that started the latest break.
 extern CMyShip* breakStarterShip;
 void startBreakMode(int length, CMyShip* ship);
@@ -55,5 +56,3 @@ void drawBreakCaption(CMover* caption);
 void spawnBreakSparkColumns();
 // A rising glow band centred on (x, y).
 void spawnSparkColumns(double x, double y);
-// After-images of enemy bullets while the shown ship is in break.
-void drawEnemyBulletTrails(World& world);

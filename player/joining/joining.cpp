@@ -3,13 +3,12 @@
 #include "assets/groups/groups.hpp"
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
-#include "replay/replay.hpp"
 
 namespace {
 

@@ -5,12 +5,13 @@
 // room's: core/world.
 #include "core/world/world.hpp"
 
+// What the rooms below ask of this room (handleStartPress, canPlayerStart,
+// resetScoringState, resetForNewGame) is declared with them in core/services.
+#include "core/services/services.hpp"
+
 // Credits shown and checked in free play.
 constexpr int FREE_PLAY_CREDITS = 9999;
 
-// The player whose start was taken, or -1.
-int handleStartPress(int player);
-bool canPlayerStart(int player);
 // Player 0, 1, or 2 for both.
 int creditsOfPlayer(int player);
 void useCredit(int player);
@@ -19,8 +20,6 @@ bool shotsAllowedInPhase();
 bool isExtraModeAvailable();
 
 // --- Play-state resets and the training start ---
-void resetScoringState();
-void resetForNewGame();
 void resetForTrainingStart();
 void startTrainingGame();
 void restoreStageStart();

@@ -3,6 +3,10 @@
 // (the CMyShot and COption records are of the CMover family, core/mover).
 #include "core/mover/mover.hpp"
 
+// What the rooms below ask of this room (hitEnemyWithShot) is declared with
+// them in core/services.
+#include "core/services/services.hpp"
+
 class CMyShip;
 
 // Shot routine of every ship type (fireRoutine and heldFireRoutine).
@@ -42,5 +46,3 @@ void moveOptionToward(COption* option, double tx, double ty, double maxSpeed);
 void fireOptionShot(COption* option);
 void spawnOptionShot(double x, double y, double angleRadians, double speed, CMyShip* ship);
 
-// A player shot touched an enemy: damage, gauge, score, stars and level.
-void hitEnemyWithShot(CMover* enemy, CMyShot* shot);

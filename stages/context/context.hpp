@@ -5,6 +5,11 @@
 // (core/world).
 #include "core/world/world.hpp"
 
+// What the rooms below ask of this room (returnToMenus,
+// returnToMainMenuAfterPlay, returnToReplayListAfterPlayback) is declared with
+// them in core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 
 // --- Map rows ---
@@ -46,9 +51,3 @@ void defaultStageScript(StageContext& stage);
 void postGameBackdropScript(StageContext& stage);
 
 // --- Back to the menus ---
-// Ends play: clears the pools, releases the play groups and makes the menus current.
-void returnToMenus(bool openTitle, bool stopMusic);
-// returnToMenus, then the main menu bound to the player who played (0 or 1).
-void returnToMainMenuAfterPlay(int player);
-// The same after a replay playback, reopening the replay list.
-void returnToReplayListAfterPlayback(int player);
