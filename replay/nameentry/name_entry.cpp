@@ -29,6 +29,9 @@
 
 namespace {
 
+// The folder of NAME_FILE_PATH.
+constexpr const char* NAME_FILE_FOLDER = "data";
+
 constexpr double TASK_X = 360;
 constexpr double TASK_Y = 240;
 constexpr int FADE_IN_STEP = 3;
@@ -111,6 +114,9 @@ void readOfferedNames(CMover* task) {
 
 void writeOfferedNames() {
     const std::string text = encodeNameFile(lastEntryNames[0], lastEntryNames[1]);
+    // The first entry of a fresh install comes before any other file of the
+    // folder is written.
+    makeFolder(NAME_FILE_FOLDER);
     writeWholeFile(NAME_FILE_PATH, text.data(), text.size());  // a failure keeps nothing, quietly
 }
 

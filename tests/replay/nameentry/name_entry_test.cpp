@@ -1,7 +1,8 @@
 // The name entry: the grid's letters, the banned-name check, the name file's
 // text, and whole entries through the task: typing, the ninth letter,
 // start twice, the time limit with default names, the registration (score
-// file bytes, uploads) and the runs that register nothing.
+// file bytes, uploads, a fresh folder's names file) and the runs that
+// register nothing.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -174,6 +175,25 @@ TEST_F(NameEntry, OfferedNamesComeBackWithTheirPercentSign) {
     EXPECT_STREQ(playerNames[0], "5%OFF");
     const std::vector<unsigned char> file = fileBytes("data/lastEntryLocalName.dat");
     EXPECT_EQ(std::string(file.begin(), file.end()), "5%%OFF|");
+}
+
+TEST_F(NameEntry, TheFirstEntryOfAFreshFolderKeepsItsNames) {
+    // A new install without the service: nothing has made data/ before the
+    // names are written (an upload's board store would).
+    std::filesystem::remove_all(folder_.root() / "data");
+    forgetFolderContents();
+    steamAvailable = 0;
+    oneFinishedRun(0, GAME_MODE_ORIGINAL, SHIP_TYPE_I, 100, 10);
+    startNameEntry(0);
+    CMover* task = nameEntryTask();
+    ASSERT_NE(task, nullptr);
+    untilEntry();
+    tap(0, DECIDE);
+    tap(0, START);
+    tap(0, START);
+    ASSERT_EQ(task->onUpdate, registerNameEntryResults);
+    const std::vector<unsigned char> file = fileBytes("data/lastEntryLocalName.dat");
+    EXPECT_EQ(std::string(file.begin(), file.end()), "A|");
 }
 
 TEST_F(NameEntry, BannedNamesAreStoredAsAsterisks) {
