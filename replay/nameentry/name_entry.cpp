@@ -152,6 +152,8 @@ void startNameEntryMusic() {
     playSoundHandle(musicTracks[NAME_ENTRY_MUSIC_SLOT], SOUND_PLAY_LOOP, 0);
 }
 
+// An offered name longer than a grid name is cut here, by the letter that
+// edits it; confirmed unchanged, it is registered whole.
 void appendToName(char* name, const char* text) {
     if (text[0] == '\0') return;
     std::size_t length = std::strlen(name);
@@ -191,7 +193,6 @@ void stepPlayer(CMover* task, int player) {
 
     const int cell = row * NAME_GRID_COLUMNS + column;
     char* name = lastEntryNames[player];
-    name[NAME_MAX_LENGTH] = '\0';  // an offered name longer than a grid name is cut at its first edit
     if (now & static_cast<std::uint32_t>(input.startMask)) {
         if (cell == CELL_END) {
             confirm(task, player);
