@@ -102,8 +102,12 @@ void makeChange(CMover* f) {
             clearAllPools(world, false);
             spawnGameOverScreen();
             break;
-        default: break;
+        default: return;
     }
+    // The page that asked for a fade still waiting for a record is gone with
+    // its screen; its fade would fire on the next one (three quick decides on
+    // the RANKING page opened the ranking screen again after its exit).
+    menuState.pendingFadeKind = -1;
 }
 
 }  // namespace
