@@ -12,12 +12,12 @@
 // The stage-2 mid-boss: body, gatling, pods and their cannons.
 #include "bosses/stage2mid/stage2mid.hpp"
 
+// What the rooms below ask of this room (stage2BossPhase3Update,
+// extraBossWord) is declared with them in core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 
-// 0 none, 1 the extra boss follows the stage-5 boss, 2 its second form reached.
-extern int extraBossWord;
-// The stage-2 boss's update in its third phase.
-void stage2BossPhase3Update(CMover* boss);
 
 // The phase entries the markers install; each runs once as the boss's update.
 void stage2BossPhase2Entry(CMover* boss);

@@ -26,6 +26,10 @@
 // The pause menu.
 #include "frontend/pause/pause.hpp"
 
+// What the rooms below ask of this room (menuChoices) is declared with them in
+// core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 class CMyShip;
 struct StageContext;
@@ -37,17 +41,6 @@ extern CMover* trainingMenuObject;
 void startTrainingStage();
 
 // --- Menus and screens ---
-// What the menus and screens hold between frames.
-#define MENU_CHOICES_FIELDS(X)                                                                  \
-    X(unsigned char, pauseMenuOpen, 0)      /* 1 while the pause menu is open */                 \
-    X(unsigned char, keyboardBlocked, 0)    /* the key-rebinding page waits for a key: the */    \
-                                            /* keyboard reader leaves the key states cleared */  \
-    X(unsigned char, rankingScreenShown, 0) /* the ranking screen shows */                       \
-    X(int, rankingCategory, 0)              /* the page the ranking screen opens on: game mode */ \
-    X(int, rankingShip, 0)                  /* x 2 (+ 1 stage 1 only), ShipType 0..3 or 4 for */ \
-    X(int, rankingView, 0)                  /* two players, 0 local or 1 online */
-VANTACORE_RECORD(MenuChoices, MENU_CHOICES_FIELDS)
-extern MenuChoices menuChoices;
 
 
 

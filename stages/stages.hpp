@@ -2,8 +2,8 @@
 // Stages: the public names of the subsystem.
 #include <cstdint>
 
-// The context record, the stage words, the crossing tests, the stage start
-// and the returns to the menus.
+// The crossing tests, the stage start and the returns to the menus (the
+// context record and the stage words are the world room's).
 #include "stages/context/context.hpp"
 // The stage transition and its shutter.
 #include "stages/transition/transition.hpp"
@@ -16,13 +16,9 @@
 // The stage-1 script.
 #include "stages/stage1/stage1.hpp"
 
-class CMover;
-
-// Does nothing; every callback of a new record starts as this.
-void noOperationCallback(CMover* self);
-// The empty stage script: installed while a transition runs and after a
-// section that has nothing left to do.
-void noOperationScript(StageContext& stage);
+// What the rooms below ask of this room (clearTimeAttackTallies) is declared
+// with them in core/services.
+#include "core/services/services.hpp"
 
 // The stage-4 section between its mid-boss and its boss; enemies compare
 // the current screen with it.
@@ -41,8 +37,6 @@ void stage5ExtraBossSecondFight(StageContext& stage);
 // The stage-5 boss section once its backward scroll has come to rest; the
 // touring bits hurry off sideways while it is current.
 void stage5ScrollStopSection(StageContext& stage);
-// The per-game tallies of the time-attack controllers and the name entry.
-void clearTimeAttackTallies();
 
 // --- The stages' first scripts, which startStage installs ---
 void stage2Script(StageContext& stage);

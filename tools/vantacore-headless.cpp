@@ -126,7 +126,11 @@ Options:
                        continue, pause, fighter-select (a player joining
                        through it), name-entry, save-list, ranking-C-S (the
                        table of category C and ship page S shown, -novice
-                       under those rules), other
+                       under those rules), the menu pages start-game,
+                       ranking-menu, stats, options, options-screen,
+                       options-screen-confirm, options-system,
+                       options-sound, options-key, options-controller,
+                       options-keyboard, mode-select, ship-select; other
   --sound PATH         write everything the mixer rendered as a WAV file
                        (44.1 kHz stereo)
   --help               this text
@@ -178,6 +182,39 @@ bool poolHas(P& pool, bool (*match)(const CMover&)) {
     return false;
 }
 
+// The pages of the menu object (the main menu and the options reached from
+// it) and of the select screen, by name; other pages show as "other".
+struct NamedPage {
+    MoverCallback page;
+    const char* name;
+};
+const NamedPage NAMED_PAGES[] = {
+    {updateMainMenuPage, "main-menu"},
+    {updateStartGamePage, "start-game"},
+    {updateRankingMenuPage, "ranking-menu"},
+    {updateStatsPage, "stats"},
+    {updateOptionsTopPage, "options"},
+    {updateScreenPage, "options-screen"},
+    {updateResolutionConfirmPage, "options-screen-confirm"},
+    {updateSystemPage, "options-system"},
+    {updateSoundPage, "options-sound"},
+    {updateKeyPage, "options-key"},
+    {updateControllerPage, "options-controller"},
+    {updateKeyboardPage, "options-keyboard"},
+    {updateModePage, "mode-select"},
+    {updateShipPage, "ship-select"},
+};
+
+template <typename P>
+const char* namedPageIn(P& pool) {
+    for (const CMover& m : pool) {
+        if (m.state != MOVER_LIVE) continue;
+        for (const NamedPage& p : NAMED_PAGES)
+            if (m.onUpdate == p.page) return p.name;
+    }
+    return nullptr;
+}
+
 std::string screenShown() {
     const auto nameEntry = [](const CMover& m) { return m.onDraw == drawNameEntry; };
     const auto saveList = [](const CMover& m) {
@@ -186,7 +223,6 @@ std::string screenShown() {
     const auto ranking = [](const CMover& m) { return m.onDraw == drawRankingScreen; };
     const auto postGame = [](const CMover& m) { return isPostGameMenu(&m); };
     const auto replayList = [](const CMover& m) { return isReplayListObject(&m); };
-    const auto mainMenu = [](const CMover& m) { return m.onUpdate == updateMainMenuPage; };
     if (poolHas(world.uiTaskPool, nameEntry)) return "name-entry";
     if (poolHas(world.uiTaskPool, saveList)) return "save-list";
     if (poolHas(world.uiTaskPool, ranking) || poolHas(world.menuSpritePool, ranking)) {
@@ -199,7 +235,9 @@ std::string screenShown() {
     const auto fighterSelect = [](const CMover& m) { return m.onUpdate == updateFighterSelect; };
     if (world.scene == inGameScene && poolHas(world.overlayMenuPool, fighterSelect)) return "fighter-select";
     if (poolHas(world.menuSpritePool, replayList)) return "replay-list";
-    if (poolHas(world.menuSpritePool, mainMenu)) return "main-menu";
+    if (const char* page = namedPageIn(world.menuSpritePool)) return page;
+    if (world.scene == menuScene)
+        if (const char* page = namedPageIn(world.uiTaskPool)) return page;
     if (world.scene == menuScene && titleIsWaiting()) return "title";
     if (world.scene == inGameScene) {
         const std::string stage = "stage-" + std::to_string(stageProgress.stageNumber);

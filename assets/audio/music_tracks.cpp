@@ -4,9 +4,9 @@
 
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "platform/sound.hpp"
-#include "stages/stages.hpp"
 
 int musicTracks[MUSIC_TRACK_COUNT];
 

@@ -2,9 +2,9 @@
 #include "assets/audio/audio.hpp"
 
 #include "assets/groups/groups.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "platform/sound.hpp"
-#include "replay/replay.hpp"
 
 int numberedSoundEffects[NUMBERED_SOUND_EFFECT_COUNT];
 int enemySoundEffects[ENEMY_SOUND_EFFECT_COUNT];

@@ -2,10 +2,8 @@
 // runs, in order, and when a request is refused.
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
-#include "frontend/frontend.hpp"
+#include "core/services/services.hpp"
 #include "platform/loading.hpp"
-#include "player/joining/joining.hpp"
-#include "stages/stages.hpp"
 
 int currentStageAssetGroup = -1;
 

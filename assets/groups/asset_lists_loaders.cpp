@@ -10,12 +10,8 @@
 #include "core/sim/sim.hpp"
 #include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
 #include "platform/loading.hpp"
-#include "player/joining/joining.hpp"
-#include "player/ship/ship.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The game panel's images of the current game mode, for the draws.
 #include "assets/groups/groups.hpp"
-#include "frontend/frontend.hpp"
+#include "core/services/services.hpp"
 
 namespace {
 

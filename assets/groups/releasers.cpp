@@ -6,9 +6,6 @@
 #include "assets/audio/audio.hpp"
 #include "assets/groups/asset_rows.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
-#include "stages/stages.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 

@@ -4,16 +4,13 @@
 // per-phase time limit and the blast that opens each new phase.
 #include "core/records/records.hpp"
 
+// What the rooms below ask of this room (bossClock) is declared with them in
+// core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 using MoverCallback = void (*)(CMover* self);
 
-#define BOSS_CLOCK_FIELDS(X)                                                              \
-    X(int, bossFightFrames, 0)   /* frames of the current boss phase; one clock for the game */ \
-    X(int, bossGaugeHudShift, 0) /* 0..14: the top-of-field figures pushed down 2.5 px a unit */
-VANTACORE_RECORD(BossClock, BOSS_CLOCK_FIELDS)
-extern BossClock bossClock;
-inline int& bossFightFrames = bossClock.bossFightFrames;
-inline int& bossGaugeHudShift = bossClock.bossGaugeHudShift;
 
 // The gauge's credited flag (its frictionX) once the boost credit was given.
 constexpr double GAUGE_CREDITED = 100.0;

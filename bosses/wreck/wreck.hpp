@@ -13,6 +13,10 @@
 // its throwaway draws in pattern.
 #include "core/records/records.hpp"
 
+// What the rooms below ask of this room (bossWreckState) is declared with them
+// in core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 
 enum SubItemKind : int {
@@ -26,11 +30,6 @@ enum SubItemKind : int {
 enum WreckLink : int { WRECK_LINK_STAR = 0, WRECK_LINK_GAUGE = 1, WRECK_LINK_LINE = 2, WRECK_LINK_EXTEND = 3 };
 constexpr int WRECK_LINKS = 4;
 
-#define BOSS_WRECK_STATE_FIELDS(X) \
-    X(int, extendItemsCollected, 0) /* extend sub-items taken in this game; a stage restart keeps it */
-VANTACORE_RECORD(BossWreckState, BOSS_WRECK_STATE_FIELDS)
-extern BossWreckState bossWreckState;
-inline int& extendItemsCollected = bossWreckState.extendItemsCollected;
 
 // The wreck of a boss destroyed at (x, y); spare is never read. With the
 // pool full for the hub there is no wreck: a stage-end wreck's work (the

@@ -3,10 +3,9 @@
 #include "assets/groups/groups.hpp"
 #include "core/loop/loop.hpp"
 #include "core/mover/mover.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
 #include "platform/draw.hpp"
-#include "player/joining/joining.hpp"
-#include "player/ship/ship.hpp"
 
 unsigned char bossRedrawPass = 0;
 

@@ -9,17 +9,12 @@
 #include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
 #include "core/mover/mover.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "enemies/enemies.hpp"
 #include "platform/draw.hpp"
 #include "platform/loading.hpp"
-#include "player/hud/hud.hpp"
-#include "player/joining/joining.hpp"
-#include "player/ship/ship.hpp"
-#include "replay/replay.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 
@@ -111,8 +106,12 @@ void makeChange(CMover* f) {
             clearAllPools(world, false);
             spawnGameOverScreen();
             break;
-        default: break;
+        default: return;
     }
+    // The page that asked for a fade still waiting for a record is gone with
+    // its screen; its fade would fire on the next one (three quick decides on
+    // the RANKING page opened the ranking screen again after its exit).
+    menuState.pendingFadeKind = -1;
 }
 
 }  // namespace

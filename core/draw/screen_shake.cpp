@@ -5,7 +5,6 @@
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
 #include "platform/input.hpp"
-#include "player/joining/joining.hpp"
 
 ShakeOffset shakeOffset = {0, 0};
 int shakeMaxPower = 0;

@@ -4,10 +4,10 @@
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
 #include "core/mover/mover.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
 #include "platform/draw.hpp"
-#include "player/ship/ship.hpp"
 
 namespace {
 

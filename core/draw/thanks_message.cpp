@@ -3,10 +3,10 @@
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
 #include "core/mover/mover.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/text/text.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
 
 namespace {

@@ -4,16 +4,11 @@
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
-#include "player/break/break.hpp"
-#include "player/hud/hud.hpp"
-#include "player/joining/joining.hpp"
-#include "player/ship/ship.hpp"
-#include "replay/replay.hpp"
 
 namespace {
 

@@ -3,15 +3,12 @@
 #include <cmath>
 
 #include "assets/groups/groups.hpp"
-#include "bosses/bosses.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
-#include "player/hud/hud.hpp"
-#include "player/joining/joining.hpp"
 
 namespace {
 

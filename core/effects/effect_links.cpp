@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
 #include "assets/groups/groups.hpp"
-#include "bosses/bosses.hpp"
 #include "core/effects/effects.hpp"
 #include "core/draw/draw.hpp"
 #include "platform/draw.hpp"

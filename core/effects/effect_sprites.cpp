@@ -2,13 +2,11 @@
 // burst, and the other one-shot animations of the same pools (spinning fade
 // sprite, water splash, flame puff, the player ship's explosion).
 #include "assets/groups/groups.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
-#include "enemies/enemies.hpp"
 #include "platform/draw.hpp"
-#include "player/joining/joining.hpp"
-#include "player/ship/ship.hpp"
 
 namespace {
 

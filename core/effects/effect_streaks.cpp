@@ -6,7 +6,6 @@
 #include "core/effects/effects.hpp"
 #include "core/sim/sim.hpp"
 #include "platform/draw.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "core/draw/draw.hpp"
 #include "core/sim/sim.hpp"
 #include "platform/draw.hpp"
-#include "player/ship/ship.hpp"
 
 namespace {
 

@@ -9,15 +9,11 @@
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/sim/sim.hpp"
-#include "enemies/enemies.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
 #include "platform/input.hpp"
-#include "player/ship/ship.hpp"
-#include "player/stars/stars.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 

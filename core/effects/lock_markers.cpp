@@ -10,12 +10,10 @@
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
 #include "core/mover/mover.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
 #include "platform/draw.hpp"
-#include "player/joining/joining.hpp"
-#include "player/lockon/lockon.hpp"
-#include "player/ship/ship.hpp"
 
 namespace {
 

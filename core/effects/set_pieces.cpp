@@ -8,10 +8,9 @@
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
-#include "enemies/enemies.hpp"
 #include "platform/draw.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 

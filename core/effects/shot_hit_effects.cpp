@@ -9,8 +9,6 @@
 #include "core/draw/draw.hpp"
 #include "core/settings/settings.hpp"
 #include "platform/draw.hpp"
-#include "player/ship/ship.hpp"
-#include "player/weapons/weapons.hpp"
 
 namespace {
 

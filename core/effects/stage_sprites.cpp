@@ -6,9 +6,7 @@
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
 #include "core/sim/sim.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 

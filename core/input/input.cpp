@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/input.hpp"
 #include "platform/kit.hpp"
 

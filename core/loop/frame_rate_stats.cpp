@@ -4,13 +4,11 @@
 #include <cstdio>
 
 #include "core/draw/draw.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/text/text.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
-#include "player/scoring/scoring.hpp"
-#include "stages/stages.hpp"
 
 FrameRateStats frameRateStats = {0, 0, 0, 0, 0};
 

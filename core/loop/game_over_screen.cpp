@@ -5,11 +5,9 @@
 #include "assets/groups/groups.hpp"
 #include "core/loop/loop.hpp"
 #include "core/mover/mover.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
-#include "player/joining/joining.hpp"
-#include "replay/replay.hpp"
 
 namespace {
 

@@ -76,8 +76,6 @@ void gameOverScene(World& world);
 // The rotating rings, the logo and "NOW LOADING"; also used by other waits.
 void drawLoadingScreen();
 
-// The pop-up of every achievement record that is showing.
-void drawAchievementPopups();
 
 // n logical frames of play (fewer when a menu comes up over the play): each
 // runs the screen and the world update, except that under slow motion a

@@ -5,16 +5,11 @@
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
 #include "core/input/input.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/text/text.hpp"
 #include "core/world/world.hpp"
-#include "enemies/enemies.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/platform.hpp"
-#include "player/joining/joining.hpp"
-#include "player/ship/ship.hpp"
-#include "player/stars/stars.hpp"
-#include "replay/replay.hpp"
 
 int frameCounter = 0;
 int panelScrollCounter = 0;

@@ -3,10 +3,10 @@
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
 #include "platform/platform.hpp"
-#include "replay/replay.hpp"
 
 PlayScene playScene;
 

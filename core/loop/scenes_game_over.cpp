@@ -5,13 +5,10 @@
 #include "core/draw/draw.hpp"
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
 #include "platform/platform.hpp"
-#include "player/joining/joining.hpp"
-#include "player/ship/ship.hpp"
-#include "replay/replay.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 

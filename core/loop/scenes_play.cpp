@@ -3,14 +3,10 @@
 #include "core/draw/draw.hpp"
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/platform.hpp"
-#include "player/hud/hud.hpp"
-#include "player/joining/joining.hpp"
-#include "player/scoring/scoring.hpp"
-#include "replay/replay.hpp"
 
 namespace {
 
@@ -103,11 +99,6 @@ void runFrozenFrames(World& w) {
 }
 
 }  // namespace
-
-void drawAchievementPopups() {
-    for (AchievementRecord& record : achievementRecords)
-        if (record.popupActive) drawAchievementPopup(&record);
-}
 
 void runLogicalFrames(World& w, int n) {
     StageContext& stage = w.stage;

@@ -4,13 +4,11 @@
 
 #include "assets/files/files.hpp"
 #include "assets/groups/groups.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/text/text.hpp"
 #include "core/world/world.hpp"
 #include "platform/platform.hpp"
-#include "player/joining/joining.hpp"
-#include "player/scoring/scoring.hpp"
-#include "replay/replay.hpp"
 
 int desktopWidth = 0;
 int desktopHeight = 0;

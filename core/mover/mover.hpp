@@ -1,6 +1,7 @@
 #pragma once
 // The record every game object is, and the CMover class family whose nine
-// virtual operations all records share.
+// virtual operations all records share: enemies, bullets, player shots,
+// options and the player ships.
 #include "core/records/records.hpp"
 
 class CMover;
@@ -10,6 +11,8 @@ struct OrderList;
 // Callbacks receive the record they belong to. Never null: a callback an
 // object does not need is noOperationCallback.
 using MoverCallback = void (*)(CMover* self);
+// Does nothing; every callback of a new record starts as this.
+void noOperationCallback(CMover* self);
 
 constexpr int MOVER_HISTORY = 8;
 constexpr int MOVER_WORK_VALUES = 9;
@@ -115,6 +118,95 @@ class COption : public CMover {
 public:
     OptionCallback optionUpdate = nullptr;  // formation, trail or fall-back update
     int optionIndex = 0;                    // place in the formation
+};
+
+// A player shot: a mover followed by the shot's own callbacks and values.
+class CMyShot;
+using ShotCallback = void (*)(CMyShot* shot);
+
+class CMyShot : public CMover {
+public:
+    ShotCallback shotUpdate = nullptr;
+    ShotCallback shotHit = nullptr;   // the end of hitEnemyWithShot
+    MoverCallback shotDraw = nullptr;  // also serves the ship's muzzle flashes
+    int damage = 0;                   // before the hit rule's factors
+    double gunTargetSerial = 0.0;     // the locked target's serial (lock-on guns)
+    int killCode = 0;                 // becomes the enemy's lastHitKind; 3 a lock-on shot
+    int killValue = 0;                // becomes the enemy's lastHitValue
+};
+
+// The kill code of a lock-on shot tied to a locked target: it hits that
+// target only.
+constexpr int LOCK_SHOT_KILL_CODE = 3;
+
+// The record kind of the shot pools.
+using ShotRecord = CMyShot;
+
+// The player ship: a mover followed by its own fields. World holds exactly two.
+constexpr int SHIP_OPTION_COUNT = 10;
+constexpr int SHIP_PATH_LENGTH = 60;
+constexpr int SHIP_MAX_LOCKED_TARGETS = 64;
+
+struct InputRecord;
+using ShipCallback = void (*)(CMyShip* ship);
+
+enum ShipType : int { SHIP_TYPE_I = 0, SHIP_TYPE_II = 1, SHIP_TYPE_III = 2, SHIP_TYPE_Z = 3 };
+
+enum BreakState : int {
+    BREAK_OFF = 0,
+    BREAK_STARTING = 1,
+    BREAK_ON = 2,
+    DOUBLE_BREAK_STARTING = 3,
+    DOUBLE_BREAK_ON = 4,
+};
+
+// The six (x, y) speed pairs of a ship.
+struct ShipSpeeds {
+    double normalX, normalY;
+    double heldX, heldY;
+    double breakX, breakY;
+    double breakHeldX, breakHeldY;
+    double doubleBreakX, doubleBreakY;
+    double doubleBreakHeldX, doubleBreakHeldY;
+};
+
+class CMyShip : public CMover {
+public:
+    // Slot 3: updatePlayerShip.
+    void update() override;
+
+    ShipCallback shipUpdate = nullptr;  // the phase's per-frame update
+    ShipCallback shipHit = nullptr;     // an enemy or bullet touched the hit box
+    ShipCallback shipDraw = nullptr;
+    ShipCallback fireAction = nullptr;  // this frame's shot action
+    ShipCallback fireRoutine = nullptr;
+    ShipCallback heldFireRoutine = nullptr;
+    ShipCallback lockReleaseRoutine = nullptr;
+    int lockHeld = 0;
+    int fireCooldown = 0;
+    ShipSpeeds speeds = {};
+    ShipType shipType = SHIP_TYPE_I;
+    const int* auraImages = nullptr;
+    double pathX[SHIP_PATH_LENGTH] = {};
+    double pathY[SHIP_PATH_LENGTH] = {};
+    int pathIndex = 0;
+    int lockRadius = 0;
+    int lockRadiusBase = 0;
+    int bankH = 0;
+    int bankV = 0;
+    int bankStepFrames = 3;
+    int moveCounterH = 0;
+    int moveCounterV = 0;
+    COption options[SHIP_OPTION_COUNT];
+    int deployedOptions = 0;
+    int lockCount = 0;
+    int lockShotsInFlight = 0;
+    int maxLocks = 24;
+    CMover* lockedTargets[SHIP_MAX_LOCKED_TARGETS] = {};
+    int lockedTargetCount = 0;
+    int lastVolleySize = 0;
+    BreakState breakState = BREAK_OFF;
+    InputRecord* input = nullptr;
 };
 
 // Play-field bounds; 170, 550, 0, 480 during play.

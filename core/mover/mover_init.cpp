@@ -1,14 +1,9 @@
 #include <cmath>
 
 #include "core/mover/mover.hpp"
+#include "core/services/services.hpp"
 #include "core/world/world.hpp"
 #include "platform/draw.hpp"
-#include "player/hud/hud.hpp"
-#include "player/joining/joining.hpp"
-#include "player/scoring/scoring.hpp"
-#include "player/ship/ship.hpp"
-#include "player/stars/stars.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "core/draw/draw.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include "core/text/text.hpp"
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/input.hpp"
 #include "platform/kit.hpp"
 

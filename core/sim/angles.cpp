@@ -1,3 +1,4 @@
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
 
 #include <cmath>
@@ -5,11 +6,7 @@
 #include "core/draw/draw.hpp"
 #include "core/mover/mover.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
-#include "player/joining/joining.hpp"
-#include "replay/replay.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 

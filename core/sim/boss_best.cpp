@@ -1,11 +1,8 @@
 // The best item counts reached at each boss; kept for the run of the
 // program, not saved.
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
-#include "player/stars/stars.hpp"
-#include "replay/replay.hpp"
-#include "stages/stages.hpp"
 
 BossBests bossBests;
 

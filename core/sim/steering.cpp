@@ -1,15 +1,12 @@
-#include "player/ship/ship.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/effects/effects.hpp"
 #include "core/mover/mover.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "enemies/enemies.hpp"
-#include "frontend/frontend.hpp"
-#include "player/joining/joining.hpp"
 
 RammingImages rammingImages = {};
 

@@ -1,5 +1,5 @@
+#include "core/services/services.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 
 World world;
 bool poolHintsActive = false;

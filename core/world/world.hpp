@@ -3,7 +3,8 @@
 // draw-order lists, both ships and every object pool. One static instance
 // holds the whole object world for the run; nothing is allocated per object.
 // Also the passes over the pools, the world update with its collision tests
-// and slow motion, and the state digest.
+// and slow motion, the state digest, and the play state beside the world
+// (who plays, the stage context and the stage words).
 #include <cassert>
 #include <cstdint>
 #include <string>
@@ -11,9 +12,8 @@
 #include "core/records/records.hpp"
 
 #include "core/mover/mover.hpp"
-#include "player/ship/ship.hpp"
-#include "player/weapons/weapons.hpp"
-#include "stages/stages.hpp"
+// Who plays, the stage context and the stage words.
+#include "core/world/play_state.hpp"
 
 // --- Order lists ---
 // The live records of one enemy pool in drawing order. A fixed array: a list
@@ -41,6 +41,9 @@ void relinkAtBack(OrderList& list, CMover* record);
 struct World;
 using SceneFunction = void (*)(World& world);
 using ScreenFunction = void (*)(StageContext& stage);
+// The empty stage script: installed while a transition runs and after a
+// section that has nothing left to do.
+void noOperationScript(StageContext& stage);
 
 template <class T, int N>
 struct Pool {

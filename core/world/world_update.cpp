@@ -1,17 +1,9 @@
 #include "core/mover/mover.hpp"
 
 #include "assets/groups/groups.hpp"
-#include "bosses/bosses.hpp"
 #include "core/input/input.hpp"
+#include "core/services/services.hpp"
 #include "core/world/world.hpp"
-#include "enemies/enemies.hpp"
-#include "frontend/frontend.hpp"
-#include "player/hud/hud.hpp"
-#include "player/joining/joining.hpp"
-#include "player/scoring/scoring.hpp"
-#include "player/ship/ship.hpp"
-#include "player/weapons/weapons.hpp"
-#include "replay/replay.hpp"
 
 WorldPass worldPass;
 

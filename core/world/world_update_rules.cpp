@@ -1,11 +1,8 @@
 // The rules of the world update that decide values rather than run passes:
 // the extra enemy step of break mode, the pan that follows the ships and the
 // HUD's level chase.
+#include "core/services/services.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
-#include "player/joining/joining.hpp"
-#include "player/scoring/scoring.hpp"
-#include "player/ship/ship.hpp"
 
 namespace {
 

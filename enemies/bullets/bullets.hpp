@@ -5,6 +5,10 @@
 // the play's rank.
 #include "core/mover/mover.hpp"
 
+// What the rooms below ask of this room (bulletRankSpeedFactor) is declared
+// with them in core/services.
+#include "core/services/services.hpp"
+
 // A bullet's look, the group every firing call passes: the divided image
 // (one handle per frame), the frames it cycles through (at most the
 // sheet's), updates per frame step (negative runs backwards), the pool it
@@ -32,8 +36,6 @@ void spawnEnemyBulletDeg(const int* images, int interval, double x, double y, do
 void spawnEnemyBulletEx(const int* images, int interval, MoverCallback movement, unsigned char preferPoolB, double x,
                         double y, double angle, double speed, double scale, double extra1, double extra2, int frames);
 
-// The speed of an enemy bullet after the rank of the current play.
-double bulletRankSpeedFactor(double speed);
 
 // Update callbacks: the first six updates double the scale four times, then
 // the steady step takes over.

@@ -4,14 +4,11 @@
 // platform and the ground base that carry the four-barrel turret.
 #include "core/mover/mover.hpp"
 
-// Raised by every gun a hatch puts up; cleared by the play resets; read by nothing.
-#define CANNON_WORDS_FIELDS(X) X(int, spawnedEnemyCount, 0)
-VANTACORE_RECORD(CannonWords, CANNON_WORDS_FIELDS)
-extern CannonWords cannonWords;
+// What the rooms below ask of this room (spawnMapCannon01, spawnedEnemyCount)
+// is declared with them in core/services.
+#include "core/services/services.hpp"
 
-// The hatch in attachedPartPool: closed for delay frames, then it opens and
-// puts up its gun (largeEnemyPool) where it stands.
-void spawnMapCannon01(double x, double y, int delay);
+
 void spawnMapCannon01Gun(double x, double y);
 // The platform in smallEnemyPool, the base in largeEnemyPool, each with its
 // turret; nothing when the pool is full.

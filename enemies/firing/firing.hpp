@@ -6,6 +6,11 @@
 // cannons.
 #include "core/mover/mover.hpp"
 
+// What the rooms below ask of this room (spawnChargeGlow, spawnAttachedFlash,
+// spawnOptionShotFlash, spawnShipShotFlash) is declared with them in
+// core/services.
+#include "core/services/services.hpp"
+
 // Flash colours: frames of flashSlots.
 enum FlashColour : int { FLASH_RED = 0, FLASH_BLUE = 1, FLASH_GREEN = 2 };
 
@@ -37,11 +42,6 @@ double fanFirstAngle(double centre, double spacing, int count);
 // A flash riding with its shooter that shrinks away in ten frames (muzzleFlashPool).
 void spawnMuzzleFlash(int flashColour, CMover* shooter, double x, double y, double angle, double scale);
 void spawnMuzzleFlashDeg(int directionDegrees, int flashColour, CMover* shooter, double x, double y, double scale);
-// The same bound to the shooter and ignoring both pans (flashPool); null when full.
-CMover* spawnAttachedFlash(int flashColour, CMover* shooter, double x, double y, double angle, double scale);
-// The muzzle flashes of the player's options and ship, larger in break.
-CMover* spawnOptionShotFlash(int flashColour, double x, double y, double angle, double scale, CMyShip* ship);
-CMover* spawnShipShotFlash(int flashColour, int directionDegrees, double x, double y, double scale, CMyShip* ship);
 void updateMuzzleFlash(CMover* flash);
 void updateShooterFlash(CMover* flash);
 // A 15-frame electric crackle riding with the parent (flashPool): colour 1
@@ -51,10 +51,6 @@ void updateChargeSpark(CMover* spark);
 void drawChargeSpark(CMover* spark);
 
 // --- Charge glows ---
-// A flickering glow of "laser/laserRoot" frame kind that grows to size over
-// the lifetime, throwing sparks, at the parent plus the offset (at the
-// offset itself without a parent); gone with the parent (attachedEffectPool).
-void spawnChargeGlow(int lifetime, double dx, double dy, double size, int kind, CMover* parent);
 void updateChargeGlow(CMover* glow);
 void drawChargeGlow(CMover* glow);
 

@@ -5,13 +5,12 @@
 #include "core/mover/mover.hpp"
 #include "core/records/records.hpp"
 
+// What the rooms below ask of this room (enemyState) is declared with them in
+// core/services.
+#include "core/services/services.hpp"
+
 // --- Enemy state ---
 // The words of the enemy layer that play depends on. Reset with the game.
-#define ENEMY_STATE_FIELDS(X)                                                       \
-    X(int, partingShotCounter, 0) /* calls of fireAtShip past its position tests */ \
-    X(int, bulletCancelMax, 0)    /* strongest running bullet cancel; 0: none */
-VANTACORE_RECORD(EnemyState, ENEMY_STATE_FIELDS)
-extern EnemyState enemyState;
 
 // --- Pools ---
 // Which of the six enemy pools a spawner takes its record from.

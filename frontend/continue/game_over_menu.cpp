@@ -15,6 +15,7 @@
 #include "platform/loading.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
+#include "player/ship/ship.hpp"
 #include "replay/replay.hpp"
 #include "stages/stages.hpp"
 

@@ -7,6 +7,10 @@
 // its overlay and the caption records.
 #include "core/mover/mover.hpp"
 
+// What the rooms below ask of this room (demoStageScript, demoSoundHandle) is
+// declared with them in core/services.
+#include "core/services/services.hpp"
+
 struct StageContext;
 
 // The script frame the end jumps to; the demonstration ends from it on.
@@ -18,9 +22,6 @@ constexpr int DEMO_SEED = 999999;
 void startModeDemonstration();
 // The demonstration object's page.
 void updateModeDemonstration(CMover* demo);
-// The stage script of the demonstration (called once per logical frame
-// before the world update); compared by identity with the world's screen.
-void demoStageScript(StageContext& stage);
 // The spawners the script calls, one pointer each, so that a test can record
 // exactly what the script spawns. They point at the enemies' and stages'
 // spawners; nothing but tests may change them.
@@ -32,8 +33,6 @@ struct DemoSpawnCalls {
 };
 extern DemoSpawnCalls demoSpawnCalls;
 extern const DemoSpawnCalls GAME_DEMO_SPAWN_CALLS;
-// The mode demonstration's sound handle slot; -1 when none.
-extern int demoSoundHandle;
 
 // --- Timing by game mode and language ---
 // Caption pages of the mode: 14, 15 (16 in French and Polish), 7, 4.

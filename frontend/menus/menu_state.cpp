@@ -1,5 +1,7 @@
 // The menu words a replay depends on, and the screen-fade requests of the
-// pages, kept until a fade record is free.
+// pages, kept until a fade record is free. One request waits at most (a
+// later one takes its place); the screen fade drops it when it changes the
+// screen, since the page that asked is gone then.
 #include "core/draw/draw.hpp"
 #include "frontend/menus/menus.hpp"
 

@@ -8,6 +8,10 @@
 #include "core/mover/mover.hpp"
 #include "core/records/records.hpp"
 
+// What the rooms below ask of this room (menuState) is declared with them in
+// core/services.
+#include "core/services/services.hpp"
+
 struct InputRecord;
 
 // --- Field roles of a menu object ---
@@ -67,20 +71,6 @@ int menuNumericStep(int player);
 // then no page is one of them.
 bool isTrainingMenuPage(const CMover* menu);
 extern MoverCallback trainingMenuPages[4];
-
-// --- Menu words a replay depends on ---
-// startBlockWord: while above 0 start presses are refused (the logos set 2,
-// the title's reset -1). The pending fade: a screen change a page asked for
-// while both fade records were taken (kind -1: none).
-#define MENU_STATE_FIELDS(X)            \
-    X(int, startBlockWord, -1)          \
-    X(int, pendingFadeKind, -1)         \
-    X(int, pendingFadeColour, 0)        \
-    X(int, pendingFadeFrames, 0)        \
-    X(int, pendingFadeStyle, 0)         \
-    X(int, pendingFadeOwner, 0)
-VANTACORE_RECORD(MenuState, MENU_STATE_FIELDS)
-extern MenuState menuState;
 
 // --- Screen changes ---
 // spawnScreenFade for a page; when both fade records are taken the request

@@ -5,6 +5,10 @@
 // restarts the stage or the run behind its own black curtain, or quits
 // through the screen fade to the title, the training menu or the replay
 // list. While it is open the play stands still and no replay frame passes.
+// What the rooms below ask of this room (spawnPauseMenu) is declared with them
+// in core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 
 // What a row of the pause list does. The confirm page's sub-state is the
@@ -23,11 +27,6 @@ constexpr int PAUSE_BLOCK_FRAMES = 120;
 // Stage-1 script frames before which the pause does not open (the take-off).
 constexpr int STAGE1_FIRST_PAUSE_FRAME = 900;
 
-// Opens the pause for the player, or does nothing: in the menus, the
-// demonstration, a stage transition, stage 1 before its frame 900, while
-// another menu holds the play, or with the menu pool full (the caller tries
-// again next frame while the button is held).
-void spawnPauseMenu(int player);
 bool isTrainingPause(const CMover* pause);
 bool isReplayPause(const CMover* pause);
 // The list of the pause as it stands now: 5, 4 or 3 rows.

@@ -3,6 +3,10 @@
 // joining players for the game mode, then lets each pick a ship on a 2 x 2
 // grid, hands the choices to the play session and starts the mode
 // demonstration; and its drawing, which is the same callback on every page.
+// What the rooms below ask of this room (buildUnlockItemTable) is declared
+// with them in core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 
 // --- Field roles of the select object ---
@@ -34,8 +38,6 @@ double unlockProgressPercent();
 // 0: the current game mode's colour; 1: the second player's gold; other
 // values leave the brightness as it is.
 void setModeDrawColour(int highlight);
-// The start-up's unlock check: one computation of the unlock progress.
-void buildUnlockItemTable();
 
 // The pages, in the order they follow each other.
 void updateModeSelectOpening(CMover* select);

@@ -2,11 +2,13 @@
 // The start-up logos, the title object with its opening, PRESS START wait
 // and idle page under the menus, the title drawing, the title music and the
 // reset of the run state that every return to the title performs.
+// What the rooms below ask of this room (idleStageScript) is declared with
+// them in core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 struct StageContext;
 
-// The menus' screen script: the first start-up logo at script frame 1.
-void idleStageScript(StageContext& stage);
 
 // --- Start-up logos (uiTaskPool) ---
 // A logo at (x, y) showing the image in slot; alpha is the black veil over it.

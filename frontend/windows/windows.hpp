@@ -6,6 +6,10 @@
 // drawing state as they found it; none changes game state.
 #include "core/mover/mover.hpp"
 
+// What the rooms below ask of this room (drawWindowFrame) is declared with
+// them in core/services.
+#include "core/services/services.hpp"
+
 // The message window of the menu's page, sub-state, cursor and pause kind.
 void drawMenuMessageWindow(CMover* menu);
 // The same inside the pause curtain: fully open at once.
@@ -25,10 +29,6 @@ void drawMenuPanelBackground(CMover* menu);
 void drawMenuSideArrows(bool hideLeft, bool hideRight, double leftX, double rightX, double y);
 // Help entry `entry` of the current language below the menu.
 void drawMenuHelpBox(CMover* menu, int entry);
-// The outline of "consumer/confirmWindowEdge" pieces centred on (x, y):
-// corners at cornerScale, edges stretched by edgeScaleX and edgeScaleY.
-void drawWindowFrame(double x, double y, double width, double height, double cornerScale, double edgeScaleX,
-                     double edgeScaleY);
 
 // The credit line at (x, y) when the coin settings ask for it: nothing in
 // free play (credit setting 0), else " CREDIT(S) %d" or " FREE PLAY".

@@ -40,6 +40,7 @@ bool isAchieved(const std::string& name) {
 void writeStore() {
     std::string bytes;
     for (const std::string& name : achievedNames()) bytes += name + "\n";
+    makeFolder("data");  // an achievement can come before any other file of a fresh folder
     writeWholeFile(ACHIEVEMENT_FILE, bytes.data(), bytes.size());
 }
 

@@ -45,6 +45,10 @@ bool displayHasSize(int width, int height) {
     return false;
 }
 
+void showWindow() {
+    if (window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window);
+}
+
 void undoOpen() {
     if (renderer::isStarted()) renderer::stop();
     if (context) SDL_GL_DeleteContext(context);
@@ -78,7 +82,10 @@ bool open() {
 
     int w = 0, h = 0;
     windowSizeForMode(s.modeWidth, s.modeHeight, &w, &h);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until the game applies its display mode (or presents a first
+    // picture): the start-up's provisional mode is far smaller than the
+    // layout's, and a player would see that small window flash first.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (s.resizable) flags |= SDL_WINDOW_RESIZABLE;
     window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (window == nullptr) {
@@ -123,6 +130,7 @@ bool applyWindowedMode(int width, int height) {
     SDL_SetWindowSize(window, w, h);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     renderer::resizeBackBuffer(width, height);
+    showWindow();
     return true;
 }
 
@@ -145,6 +153,7 @@ bool applyFullScreenMode(int width, int height, int refreshRate) {
         return false;
     }
     renderer::resizeBackBuffer(width, height);
+    showWindow();
     return true;
 }
 
@@ -221,6 +230,7 @@ void present() {
     renderer::blitBackBufferToWindow(w, h);
     SDL_GL_SwapWindow(window);
     if (const auto& presented = kit::state().windowPasses.presented) presented(kit::state().passIndex);
+    showWindow();  // a program that never sets a mode still shows its picture
 }
 
 void raise() {

@@ -4,6 +4,10 @@
 // training starts that begin already in break.
 #include "core/records/records.hpp"
 
+// What the rooms below ask of this room (currentBreakController,
+// drawEnemyBulletTrails) is declared with them in core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 class CMyShip;
 struct World;
@@ -30,14 +34,6 @@ void addBreakReserve(CMyShip* ship, double amount);
 void moveBreakGaugeLine(double delta);
 
 // --- Breaks ---
-// The break or double-break controller started last (the HUD reads it):
-// age, maxHp the length, hp the count left; and the ship that started the
-// latest break.
-#define BREAK_LINKS_FIELDS(X)                        \
-    X(CMover*, currentBreakController, nullptr)      \
-    X(CMyShip*, breakStarterShip, nullptr)
-VANTACORE_RECORD(BreakLinks, BREAK_LINKS_FIELDS)
-extern BreakLinks breakLinks;
 void startBreakMode(int length, CMyShip* ship);
 void startDoubleBreak(int extraLength, CMyShip* ship);
 void startLineBreak(CMyShip* ship);
@@ -58,5 +54,3 @@ void drawBreakCaption(CMover* caption);
 void spawnBreakSparkColumns();
 // A rising glow band centred on (x, y).
 void spawnSparkColumns(double x, double y);
-// After-images of enemy bullets while the shown ship is in break.
-void drawEnemyBulletTrails(World& world);

@@ -5,12 +5,11 @@
 
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
+#include "core/services/services.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/break/break_parts.hpp"
 #include "player/ship/ship.hpp"
-#include "stages/stages.hpp"
 
 BreakMeter breakMeter;
 BreakLinks breakLinks;

@@ -3,8 +3,8 @@
 
 #include "assets/groups/groups.hpp"
 #include "core/effects/effects.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
-#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/scoring/scoring.hpp"
 

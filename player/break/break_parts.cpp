@@ -2,13 +2,13 @@
 // controllers: rings, the controller record, flares, sparks and the counts.
 #include <initializer_list>
 
+#include "core/services/services.hpp"
 #include "player/break/break_parts.hpp"
 
 #include "assets/groups/groups.hpp"
 #include "core/effects/effects.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/loading.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"

@@ -1,6 +1,6 @@
 // Training starts that open play inside a running break or double break:
 // the controller is born past its start phase.
-#include "frontend/frontend.hpp"
+#include "core/services/services.hpp"
 #include "player/break/break.hpp"
 #include "player/break/break_parts.hpp"
 #include "player/ship/ship.hpp"

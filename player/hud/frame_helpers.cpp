@@ -5,7 +5,7 @@
 
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
-#include "frontend/frontend.hpp"
+#include "core/services/services.hpp"
 #include "player/break/break.hpp"
 #include "player/hud/hud.hpp"
 #include "player/joining/joining.hpp"

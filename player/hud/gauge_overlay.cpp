@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "assets/groups/groups.hpp"
-#include "bosses/bosses.hpp"
 #include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
 #include "player/break/break.hpp"
 #include "player/hud/hud.hpp"

@@ -9,33 +9,17 @@
 
 #include "core/records/records.hpp"
 
+// What the rooms below ask of this room (drawGameHud, hudState,
+// drawBestProgressTable, drawInputDisplay, drawShipGaugeOverlay,
+// updatePanelSlide, spawnMilestonePopup, the per-frame panel updates,
+// resetPlayPanelValues) is declared with them in core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 class CMyShip;
 
 // --- HUD ---
-void drawGameHud();
 
-// What only the HUD's drawing reads: its animation and panel positions, and
-// the per-frame values the panels draw from. Play never reads it back, so
-// the state digest leaves it out.
-using BreakLampRows = std::array<std::array<double, 8>, 2>;
-
-#define HUD_STATE_FIELDS(X)                                                                        \
-    X(int, hudModeWord, 3)          /* a HUD word the new game sets to 3 */                          \
-    X(IntPair, lockFlash, {})       /* per player, the additive alpha of the lock-count glow; the */ \
-                                    /* lock scan sets it to 255 when a lock is taken, the HUD lets */ \
-                                    /* it decay */                                                   \
-    X(int, gaugePanelFade, 0)       /* fades the break-gauge panel while a ship is under it, 0..196 */ \
-    X(double, panelSlide, 0.0)      /* x of the compact break timer in the upright layouts (120..212) */ \
-    X(int, infoPanelOffset, 0)      /* 512 when only the second player is in the game: the info */   \
-                                    /* panel moves to that side */                                   \
-    X(BreakLampRows, breakLamps, {}) /* per player, how far each of the eight break lamps is open, 0..8 */ \
-    X(int, breakHudAlpha, 0)        /* the break lights of the panels and of the BOOST time; 0 or */ \
-                                    /* below: none */                                                \
-    X(DoublePair, breakIndicator, {}) /* per player 0..75: how far the shutters stand open */        \
-    X(double, breakWarningCue, 0.0) /* 0..30: the warning lamps and the cover slide */
-VANTACORE_RECORD(HudState, HUD_STATE_FIELDS)
-extern HudState hudState;
 
 void drawPlayerScoreHud();
 void drawStarCounterHud();
@@ -80,11 +64,6 @@ void drawPlayerPanelBody(int player);
 void drawBoostTimerDial(int age, int x, int y, int radius, const CMyShip* ship, double scale);
 void drawPanelLight(unsigned char active, unsigned char flip);
 void drawProgressBadge(int code, int x, int y, int colour, double scale);
-void drawBestProgressTable(int player);
-void drawInputDisplay(int player);
-// The compact break timer of the upright layouts.
-void drawShipGaugeOverlay();
-void updatePanelSlide();
 
 // The break timer's gauge images of a ship type, and the clip of its fill:
 // the top rises a x count / length from b.
@@ -119,15 +98,8 @@ bool boostTimeFlashPhase();
 // The BOOST bonus every 1800 of the counter and, in TIME ATTACK, the kill
 // bonus every hundredth destroyed object.
 void awardBoostMilestoneBonus();
-void spawnMilestonePopup(CMover* mover);
 void updateMilestoneBanner(CMover* banner);
 void drawBoostMilestoneBanner(CMover* banner);
 void drawKillMilestoneBanner(CMover* banner);
 
 // --- Per-frame values of the panels ---
-void updateBreakLamps();
-void updateBreakHudAlpha();
-void updatePlayerBreakIndicator(int player);
-void updateBreakWarningCue();
-// The per-play panel values := 0 (two of them 16 in BOOST).
-void resetPlayPanelValues();

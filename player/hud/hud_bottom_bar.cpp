@@ -4,13 +4,13 @@
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
 #include "platform/draw.hpp"
 #include "player/hud/hud.hpp"
 #include "player/joining/joining.hpp"
 #include "player/ship/ship.hpp"
-#include "replay/replay.hpp"
 
 namespace {
 constexpr int PLAYER_COLUMN_X[2] = {251, 470};

@@ -4,18 +4,16 @@
 #include <cmath>
 
 #include "assets/groups/groups.hpp"
-#include "bosses/bosses.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
 #include "player/hud/hud.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
-#include "replay/replay.hpp"
 
 namespace {
 constexpr int BOOST_BANNER_LIFE = 120;

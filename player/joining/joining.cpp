@@ -1,15 +1,14 @@
-// Joining, continuing and the target-ship rule. Play is always free: the
-// credit setting is 0 whenever a start can happen.
+// Joining and continuing. Play is always free: the credit setting is 0
+// whenever a start can happen.
 #include "assets/groups/groups.hpp"
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
-#include "replay/replay.hpp"
 
 namespace {
 
@@ -64,22 +63,6 @@ int handleStartPress(int player) {
 int creditsOfPlayer(int) { return FREE_PLAY_CREDITS; }
 
 void useCredit(int) {}
-
-bool areBothPlayersPlaying() { return playSession.joinStates[0] == JOIN_PLAYING && playSession.joinStates[1] == JOIN_PLAYING; }
-
-bool isPlayerActive(int player) { return playSession.joinStates[player] != JOIN_OUT; }
-
-bool isNoPlayerInGame() {
-    const auto overOrOut = [](int s) { return s == JOIN_OUT || s == JOIN_GAME_OVER; };
-    return (playSession.joinStates[0] == JOIN_GAME_OVER && overOrOut(playSession.joinStates[1])) ||
-           (playSession.joinStates[1] == JOIN_GAME_OVER && overOrOut(playSession.joinStates[0]));
-}
-
-CMyShip* targetShip() {
-    if (areBothPlayersPlaying()) return playSession.playerStock[1] > playSession.playerStock[0] ? &world.ship2 : &world.ship1;
-    if (playSession.joinStates[1] == JOIN_PLAYING) return &world.ship2;
-    return &world.ship1;
-}
 
 bool shotsAllowedInPhase() {
     const int phase = world.stage.phase;

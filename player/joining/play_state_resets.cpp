@@ -3,12 +3,10 @@
 // scoring reset they all share. The training start is in training_start.cpp.
 #include <algorithm>
 
-#include "bosses/bosses.hpp"
 #include "core/draw/draw.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
-#include "enemies/enemies.hpp"
-#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/hud/hud.hpp"
 #include "player/joining/joining.hpp"
@@ -17,7 +15,6 @@
 #include "player/ship/ship.hpp"
 #include "player/stars/stars.hpp"
 #include "player/weapons/weapons.hpp"
-#include "stages/stages.hpp"
 
 
 namespace {

@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <iterator>
 
-#include "bosses/bosses.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/joining/reset_steps.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
 #include "player/stars/stars.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 constexpr int FIELD_STOCK = 5;

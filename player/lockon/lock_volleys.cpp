@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "assets/groups/groups.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
-#include "enemies/enemies.hpp"
 #include "player/lockon/lockon.hpp"
 #include "player/ship/ship.hpp"
 #include "player/weapons/weapons.hpp"

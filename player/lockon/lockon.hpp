@@ -3,6 +3,10 @@
 // missiles of TYPE-I, TYPE-II and TYPE-Z, and the TYPE-III gun pods.
 #include "core/mover/mover.hpp"
 
+// What the rooms below ask of this room (refusesLocks) is declared with them
+// in core/services.
+#include "core/services/services.hpp"
+
 class CMyShip;
 class CMyShot;
 
@@ -63,5 +67,3 @@ void drawLockOnGun(CMover* gun);
 // The beam's damage in the c-th firing frame for the base damage.
 int gunBeamDamage(int base, int c);
 
-// Records whose collision kind is 1, 3 or 4 take no lock.
-inline bool refusesLocks(const MoverRecord* m) { return m->noCollision == 1 || m->noCollision == 3 || m->noCollision == 4; }

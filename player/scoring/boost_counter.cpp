@@ -5,16 +5,14 @@
 #include <cstdint>
 
 #include "assets/groups/groups.hpp"
+#include "core/services/services.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/hud/hud.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
 #include "player/stars/stars.hpp"
-#include "replay/replay.hpp"
-#include "stages/stages.hpp"
 
 
 namespace {

@@ -2,7 +2,7 @@
 // every playing player at each threshold, at most four a game.
 #include "assets/groups/groups.hpp"
 #include "core/effects/effects.hpp"
-#include "frontend/frontend.hpp"
+#include "core/services/services.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"

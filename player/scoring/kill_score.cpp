@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/mover/mover.hpp"
-#include "frontend/frontend.hpp"
+#include "core/services/services.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/weapons/weapons.hpp"
 

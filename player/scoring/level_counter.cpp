@@ -1,13 +1,11 @@
 // Progress of the level counter in ORIGINAL and UNLIMITED: amounts halved by
 // the player count, NOVICE, the stage and a very high level, then carried or
 // borrowed in hundredths.
+#include "core/services/services.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
-#include "replay/replay.hpp"
-#include "stages/stages.hpp"
 
 
 namespace {

@@ -1,10 +1,9 @@
 // The lock-on counter object: created by a lock-on kill of three or more
 // locks, refreshed by further ones, released when its timer runs out.
 #include "core/mover/mover.hpp"
+#include "core/services/services.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "player/scoring/scoring.hpp"
-#include "replay/replay.hpp"
 
 ScoreLinks scoreLinks;
 

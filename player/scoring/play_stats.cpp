@@ -2,13 +2,11 @@
 // permission, the score to beat, the stocks and the per-stage score record.
 #include <algorithm>
 
-#include "frontend/frontend.hpp"
+#include "core/services/services.hpp"
 #include "player/hud/hud.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
-#include "replay/replay.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 // Two-player ranking lists exist for three game modes; the fourth uses the last.

@@ -1,12 +1,11 @@
 // The two-word score, the result records and the comparisons with stored scores.
 
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
-#include "frontend/frontend.hpp"
 #include "player/hud/hud.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
-#include "replay/replay.hpp"
 
 PlayerScoreRecord runningResult = {};
 PlayerScoreRecord resultCopy = {};

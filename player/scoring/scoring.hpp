@@ -7,6 +7,11 @@
 
 #include "core/records/records.hpp"
 
+// What the rooms below ask of this room (scoreCounters, addKillScore,
+// transferBoostPerFrame, playerPlayRecords) is declared with them in
+// core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 struct BestProgressRecord;
 
@@ -36,41 +41,6 @@ extern PlayerScoreRecord runningResult;  // every point goes here; both players 
 extern PlayerScoreRecord resultCopy;     // what rankings and uploads read
 extern PlayerScoreRecord hiScoreRecord;  // the score to beat
 
-// --- The score counters ---
-// The extend list is here so the state record can hold it.
-constexpr int EXTEND_THRESHOLD_COUNT = 9;
-constexpr int NO_MORE_EXTENDS = 999999999;
-using ExtendThresholds = std::array<int, EXTEND_THRESHOLD_COUNT>;
-constexpr ExtendThresholds ARCADE_EXTEND_THRESHOLDS = {100000,          250000,          450000,
-                                                       700000,          NO_MORE_EXTENDS, NO_MORE_EXTENDS,
-                                                       NO_MORE_EXTENDS, NO_MORE_EXTENDS, NO_MORE_EXTENDS};
-using StageBests = std::array<int, 8>;  // per stage number
-using StageScoreWords = std::array<int, 6>;  // index min(stage, 5)
-
-// The counters the score rules keep: the kill count and level counter, the
-// BOOST counters, the extends and the item counters.
-#define SCORE_COUNTERS_FIELDS(X)                                                                  \
-    X(int, killCount, 0)               /* objects destroyed in the stage; raised by destroyMover */ \
-    X(int, runKillCount, 0)            /* the same over the whole run, for its ranking entry */     \
-    X(int, levelCounter, 1)            /* 1..999,999 */                                             \
-    X(double, levelFraction, 0.0)      /* hundredths toward the next level; may dip just below 0 */ \
-    X(int, levelDisplay, 0)            /* the level the HUD shows, chasing the level counter */     \
-    X(int, gameBestLevel, 1)           /* best level of the game while no continue is used */       \
-    X(StageBests, stageBestLevels, (StageBests{1, 1, 1, 1, 1, 1, 1, 1}))/* best level per stage number, same condition */            \
-    X(int, scoreMultiplierWord, 4)     /* lock hits x this is a lock value; 4 during play */        \
-    X(int, boostCount, 0)              /* the game's BOOST counter, 0 or more */                    \
-    X(int, stageBoostCount, 0)         /* BOOST gained in the current break run */                  \
-    X(int, boostPending, 0)            /* banked for transfer: positive flows in, negative drains */ \
-    X(int, gameBestBoostCount, 0)                                                                   \
-    X(StageBests, stageBestBoostCounts, {})                                                         \
-    X(ExtendThresholds, extendThresholds, ARCADE_EXTEND_THRESHOLDS)                                 \
-    X(int, nextExtendIndex, 0)                                                                      \
-    X(IntPair, itemCounters, {})       /* items of the stage, of the game */                        \
-    X(int, maxBreakStars, 0)           /* BOOST items taken in break with a full gauge */          \
-    X(StageScoreWords, stageScoreLow, {}) /* the running score at the end of each stage */         \
-    X(StageScoreWords, stageScoreHigh, {})
-VANTACORE_RECORD(ScoreCounters, SCORE_COUNTERS_FIELDS)
-extern ScoreCounters scoreCounters;
 
 // Carries and borrows until low is in 0..99,999,999.
 void normaliseScore(TwoWordScore* score);
@@ -104,8 +74,6 @@ void restartScoreForContinue();
 
 constexpr int LEVEL_COUNTER_MAX = 999999;
 
-// The mover's kill points, multiplied, to the running score (nothing for 0 points).
-void addKillScore(CMover* mover);
 // A progress amount (either sign) to the level counter, after the halvings.
 void addLevelProgress(double amount);
 // The level counter, / 2 while the target ship is in break, / 4 in double break.
@@ -132,9 +100,6 @@ void updateLockOnCounter(CMover* counter);
 // --- BOOST ---
 constexpr int BOOST_MILESTONE = 1800;
 void addBoostCount(int n);
-// Once a frame in BOOST mode: a step of the banked BOOST flows into the
-// counter, or drains from it while no break runs.
-void transferBoostPerFrame();
 void addBreakPartBonus(int n);
 void addBreakScoreTick(int shipType);
 
@@ -154,15 +119,6 @@ bool canGainLife();
 void chooseExtendThresholds();
 
 // --- Play records ---
-// Per-player record of the current game: cleared whole at start-up and when
-// its player joins during play.
-#define PLAYER_PLAY_RECORD_FIELDS(X)                                                  \
-    X(int, itemCount, 0) /* stars collected by this player */                          \
-    X(int, playType, 0)  /* game mode + 1 alone, game mode + 11 when both play */      \
-    X(int, shipWord, 0)  /* ship type + 1 */
-VANTACORE_RECORD(PlayerPlayRecord, PLAYER_PLAY_RECORD_FIELDS)
-
-extern PlayerPlayRecord playerPlayRecords[2];
 
 // The score to beat and the play records at the start of a game; k is the
 // ship type, or 4 for a two-player start.

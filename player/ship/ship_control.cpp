@@ -1,8 +1,8 @@
 // The ship frame: reading the buttons, steering with the diagonal rule and
 // keeping the position history the trailing options follow.
 #include "core/input/input.hpp"
+#include "core/services/services.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/lockon/lockon.hpp"

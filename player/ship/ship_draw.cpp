@@ -4,8 +4,8 @@
 
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
 #include "player/break/break.hpp"
 #include "player/ship/ship.hpp"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "assets/groups/groups.hpp"
+#include "core/services/services.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/lockon/lockon.hpp"
 #include "player/scoring/scoring.hpp"
@@ -156,12 +156,6 @@ void resetShipOptions(CMyShip* ship) {
     setUpAllOptions(ship);
     if (ship->breakState == BREAK_ON) ship->maxLocks = breakMeter.breakGauge < breakMeter.breakGaugeLine ? 28 : 32;
 }
-
-CMyShip* shipOfPlayer(int player) { return player == 1 ? &world.ship2 : &world.ship1; }
-
-CMyShip* partnerShip(const CMyShip* ship) { return ship == &world.ship1 ? &world.ship2 : &world.ship1; }
-
-int playerOfShip(const CMyShip* ship) { return ship == &world.ship1 ? 0 : 1; }
 
 bool isDefaultTypeZ(const CMyShip* ship) { return ship->shipType == SHIP_TYPE_Z && !playSession.typeZPrimeSelected; }
 

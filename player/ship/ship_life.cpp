@@ -4,15 +4,14 @@
 
 #include "assets/groups/groups.hpp"
 #include "core/effects/effects.hpp"
+#include "core/services/services.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/loading.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
 #include "player/weapons/weapons.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Point items of cancelled bullets: hidden until the cancel sweep reaches
 // them, then an 11-frame flash that pays a small reward and drops a star.
 #include "assets/groups/groups.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"

@@ -2,10 +2,9 @@
 #include <cmath>
 
 #include "assets/groups/groups.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "enemies/enemies.hpp"
-#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"

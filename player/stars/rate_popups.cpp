@@ -4,9 +4,9 @@
 
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "platform/draw.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "assets/groups/groups.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"

@@ -1,14 +1,13 @@
 // Collecting a star: its points, its items into the counters, the play
 // record and the lifetime statistics, and the BOOST max-break tally.
 #include "assets/groups/groups.hpp"
+#include "core/services/services.hpp"
 #include "core/settings/settings.hpp"
-#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
 #include "player/stars/stars.hpp"
-#include "replay/replay.hpp"
 
 int starPickupCount = 0;
 

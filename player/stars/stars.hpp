@@ -8,6 +8,11 @@
 
 #include "player/scoring/scoring.hpp"
 
+// What the rooms below ask of this room (starPickupCount, spawnStarBurstOnHit,
+// dropStarsOnDestroy, spawnStarFromCancelledBullet) is declared with them in
+// core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 class CMyShip;
 
@@ -27,7 +32,6 @@ enum StarKind : int {
 constexpr int STAR_VALUE_CAP = 2000000000;
 
 // The item counters are in scoreCounters (player/scoring).
-extern int starPickupCount;  // pickups sounded this frame; the main loop clears it
 
 // The points of a star: base x level x the better of the counter's value and
 // the source's lock value (10 each at least) / 100, capped before the
@@ -70,15 +74,6 @@ void drawStarFrame(CMover* star);
 void drawPickupPopup(CMover* popup);
 
 // --- Kill drops ---
-// The star spray of a hit or destroyed enemy, sized by its star count, the
-// lock-on rate and the break state.
-void spawnStarBurstOnHit(CMover* enemy);
-// The reward of a destroyed enemy with kill points.
-void dropStarsOnDestroy(CMover* enemy);
-// A point item where a bullet (or a laser piece) was cancelled; with waits
-// it stays hidden and pays nothing until the sweep from the source reaches
-// it. Null when no record is free or the point lies outside the field.
-CMover* spawnStarFromCancelledBullet(double x, double y, double vx, double vy, CMover* source, bool waits);
 void rewardCancelledBullet(CMover* item);
 // The number that counts up to the break rate where a reward was paid.
 void spawnRatePopup(CMover* enemy, bool lockKill, bool small, int hits);

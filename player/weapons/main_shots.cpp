@@ -1,14 +1,12 @@
 // The ship's ordinary shots: the shot routine of every type, the centre and
 // side shot spawners with their break variants, and the shot update.
 #include "assets/groups/groups.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "enemies/enemies.hpp"
-#include "frontend/frontend.hpp"
 #include "player/joining/joining.hpp"
 #include "player/ship/ship.hpp"
 #include "player/weapons/weapons.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 

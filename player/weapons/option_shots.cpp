@@ -3,13 +3,11 @@
 #include <cmath>
 
 #include "assets/groups/groups.hpp"
+#include "core/services/services.hpp"
 #include "core/world/world.hpp"
-#include "enemies/enemies.hpp"
-#include "frontend/frontend.hpp"
 #include "player/joining/joining.hpp"
 #include "player/ship/ship.hpp"
 #include "player/weapons/weapons.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 

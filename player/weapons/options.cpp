@@ -3,9 +3,9 @@
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
+#include "core/services/services.hpp"
 #include "player/ship/ship.hpp"
 #include "player/weapons/weapons.hpp"
-#include "stages/stages.hpp"
 
 namespace {
 

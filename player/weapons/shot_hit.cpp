@@ -3,9 +3,9 @@
 // progress. Every random draw here is behaviour (replays depend on it).
 #include "assets/groups/groups.hpp"
 #include "core/effects/effects.hpp"
+#include "core/services/services.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
-#include "frontend/frontend.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/lockon/lockon.hpp"

@@ -1,29 +1,13 @@
 #pragma once
-// Player weapons: shots (a mover followed by the shot's own callbacks and
-// values), options and the shot hit rule.
+// Player weapons: the shots' and options' routines and the shot hit rule
+// (the CMyShot and COption records are of the CMover family, core/mover).
 #include "core/mover/mover.hpp"
 
-class CMyShot;
+// What the rooms below ask of this room (hitEnemyWithShot) is declared with
+// them in core/services.
+#include "core/services/services.hpp"
+
 class CMyShip;
-using ShotCallback = void (*)(CMyShot* shot);
-
-class CMyShot : public CMover {
-public:
-    ShotCallback shotUpdate = nullptr;
-    ShotCallback shotHit = nullptr;   // the end of hitEnemyWithShot
-    MoverCallback shotDraw = nullptr;  // also serves the ship's muzzle flashes
-    int damage = 0;                   // before the hit rule's factors
-    double gunTargetSerial = 0.0;     // the locked target's serial (lock-on guns)
-    int killCode = 0;                 // becomes the enemy's lastHitKind; 3 a lock-on shot
-    int killValue = 0;                // becomes the enemy's lastHitValue
-};
-
-// The kill code of a lock-on shot tied to a locked target: it hits that
-// target only.
-constexpr int LOCK_SHOT_KILL_CODE = 3;
-
-// The record kind of the shot pools.
-using ShotRecord = CMyShot;
 
 // Shot routine of every ship type (fireRoutine and heldFireRoutine).
 void fireMainShots(CMyShip* ship);
@@ -62,5 +46,3 @@ void moveOptionToward(COption* option, double tx, double ty, double maxSpeed);
 void fireOptionShot(COption* option);
 void spawnOptionShot(double x, double y, double angleRadians, double speed, CMyShip* ship);
 
-// A player shot touched an enemy: damage, gauge, score, stars and level.
-void hitEnemyWithShot(CMover* enemy, CMyShot* shot);

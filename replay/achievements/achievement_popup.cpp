@@ -125,3 +125,8 @@ void drawAchievementPopup(AchievementRecord* record) {
     setBlendMode(BLEND_NORMAL, 255);
     setTextureFilter(0);
 }
+
+void drawAchievementPopups() {
+    for (AchievementRecord& record : achievementRecords)
+        if (record.popupActive) drawAchievementPopup(&record);
+}

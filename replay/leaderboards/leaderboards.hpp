@@ -18,6 +18,11 @@
 #include "platform/steam.hpp"
 #include "replay/rankings/rankings.hpp"
 
+// What the rooms below ask of this room (leaderboards, constructLeaderboards,
+// destroyLeaderboards, findLeaderboard, leaderboardSearchBusy) is declared
+// with them in core/services.
+#include "core/services/services.hpp"
+
 constexpr int LEADERBOARD_COUNT = 64;
 constexpr int LEADERBOARD_LOOKUP_COUNT = 48;  // NOVICE UNLIMITED and TIME ATTACK are never used
 constexpr int LEADERBOARD_DOWNLOAD_MAX = 200;
@@ -107,16 +112,7 @@ public:
     void onLeaderboardDownloaded(LeaderboardScoresDownloaded_t* result, bool ioFailure);
     void onLeaderboardScoreUploaded(LeaderboardScoreUploaded_t* result, bool ioFailure);
 };
-extern CLeaderboards leaderboards;
 
-// Every member back to its start (unregistered call results, no rows, the
-// find cursor on the first board); at static construction.
-void constructLeaderboards();
-// At exit: cancels each call result still waiting, frees the rows.
-void destroyLeaderboards();
-// Asks for the next board of the look-up order, unless busy, done, or the
-// board is known; each answer asks for the next.
-void findLeaderboard(CLeaderboards& boards);
 // A download of that board: requestType LEADERBOARD_REQUEST_*, ranks
 // rangeStart .. rangeStart + count. Refused without the service or while
 // busy; a board never found or a request the service does not take sets
@@ -152,7 +148,5 @@ int getLastLeaderboardRank();
 // The entry shown at list position n (1-based), with the layout (0..5) and
 // language (0..7) it was played in; an all-zero entry when nothing is there.
 RankingEntry makeOnlineRankingEntry(int n, int* layout, int* language);
-// A look-up or download is pending (one left unanswered too long is given up).
-bool leaderboardSearchBusy();
 // Empties the row list and the downloaded entries.
 void clearOnlineRankingEntries();

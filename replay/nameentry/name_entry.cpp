@@ -29,6 +29,9 @@
 
 namespace {
 
+// The folder of NAME_FILE_PATH.
+constexpr const char* NAME_FILE_FOLDER = "data";
+
 constexpr double TASK_X = 360;
 constexpr double TASK_Y = 240;
 constexpr int FADE_IN_STEP = 3;
@@ -111,6 +114,9 @@ void readOfferedNames(CMover* task) {
 
 void writeOfferedNames() {
     const std::string text = encodeNameFile(lastEntryNames[0], lastEntryNames[1]);
+    // The first entry of a fresh install comes before any other file of the
+    // folder is written.
+    makeFolder(NAME_FILE_FOLDER);
     writeWholeFile(NAME_FILE_PATH, text.data(), text.size());  // a failure keeps nothing, quietly
 }
 
@@ -146,6 +152,8 @@ void startNameEntryMusic() {
     playSoundHandle(musicTracks[NAME_ENTRY_MUSIC_SLOT], SOUND_PLAY_LOOP, 0);
 }
 
+// An offered name longer than a grid name is cut here, by the letter that
+// edits it; confirmed unchanged, it is registered whole.
 void appendToName(char* name, const char* text) {
     if (text[0] == '\0') return;
     std::size_t length = std::strlen(name);
@@ -185,7 +193,6 @@ void stepPlayer(CMover* task, int player) {
 
     const int cell = row * NAME_GRID_COLUMNS + column;
     char* name = lastEntryNames[player];
-    name[NAME_MAX_LENGTH] = '\0';  // an offered name longer than a grid name is cut at its first edit
     if (now & static_cast<std::uint32_t>(input.startMask)) {
         if (cell == CELL_END) {
             confirm(task, player);

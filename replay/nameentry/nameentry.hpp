@@ -12,6 +12,10 @@
 #include <cstddef>
 #include <string>
 
+// What the rooms below ask of this room (startNameEntry) is declared with them
+// in core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 
 constexpr int NAME_GRID_COLUMNS = 13;
@@ -62,10 +66,6 @@ std::string encodeNameFile(const char* name1P, const char* name2P);
 // name cut to 31 bytes; an absent part is empty.
 void decodeNameFile(const char* bytes, std::size_t size, char (&names)[2][ENTRY_NAME_BYTES]);
 
-// Opens the screen; 0 after the game-over scene, 1 after an all clear or the
-// end of a continue count-down (the save screen then leads to the game-over
-// screen).
-void startNameEntry(int nextScreenArgument);
 
 // The task's pages, in order.
 void fadeInNameEntry(CMover* task);

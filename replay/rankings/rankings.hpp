@@ -12,6 +12,11 @@
 #include <cstddef>
 #include <cstdint>
 
+// What the rooms below ask of this room (RankingEntry, rankingTables,
+// readScoreFile, getRankingEntry, topRankingEntry, makeRankingRow) is
+// declared with them in core/services.
+#include "core/services/services.hpp"
+
 struct PlayerScoreRecord;
 
 constexpr int RANKING_ROWS = 10;
@@ -21,48 +26,7 @@ constexpr int RANKING_STAGE1_MODES = 3;      // no TIME ATTACK table
 constexpr int RANKING_TWO_PLAYER_MODES = 3;  // no TIME ATTACK table
 constexpr int RANKING_TWO_PLAYER_SHIP = 4;   // the ship index that picks the two-player tables
 constexpr int TIME_ATTACK_PACE_SECONDS = 180;
-constexpr std::size_t RANKING_NAME_BYTES = 32;
 constexpr int DEFAULT_RANKING_NAME_COUNT = 204;
-
-// One ranking row; the same bytes in memory and in the file (little-endian).
-// Reserved bytes and fields an entry's kind does not use are zero.
-struct RankingEntry {
-    std::int32_t position;         //   0: 1..10, rewritten by every insertion
-    std::uint8_t reserved0[4];     //   4
-    std::uint64_t score;           //   8
-    std::int32_t starsCollected;   //  16: in the run (a stage-1 entry: in stage 1)
-    std::int32_t bestLevel;        //  20: highest level counter (likewise)
-    std::int32_t progressCode;     //  24: stage 1..5, 999 all clear, 6001/6002 extra boss; stage-1 entries 1
-    std::uint8_t bossReached;      //  28: ended in the stage's boss fight
-    std::uint8_t reserved1[3];     //  29
-    std::int32_t ship1P;           //  32: ShipType 0..3 of the player (player 1 of a two-player entry)
-    std::int32_t ship2P;           //  36: player 2 of a two-player entry, else 0
-    char name1P[RANKING_NAME_BYTES];  //  40: NUL-terminated
-    char name2P[RANKING_NAME_BYTES];  //  72
-    std::int32_t date[6];          // 104: year, month, day, hour, minute, second at the end of the run
-    std::int32_t entryTime;        // 128: Unix seconds of the registration
-    std::int32_t killCount;        // 132: in the whole run
-    std::int32_t bestBoostCount;   // 136
-    char tagText[31];              // 140: "---------------" in local entries
-    char noteText[33];             // 171: "----" in local entries
-    std::uint8_t reserved2[4];     // 204
-    std::uint64_t stageScores[8];  // 208: running total at the end of stage k = 1..5
-    // 272: zero in local entries; set only in rows made from online entries.
-    std::uint8_t onlineOfficial;         // 272
-    std::uint8_t reserved3[3];           // 273
-    std::int32_t onlineOfficialRank;     // 276: 0 when the list is not filtered
-    std::int32_t onlineGlobalRank;       // 280
-    std::int32_t onlineVersion;          // 284: 102..106, else 101
-    double onlineSlowShareA;             // 288: % of counted frames below 58 fps
-    double onlineSlowShareB;             // 296: % below 48 fps
-    double onlineVerySlowFrames;         // 304: frames below 20 fps
-};
-static_assert(sizeof(RankingEntry) == 312);
-static_assert(offsetof(RankingEntry, score) == 8 && offsetof(RankingEntry, bossReached) == 28);
-static_assert(offsetof(RankingEntry, name1P) == 40 && offsetof(RankingEntry, date) == 104);
-static_assert(offsetof(RankingEntry, tagText) == 140 && offsetof(RankingEntry, noteText) == 171);
-static_assert(offsetof(RankingEntry, stageScores) == 208 && offsetof(RankingEntry, onlineOfficialRank) == 276);
-static_assert(offsetof(RankingEntry, onlineSlowShareA) == 288 && offsetof(RankingEntry, onlineVerySlowFrames) == 304);
 
 // Every table, in the order and layout of the score file.
 struct RankingTables {
@@ -77,8 +41,6 @@ static_assert(sizeof(RankingTables) == SCORE_FILE_SIZE);
 static_assert(offsetof(RankingTables, stage1) == 49920 && offsetof(RankingTables, twoPlayer) == 87360);
 static_assert(offsetof(RankingTables, timeAttackPace) == 96720);
 
-// The tables of the rule set of the last read.
-extern RankingTables rankingTables;
 // The number each stem's next write goes to, [0] ARCADE, [1] NOVICE: set by
 // a read of that stem, moved on by a failed write.
 extern int scoreFileNumbers[2];
@@ -90,12 +52,6 @@ extern const char* const defaultRankingNames[DEFAULT_RANKING_NAME_COUNT];
 // name field in table order, so never call it during a run.
 void buildDefaultRankings(RankingTables& tables);
 
-// Defaults first, then the newest score file of the current rule set
-// (playSession.noviceFlag). True when a whole, sound file was loaded; its
-// pace block is not taken (the defaults stay). A missing, short, long or
-// damaged file leaves the defaults, stays on disk, and the next write of the
-// stem goes to the number after it.
-bool readScoreFile(RankingTables& tables);
 // Writes rankingTables to the current rule set's file (through a temporary
 // file renamed over it), trying up to eight numbers. True when written whole.
 bool writeScoreFile();
@@ -126,15 +82,3 @@ int insertFullRunEntry(RankingTables& tables, int mode, int ship, const RankingE
 int insertStage1Entry(RankingTables& tables, int mode, int ship, const RankingEntry& entry);
 int insertTwoPlayerEntry(RankingTables& tables, int mode, const RankingEntry& entry);
 
-// A copy of one entry of rankingTables: kind 0 (the only kind), category
-// = game mode x 2 + stage-1 flag, row 0..9, ship 0..3 or 4 for the
-// two-player table of the mode (the stage-1 flag then ignored). Anything
-// that names no table (TIME ATTACK stage 1 or two players, out of range)
-// gives an all-zero entry.
-RankingEntry getRankingEntry(int kind, int category, int row, int ship);
-// Row 0 of a table of rankingTables: block 0 whole runs (list = ship + 4 x
-// mode), 1 stage 1 (likewise), 2 two players (list = mode); zero when absent.
-RankingEntry topRankingEntry(int block, int list);
-// An entry as a score record: high = score / 10^8, low the rest, with its
-// level, boost count, progress, boss flag, date and first ship.
-PlayerScoreRecord makeRankingRow(const RankingEntry& entry);

@@ -132,7 +132,9 @@ void drawFeatured(const RankingEntry& e, double x, double y, int frame) {
     switch (rankingCategoryMode()) {
         case 0: {
             const int frames = std::max(0, e.bestBoostCount);
-            std::snprintf(text, sizeof text, "%d'%02d\"%02d", frames / 3600, frames / 60 % 60, frames % 60 * 100 / 60);
+            // Minutes, seconds and hundredths; the fonts have no double
+            // quote, so a point parts the hundredths.
+            std::snprintf(text, sizeof text, "%d'%02d.%02d", frames / 3600, frames / 60 % 60, frames % 60 * 100 / 60);
             drawText(x, y, 0.6, 0.6, 2, 120, text, TEXT_FONT);
             break;
         }

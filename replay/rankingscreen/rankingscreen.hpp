@@ -13,6 +13,10 @@
 
 #include "replay/rankings/rankings.hpp"
 
+// What the rooms below ask of this room (spawnRankingScreen) is declared with
+// them in core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 
 constexpr int RANKING_CATEGORY_COUNT = 7;
@@ -26,9 +30,6 @@ constexpr int RANKING_SCREEN_TIMEOUT = 36000;
 // more ranks than this are not asked for, however big the board.
 constexpr int RANKING_COLLECTION_MAX_RANKS = 10000;
 
-// Clears the pools and opens the screen (online 1: the online view). A full
-// UI pool leaves it closed.
-void spawnRankingScreen(int online);
 
 // The pages and draws of the screen record.
 void rankingFadeInPage(CMover* screen);

@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// What the rooms below ask of this room (markReplaySlotsEmpty) is declared
+// with them in core/services.
+#include "core/services/services.hpp"
+
 constexpr int REPLAY_SLOT_COUNT = 20;
 constexpr std::size_t REPLAY_SLOT_SIZE = 324424;
 constexpr int REPLAY_SLOT_FRAMES = 324000;
@@ -24,8 +28,6 @@ void readReplaySlotFile();
 // The slots from a whole slot file image; anything but exactly the slot
 // file's size clears every used flag and keeps the rest. False when refused.
 bool installReplaySlotImage(const std::uint8_t* file, std::size_t size);
-// Every slot's used flag cleared (start-up, before the first title).
-void markReplaySlotsEmpty();
 // The slot's used flag (1 in a written slot the reader accepted).
 bool isReplaySlotUsed(int slot);
 

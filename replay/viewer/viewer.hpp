@@ -5,6 +5,11 @@
 // naming these controls with the stick.
 #include "core/records/records.hpp"
 
+// What the rooms below ask of this room (readReplayViewerControls,
+// clearViewerHeldControls, drawReplayInputOverlay) is declared with them in
+// core/services.
+#include "core/services/services.hpp"
+
 // Drawing only: where the guide is and what it shows.
 #define VIEWER_STATE_FIELDS(X)                                                  \
     X(double, inputDisplayX, 533)                                               \
@@ -20,17 +25,7 @@ constexpr int VIEWER_FREEZE_TICKS = 0;
 constexpr int VIEWER_FAST_TICKS = 4;
 constexpr int VIEWER_SKIP_TICKS = 32;
 
-// The logical frames to run this displayed frame: 1, or 0 (freeze), 4 (fast)
-// or 32 (skip) while the viewer holds that control; fast and skip only once
-// no asynchronous load is pending. A later control wins over an earlier one.
-// Also moves the guide 3 px a frame with the stick, inside the layout's bounds.
-int readReplayViewerControls();
 // The guide at its default place for its style and the screen layout.
 void placeInputDisplay();
-// The held-control marks cleared (a menu holds the game).
-void clearViewerHeldControls();
-// The guide, when the event arrays drive playback: the vertical style for a
-// super-play replay, else the horizontal strip that fades when left idle.
-void drawReplayInputOverlay();
 // The horizontal strip's alpha: 4 x (270 - idle frames), 0..255.
 int inputDisplayAlpha(int idleFrames);

@@ -14,6 +14,10 @@
 #include "core/records/records.hpp"
 #include "player/scoring/scoring.hpp"
 
+// What the rooms below ask of this room (clearStageBreakStatistics) is
+// declared with them in core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 struct StageContext;
 
@@ -42,9 +46,6 @@ extern const char* const LABEL_ALL_CLEAR;
 extern const char* const LABEL_PERSONAL_BEST;
 extern const char* const LABEL_TIME_ATTACK_RANK;
 
-// The break-count tally the result pays for the stage (the scoring kills of
-// the stage), back to zero for a new game.
-void clearStageBreakStatistics();
 
 // Spawns the result object, sets PHASE_STAGE_CLEAR and records the progress.
 // With the pool full, the clear is tried again each frame until a record is

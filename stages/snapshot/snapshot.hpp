@@ -5,6 +5,10 @@
 // stage again from the same state.
 #include "core/records/records.hpp"
 
+// What the rooms below ask of this room (restoreStageSnapshot) is declared
+// with them in core/services.
+#include "core/services/services.hpp"
+
 class CMover;
 
 // 9999: no lock-on counter record was copied.
@@ -50,5 +54,3 @@ const CMover& snapshotLockOnCounter();
 // Called by the transition right after startStage, only when the stage's
 // assets were newly loaded.
 void saveStageSnapshot();
-// Called by the stage-start restore of the pause menu's retry.
-void restoreStageSnapshot();

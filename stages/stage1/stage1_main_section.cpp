@@ -14,6 +14,7 @@
 #include "enemies/enemies.hpp"
 #include "platform/loading.hpp"
 #include "player/joining/joining.hpp"
+#include "player/ship/ship.hpp"
 #include "replay/replay.hpp"
 #include "stages/stage1/stage1.hpp"
 #include "stages/stages.hpp"

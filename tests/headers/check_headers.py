@@ -6,11 +6,14 @@
                   two headers (of one room, one subsystem or anywhere else)
   includes        game code that includes a header of another room other than
                   that room's public header, a platform-internal header, or a
-                  header of the machine (SDL, GL, the operating system)
+                  header of the machine (SDL, GL, the operating system); and any
+                  include that points up the layers (LAYERS below), from the
+                  game or from platform/
   self-contained  a header that does not compile on its own, with the flags of
                   the project (taken from the build's compile_commands.json)
 
-Run with no check name to run all three. Exit status 0 when clean.
+Run with no check name to run all three; --self-test runs the layer rule on
+its table of cases. Exit status 0 when clean.
 """
 import argparse
 import concurrent.futures
@@ -29,6 +32,26 @@ ROOMED_DIRS = ["core", "assets", "player", "enemies", "platform", "stages", "bos
 HEADER_DIRS = GAME_DIRS + ["platform", "tools"]
 
 INCLUDE_EXCEPTIONS = set()
+
+# The layers, lowest first. A file includes headers of its own layer and of
+# the layers below it, never above: platform <- assets <- core <- player <-
+# the rest. What a lower layer calls or reads of a higher one is declared in
+# core/services and defined by its owner.
+LAYERS = {
+    "platform": 0,
+    "assets": 1,
+    "core": 2,
+    "player": 3,
+    "enemies": 4, "stages": 4, "bosses": 4, "frontend": 4, "replay": 4, "legacy": 4,
+}
+# The upward includes that still stand, by (source folder or file, target
+# folder or header), each with its reason. Anything else that points up fails.
+UPWARD_EXCEPTIONS = {
+    ("assets", "core"): "the asset loaders read the settings and the play state, and the music cues are "
+                        "movers of the world: assets and core are not parted yet",
+    ("core/world/state_digest.cpp", "*"): "the digest walks the named records of every room; its place is above "
+                                          "them all",
+}
 
 # The C++ standard library, less the parts that reach the machine directly
 # (files, threads): the only angle-bracket headers game code may use.
@@ -387,9 +410,41 @@ def check_duplicates(root, files):
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
+def upward_allowed(source, name):
+    for (where, target), _ in UPWARD_EXCEPTIONS.items():
+        if source != where and top_folder(source) != where:
+            continue
+        if target == "*" or target == name or target == top_folder(name):
+            return True
+    return False
+
+
+def check_direction(source, line, name):
+    """The layer rule for one quoted include: a problem, or None."""
+    source_layer = LAYERS.get(top_folder(source))
+    target_layer = LAYERS.get(top_folder(name))
+    if source_layer is None or target_layer is None or target_layer <= source_layer:
+        return None
+    if upward_allowed(source, name):
+        return None
+    return (f'{source}:{line}: "{name}" points up the layers ({top_folder(source)} may include only '
+            f'{", ".join(sorted(k for k, v in LAYERS.items() if v <= source_layer))}); declare what it needs in '
+            f'core/services')
+
+
 def check_includes(root, files):
     problems = []
     existing = set(files)
+    for source in files:
+        if not source.endswith((".cpp", ".hpp")) or top_folder(source) != "platform":
+            continue
+        with open(os.path.join(root, source), encoding="utf-8") as f:
+            text = f.read()
+        for m in INCLUDE.finditer(text):
+            if m.group(1) == '"':
+                problem = check_direction(source, text.count("\n", 0, m.start()) + 1, m.group(2))
+                if problem:
+                    problems.append(problem)
     for source in files:
         if not source.endswith((".cpp", ".hpp")) or top_folder(source) not in GAME_DIRS:
             continue
@@ -409,6 +464,10 @@ def check_includes(root, files):
                 problems.append(where + f'"{name}" is not found in the game, platform or tools folders '
                                         f'(include paths start at the top of the tree)')
                 continue
+            problem = check_direction(source, line, name)
+            if problem:
+                problems.append(problem)
+                continue
             target_top = top_folder(name)
             if target_top == "platform":
                 if "/" in name[len("platform/"):]:
@@ -426,6 +485,37 @@ def check_includes(root, files):
             problems.append(where + f'"{name}" belongs to {target_room}/; from outside the room include '
                                     f'"{public_header(target_room)}"')
     return problems
+
+
+# The layer rule on a table of cases: (source, included header, allowed).
+DIRECTION_CASES = [
+    ("core/draw/world_draw.cpp", "core/world/world.hpp", True),
+    ("core/draw/world_draw.cpp", "assets/groups/groups.hpp", True),
+    ("core/draw/world_draw.cpp", "platform/draw.hpp", True),
+    ("core/draw/world_draw.cpp", "player/hud/hud.hpp", False),
+    ("core/world/world.hpp", "stages/stages.hpp", False),
+    ("core/world/world_update.cpp", "bosses/bosses.hpp", False),
+    ("core/world/state_digest.cpp", "bosses/bosses.hpp", True),
+    ("player/hud/hud.cpp", "core/services/services.hpp", True),
+    ("player/hud/hud.cpp", "frontend/frontend.hpp", False),
+    ("player/joining/joining.hpp", "replay/replay.hpp", False),
+    ("frontend/title/title.cpp", "replay/replay.hpp", True),
+    ("legacy/legacy.cpp", "player/ship/ship.hpp", True),
+    ("assets/audio/music_cues.cpp", "core/world/world.hpp", True),
+    ("assets/audio/sound_effects.cpp", "replay/replay.hpp", False),
+    ("platform/render/present.cpp", "platform/render/renderer.hpp", True),
+    ("platform/render/present.cpp", "core/settings/settings.hpp", False),
+]
+
+
+def self_test():
+    failures = 0
+    for source, name, allowed in DIRECTION_CASES:
+        if (check_direction(source, 1, name) is None) != allowed:
+            print(f"direction rule: {source} including {name} should be {'allowed' if allowed else 'refused'}")
+            failures += 1
+    print(f"direction rule: {len(DIRECTION_CASES) - failures} of {len(DIRECTION_CASES)} cases right")
+    return 1 if failures else 0
 
 
 def compile_commands(build):
@@ -509,7 +599,10 @@ def main():
     parser.add_argument("--build", help="a configured build folder (for self-contained)")
     parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
     parser.add_argument("--list", metavar="HEADER", help="print the declarations the parser finds in HEADER")
+    parser.add_argument("--self-test", action="store_true", help="the layer rule on its table of cases")
     options = parser.parse_args()
+    if options.self_test:
+        return self_test()
     root = os.path.realpath(options.root)
     if options.list:
         with open(options.list, encoding="utf-8") as f:

@@ -35,6 +35,9 @@ protected:
     // before it in this process, and leaves them as it found them.
     SavedPlayWords keptPlayWords_{};
     MenuState keptMenuState_{};
+    int keptDesktop_[2] = {};
+    static constexpr int RUN_DESKTOP_WIDTH = 640;
+    static constexpr int RUN_DESKTOP_HEIGHT = 480;
     void SetUp() override {
         char buffer[4096];
         ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
@@ -57,6 +60,14 @@ protected:
         std::copy(std::begin(replayHeaders), std::end(replayHeaders), keptReplayHeaders_);
         ASSERT_TRUE(enterFolder(folder.string()));
         runStaticInitialisers();
+        // The desktop the reference pictures were drawn for: the one the
+        // start-up reads with no display at all. The first start-up of the
+        // process read the machine's (a developer's desktop chose the large
+        // layout), or a test before left its own.
+        keptDesktop_[0] = desktopWidth;
+        keptDesktop_[1] = desktopHeight;
+        desktopWidth = RUN_DESKTOP_WIDTH;
+        desktopHeight = RUN_DESKTOP_HEIGHT;
         settings = Settings{};
     }
     void TearDown() override {
@@ -77,6 +88,8 @@ protected:
         std::copy(std::begin(keptReplayHeaders_), std::end(keptReplayHeaders_), replayHeaders);
         keptPlayWords_.restore();
         menuState = keptMenuState_;
+        desktopWidth = keptDesktop_[0];
+        desktopHeight = keptDesktop_[1];
         enterFolder(previousFolder);
         std::filesystem::remove_all(folder);
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The game in a real window under Xvfb: it opens its window with the right
-# title and size, shows a picture, asks on Escape, ends with code 0 on OK and
-# leaves its settings and record files in <game folder>/data.
+# The game in a real window under Xvfb: it shows its window with the right
+# title, at the right size from the first, shows a picture, asks on Escape,
+# ends with code 0 on OK and leaves its settings and record files in
+# <game folder>/data.
 #
 #   bash open_and_exit.sh <vantacore> <vantacore-headless>
 #
@@ -33,20 +34,15 @@ cp "$GAME" "$WORK/game/vantacore" || fail "cannot copy the game"
 (cd "$WORK/game" && exec ./vantacore) >"$PROGRAM_LOG" 2>&1 &
 PROGRAM_PID=$!
 
-step "waiting for the window \"$TITLE\""
-WID=$(timeout 30 xdotool search --sync --name "^${TITLE}\$" 2>/dev/null | head -n1)
-[ -n "$WID" ] || fail "no window titled exactly \"$TITLE\" within 30 s"
+step "waiting for the window \"$TITLE\" to show"
+WID=$(timeout 30 xdotool search --sync --onlyvisible --name "^${TITLE}\$" 2>/dev/null | head -n1)
+[ -n "$WID" ] || fail "no window titled exactly \"$TITLE\" shown within 30 s"
 
-# The first mode is a small one; the start-up applies the real size soon after.
-step "waiting for the window size $EXPECTED_SIZE"
-size=""
-for _ in $(seq 100); do
-    size=$(xdotool getwindowgeometry "$WID" 2>/dev/null | awk '/Geometry:/{print $2}')
-    [ "$size" = "$EXPECTED_SIZE" ] && break
-    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the game ended before its window took its size"
-    sleep 0.2
-done
-[ "$size" = "$EXPECTED_SIZE" ] || fail "window size is '$size', expected $EXPECTED_SIZE"
+# The start-up's first mode is a provisional 320x240 one; the window shows
+# only once the layout's size is applied, so its first size is the right one.
+size=$(xdotool getwindowgeometry "$WID" 2>/dev/null | awk '/Geometry:/{print $2}')
+[ "$size" = "$EXPECTED_SIZE" ] || fail "the window showed at '$size', expected $EXPECTED_SIZE"
+step "the window showed at $size"
 
 step "screenshot of the window to $SHOT"
 import -window "$WID" "$SHOT" 2>"$WORK/import.log" || fail "import failed: $(cat "$WORK/import.log")"

@@ -1,6 +1,6 @@
 // The screen fade's timeline per destination (what follows, at which
-// frame), its cover formulas, a refused third fade and the lengthened short
-// duration; the game-over screen's fade and its hand-over to the ranking page.
+// frame), its cover formulas, a refused third fade, a waiting request dropped
+// by the screen change, and the lengthened short duration; the game-over screen's fade and its hand-over to the ranking page.
 #include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
 #include "core/mover/mover.hpp"
@@ -155,6 +155,19 @@ TEST_F(ScreenFade, AThirdFadeDoesNothingAndAnInvisibleOneStillChanges) {
     for (int i = 0; i < 40; ++i) invisible->onUpdate(invisible);
     EXPECT_EQ(world.scene, menuScene);
     EXPECT_NE(world.scene, framedPlayScene) << "the refused fade never starts play";
+}
+
+TEST_F(ScreenFade, ARequestStillWaitingIsDroppedWhenAFadeChangesTheScreen) {
+    const MenuState kept = menuState;
+    spawnScreenFade(0, 40, FADE_FULL, FADE_TO_LOCAL_RANKING, 0);
+    spawnScreenFade(0, 40, FADE_FULL, FADE_TO_LOCAL_RANKING, 0);
+    EXPECT_FALSE(requestScreenFade(0, 20, FADE_FULL, FADE_TO_LOCAL_RANKING, 0)) << "a third decide waits";
+    for (int frame = 1; frame <= 40; ++frame) fade()->onUpdate(fade());  // the ranking screen opens
+    EXPECT_EQ(menuState.pendingFadeKind, -1);
+    updatePool(world.fadePool);
+    retryPendingScreenFade();
+    EXPECT_EQ(liveCount(world.fadePool), 0) << "nothing leads to the ranking screen again";
+    menuState = kept;
 }
 
 TEST_F(ScreenFade, AShortDurationIsLengthened) {

@@ -63,6 +63,30 @@ int badGlyphs(int type) {
 
 using StartUpOnStandInData = HeadlessRun;
 
+// A run in a process whose first start-up read a desktop session's screen.
+class StartUpUnderADesktop : public HeadlessRun {
+protected:
+    void SetUp() override {
+        kept_[0] = desktopWidth;
+        kept_[1] = desktopHeight;
+        desktopWidth = 1280;
+        desktopHeight = 1024;
+        HeadlessRun::SetUp();
+    }
+    void TearDown() override {
+        HeadlessRun::TearDown();
+        desktopWidth = kept_[0];
+        desktopHeight = kept_[1];
+    }
+    int kept_[2] = {};
+};
+
+TEST_F(StartUpUnderADesktop, TheRunTakesTheLayoutOfARunWithoutDisplay) {
+    ASSERT_EQ(runGame(2, [](int) {}), 0);
+    EXPECT_EQ(settings.screenLayout, LAYOUT_HORIZONTAL_SMALL);
+    EXPECT_EQ(screenWidth, 640) << "the small window";
+}
+
 TEST_F(StartUpOnStandInData, LoadsEverythingOnceAndReachesTheMenusWithTextOnTheLoadingScreen) {
     HeadlessOptions options;
     options.frameLimit = 260;

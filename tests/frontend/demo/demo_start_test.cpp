@@ -9,6 +9,7 @@
 #include "player/break/break.hpp"
 #include "player/hud/hud.hpp"
 #include "player/scoring/scoring.hpp"
+#include "player/ship/ship.hpp"
 #include "support/menu_fixture.hpp"
 #include "support/play_words.hpp"
 

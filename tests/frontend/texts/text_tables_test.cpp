@@ -1,14 +1,20 @@
 // The text tables: shapes that line up across languages, the lookup rules,
-// and every text drawable with the fonts' glyphs inside its room.
+// and every text and every drawn format of the code drawable with the fonts'
+// glyphs inside its room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/text/text.hpp"
 #include "frontend/frontend.hpp"
@@ -16,6 +22,7 @@
 #include "support/game_folder_fixture.hpp"
 #include "support/headless_pictures.hpp"
 #include "support/rendered_fonts.hpp"
+#include "support/test_paths.hpp"
 
 namespace {
 
@@ -200,6 +207,116 @@ TEST_F(TextsInTheFonts, EveryTextWalksTheGlyphTablesWithoutTheQuestionMark) {
         }
     });
     EXPECT_EQ(bad, 0);
+}
+
+// The text of a C string literal at text[at] (at its opening quote), with
+// the literals that follow it joined on; `end` is left past the last one.
+std::string readLiteral(const std::string& text, std::size_t at, std::size_t& end) {
+    std::string out;
+    while (at < text.size() && text[at] == '"') {
+        std::size_t i = at + 1;
+        while (i < text.size() && text[i] != '"') {
+            if (text[i] != '\\') {
+                out += text[i++];
+                continue;
+            }
+            const char e = text[i + 1];
+            if (e == 'x') {
+                std::size_t j = i + 2;
+                int value = 0;
+                while (j < text.size() && std::isxdigit(static_cast<unsigned char>(text[j])) && j < i + 4)
+                    value = value * 16 + std::stoi(std::string(1, text[j++]), nullptr, 16);
+                out += static_cast<char>(value);
+                i = j;
+                continue;
+            }
+            out += e == 'n' ? '\n' : e == 't' ? '\t' : e == '0' ? '\0' : e;
+            i += 2;
+        }
+        end = i + 1;
+        at = text.find_first_not_of(" \t\n", end);
+        if (at == std::string::npos) break;
+    }
+    return out;
+}
+
+// A format with every conversion filled with the characters it can print;
+// strings are left out (they come from the tables or from the player).
+std::string fillFormat(const std::string& format) {
+    std::string out;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') {
+            out += format[i];
+            continue;
+        }
+        std::size_t j = format.find_first_not_of("-+ #0123456789.hlLjzt", i + 1);
+        if (j == std::string::npos) break;
+        switch (format[j]) {
+            case '%': out += '%'; break;
+            case 'd': case 'i': case 'u': out += "-0123456789"; break;
+            case 'x': out += "0123456789abcdef"; break;
+            case 'X': out += "0123456789ABCDEF"; break;
+            case 'f': case 'g': case 'e': out += "-0.5e+1"; break;
+            default: break;
+        }
+        i = j;
+    }
+    return out;
+}
+
+// Where the glyph walk of the Japanese font finds a glyph it does not hold,
+// or -1.
+long badGlyphAt(const char* text) {
+    const BitmapFont& font = *fontRecord(FONT_JAPANESE);
+    const auto* start = reinterpret_cast<const unsigned char*>(text);
+    for (const unsigned char* p = start; *p != 0;) {
+        const TextGlyph g = glyphAtText(font, p);
+        const bool realQuestionMark = g.length == 1 && *p == '?';
+        if ((g.glyph == QUESTION_GLYPH && !realQuestionMark) || g.glyph == MISSING_TWO_BYTE_GLYPH) return p - start;
+        p += g.length;
+    }
+    return -1;
+}
+
+// Every format the drawing code fills (snprintf in a source that draws
+// text) and every literal handed to a text draw, numbers put in, has a glyph
+// for each character: the font draws "?" for the rest.
+TEST_F(TextsInTheFonts, EveryFormatOfTheDrawingCodeWalksTheGlyphTables) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(VANTACORE_TEST_DATA_DIR).parent_path().parent_path();
+    int formats = 0;
+    for (const char* folder : {"core", "player", "enemies", "stages", "bosses", "frontend", "replay", "legacy"}) {
+        if (!fs::exists(root / folder)) continue;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder)) {
+            if (entry.path().extension() != ".cpp") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (text.find("drawText") == std::string::npos && text.find("drawFontString") == std::string::npos)
+                continue;
+            for (const char* call : {"snprintf(", "drawText(", "drawTextPlain(", "drawTextOutlined(",
+                                     "drawTextShadowed(", "drawTextAligned(", "drawFontString("}) {
+                for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+                    // The literals among the call's arguments, up to its end.
+                    int depth = 0;
+                    for (std::size_t i = at + std::strlen(call) - 1; i < text.size(); ++i) {
+                        if (text[i] == '(') ++depth;
+                        if (text[i] == ')' && --depth == 0) break;
+                        if (text[i] == '\'' ) { i += text[i + 1] == '\\' ? 3 : 2; continue; }
+                        if (text[i] != '"') continue;
+                        std::size_t end = i;
+                        const std::string filled = fillFormat(readLiteral(text, i, end));
+                        ++formats;
+                        const long bad = badGlyphAt(filled.c_str());
+                        if (bad >= 0)
+                            ADD_FAILURE() << fs::relative(entry.path(), root).string() << ": \"" << filled
+                                          << "\" has no glyph at byte " << bad;
+                        i = end - 1;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(formats, 50) << "the scan found the drawing code";
 }
 
 // The English rows set the layout: a text of another language is no wider

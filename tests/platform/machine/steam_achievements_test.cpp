@@ -1,6 +1,6 @@
 // The service stand-in's achievement store: set names go to their file at
-// once, byte for byte, are read back at the next start, and a damaged file
-// gives only its whole, plain names.
+// once, byte for byte, also into a fresh folder without data/, are read back
+// at the next start, and a damaged file gives only its whole, plain names.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backend.hpp"
+#include "platform/files/folded_paths.hpp"
 #include "platform/steam.hpp"
 #include "support/game_folder_fixture.hpp"
 
@@ -87,3 +88,11 @@ TEST_F(AchievementStore, WithoutTheServiceThereIsNoInterface) {
 }
 
 }  // namespace
+
+TEST_F(AchievementStore, TheFirstNameOfAFreshFolderMakesItsDataFolder) {
+    std::filesystem::remove_all("data");
+    forgetFolderContents();
+    ASSERT_TRUE(SteamAPI_Init());
+    EXPECT_TRUE(SteamUserStats()->SetAchievement("ACH_LOCKONSHOOT"));
+    EXPECT_EQ(fileBytes(STORE), "ACH_LOCKONSHOOT\n");
+}

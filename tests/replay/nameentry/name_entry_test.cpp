@@ -1,7 +1,8 @@
 // The name entry: the grid's letters, the banned-name check, the name file's
 // text, and whole entries through the task: typing, the ninth letter,
-// start twice, the time limit with default names, the registration (score
-// file bytes, uploads) and the runs that register nothing.
+// start twice, the time limit with default names, long offered names, the
+// registration (score file bytes, uploads, a fresh folder's names file) and
+// the runs that register nothing.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -174,6 +175,68 @@ TEST_F(NameEntry, OfferedNamesComeBackWithTheirPercentSign) {
     EXPECT_STREQ(playerNames[0], "5%OFF");
     const std::vector<unsigned char> file = fileBytes("data/lastEntryLocalName.dat");
     EXPECT_EQ(std::string(file.begin(), file.end()), "5%%OFF|");
+}
+
+TEST_F(NameEntry, TheFirstEntryOfAFreshFolderKeepsItsNames) {
+    // A new install without the service: nothing has made data/ before the
+    // names are written (an upload's board store would).
+    std::filesystem::remove_all(folder_.root() / "data");
+    forgetFolderContents();
+    steamAvailable = 0;
+    oneFinishedRun(0, GAME_MODE_ORIGINAL, SHIP_TYPE_I, 100, 10);
+    startNameEntry(0);
+    CMover* task = nameEntryTask();
+    ASSERT_NE(task, nullptr);
+    untilEntry();
+    tap(0, DECIDE);
+    tap(0, START);
+    tap(0, START);
+    ASSERT_EQ(task->onUpdate, registerNameEntryResults);
+    const std::vector<unsigned char> file = fileBytes("data/lastEntryLocalName.dat");
+    EXPECT_EQ(std::string(file.begin(), file.end()), "A|");
+}
+
+TEST_F(NameEntry, ALongOfferedNameConfirmedUnchangedIsRegisteredWhole) {
+    putFile("data/lastEntryLocalName.dat", "ABCDEFGHIJKL|");
+    oneFinishedRun(0, GAME_MODE_ORIGINAL, SHIP_TYPE_III, 20000000, 2000000);
+    startNameEntry(0);
+    CMover* task = nameEntryTask();
+    ASSERT_NE(task, nullptr);
+    untilEntry();
+    for (int i = 0; i < 30; ++i) frame();  // idle frames are no edit
+    EXPECT_STREQ(lastEntryNames[0], "ABCDEFGHIJKL");
+    tap(0, START);  // the cursor waits on the end key
+    ASSERT_EQ(task->onUpdate, registerNameEntryResults);
+    EXPECT_STREQ(playerNames[0], "ABCDEFGHIJKL");
+    const std::vector<unsigned char> names = fileBytes("data/lastEntryLocalName.dat");
+    EXPECT_EQ(std::string(names.begin(), names.end()), "ABCDEFGHIJKL|");
+    untilSaveList();
+    const std::vector<unsigned char> file = fileBytes("data/arcadescore0000.dat");
+    ASSERT_EQ(file.size(), SCORE_FILE_SIZE);
+    EXPECT_EQ(textAt(file, (1 * 4 + 2) * 10 * ENTRY + 40), "ABCDEFGHIJKL");  // the 32-byte field holds it
+}
+
+TEST_F(NameEntry, ALongOfferedNameIsCutOnlyByTheLetterThatEditsIt) {
+    const struct {
+        const char* what;
+        std::uint32_t presses[2];
+        const char* name;
+    } cases[] = {
+        {"a cursor move", {INPUT_RIGHT, 0}, "ABCDEFGHIJKL"},
+        {"a letter added replaces the eighth", {INPUT_RIGHT, DECIDE}, "ABCDEFG("},
+        {"a letter removed", {CANCEL, 0}, "ABCDEFGHIJK"},
+    };
+    for (const auto& c : cases) {
+        putFile("data/lastEntryLocalName.dat", "ABCDEFGHIJKL|");
+        oneFinishedRun(0, GAME_MODE_ORIGINAL, SHIP_TYPE_I, 100, 10);
+        startNameEntry(0);
+        ASSERT_NE(nameEntryTask(), nullptr) << c.what;
+        untilEntry();
+        for (std::uint32_t press : c.presses)
+            if (press != 0) tap(0, press);
+        EXPECT_STREQ(lastEntryNames[0], c.name) << c.what;
+        clearAllPools(world, false);
+    }
 }
 
 TEST_F(NameEntry, BannedNamesAreStoredAsAsterisks) {

@@ -1,0 +1,3 @@
+#include "core/mover/mover.hpp"
+
+void noOperationCallback(CMover*) {}

@@ -1,0 +1,3 @@
+#include "core/world/world.hpp"
+
+void noOperationScript(StageContext&) {}

@@ -1,3 +1,0 @@
-#include "player/joining/joining.hpp"
-
-PlaySession playSession;

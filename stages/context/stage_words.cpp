@@ -1,4 +1,0 @@
-#include "stages/stages.hpp"
-
-StageWords stageWords;
-StageProgress stageProgress;

@@ -1,4 +1,0 @@
-#include "stages/stages.hpp"
-
-void noOperationCallback(CMover*) {}
-void noOperationScript(StageContext&) {}
