@@ -106,6 +106,10 @@ CMover* spawnStarFromCancelledBullet(double x, double y, double vx, double vy, C
     X(CMyShip*, breakStarterShip, nullptr)
 VANTACORE_RECORD(BreakLinks, BREAK_LINKS_FIELDS)
 extern BreakLinks breakLinks;
+// The stock icon of a ship: the cell of its shot type on the ship-info sheet;
+// an alternative skin (shot types 5 to 7) has a three-cell sheet of its own,
+// one cell per ship type. -1 for no icon.
+int shipIconImage(const CMyShip* ship);
 // After-images of enemy bullets while the shown ship is in break.
 void drawEnemyBulletTrails(World& world);
 

@@ -56,6 +56,11 @@ void recordReplayFrame(int player, std::uint32_t inputWord);
 // from the event arrays or, with events inactive, from the slot stream
 // (only for a player who is playing).
 void playReplayFrame(int player);
+// True when a playback of the event arrays is about to play the frame its
+// events are cut at: the playback ends there.
+bool replayReachesItsCut();
+// Ends recording or playback: states cleared, mode 0; events stay active.
+void stopReplay();
 
 // The logical frames to run this displayed frame: 1, or 0 (freeze), 4 (fast)
 // or 32 (skip) while the viewer holds that control; fast and skip only once

@@ -30,12 +30,7 @@ void startReplayPlayback(bool fromSuperPlayList);
 // cursor only moves on at the frame of its next event, so such an event is
 // skipped and the input after it lost.)
 std::uint32_t findReplayCutFrame();
-// True when a playback of the event arrays is about to play the frame its
-// events are cut at: the playback ends there.
-bool replayReachesItsCut();
 // The latest frame of any event of either player; 0 when there is none.
 std::uint32_t lastReplayEventFrame();
-// Ends recording or playback: states cleared, mode 0; events stay active.
-void stopReplay();
 // Cursors and button states back to 0 (a playback about to start).
 void clearReplayCursors();
