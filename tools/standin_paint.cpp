@@ -7,9 +7,9 @@ namespace {
 
 double clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 
-// How much of a pixel an edge at signed distance d covers, in quarters:
-// few distinct edge pixels pack better.
-double coverage(double d) { return std::round(clamp01(0.5 - d) * 1) / 1; }
+// Whether a pixel whose centre lies at signed distance d from an edge
+// (negative inside) is covered: wholly or not at all.
+double coverage(double d) { return d <= 0 ? 1.0 : 0.0; }
 
 double segmentDistance(Point p, Point a, Point b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -90,18 +90,6 @@ void CellPainter::fillRing(double cx, double cy, double outer, double inner, Pai
         const double d = std::hypot(x - cx, y - cy);
         return std::max(d - outer, inner - d);
     });
-}
-
-void CellPainter::glow(double cx, double cy, double r, Paint p) {
-    if (r <= 0) return;
-    const int x0 = std::max(0, static_cast<int>(cx - r)), x1 = std::min(w_ - 1, static_cast<int>(cx + r));
-    const int y0 = std::max(0, static_cast<int>(cy - r)), y1 = std::min(h_ - 1, static_cast<int>(cy + r));
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / r;
-            if (d < 1) put(x, y, Paint{p.r, p.g, p.b, p.a * (1 - d) * (1 - d)});
-        }
-    }
 }
 
 // Scan lines: a pixel whose centre and whose neighbours' centres lie on the

@@ -1,8 +1,9 @@
 #pragma once
-// Anti-aliased shapes for the stand-in pictures, painted "over" a cell of a
+// Shapes for the stand-in pictures, painted "over" a cell of a
 // straight-alpha RGBA picture. Coordinates are cell pixels (0, 0 the cell's
-// top-left corner); a shape covers a pixel by how far its centre lies
-// inside the shape's edge.
+// top-left corner); a shape covers the pixels whose centres lie inside its
+// edge. Hard edges keep the run-length files and the archives small; the
+// game's filtering softens them when it scales the sprites down.
 #include <cstdint>
 #include <vector>
 
@@ -26,8 +27,6 @@ public:
     void strokeRect(double x0, double y0, double x1, double y1, double thickness, Paint p);
     void fillEllipse(double cx, double cy, double rx, double ry, Paint p);
     void fillRing(double cx, double cy, double outer, double inner, Paint p);
-    // A soft disc: full alpha at the centre, none at radius r.
-    void glow(double cx, double cy, double r, Paint p);
     void fillPolygon(const std::vector<Point>& points, Paint p);
     void strokePolyline(const std::vector<Point>& points, double thickness, Paint p);
     void segment(Point a, Point b, double thickness, Paint p);
