@@ -1246,7 +1246,16 @@ StandinPicture drawStandinPicture(const StandinPictureRequest& request, Letterin
             c.phase = count > 1 ? static_cast<double>(c.index) / (count - 1) : 0;
             if (d.characters != nullptr) {
                 const std::string ch1 = standinSheetCharacter(*d.characters, c.index);
-                drawWords(lettering, picture, left, top, cw, ch, ch1, d.characters->look, 0.95);
+                if (ch1 == ",") {
+                    // Grouped numbers draw the separator's cell 6 cell pixels
+                    // left of the digit after it, over that digit: the mark
+                    // sits narrow, about as far left of the centre, in the
+                    // gap between the two digits, so neither is covered.
+                    const int mark = cw * 10 / 32, half = std::max(2, cw * 5 / 32);
+                    drawWords(lettering, picture, left + mark - half, top, 2 * half, ch, ch1, d.characters->look, 0.95);
+                } else {
+                    drawWords(lettering, picture, left, top, cw, ch, ch1, d.characters->look, 0.95);
+                }
             } else if (d.text != nullptr) {
                 if (has(d.bare, "warning2") && !has(d.bare, "world")) {
                     p.fillRect(0, 0, cw, ch * 0.12, rgb(255, 70, 50, 0.85));
