@@ -1120,7 +1120,13 @@ void drawScreenPiece(Drawing& d, CellPainter& p, const CellInfo& c) {
         drawFadingBar(p, rgb(200, 230, 255, 0.35), false);
         return;
     }
-    if (has(n, "titlescreen") || has(n, "cs_bg") || has(n, "cs_main") || has(n, "notallscreen")) {
+    if (has(n, "cs_main")) {
+        // The select screen's frame, drawn over its lists and panels: an
+        // outline with nothing inside.
+        p.strokeRect(6, 6, w - 6, h - 6, 3, rgb(120, 150, 210, 0.85));
+        return;
+    }
+    if (has(n, "titlescreen") || has(n, "cs_bg") || has(n, "notallscreen")) {
         drawBackdrop(p, rgb(16, 20, 36));
         return;
     }
