@@ -1153,13 +1153,16 @@ void standinSingleImageSize(const std::string& name, const std::string& id, int&
         int width, height;
     };
     // Sizes the game's drawing implies: where it turns an image about a
-    // centre it names, or fits it to the screen.
+    // centre it names, or fits it to the screen. Only for images no mover
+    // carries: a mover's hit box is its first image's size, the state
+    // digest covers it, and the kept replays were recorded with the
+    // family sizes below (so the enemies, bosses, flashes and the gauges of
+    // the play keep them).
     static const Size SIZES[] = {
         {"consumer/confirmwindowback", 128, 8},
         {"consumer/menusidebar", 32, 256},
         {"consumer/menuedge", 512, 64},
         {"consumer/menuhelpframe", 256, 32},
-        {"screen/whitebox", 16, 16},
         {"consumer/tutorialcursor", 128, 128},
         {"screen/titlescreen04v", 768, 1024},
         {"screen/titlescreen04", 1024, 768},
@@ -1171,33 +1174,6 @@ void standinSingleImageSize(const std::string& name, const std::string& id, int&
         {"02_charaselect/cs_pla2", 272, 272},
         {"02_charaselect/cs_tag", 272, 272},
         {"consumer/ms_koumoku_", 108, 160},
-        {"screen/stageclearscreenbg", 512, 512},
-        // Drawn unscaled from their top-left corner round the gauge bars
-        // (113 pixels long, 6 high; the full frame holds the reserve bar too).
-        {"gamepanel/breakgaugeframe_simple", 120, 16},
-        {"gamepanel/breakgaugeframe", 120, 24},
-        // The boss gauge: back and frame centred on the 370-pixel bar (11
-        // high), the bar a strip the gauge scrolls, the border a phase tick.
-        {"back/bosshpgaugeback", 384, 20},
-        {"back/bosshpgaugeframe", 384, 20},
-        {"back/bosshpgaugeborder", 4, 20},
-        {"back/bosshpgauge", 384, 11},
-        // Single enemy pictures, at the size of their kin's cells.
-        {"stage01/middleboss/base", 256, 256},
-        {"stage01/middleboss/parts", 128, 128},
-        {"middleenemy07/", 192, 192},
-        {"middleenemy06/shadow", 96, 96},
-        {"zakoship02/base", 112, 112},
-        {"zakofly06/shadow", 96, 96},
-        {"mine/mine01_shadow", 40, 40},
-        {"middletank01/", 192, 192},
-        {"stage05/boss/pipe", 96, 320},
-        {"direct/submarine_", 256, 512},
-        {"direct/searchlightline", 64, 512},
-        {"direct/searchlight", 256, 256},
-        {"direct/tiretrace", 32, 64},
-        {"direct/blastline", 512, 32},
-        {"direct/lightline", 512, 16},
         {"consumer/tutorialbase", 768, 160},
         {"explanation/tutorial/", 512, 64},
     };
