@@ -1156,13 +1156,14 @@ void standinSingleImageSize(const std::string& name, const std::string& id, int&
     // centre it names, or fits it to the screen. Only for images no mover
     // carries: a mover's hit box is its first image's size, the state
     // digest covers it, and the kept replays were recorded with the
-    // family sizes below (so the enemies, bosses, flashes and the gauges of
-    // the play keep them).
+    // family sizes below (so the enemies, bosses and the gauges of the play
+    // keep them).
     static const Size SIZES[] = {
         {"consumer/confirmwindowback", 128, 8},
         {"consumer/menusidebar", 32, 256},
         {"consumer/menuedge", 512, 64},
         {"consumer/menuhelpframe", 256, 32},
+        {"screen/whitebox", 16, 16},
         {"consumer/tutorialcursor", 128, 128},
         {"screen/titlescreen04v", 768, 1024},
         {"screen/titlescreen04", 1024, 768},
