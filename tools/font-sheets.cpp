@@ -2,8 +2,8 @@
 // TrueType fonts into the layout the game reads: per font folder under
 // "Sh/img_tga/making/horizen/", the glyph sheets sysFont (128 cells, 32 x 4),
 // sysFont2 (26 cells, 26 x 1) and, for the Japanese font, sysFontJ (320
-// cells, 32 x 10) as 32-bit TGA of 32 x 32 cells, white with the coverage as
-// alpha, and letterSizeBinaryData.dat (672 records of width and a second
+// cells, 32 x 10) as run-length 32-bit TGA of 32 x 32 cells, white with the
+// coverage as alpha, and letterSizeBinaryData.dat (672 records of width and a second
 // metric, here the ink height).
 //
 //   font-sheets OUTPUT_FOLDER [--latin FILE] [--bold FILE] [--japanese FILE]
@@ -126,14 +126,36 @@ Metric renderCell(FT_Face face, char32_t c, int pixelSize, int baseline, Sheet& 
     return m;
 }
 
+// Run-length TGA (white, the coverage as alpha) in sixteen steps of
+// coverage: the edges stay smooth and the sheets pack small.
 bool writeTga(const fs::path& path, const Sheet& sheet) {
     const int w = sheet.width();
     const int h = sheet.rows * CELL;
-    std::vector<std::uint8_t> out = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    std::vector<std::uint8_t> out = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                      static_cast<std::uint8_t>(w & 255), static_cast<std::uint8_t>(w >> 8),
                                      static_cast<std::uint8_t>(h & 255), static_cast<std::uint8_t>(h >> 8), 32,
                                      0x28};  // 8 alpha bits, rows from the top
-    for (std::uint8_t a : sheet.alpha) out.insert(out.end(), {255, 255, 255, a});
+    const auto alphaAt = [&](int x, int y) {
+        const int a = sheet.alpha[static_cast<std::size_t>(y) * w + x];
+        return static_cast<std::uint8_t>((a + 8) / 17 * 17);
+    };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w;) {
+            const std::uint8_t a = alphaAt(x, y);
+            int run = 1;
+            while (x + run < w && run < 128 && alphaAt(x + run, y) == a) ++run;
+            if (run > 1) {
+                out.insert(out.end(), {static_cast<std::uint8_t>(0x80 | (run - 1)), 255, 255, 255, a});
+                x += run;
+                continue;
+            }
+            int raw = 1;
+            while (x + raw < w && raw < 128 && (x + raw + 1 >= w || alphaAt(x + raw, y) != alphaAt(x + raw + 1, y))) ++raw;
+            out.push_back(static_cast<std::uint8_t>(raw - 1));
+            for (int k = 0; k < raw; ++k) out.insert(out.end(), {255, 255, 255, alphaAt(x + k, y)});
+            x += raw;
+        }
+    }
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     return static_cast<bool>(file);
@@ -188,8 +210,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: font-sheets OUTPUT_FOLDER [--latin FILE] [--bold FILE] [--japanese FILE]\n");
         return 2;
     }
-    std::string latinPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::string boldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // The condensed faces: the texts the game places in fixed boxes (message
+    // windows, list menus, help plates) fit them as they would in its own font.
+    std::string latinPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+    std::string boldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
     std::string japanesePath = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string option = argv[i];

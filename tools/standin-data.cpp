@@ -1,14 +1,19 @@
 // Writes the stand-in data set: every image of every asset list at its
 // listed size and cell grid, packed into the data archives the game opens.
 //
-//   standin-data [--with PROGRAM]... [--loose] [--game-folder DIR] <folder>
+//   standin-data [--with PROGRAM]... [--loose] [--numbered] [--latin-font FILE]
+//                [--japanese-font FILE] [--game-folder DIR] <folder>
 //
 // The pictures are staged as loose files in <folder>/staging. Each --with
 // PROGRAM then runs as "PROGRAM <staging folder>" and may add files of its
 // own there (the glyph sheets and metric files, the sounds and music); then
 // every top-level staging folder becomes <folder>/<name>.jojo. --loose keeps
-// the staging folder. --game-folder copies the archives into the game's
-// folder unless that folder holds archives the tool did not write.
+// the staging folder. --numbered draws each cell's index into it, to see
+// which cell a draw picked, and each plain plate its image's name. The
+// words are drawn in the installed condensed DejaVu face and IPA Gothic
+// unless the font options name others. --game-folder copies the archives
+// into the game's folder unless that folder holds archives the tool did not
+// write.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -24,7 +29,9 @@
 #include "assets/archive/archive.hpp"
 #include "assets/groups/groups.hpp"
 #include "core/settings/settings.hpp"
+#include "tools/standin_lettering.hpp"
 #include "tools/standin_pictures.hpp"
+#include "tools/standin_rows.hpp"
 
 namespace {
 
@@ -34,6 +41,8 @@ constexpr const char* MARKER = "standin-data.txt";
 
 struct Picture {
     std::string name;  // first spelling met
+    std::string id;    // its row of images.def, when one matches
+    int language = 0;  // the language variant the name is
     int columns = 1, rows = 1, cellWidth = 0, cellHeight = 0;
     bool divided = false;
 };
@@ -45,21 +54,34 @@ std::string lowered(std::string s) {
 
 // Names differ in letter case between lists; the archives do not care, so
 // one file serves every spelling. A name loaded both whole and divided is
-// drawn with its grid.
+// drawn with its grid. A language image is one picture per language's name,
+// each with that language's words.
 void collect(const AssetRow& row, std::map<std::string, Picture>& pictures) {
-    char names[8][128];
-    const int n = assetRowNames(row, names);
-    for (int i = 0; i < n; ++i) {
-        Picture& p = pictures[lowered(names[i])];
-        if (p.name.empty()) p.name = names[i];
+    if (row.kind != ASSET_IMAGE && row.kind != ASSET_LANGUAGE_IMAGE) return;
+    const StandinImageRow* image = standinRowOfPath(row.name, row.count > 0);
+    const bool perLanguage = row.kind == ASSET_LANGUAGE_IMAGE;
+    const int saved = settings.language;
+    for (int language = 0; language < (perLanguage ? 8 : 1); ++language) {
+        settings.language = language;
+        char buffer[128];
+        const char* name = assetRowName(row, buffer, sizeof buffer);
+        if (name == nullptr) continue;
+        Picture& p = pictures[lowered(name)];
+        if (p.name.empty()) {
+            p.name = name;
+            p.id = image != nullptr ? image->id : "";
+            p.language = language;
+        }
         if (row.count > 0 && !p.divided) {
             p.divided = true;
+            p.id = image != nullptr ? image->id : "";
             p.columns = row.columns;
             p.rows = row.rows;
             p.cellWidth = row.cellWidth;
             p.cellHeight = row.cellHeight;
         }
     }
+    settings.language = saved;
 }
 
 std::string filePath(const Picture& p) {
@@ -150,23 +172,27 @@ bool installInto(const fs::path& from, const fs::path& gameFolder) {
     return true;
 }
 
-// Changes whenever the pictures would: the list of names and grids, the
-// drawing code's version and the contributing tools. A data set already made
+// Changes whenever the pictures would: the list of names, ids and grids,
+// this program itself and the contributing tools. A data set already made
 // from the same inputs is not drawn again.
-constexpr int PICTURE_VERSION = 1;
+constexpr int PICTURE_VERSION = 2;
 
-std::uint64_t inputHash(const std::map<std::string, Picture>& pictures, const std::vector<std::string>& contributors) {
+std::uint64_t inputHash(const std::map<std::string, Picture>& pictures, const std::vector<std::string>& contributors,
+                        bool numbered) {
     std::uint64_t h = 1469598103934665603ull;
     const auto mix = [&h](const std::string& text) {
         for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
         h = (h ^ 0xff) * 1099511628211ull;
     };
-    mix(std::to_string(PICTURE_VERSION));
+    mix(std::to_string(PICTURE_VERSION) + (numbered ? " numbered" : ""));
     for (const auto& [key, p] : pictures) {
-        mix(p.name + " " + std::to_string(p.columns) + " " + std::to_string(p.rows) + " " + std::to_string(p.cellWidth) +
-            " " + std::to_string(p.cellHeight));
+        mix(p.name + " " + p.id + " " + std::to_string(p.language) + " " + std::to_string(p.columns) + " " +
+            std::to_string(p.rows) + " " + std::to_string(p.cellWidth) + " " + std::to_string(p.cellHeight));
     }
-    for (const std::string& program : contributors) {
+    std::vector<std::string> programs = contributors;
+    std::error_code self;
+    programs.push_back(fs::read_symlink("/proc/self/exe", self).string());  // the drawing code itself
+    for (const std::string& program : programs) {
         std::error_code error;
         mix(program + " " + std::to_string(fs::file_size(program, error)) + " " +
             std::to_string(fs::last_write_time(program, error).time_since_epoch().count()));
@@ -183,7 +209,9 @@ std::string markedHash(const fs::path& folder) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: standin-data [--with PROGRAM]... [--loose] [--game-folder DIR] <folder>\n");
+    std::fprintf(stderr,
+                 "usage: standin-data [--with PROGRAM]... [--loose] [--numbered] [--latin-font FILE]\n"
+                 "                    [--japanese-font FILE] [--game-folder DIR] <folder>\n");
     return 2;
 }
 
@@ -192,7 +220,9 @@ int usage() {
 int main(int argc, char** argv) {
     std::vector<std::string> contributors;
     std::string out, gameFolder;
-    bool loose = false;
+    bool loose = false, numbered = false;
+    std::string latinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
+    std::string japaneseFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--with" && i + 1 < argc) {
@@ -201,6 +231,12 @@ int main(int argc, char** argv) {
             gameFolder = argv[++i];
         } else if (arg == "--loose") {
             loose = true;
+        } else if (arg == "--numbered") {
+            numbered = true;
+        } else if (arg == "--latin-font" && i + 1 < argc) {
+            latinFont = argv[++i];
+        } else if (arg == "--japanese-font" && i + 1 < argc) {
+            japaneseFont = argv[++i];
         } else if (!arg.empty() && arg[0] != '-' && out.empty()) {
             out = arg;
         } else {
@@ -218,17 +254,31 @@ int main(int argc, char** argv) {
     const fs::path root = out;
     const fs::path staging = root / "staging";
     std::error_code ignored;
-    const std::string hash = std::to_string(inputHash(pictures, contributors));
+    const std::string hash = std::to_string(inputHash(pictures, contributors, numbered));
     if (!loose && markedHash(root) == hash && fs::exists(root / "Sh.jojo")) {
         if (!gameFolder.empty() && !installInto(root, gameFolder)) return 1;
         std::printf("standin-data: %s is up to date\n", root.c_str());
         return 0;
     }
+    Lettering lettering;
+    if (!lettering.open(latinFont, japaneseFont)) {
+        std::fprintf(stderr, "standin-data: cannot open the fonts %s and %s\n", latinFont.c_str(),
+                     japaneseFont.c_str());
+        return 1;
+    }
     fs::remove_all(staging, ignored);
     for (const auto& [key, p] : pictures) {
-        int cellWidth = p.cellWidth, cellHeight = p.cellHeight;
-        if (!p.divided) standinSingleImageSize(p.name, cellWidth, cellHeight);
-        const StandinPicture picture = drawStandinPicture(p.name, p.columns, p.rows, cellWidth, cellHeight);
+        StandinPictureRequest request;
+        request.name = p.name;
+        request.id = p.id;
+        request.language = p.language;
+        request.columns = p.columns;
+        request.rows = p.rows;
+        request.cellWidth = p.cellWidth;
+        request.cellHeight = p.cellHeight;
+        request.numbered = numbered;
+        if (!p.divided) standinSingleImageSize(p.name, p.id, request.cellWidth, request.cellHeight);
+        const StandinPicture picture = drawStandinPicture(request, lettering);
         const std::string path = filePath(p);
         const bool png = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
         if (!writeFile(staging / path, png ? encodePng(picture) : encodeTga(picture))) {

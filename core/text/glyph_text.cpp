@@ -3,6 +3,7 @@
 
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
+#include "core/text/text.hpp"
 
 namespace {
 
@@ -116,4 +117,9 @@ void drawGlyphTextXY(int spacing, const char* text, double x, double y, double s
         drawImageRotatedXY(x, y + g.dy, w / 2, h / 2, scaleX, scaleY, 0.0, set[g.cell], 0);
         x += a;
     }
+}
+
+GlyphSetCell glyphSetCellOf(unsigned char c) {
+    const GlyphCell g = glyphCellOf(c);
+    return {g.cell, static_cast<int>(-g.dy)};
 }

@@ -105,6 +105,14 @@ void drawGlyphTextLeft(const int* set, const char* text, double x, double y, dou
 void drawGlyphTextCentred(const char* text, double x, double y, double scale, double spacing);
 // The first alphabet at separate x and y scales, without its 0.625 rule.
 void drawGlyphTextXY(int spacing, const char* text, double x, double y, double scaleX, double scaleY);
+// The cell of a glyph set that the captions draw for c, and how many
+// pixels above its line (';' and '\'' are the comma, raised). Characters
+// without a glyph of their own draw cell 0.
+struct GlyphSetCell {
+    int cell;
+    int raise;
+};
+GlyphSetCell glyphSetCellOf(unsigned char c);
 
 // --- Byte strings ---
 // Small helpers; no state.
