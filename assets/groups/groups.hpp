@@ -72,6 +72,11 @@ struct ImageSlotArray {
 extern const ImageSlotArray allImageSlotArrays[];
 extern const int allImageSlotArrayCount;
 
+// Entry index of a slot table, or HANDLE_NOT_LOADED (which draws nothing)
+// when the index lies outside it: before the end of a registered array, or
+// at least 0 for a table of the caller's own.
+int imageSlotWithin(const int* slots, int index);
+
 // The game panel loads one variant per game mode of some images, each into
 // the slots of its own name; the draws take the current mode's through these.
 int* lockShutterImages();        // "screen/gamePanel/lockShutter_" + mode

@@ -1,5 +1,9 @@
 // The image slot arrays of images.def and their registry.
+#include <algorithm>
+#include <functional>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "assets/groups/groups.hpp"
 #include "core/effects/effects.hpp"
@@ -29,4 +33,29 @@ void resetImageHandleSlots() {
     for (const ImageSlotArray& array : allImageSlotArrays) {
         for (int i = 0; i < array.count; ++i) array.slots[i] = HANDLE_NOT_LOADED;
     }
+}
+
+namespace {
+
+// The registered arrays by where they begin, the longest first where two
+// begin at one slot.
+std::vector<std::pair<const int*, int>> arraysByStart() {
+    std::vector<std::pair<const int*, int>> starts;
+    for (const ImageSlotArray& array : allImageSlotArrays) starts.emplace_back(array.slots, array.count);
+    std::sort(starts.begin(), starts.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? std::less<const int*>()(a.first, b.first) : a.second > b.second;
+    });
+    return starts;
+}
+
+}  // namespace
+
+int imageSlotWithin(const int* slots, int index) {
+    if (slots == nullptr || index < 0) return HANDLE_NOT_LOADED;
+    static const std::vector<std::pair<const int*, int>> starts = arraysByStart();
+    const auto found = std::lower_bound(starts.begin(), starts.end(), slots, [](const auto& entry, const int* s) {
+        return std::less<const int*>()(entry.first, s);
+    });
+    if (found != starts.end() && found->first == slots && index >= found->second) return HANDLE_NOT_LOADED;
+    return slots[index];
 }

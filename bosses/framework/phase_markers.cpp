@@ -24,6 +24,11 @@ void threeSparks(const CMover* m) {
     spawnGaugeSpark(m->x, m->y + 3, world.uiTaskPool);
 }
 
+// A boss whose fight goes on: its record is live and it has hit points left
+// (at 0 its destroyed callback has run, and a death sequence may keep the
+// record a while).
+bool bossFightsOn(const CMover* boss) { return boss->state == MOVER_LIVE && boss->hp > 0; }
+
 // Ends the marker and hands the boss its next phase entry.
 void switchPhase(CMover* marker, MoverCallback entry) {
     CMover* boss = marker->parent;
@@ -57,7 +62,11 @@ void updatePhaseMarker(CMover* m) {
     const int a = m->age;
     CMover* boss = m->parent;
     // hp := T + (boss hp - boss maximum); below 1 the phase switch runs now.
-    syncDamageFromLinked(m, boss);
+    // A boss that is gone or dead switches to no next phase: its markers
+    // wait for the record to go and then take their end below, once each (a
+    // boss gone at 0 hit points would else fire every remaining marker's
+    // switch, paying it, and then end the released marker a second time).
+    if (bossFightsOn(boss)) syncDamageFromLinked(m, boss);
     if (a == MARKER_SPARK_AGE) threeSparks(m);
     if (a == MARKER_SHOWN_AGE) m->onDraw = drawPhaseMarker;
     if (boss->state != MOVER_LIVE) phaseMarkerDestroyed(m);

@@ -91,6 +91,8 @@ void drawShadowLight(CMover* s) {
 
 void drawShipShadow(CMover* s) {
     if (s->aimShip != nullptr && isShipInDeathSequence(s->aimShip)) return;
+    // TYPE-Z's opening wings run past the frames of the shadow it keeps.
+    if (imageSlotWithin(s->images, s->frame) == HANDLE_NOT_LOADED) return;
     drawShadowPlain(s);
 }
 

@@ -33,12 +33,6 @@ void drawUnderStrip() {
                                 static_cast<int>(b.y) + dy, layoutDrawKit.packColour(0, 0, 0), 1);
 }
 
-int shipIconFrame(const CMyShip& ship) {
-    if (ship.shipType == SHIP_TYPE_Z) return playSession.typeZPrimeSelected ? 4 : 3;
-    if (playSession.shipImageVariant == 1 || playSession.shipImageVariant == 2) return ship.shipType + 5;
-    return ship.shipType;
-}
-
 struct LockPanel {
     double numberX;
     double iconX, iconStep;
@@ -159,9 +153,9 @@ void drawVerticalPanels() {
             drawCentred(breakTimerInfinitySlots[0], sx + X, sy - 5.5, 0.45);
             continue;
         }
-        const int frame = shipIconFrame(*shipOfPlayer(player));
+        const int icon = shipIconImage(shipOfPlayer(player));
         for (int i = 0; i < playSession.playerStock[player]; ++i)
-            drawImageRotatedXY(sx + base + 8.5 * i, sy - 5, 16, 16, 0.29, 0.34, 0.0, shipInfoSlots[frame], 0);
+            drawImageRotatedXY(sx + base + 8.5 * i, sy - 5, 16, 16, 0.29, 0.34, 0.0, icon, 0);
     }
     // 6.-7. Lock-on figures.
     drawLockFigures(world.ship1, 0, {214.5, 220, 3.98, 181.5});

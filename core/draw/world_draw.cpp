@@ -1,3 +1,4 @@
+#include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
 
 #include "core/loop/loop.hpp"
@@ -243,7 +244,7 @@ void drawShipAfterimage() {
         for (int k = 0; k < MOVER_HISTORY; ++k) {
             const int n = 160 - 20 * k;
             setBlendMode(BLEND_SUBTRACT, static_cast<int>(n * c));
-            const int image = ship->auraImages == nullptr ? -1 : ship->auraImages[ship->frame];
+            const int image = imageSlotWithin(ship->auraImages, ship->frame);
             drawImageRotated(image, 1, 0, ship->historyX[k], ship->historyY[k], ship->scale * 4.0, 0.0);
         }
         setBlendMode(BLEND_NORMAL, 255);

@@ -61,7 +61,9 @@ void followShipsWithPan(World& w) {
         // A ship out of stock does not pull the screen.
         if (playSession.playerStock[0] < 0) w.ship1.vx = a = 0;
         if (playSession.playerStock[1] < 0) w.ship2.vx = b = 0;
-        pan = (0 - a / 3) - b / 3;
+        // The sum is divided once (a/3 and b/3 apart differ from it in the
+        // last bit); negated from 0, so that still ships give +0 as before.
+        pan = (0 - (a + b)) / 3;
     }
     for (int i = 0; i < 2; ++i) {
         if (playSession.playerStock[i] < 0) continue;

@@ -66,6 +66,10 @@ void drawImageCell(const int* images, int frame, double x, double y, double scal
 void drawImageCellShaken(const int* images, int frame, double x, double y, double scale, int flip = 0);
 
 // --- Side panels, the info panel and the compact break timer ---
+// The stock icon of a ship: the cell of its shot type on the ship-info sheet;
+// an alternative skin (shot types 5 to 7) has a three-cell sheet of its own,
+// one cell per ship type. -1 for no icon.
+int shipIconImage(const CMyShip* ship);
 void drawLayoutSidePanels();
 void drawInfoPanelType0();
 void drawInfoPanelType1();

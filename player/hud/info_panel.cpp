@@ -2,6 +2,7 @@
 // badges and the input display of each player in the game.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
@@ -17,6 +18,9 @@
 
 
 namespace {
+
+// Shot types 5 to 7 are TYPE-I to TYPE-III in an alternative skin.
+constexpr int FIRST_SKIN_SHOT_TYPE = 5;
 
 void drawInfoPanel(int type) {
     const double X = 67 + hudState.infoPanelOffset + shakeOffset.x;
@@ -34,9 +38,9 @@ void drawInfoPanel(int type) {
         if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
             drawImageCell(breakTimerInfinitySlots, 0, X + 40, 313 + shy, 1.0);
         } else {
-            const int frame = std::clamp(shotTypeOfShip(shipOfPlayer(i)), 0, 7);
+            const int icon = shipIconImage(shipOfPlayer(i));
             for (int k = 0; k < playSession.playerStock[i]; ++k)
-                drawImageCell(shipInfoSlots, frame, 62 + 512 * i + 12 * k + shakeOffset.x, 312 + shy, 0.7);
+                drawImageRotated(icon, 1, 0, 62 + 512 * i + 12 * k + shakeOffset.x, 312 + shy, 0.7, 0);
         }
         drawBestProgressTable(i);
         drawInputDisplay(i);
@@ -52,6 +56,14 @@ int stickDirection(const std::uint8_t* b) {
     return down ? 7 : 0;
 }
 }  // namespace
+
+int shipIconImage(const CMyShip* ship) {
+    const int shotType = shotTypeOfShip(ship);
+    if (shotType >= 0 && shotType < int(std::size(shipInfoSlots))) return shipInfoSlots[shotType];
+    const int skinCell = shotType - FIRST_SKIN_SHOT_TYPE;
+    if (skinCell >= 0 && skinCell < int(std::size(shipInfoAlterSlots))) return shipInfoAlterSlots[skinCell];
+    return HANDLE_NOT_LOADED;
+}
 
 void drawInfoPanelType0() { drawInfoPanel(0); }
 void drawInfoPanelType1() { drawInfoPanel(1); }

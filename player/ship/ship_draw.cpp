@@ -14,7 +14,9 @@ namespace {
 
 constexpr int PLAYER_MARKER_FRAMES = 260;
 
-int slotAt(const int* table, int index) { return table != nullptr && index >= 0 ? table[index] : -1; }
+// A frame past its table (a frame not yet brought into the table's range)
+// draws nothing.
+int slotAt(const int* table, int index) { return imageSlotWithin(table, index); }
 
 void drawShipFrame(const CMyShip* s) { drawImageRotated(slotAt(s->images, s->frame), 1, 0, s->x, s->y, s->scale, 0); }
 

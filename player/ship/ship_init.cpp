@@ -69,6 +69,11 @@ void applyTypeConstants(CMyShip* ship, int type) {
     if (isDefaultTypeZ(ship)) {
         ship->frameCount = 8;
         ship->framesPerCycle = 8;
+        // Level flight (27) is a frame of the banking grid, not of TYPE-Z's
+        // 8-frame cycle, and a restart or continue draws the ship before its
+        // first update. Taken into the cycle here, the frame is one the
+        // sprite has, and the first update still steps (27 + 1) mod 8.
+        ship->frame %= ship->framesPerCycle;
         ship->shipDraw = drawTypeZShip;
     }
 }

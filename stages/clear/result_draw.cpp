@@ -90,13 +90,6 @@ void drawItemCount(const CMover* label, int count) {
     drawNumberF(count, itemGetDigitSlots, x + 60 + 9 * digitCount(count), y + 18, 0.55, 4);
 }
 
-int shipIcon(const CMyShip* ship) {
-    const int type = shotTypeOfShip(ship);
-    if (type >= 0 && type < 5) return shipInfoSlots[type];
-    if (type >= 5 && type < 8) return shipInfoAlterSlots[type - 5];
-    return shipInfoSlots[0];
-}
-
 void drawShipStock(int icon, int stock, double x, double y) {
     setDrawBrightness(0, 0, 0);
     drawImageRotated(icon, 1, 0, x + 31, y + 19, 0.7, 0);
@@ -108,14 +101,14 @@ void drawShipStock(int icon, int stock, double x, double y) {
 
 void drawRemainingShips(const CMover* label) {
     if (areBothPlayersPlaying()) {
-        drawShipStock(shipIcon(&world.ship1), playSession.playerStock[0], label->x, label->y);
-        drawShipStock(shipIcon(&world.ship2), playSession.playerStock[1], label->x + 70, label->y);
+        drawShipStock(shipIconImage(&world.ship1), playSession.playerStock[0], label->x, label->y);
+        drawShipStock(shipIconImage(&world.ship2), playSession.playerStock[1], label->x + 70, label->y);
         return;
     }
     int stock = 0;
     if (isPlayerPlaying(0)) stock += playSession.playerStock[0];
     if (isPlayerPlaying(1)) stock += playSession.playerStock[1];
-    drawShipStock(shipIcon(targetShip()), stock, label->x, label->y);
+    drawShipStock(shipIconImage(targetShip()), stock, label->x, label->y);
 }
 
 }  // namespace

@@ -2,11 +2,30 @@
 // 240000 and 530000 damage.
 #include "support/stage_fixture.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/effects/effects.hpp"
 #include "core/sim/sim.hpp"
 
 namespace {
 
 constexpr int MAX_HP = 760000;
+
+template <class T, int N>
+int liveIn(Pool<T, N>& pool) {
+    int n = 0;
+    for (T& r : pool) n += r.state == MOVER_LIVE;
+    return n;
+}
+
+template <class T, int N>
+T* firstLiveIn(Pool<T, N>& pool) {
+    for (T& r : pool)
+        if (r.state == MOVER_LIVE) return &r;
+    return nullptr;
+}
 
 int hits = 0;
 void countHit(CMover*) { hits += 1; }
@@ -130,6 +149,64 @@ TEST_F(BossFramework, ThePhaseBlastResetsTheClockAfterDamageAndAfterATimeOut) {
     }
 }
 
+// A phase ended by damage opens the next with a 20-frame scoring cancel of
+// strength 2 that takes the bullets on screen, those fired during it too.
+TEST_F(BossFramework, APhaseEndedByDamageOpensWithABulletCancel) {
+    boss->killScore = 60000;
+    for (int i = 0; i < 3; ++i) initMover(&world.bulletPoolA.records[i], bullet67Slots, 200 + 50 * i, 300, 0, 2, 0, 0, 1.0);
+    bossPhaseChangeBlast(boss);
+    EXPECT_EQ(liveIn(world.bulletPoolA), 3) << "no rings; the cancel sweeps from its first update";
+    CMover* cancel = firstLiveIn(world.breakControllerPool);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->onUpdate, sweepBulletsToStarsAlt);
+    EXPECT_EQ(cancel->pattern, 20);
+    EXPECT_EQ(cancel->frictionX, 2);
+    EXPECT_EQ(cancel->killScore, 60000);
+    EXPECT_EQ(enemyState.bulletCancelMax, 2);
+    EXPECT_EQ(cancel->x, boss->x);
+    int sweeps = 0;
+    while (cancel->state == MOVER_LIVE && sweeps < 30) {
+        if (sweeps == 10) initMover(&world.bulletPoolA.records[0], bullet67Slots, 300, 300, 0, 2, 0, 0, 1.0);
+        cancel->onUpdate(cancel);
+        EXPECT_EQ(liveIn(world.bulletPoolA), 0) << "sweep " << sweeps;
+        sweeps += 1;
+    }
+    EXPECT_EQ(sweeps, 21) << "20 sweeps, then it goes";
+    EXPECT_EQ(enemyState.bulletCancelMax, 0);
+    latestBulletCancel = nullptr;
+}
+
+// A phase ended by the time limit opens with seven full rings of 48, each
+// turned 1.5 degrees from the last and one slower, from 12 down to 6.
+TEST_F(BossFramework, APhaseEndedByTheTimeLimitOpensWithSevenRings) {
+    boss->killScore = 0;
+    const int serial = serialCounter;
+    bossPhaseChangeBlast(boss);
+    EXPECT_EQ(liveIn(world.breakControllerPool), 0);
+    std::vector<const CEnemyBullet*> bullets;
+    for (const CEnemyBullet& b : world.bulletPoolA)
+        if (b.state == MOVER_LIVE && b.serial > serial) bullets.push_back(&b);
+    std::sort(bullets.begin(), bullets.end(), [](auto a, auto b) { return a->serial < b->serial; });
+    ASSERT_EQ(bullets.size(), 7u * 48u);
+    constexpr double SPACING = 0.13089969754219055;
+    for (int k = 0; k < 7; ++k) {
+        const double centre = 1.5 * k * 3.1415927410125732 / 180;
+        for (int i = 0; i < 48; ++i) {
+            const CEnemyBullet& b = *bullets[48 * k + i];
+            const double angle = centre + (i - 23.5) * SPACING;  // an even fan straddles its centre
+            EXPECT_EQ(b.speed, 12 - k) << k << " " << i;
+            EXPECT_NEAR(b.vx, std::cos(angle) * (12 - k), 1e-9) << k << " " << i;
+            EXPECT_NEAR(b.vy, std::sin(angle) * (12 - k), 1e-9) << k << " " << i;
+            EXPECT_EQ(b.x, boss->x);
+            EXPECT_EQ(b.y, boss->y);
+            EXPECT_EQ(b.images, bullet67Slots);
+            EXPECT_EQ(b.scale, 0.0625);
+        }
+    }
+    EXPECT_EQ(liveIn(world.muzzleFlashPool), 7 * 48);
+    EXPECT_EQ(firstLiveIn(world.muzzleFlashPool)->parent, boss);
+}
+
 TEST_F(BossFramework, BoostCreditsFollowTheBreakTheGaugeAndTheRemainingMarkers) {
     struct Case {
         int phase, stage, breakState;
@@ -164,6 +241,44 @@ TEST_F(BossFramework, BoostCreditsFollowTheBreakTheGaugeAndTheRemainingMarkers) 
     EXPECT_EQ(scoreCounters.boostPending, 3600);
     EXPECT_EQ(boss->onUpdate, noOperationCallback);
     for (const CMover& task : world.uiTaskPool) EXPECT_FALSE(task.state == MOVER_LIVE && task.onUpdate == updatePhaseMarker);
+}
+
+// A boss with several markers left, killed in one hit: no marker switches the
+// dead boss to a phase; each pays its end once, when the record goes.
+TEST_F(BossFramework, MarkersOfABossKilledInOneHitEndOnceAndSwitchNoPhase) {
+    struct Case {
+        const char* name;
+        bool recordKept;  // a death sequence keeps the record live at 0 hit points
+    };
+    for (const Case& c : {Case{"record released", false}, Case{"record kept through its death", true}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        world.ship1.breakState = BREAK_ON;
+        breakMeter.breakGauge = 4608.0;
+        spawnPhaseMarker(boss, 185000, markerToStage2BossPhase2);
+        spawnPhaseMarker(boss, 460000, markerToStage2BossPhase3);
+        spawnPhaseMarker(boss, 600000, markerToStage3BossPhase3);
+        boss->hp = 0;
+        if (!c.recordKept) boss->state = MOVER_RELEASED;
+        updatePool(world.uiTaskPool);
+        if (c.recordKept) {
+            EXPECT_EQ(scoreCounters.boostPending, 0) << "the markers wait for the record";
+            boss->state = MOVER_RELEASED;
+            updatePool(world.uiTaskPool);
+        }
+        EXPECT_EQ(scoreCounters.boostPending, 3 * 1800);
+        EXPECT_EQ(boss->onUpdate, noOperationCallback) << "no phase entry on a dead boss";
+        int sparks = 0;
+        int markers = 0;
+        for (const CMover& task : world.uiTaskPool) {
+            sparks += task.state == MOVER_LIVE && task.onUpdate == updateGaugeSparkGrow;
+            markers += task.state == MOVER_LIVE && task.onUpdate == updatePhaseMarker;
+        }
+        EXPECT_EQ(sparks, 3 * 3);
+        EXPECT_EQ(markers, 0);
+        updatePool(world.uiTaskPool);
+        EXPECT_EQ(scoreCounters.boostPending, 3 * 1800) << "paid once";
+    }
 }
 
 TEST_F(BossFramework, TheCreditLooksAtTheShipEnemiesAimAt) {

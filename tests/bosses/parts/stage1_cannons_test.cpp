@@ -3,8 +3,10 @@
 // fans, the sub cannons' bursts, and the shared part explosions.
 #include "support/stage_fixture.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "support/pending_loads.hpp"
 
@@ -48,6 +50,13 @@ protected:
         for (const CEnemyBullet& b : world.bulletPoolA)
             if (b.state == MOVER_LIVE) a.push_back(std::atan2(b.vy, b.vx));
         return a;
+    }
+    static std::vector<const CEnemyBullet*> bulletsBySerial() {
+        std::vector<const CEnemyBullet*> shots;
+        for (const CEnemyBullet& b : world.bulletPoolA)
+            if (b.state == MOVER_LIVE) shots.push_back(&b);
+        std::sort(shots.begin(), shots.end(), [](auto a, auto b) { return a->serial < b->serial; });
+        return shots;
     }
     static int liveBullets() {
         int n = 0;
@@ -142,6 +151,72 @@ TEST_F(Stage1Cannons, CannonsTakeTheBodysHitPointsAndExplodeWithIt) {
     for (const CMover& p : world.stageSpritePool) after += p.state == MOVER_LIVE;
     EXPECT_EQ(after - pieces, 10);  // destroyBossPart's ten red pieces
     EXPECT_EQ(runningResult.score.low, 0);
+}
+
+// Where the cannons' bullets leave, for every direction frame k: the main
+// cannon's barrels at (x + dx, y + 60 + dy), its sub cannons' muzzle at
+// (x + dx, y + 12 + dy).
+struct MuzzleRow {
+    int barrel[3][2];
+    int sub[2];
+};
+const MuzzleRow MUZZLES[32] = {
+    {{{-12, -109}, {0, -110}, {12, -110}}, {0, -40}},    {{{-23, -107}, {-11, -108}, {0, -111}}, {-5, -38}},
+    {{{-35, -98}, {-21, -107}, {-11, -110}}, {-10, -37}}, {{{-41, -90}, {-31, -102}, {-22, -106}}, {-16, -36}},
+    {{{-50, -82}, {-40, -96}, {-31, -103}}, {-20, -33}},  {{{-56, -73}, {-49, -88}, {-44, -93}}, {-24, -29}},
+    {{{-60, -63}, {-55, -77}, {-51, -86}}, {-26, -25}},   {{{-61, -56}, {-58, -67}, {-57, -78}}, {-28, -21}},
+    {{{-59, -48}, {-59, -60}, {-59, -69}}, {-28, -17}},   {{{-55, -39}, {-57, -51}, {-59, -60}}, {-28, -14}},
+    {{{-51, -33}, {-55, -42}, {-59, -50}}, {-27, -8}},    {{{-40, -24}, {-47, -32}, {-54, -39}}, {-24, -5}},
+    {{{-31, -19}, {-39, -26}, {-49, -31}}, {-20, -1}},    {{{-22, -15}, {-31, -21}, {-41, -25}}, {-16, 1}},
+    {{{-10, -13}, {-21, -17}, {-32, -19}}, {-12, 3}},     {{{1, -13}, {-10, -15}, {-23, -16}}, {-7, 5}},
+    {{{12, -13}, {-1, -13}, {-12, -13}}, {-1, 5}},        {{{-1, -13}, {10, -15}, {23, -16}}, {7, 5}},
+    {{{10, -13}, {21, -17}, {32, -19}}, {12, 3}},         {{{22, -15}, {31, -21}, {41, -25}}, {16, 1}},
+    {{{31, -19}, {39, -26}, {49, -31}}, {20, -1}},        {{{40, -24}, {47, -32}, {54, -39}}, {24, -5}},
+    {{{51, -33}, {55, -42}, {59, -50}}, {27, -8}},        {{{55, -39}, {57, -51}, {59, -60}}, {28, -14}},
+    {{{59, -48}, {59, -60}, {59, -69}}, {28, -17}},       {{{61, -56}, {58, -67}, {57, -78}}, {28, -21}},
+    {{{60, -63}, {55, -77}, {51, -86}}, {26, -25}},       {{{56, -73}, {49, -88}, {44, -93}}, {24, -29}},
+    {{{50, -82}, {40, -96}, {31, -103}}, {20, -33}},      {{{44, -90}, {31, -102}, {22, -106}}, {16, -36}},
+    {{{35, -98}, {21, -107}, {11, -110}}, {10, -37}},     {{{23, -107}, {11, -108}, {0, -111}}, {5, -38}},
+};
+
+TEST_F(Stage1Cannons, EveryDirectionFrameFiresFromItsMuzzles) {
+    for (int k = 0; k < 32; ++k) {
+        SCOPED_TRACE(testing::Message() << "frame " << k);
+        // A rotating volley of ORIGINAL, P = 3: barrels 3, 2 and 1, one bullet each.
+        start(GAME_MODE_ORIGINAL);
+        CMover* m = mainCannonAt(k);
+        boss()->pattern = 3;
+        boss()->age = 300;
+        updateStage1BossMainCannon(m);
+        std::vector<const CEnemyBullet*> shots = bulletsBySerial();
+        ASSERT_EQ(shots.size(), 3u);
+        for (int n = 0; n < 3; ++n) {
+            const int barrel = 2 - n;
+            EXPECT_EQ(shots[n]->x, m->x + MUZZLES[k].barrel[barrel][0]) << "barrel " << barrel + 1;
+            EXPECT_EQ(shots[n]->y, m->y + 60 + MUZZLES[k].barrel[barrel][1]) << "barrel " << barrel + 1;
+        }
+
+        // A sub cannon's UNLIMITED burst, P = 1, with the ship straight along frame k.
+        start(GAME_MODE_UNLIMITED);
+        CMover* sub = cannon(updateStage1BossSubCannon);
+        updateStage1BossSubCannon(sub);  // on its place beside the body
+        sub->frame = k;
+        sub->angle = k * SINGLE_PI / 16 - SINGLE_PI / 2;
+        const double facing = 3 * SINGLE_PI / 2 - k * SINGLE_PI / 16;
+        world.ship1.x = sub->x + 200 * std::cos(facing);
+        world.ship1.y = sub->y + 200 * std::sin(facing);
+        boss()->pattern = 1;
+        boss()->age = 57;
+        clearPool(world.bulletPoolA);
+        updateStage1BossSubCannon(sub);
+        EXPECT_EQ(sub->frame, k);
+        shots = bulletsBySerial();
+        ASSERT_EQ(shots.size(), 4u + 6u + 8u + 10u);
+        for (const CEnemyBullet* b : shots) {
+            EXPECT_EQ(b->x, sub->x + MUZZLES[k].sub[0]);
+            EXPECT_EQ(b->y, sub->y + 12 + MUZZLES[k].sub[1]);
+        }
+    }
 }
 
 }  // namespace

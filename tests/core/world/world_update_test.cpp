@@ -4,6 +4,7 @@
 // decision.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
 
@@ -356,6 +357,8 @@ TEST_F(WorldUpdate, PanFollowsTheShipsWithinItsLimits) {
         {"6 and 9", 6, 9, 0, 2, 290, 1, -3},
         {"6 and -3", 6, -3, 0, 2, 290, 1, -1},
         {"6 and -3 with ship 1 at the left limit", 6, -3, 0, 2, 170, 1, 0},
+        // -(1 - 1.5) / 3; dividing each speed first gives 0.16666666666666669.
+        {"1 and -1.5, the sum divided once", 1, -1.5, 0, 2, 290, 1, 0.16666666666666666},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -374,6 +377,16 @@ TEST_F(WorldUpdate, PanFollowsTheShipsWithinItsLimits) {
         if (c.stock2 < 0) {
             EXPECT_EQ(world.ship2.vx, 0.0) << c.what;
         }
+    }
+    // Still ships, or two speeds that cancel, give +0: the digest sees the sign.
+    for (double vx : {0.0, 3.0}) {
+        SetUp();
+        world.ship1.vx = vx;
+        world.ship2.vx = -vx;
+        world.stage.panFollowsShips = 1;
+        followShipsWithPan(world);
+        EXPECT_EQ(world.stage.panSpeedB, 0.0);
+        EXPECT_FALSE(std::signbit(world.stage.panSpeedB)) << vx;
     }
 }
 

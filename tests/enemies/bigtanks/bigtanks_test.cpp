@@ -1,8 +1,14 @@
 #include <cmath>
+#include <filesystem>
 
 #include "assets/groups/groups.hpp"
 #include "core/effects/effects.hpp"
 #include "core/sim/sim.hpp"
+#include "platform/backend.hpp"
+#include "platform/steam.hpp"
+#include "replay/achievements/achievements.hpp"
+#include "support/game_folder_fixture.hpp"
+#include "support/saved_achievements.hpp"
 #include "support/enemy_fixture.hpp"
 
 namespace {
@@ -335,6 +341,59 @@ TEST_F(BigTanks, OnlyStageOneKillsCountTowardTheTankAchievement) {
     }
     EXPECT_EQ(largeTankKillCount, 7);
     EXPECT_EQ(BIG_TANK_ACHIEVEMENT_KILLS, 6);
+    clearAllPools(world, false);
+}
+
+// The achievement as the service keeps it: the stand-in service in a game
+// folder of the test's own, the table set up from it.
+class BigTankAchievement : public BigTanks {
+protected:
+    void SetUp() override {
+        BigTanks::SetUp();
+        saved_.save();
+        std::filesystem::create_directories("data");
+        HeadlessOptions options;
+        options.steamAvailable = true;
+        useHeadlessBackend(options);
+        ASSERT_TRUE(SteamAPI_Init());
+        steamAvailable = 1;
+        replaySession = ReplaySession{};
+        setUpAchievements();
+    }
+    void TearDown() override {
+        SteamAPI_Shutdown();
+        useWindowBackend();
+        saved_.restore();
+        BigTanks::TearDown();
+    }
+    static bool serviceHasIt() {
+        bool achieved = false;
+        EXPECT_TRUE(SteamUserStats()->GetAchievement("ACH_STAGE01_QUICKSHOT", &achieved));
+        return achieved;
+    }
+    static void killABigTankIn(int stage) {
+        stageProgress.stageNumber = stage;
+        clearAllPools(world, false);
+        spawnBigTank45(noOperationCallback, 360, 200, 0, 0, 3);
+        CMover* h = hullRecord();
+        ASSERT_NE(h, nullptr);
+        damageMover(h, h->hp, 0, 0);
+    }
+    TemporaryGameFolder folder_{"vantacore-bigtank-achievement-"};
+    SavedAchievements saved_;
+};
+
+TEST_F(BigTankAchievement, TheSixthBigTankOfStageOneUnlocksItWithTheService) {
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
+    killABigTankIn(2);
+    for (int kill = 1; kill <= 5; ++kill) killABigTankIn(1);
+    EXPECT_FALSE(serviceHasIt()) << "five in stage 1 and one in stage 2";
+    EXPECT_FALSE(achievementRecords[ACH_STAGE01_QUICKSHOT].achieved);
+    killABigTankIn(1);
+    EXPECT_TRUE(serviceHasIt());
+    EXPECT_TRUE(achievementRecords[ACH_STAGE01_QUICKSHOT].achieved);
+    EXPECT_TRUE(achievementRecords[ACH_STAGE01_QUICKSHOT].popupActive);
+    EXPECT_EQ(countActivePopups(), 1);
     clearAllPools(world, false);
 }
 

@@ -61,14 +61,16 @@ TEST_F(BulletCancel, ScoringSweepStarsTakeTheSourcesValueWithinTheLimit) {
     }
 }
 
-TEST_F(BulletCancel, BulletsFiredDuringASweepGoOnTheNextFrameAndTheEndClearsTheMaximum) {
+// The controller driven by hand, sweep by sweep: a bullet that appears
+// after one sweep stays until the next sweep takes it.
+TEST_F(BulletCancel, ABulletFiredAfterASweepGoesAtTheNextSweepAndTheEndClearsTheMaximum) {
     startBulletCancel(&world.ship1, 3, 0, 1);
     CMover* controller = firstLiveRecord(world.breakControllerPool);
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->aimShip, &world.ship1) << "a ship starting a cancel receives its stars";
     controller->onUpdate(controller);  // sweep 1 of 3
     CEnemyBullet* late = bulletAt(300, 200);
-    EXPECT_EQ(late->state, MOVER_LIVE) << "fired after this frame's sweep";
+    EXPECT_EQ(late->state, MOVER_LIVE) << "fired after sweep 1";
     enemyState.bulletCancelMax = 0;
     controller->onUpdate(controller);  // sweep 2 raises the maximum again
     EXPECT_EQ(late->state, MOVER_RELEASED);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <set>
+#include <vector>
+
 #include "assets/groups/groups.hpp"
 #include "core/effects/effects.hpp"
 #include "support/enemy_fixture.hpp"
@@ -5,6 +9,7 @@
 namespace {
 
 using SmallTanks = EnemyWorld;
+using StillTanks = StillGroundWorld;
 
 // One enemy frame the way the world update runs the two pools.
 void enemyFrame() {
@@ -125,6 +130,237 @@ TEST_F(SmallTanks, Tank01TurretFiringByModeAndStage) {
         }
         EXPECT_EQ(firstShot, c.firstShotAge);
     }
+}
+
+// The bullets that came out this frame: records newer than the serial.
+std::vector<const CEnemyBullet*> bulletsAfter(int serial) {
+    std::vector<const CEnemyBullet*> fresh;
+    for (const CEnemyBullet& b : world.bulletPoolA)
+        if (b.state == MOVER_LIVE && b.serial > serial) fresh.push_back(&b);
+    std::sort(fresh.begin(), fresh.end(), [](auto a, auto b) { return a->serial < b->serial; });
+    return fresh;
+}
+
+CEnemy* spawnSmallTank(int type) {
+    return type == 2 ? spawnTank02(noOperationCallback, 360, 150, 0, 0, 5) : spawnZakoTank03(noOperationCallback, 360, 150, 0, 0);
+}
+
+// The turret ages at which volleys leave in the first 210 frames; Tank02's
+// burst takes the age as it is: stage 1 fires at 104 and 200, not at 100.
+TEST_F(StillTanks, Tank02AndZakoTank03TurretVolleysByModeRulesAndStage) {
+    struct Case {
+        const char* name;
+        int type;
+        int mode;
+        unsigned char novice;
+        int stage;
+        std::vector<int> ages;
+        size_t perVolley;
+    };
+    const Case cases[] = {
+        {"Tank02 ORIGINAL stage 1", 2, 1, 0, 1, {104, 200}, 2},
+        {"Tank02 ORIGINAL stage 3", 2, 1, 0, 3, {8, 16, 104, 112, 120, 200, 208}, 2},
+        {"Tank02 TIME ATTACK stage 5", 2, 3, 0, 5, {8, 16, 24, 32, 104, 112, 120, 128, 136, 200, 208}, 2},
+        {"Tank02 ORIGINAL NOVICE stage 3", 2, 1, 1, 3, {100, 200}, 1},
+        {"Tank02 UNLIMITED",
+         2,
+         2,
+         0,
+         1,
+         {4, 8, 12, 16, 20, 24, 52, 56, 60, 64, 68, 72, 100, 104, 108, 112, 116, 120, 124, 152, 156, 160, 164, 168, 172, 200,
+          204, 208},
+         1},
+        {"Tank02 BOOST", 2, 0, 0, 1, {120}, 1},
+        {"Tank02 BOOST NOVICE", 2, 0, 1, 1, {120}, 1},
+        {"ZakoTank03 ORIGINAL", 3, 1, 0, 5, {16, 32, 48, 64, 80, 96, 112, 128, 144, 160, 176, 192, 208}, 3},
+        {"ZakoTank03 ORIGINAL NOVICE", 3, 1, 1, 5, {60, 120, 180}, 3},
+        {"ZakoTank03 UNLIMITED", 3, 2, 0, 5, {12, 24, 36, 48, 60, 72, 84, 96, 108, 120, 132, 144, 156, 168, 180, 192, 204}, 6},
+        {"ZakoTank03 BOOST", 3, 0, 0, 5, {50, 100, 150, 200}, 3},
+        {"ZakoTank03 BOOST NOVICE", 3, 0, 1, 5, {75, 150}, 3},
+        {"ZakoTank03 TIME ATTACK: never", 3, 3, 0, 5, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startCase();
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.noviceFlag = c.novice;
+        stageProgress.stageNumber = c.stage;
+        world.ship1.y = 470;
+        ASSERT_NE(spawnSmallTank(c.type), nullptr);
+        const CMover& turret = world.attachedPartPool.records[0];
+        std::vector<int> ages;
+        for (int n = 1; n <= 210; ++n) {
+            const int serial = serialCounter;
+            enemyFrame();
+            const size_t fired = bulletsAfter(serial).size();
+            if (fired == 0) continue;
+            ages.push_back(turret.age);
+            EXPECT_EQ(fired, c.perVolley) << "age " << turret.age;
+        }
+        EXPECT_EQ(ages, c.ages);
+    }
+}
+
+// The first volley of each kind of shot with the turret pointing straight
+// down at the ship (frame 16): muzzles, barrel order, speeds, images, scales.
+TEST_F(StillTanks, TurretVolleysLeaveTheirMuzzlesWithTheirSpeedsAndImages) {
+    struct Shot {
+        double dx, dy;  // from the turret
+        double speed;
+        const int* images;
+        double scale;
+    };
+    struct Case {
+        const char* name;
+        int type;
+        int mode;
+        unsigned char novice;
+        std::vector<Shot> shots;
+    };
+    const double left = 0.6 * 12, right = -0.6 * 12, centre = -0.6, barrelY = 30 - 0.6 * 13;
+    const Case cases[] = {
+        {"Tank02 ORIGINAL pair", 2, 1, 0, {{-1, 13, 4.2, bullet09RSlots, 0.8}, {-1, 13, 4.6, bullet09RSlots, 1.0}}},
+        {"Tank02 ORIGINAL NOVICE", 2, 1, 1, {{-1, 13, 2.6, bullet09RSlots, 1.0}}},
+        {"Tank02 UNLIMITED straight", 2, 2, 0, {{0, 10, 6.0, bullet09BSlots, 0.8}}},
+        {"Tank02 BOOST", 2, 0, 0, {{0, 10, 3.0, bullet09BSlots, 1.0}}},
+        {"Tank02 BOOST NOVICE", 2, 0, 1, {{0, 10, 2.5, bullet09BSlots, 1.0}}},
+        {"ZakoTank03 ORIGINAL: left, right, centre",
+         3,
+         1,
+         0,
+         {{left, barrelY, 2.25, bullet09BSlots, 0.75},
+          {right, barrelY, 2.25, bullet09BSlots, 0.75},
+          {centre, barrelY, 2.25, bullet09BSlots, 0.75}}},
+        {"ZakoTank03 UNLIMITED: two rounds",
+         3,
+         2,
+         0,
+         {{left, barrelY, 4.6, bullet41Slots, 1.0},
+          {right, barrelY, 4.6, bullet41Slots, 1.0},
+          {centre, barrelY, 4.6, bullet41Slots, 1.0},
+          {left, barrelY, 5.0, bullet41Slots, 1.0},
+          {right, barrelY, 5.0, bullet41Slots, 1.0},
+          {centre, barrelY, 5.0, bullet41Slots, 1.0}}},
+        {"ZakoTank03 BOOST NOVICE", 3, 0, 1, {{left, barrelY, 2.4, bullet42Slots, 1.2}, {right, barrelY, 2.4, bullet42Slots, 1.2}, {centre, barrelY, 2.4, bullet42Slots, 1.2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startCase();
+        playSession.gameMode = static_cast<GameMode>(c.mode);
+        playSession.noviceFlag = c.novice;
+        stageProgress.stageNumber = 5;
+        world.ship1.y = 470;
+        ASSERT_NE(spawnSmallTank(c.type), nullptr);
+        const CMover& turret = world.attachedPartPool.records[0];
+        // The first volley once the turret has turned to face the ship.
+        std::vector<const CEnemyBullet*> volley;
+        for (int n = 1; n <= 400 && volley.empty(); ++n) {
+            const int serial = serialCounter;
+            enemyFrame();
+            if (turret.frame == 16) volley = bulletsAfter(serial);
+        }
+        ASSERT_EQ(volley.size(), c.shots.size());
+        for (size_t k = 0; k < volley.size(); ++k) {
+            const CEnemyBullet& b = *volley[k];
+            const Shot& e = c.shots[k];
+            EXPECT_NEAR(b.x - turret.x, e.dx, 1e-6) << "shot " << k;
+            EXPECT_NEAR(b.y - turret.y, e.dy, 1e-6) << "shot " << k;
+            EXPECT_DOUBLE_EQ(b.speed, e.speed) << "shot " << k;
+            EXPECT_NEAR(b.vx, 0, 1e-6) << "shot " << k;
+            EXPECT_NEAR(b.vy, e.speed, 1e-6) << "straight down, shot " << k;
+            EXPECT_EQ(b.images, e.images) << "shot " << k;
+            EXPECT_DOUBLE_EQ(b.scale, e.scale * 0.0625) << "popping in from a sixteenth, shot " << k;
+        }
+    }
+}
+
+// A destroyed hull leaves the ground mark of its stage at (x, y + 5), one
+// layer under the tank; Tank01 picks one of a pair with one random number,
+// which a stage without a mark does not draw.
+TEST_F(StillTanks, DestroyedTanksMarkTheGroundByStage) {
+    using Marks = std::set<const int*>;
+    const Marks st01 = {breakMarkSt01S01Slots, breakMarkSt01S02Slots};
+    const Marks st05 = {breakMarkSt05S01Slots, breakMarkSt05S02Slots};
+    struct Case {
+        const char* name;
+        int type;
+        int stage;
+        Marks marks;  // the images seen over the seeds
+    };
+    const Case cases[] = {
+        {"Tank01 stage 1", 1, 1, st01},
+        {"Tank01 stage 3", 1, 3, st01},
+        {"Tank01 stage 4: none", 1, 4, {}},
+        {"Tank01 stage 5", 1, 5, st05},
+        {"Tank02 stage 2", 2, 2, {breakMarkSt01S02Slots}},
+        {"Tank02 stage 3: none", 2, 3, {}},
+        {"Tank02 stage 5", 2, 5, {breakMarkSt05S02Slots}},
+        {"ZakoTank03 stage 1", 3, 1, {breakMarkSt05S02Slots}},
+        {"ZakoTank03 stage 4", 3, 4, {breakMarkSt05S02Slots}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Marks seen;
+        for (int seed = 1; seed <= 16; ++seed) {
+            startCase();
+            stageProgress.stageNumber = c.stage;
+            world.stage.scroll = 0;
+            seedRandom(seed);
+            CEnemy* h = c.type == 1   ? spawnTank01(noOperationCallback, 360, 150, 0, 0, 3)
+                        : c.type == 2 ? spawnTank02(noOperationCallback, 360, 150, 0, 0, 5)
+                                      : spawnZakoTank03(noOperationCallback, 360, 150, 0, 0);
+            ASSERT_NE(h, nullptr);
+            const int layer = h->drawLayer;
+            h->onHit(h);
+            EXPECT_NE(h->state, MOVER_LIVE);
+            int marks = 0;
+            for (const CMover& m : world.screenFlashPool) {
+                if (m.state != MOVER_LIVE) continue;
+                marks += 1;
+                seen.insert(m.images);
+                EXPECT_EQ(m.drawLayer, layer - 1);
+                EXPECT_EQ(m.x, 360);
+                EXPECT_EQ(m.y, 155);
+                EXPECT_EQ(m.scale, 1.0);
+            }
+            EXPECT_LE(marks, 1);
+        }
+        EXPECT_EQ(seen, c.marks);
+    }
+    auto drawsOfATank01DestroyedIn = [&](int stage) {
+        startCase();
+        stageProgress.stageNumber = stage;
+        seedRandom(7);
+        CEnemy* h = spawnTank01(noOperationCallback, 360, 150, 0, 0, 3);
+        const RandomGenerator before = randomGenerator;
+        h->onHit(h);
+        return drawsSince(before);
+    };
+    EXPECT_EQ(drawsOfATank01DestroyedIn(4), drawsOfATank01DestroyedIn(1) - 1);
+}
+
+// A ZakoTank03 turret dies as a whole tank on the turret's record: its own
+// score, the stage-5 mark on its layer, then the small blast; the hull smokes.
+TEST_F(StillTanks, AZakoTank03TurretDiesAsATankAndLeavesTheHullSmoking) {
+    stageProgress.stageNumber = 5;
+    world.stage.scroll = 0;
+    CEnemy* h = spawnZakoTank03(noOperationCallback, 360, 150, 0, 0);
+    ASSERT_NE(h, nullptr);
+    enemyFrame();
+    CMover* turret = h->children[TANK_TURRET_SLOT];
+    const int before = runningResult.score.low;
+    turret->onHit(turret);
+    EXPECT_NE(turret->state, MOVER_LIVE);
+    EXPECT_EQ(h->state, MOVER_LIVE);
+    EXPECT_EQ(h->pattern, 1);
+    EXPECT_EQ(runningResult.score.low - before, 330);
+    const CMover* mark = nullptr;
+    for (const CMover& m : world.screenFlashPool)
+        if (m.state == MOVER_LIVE) mark = &m;
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->images, breakMarkSt05S02Slots);
+    EXPECT_EQ(mark->drawLayer, turret->drawLayer - 1);
+    EXPECT_EQ(mark->x, turret->x);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The side panels: the compact timer's slide, the BOOST time and dial, the
-// break share, the empty slots, the badges, the stick image and the lamps.
+// break share, the empty slots, the stock icons, the badges, the stick image
+// and the lamps.
 #include "support/player_fixture.hpp"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "assets/groups/groups.hpp"
 #include "player/break/break.hpp"
@@ -136,6 +141,55 @@ TEST_F(SidePanels, EmptySlotsShowClosedFramesAndTheOtherPlayersShutter) {
     const auto halves = drawsOf(9020, 2);
     ASSERT_EQ(halves.size(), 1u);
     EXPECT_NEAR(halves[0].args[0], 135 - 0.27 * 40, 1e-4);
+}
+
+// One icon per remaining ship: the ship-info cell of its shot type, and for an
+// alternative skin the cell of its ship type on the skin's own sheet.
+TEST_F(SidePanels, EveryPanelShowsTheStockWithTheIconOfTheShipAndItsSkin) {
+    const std::vector<int> keptShipInfo(std::begin(shipInfoSlots), std::end(shipInfoSlots));
+    const std::vector<int> keptSkinInfo(std::begin(shipInfoAlterSlots), std::end(shipInfoAlterSlots));
+    const int shipInfo[5] = {9100, 9101, 9102, 9103, 9104};
+    const int skinInfo[3] = {9200, 9201, 9202};
+    std::copy(std::begin(shipInfo), std::end(shipInfo), shipInfoSlots);
+    std::copy(std::begin(skinInfo), std::end(skinInfo), shipInfoAlterSlots);
+    struct Case {
+        int type, skin;
+        unsigned char variant;
+        int icon;
+    };
+    const Case cases[] = {
+        {SHIP_TYPE_I, 0, 0, 9100},  {SHIP_TYPE_III, 0, 0, 9102}, {SHIP_TYPE_Z, 0, 0, 9103},
+        {SHIP_TYPE_Z, 0, 1, 9104},  {SHIP_TYPE_I, 1, 0, 9200},   {SHIP_TYPE_II, 2, 0, 9201},
+        {SHIP_TYPE_III, 1, 0, 9202}, {SHIP_TYPE_Z, 2, 0, 9103},  // TYPE-Z has no skin
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " skin " << c.skin << " variant " << int(c.variant));
+        playSession.shipImageVariant = c.skin;
+        playSession.typeZPrimeSelected = c.variant;
+        world.ship1.shipType = static_cast<ShipType>(c.type);
+        playSession.playerStock[0] = 2;
+        for (int layout : {0, 4}) {
+            settings.screenLayout = layout;
+            KitRecorder recorder;
+            if (layout == 0) {
+                drawInfoPanelType0();
+                drawInfoPanelType1();
+            } else {
+                drawVerticalPanels();
+            }
+            int icons = 0;
+            int others = 0;
+            for (const KitCall& call : KitRecorder::calls())
+                for (double a : call.args) {
+                    icons += a == c.icon;
+                    others += a != c.icon && ((a >= 9100 && a <= 9104) || (a >= 9200 && a <= 9202));
+                }
+            EXPECT_EQ(icons, layout == 0 ? 2 * 2 : 2) << "layout " << layout;
+            EXPECT_EQ(others, 0) << "layout " << layout;
+        }
+    }
+    std::copy(keptShipInfo.begin(), keptShipInfo.end(), shipInfoSlots);
+    std::copy(keptSkinInfo.begin(), keptSkinInfo.end(), shipInfoAlterSlots);
 }
 
 TEST_F(SidePanels, BestProgressTableRowsAndWhenItHides) {

@@ -1,8 +1,10 @@
 // Scripted ship runs: movement with the diagonal rule and the field clamp,
 // banking, the position history, fire cadence and shot records per type,
 // the loss of a ship and its way back; and the same run twice.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "assets/groups/groups.hpp"
@@ -509,6 +511,71 @@ TEST_F(Ship, DefaultTypeZOpensInBreakAndClosesAfter) {
     for (int i = 0; i < 9; ++i) runFrame(ship1(), 0);
     EXPECT_EQ(world.ship1.images, myshipZCloseSlots);
     EXPECT_EQ(world.ship1.bankH, 0);  // no banking on its own sprite
+}
+
+// A restart or continue sets the ship up and draws it before its first
+// update: TYPE-Z's first picture is a cell of its own 8-cell sprite, and its
+// cycle goes on from level flight's frame 27 as ever ((27 + 1) mod 8 = 4).
+TEST_F(Ship, ASetUpTypeZIsDrawnFromItsOwnSpriteBeforeItsFirstUpdate) {
+    const int savedLayout = settings.screenLayout;
+    settings.screenLayout = 0;
+    const std::vector<int> kept(std::begin(myshipZCloseSlots), std::end(myshipZCloseSlots));
+    for (int i = 0; i < 8; ++i) myshipZCloseSlots[i] = 7000 + i;
+    initPlayerShip(ship1(), SHIP_TYPE_Z, &inputRecords[0]);
+    startShipInvulnerability(ship1(), 120);
+    for (ShipCallback draw : {drawTypeZShip, drawBlinkingShip}) {
+        KitRecorder recorder;
+        draw(ship1());
+        std::vector<int> sprites;
+        for (const KitCall& call : KitRecorder::calls())
+            if (call.op == "drawImageScaledRotatedF" && call.args[4] >= 7000 && call.args[4] < 7008)
+                sprites.push_back(static_cast<int>(call.args[4]));
+        EXPECT_EQ(sprites, std::vector<int>{7003});
+    }
+    runFrame(ship1(), 0);
+    EXPECT_EQ(world.ship1.frame, 4);
+    EXPECT_EQ(world.ship1.shadowFrame, 4);
+    std::copy(kept.begin(), kept.end(), myshipZCloseSlots);
+    settings.screenLayout = savedLayout;
+}
+
+// The opening wings pass frame 8 while the aura and the shadow the ship
+// keeps have 8 cells: that frame draws neither, and no other table's cell.
+TEST_F(Ship, TypeZsOpeningWingsDrawNoAuraOrShadowPastTheirCells) {
+    std::vector<std::vector<int>> kept;
+    int* tables[] = {myshipZAuraSlots, myshipZCloseShadowSlots, myshipZShadowSlots, myshipZCloseSlots};
+    for (int t = 0; t < 4; ++t) {
+        kept.emplace_back(tables[t], tables[t] + 8);
+        for (int i = 0; i < 8; ++i) tables[t][i] = 8000 + 100 * t + i;
+    }
+    initPlayerShip(ship1(), SHIP_TYPE_Z, &inputRecords[0]);
+    spawnShadow(ship1(), 0, 0, 0.4);
+    CMover* shadow = world.ship1.shadow;
+    world.ship1.breakState = BREAK_ON;
+    std::vector<int> openFrames;
+    for (int i = 0; i < 12; ++i) {
+        runFrame(ship1(), 0);
+        if (world.ship1.images != myshipZOpenSlots) continue;
+        const int frame = world.ship1.frame;
+        openFrames.push_back(frame);
+        shadow->onUpdate(shadow);
+        KitRecorder recorder;
+        drawShipAfterimage();
+        shadow->onDraw(shadow);
+        std::vector<int> drawn;  // the images drawn; -1 draws nothing
+        for (const KitCall& call : KitRecorder::calls())
+            if ((call.op == "drawImageScaledRotatedF" || call.op == "drawImageScaledRotated") && call.args[4] >= 0)
+                drawn.push_back(static_cast<int>(call.args[4]));
+        std::vector<int> expected;
+        if (frame < 8) {
+            expected.assign(8, 8000 + frame);  // the aura at every history entry
+            EXPECT_LT(shadow->frame, 8);
+            expected.push_back(8100 + shadow->frame);  // the shadow, a frame behind
+        }
+        EXPECT_EQ(drawn, expected) << "frame " << frame;
+    }
+    EXPECT_NE(std::find(openFrames.begin(), openFrames.end(), 8), openFrames.end());
+    for (int t = 0; t < 4; ++t) std::copy(kept[t].begin(), kept[t].end(), tables[t]);
 }
 
 TEST_F(Ship, DrawShowsTheFrameTheFlamesAndTheMarkerAndRestoresTheBlend) {

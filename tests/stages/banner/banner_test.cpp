@@ -1,7 +1,10 @@
 // The stage banner's spawn rule, marks and lifetime, and the boss warning's
-// image swap and its two phases.
+// image swap, its two phases and its rumble.
 #include "support/stage_fixture.hpp"
 
+#include <cstdlib>
+
+#include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
 
 namespace {
@@ -106,6 +109,38 @@ TEST_F(BannerAndWarning, TheWarningGrowsFor400FramesFadesFor100AndTakesItsImages
     while (w->state == MOVER_LIVE && w->age < 600) w->onUpdate(w);
     EXPECT_EQ(w->age, 501);
     EXPECT_EQ(warning2WorldSlots[0], HANDLE_NOT_LOADED);
+}
+
+// At its age 106 the warning gives the one-frame, one-pixel rumble of power
+// 700 that the stage's other machinery gives (power, frames, amplitude, time
+// factor): one frame of shake, drawn from the generator, then gone.
+TEST_F(BannerAndWarning, TheWarningsBlastFrameShakesOneFrameByOnePixelAtPower700) {
+    spawnBossWarning();
+    CMover* w = liveWarning();
+    ASSERT_NE(w, nullptr);
+    shakeMaxPower = 0;
+    auto liveShake = [] {
+        CMover* found = nullptr;
+        for (CMover& r : world.deathSequencePool)
+            if (r.state == MOVER_LIVE) found = &r;
+        return found;
+    };
+    while (w->age < 105) w->onUpdate(w);
+    EXPECT_EQ(liveShake(), nullptr);
+    w->onUpdate(w);
+    CMover* shake = liveShake();
+    ASSERT_NE(shake, nullptr);
+    EXPECT_EQ(shake->timer, 1);
+    EXPECT_EQ(shake->vx, 1);
+    EXPECT_EQ(shake->vy, 1);
+    EXPECT_EQ(shakeMaxPower, 700);
+    updateScreenShake(shake);
+    EXPECT_EQ(std::abs(shakeOffset.x), 1);
+    EXPECT_EQ(std::abs(shakeOffset.y), 1);
+    updateScreenShake(shake);
+    EXPECT_EQ(shake->state, MOVER_RELEASED);
+    EXPECT_EQ(shakeOffset.x, 0);
+    EXPECT_EQ(shakeMaxPower, 0);
 }
 
 }  // namespace

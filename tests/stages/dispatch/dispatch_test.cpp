@@ -2,8 +2,15 @@
 // the kinds that report a crossing without a spawn.
 #include "support/stage_fixture.hpp"
 
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <set>
 #include <vector>
 
+#include "assets/groups/groups.hpp"
+#include "core/effects/effects.hpp"
+#include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
 
 namespace {
@@ -131,6 +138,145 @@ TEST_F(Dispatchers, FormationsTakePanBAndOnlyTheirFourKinds) {
     for (const CEnemy& e : world.largeEnemyPool) after += e.state == MOVER_LIVE;
     EXPECT_EQ(after, 1);
     EXPECT_TRUE(flyers().empty());
+}
+
+// A behaviour routine of the test's own: a spawner that drops or swaps the
+// callback shows in the digest.
+void testRoutine(CMover*) {}
+
+// The world after `spawn`, from one start: scroll 100 at speed 1, both pan
+// offsets set, a seeded generator and serial 0. The state digest, and the
+// callbacks of every live record, which the digest leaves out.
+struct WorldAfter {
+    std::uint64_t digest;
+    std::vector<std::uintptr_t> callbacks;
+    bool operator==(const WorldAfter& o) const { return digest == o.digest && callbacks == o.callbacks; }
+};
+
+void PrintTo(const WorldAfter& w, std::ostream* out) { *out << "digest " << w.digest << ", " << w.callbacks.size() / 4 << " live records"; }
+
+WorldAfter worldAfter(const std::function<void()>& spawn) {
+    // The ships take their serials in the reset: from the same counter each time.
+    serialCounter = 0;
+    resetStageState();
+    world.stage.scrollSpeed = 1;
+    world.stage.scroll = 100;
+    world.stage.panOffsetA = 7;
+    world.stage.panOffsetB = 5;
+    seedRandom(4321);
+    serialCounter = 0;
+    initMover(&world.backgroundPool.records[2], bgBuilding2Slots, 300, 200, 0, 0, 0, 0, 1.0);
+    spawn();
+    WorldAfter after{stateDigest(world), {}};
+    forEachPool(world, [&](auto& pool) {
+        for (const auto& r : pool)
+            if (r.state == MOVER_LIVE)
+                for (MoverCallback c : {r.onUpdate, r.onDraw, r.onHit, r.onEvent})
+                    after.callbacks.push_back(reinterpret_cast<std::uintptr_t>(c));
+    });
+    return after;
+}
+
+// The frame dispatcher in its frame, the script frame put back after.
+void atFrame9(int kind, double x, double y, double p1, double p2) {
+    const int frame = world.stage.frame;
+    world.stage.frame = 9;
+    spawnEnemyAtFrame(9, kind, x, y, p1, p2);
+    world.stage.frame = frame;
+}
+
+// Every kind of both tables does what a direct call of its spawner does:
+// the map kinds at (x + 70, scroll - (8494 - mapY)), the frame kinds at
+// (x + panOffsetB, y), with p1 and p2 and the routine handed on.
+TEST_F(Dispatchers, EveryKindCallsItsSpawnerWithTheScreenPosition) {
+    constexpr double X = 270, Y = -40, P1 = 1.570796327, P2 = 1.9;
+    const MoverCallback cb = testRoutine;
+    struct Case {
+        int kind;
+        std::function<void()> direct;
+    };
+    const std::function<void()> nothing = [] {};
+    const Case mapCases[] = {
+        {0, [&] { spawnZakoFly01(X, Y, P1, P2); }},
+        {1, [&] { spawnZakoFly02(X, Y, P1); }},
+        {5, [&] { spawnTank01(cb, X, Y, P1, P2, 3); }},
+        {6, [&] { spawnTank02(cb, X, Y, P1, P2, 3); }},
+        {7, [&] { spawnZakoTank03(cb, X, Y, P1, P2); }},
+        {8, [&] { spawnTank02(cb, X, Y, P1, P2, 3); }},
+        {10, [&] { spawnSpiderTank01(cb, X, Y, P1, P2, 0); }},
+        {11, [&] { spawnSpiderTank01(cb, X, Y, P1, P2, 1); }},
+        {12, [&] { spawnSpiderTank02(cb, X, Y, P1, P2); }},
+        {15, [&] { spawnMiddleEnemy01(1, X, Y, P1, P2); }},
+        {16, [&] { spawnMiddleEnemy01(3, X, Y, P1, P2); }},
+        {17, [&] { spawnMiddleEnemy02(X, Y, P1, P2); }},
+        {18, [&] { spawnMiddleEnemy03(X, Y, P1, P2); }},
+        {19, [&] { spawnMiddleEnemy04(0, X, Y, P1, P2); }},
+        {20, [&] { spawnMiddleEnemy05(0, X, Y, P1, P2); }},
+        {25, [&] { spawnMiddleEnemy10(X, Y, P1, P2, 16); }},
+        {29, [&] { spawnMiddleEnemy14(X, Y, P1, P2); }},
+        {32, [&] { spawnMapCannon02(X, Y); }},
+        {33, [&] { spawnMapCannon03(X, Y); }},
+        {34, [&] { spawnLaserCannon(X, Y); }},
+        {35, [&] { spawnMiniCannon(X, Y); }},
+        {36, [&] { spawnBigCannon(X, Y); }},
+        {39, [&] { spawnBigTank45(cb, X, Y, P1, P2, 3); }},
+        {40, [&] { spawnBigTank90(cb, X, Y, P1, P2, 3); }},
+        {43, [&] { spawnBigTank225(cb, X, Y, P1, P2, 3); }},
+        {44, [&] { spawnBigTank315(cb, X, Y, P1, P2, 3); }},
+        {45, [&] { spawnZakoShip01(cb, X, Y, P1, P2); }},
+        {46, [&] { spawnZakoShip01Armoured(cb, X, Y, P1, P2); }},
+        {47, [&] { spawnMapTank(X, Y); }},
+        {49, [&] { spawnTrain01(cb, X, Y, P1, P2); }},
+        {50, [&] { spawnTrain02(cb, X, Y, P1, P2); }},
+        {51, [&] { spawnRafflesiaSmall(X, Y); }},
+        {52, [&] { spawnRafflesiaMedium(X, Y); }},
+        {53, [&] { spawnRafflesiaLarge(X, Y); }},
+        {54, [&] { spawnPitcherPlant(X, Y); }},
+        {55, [&] { spawnWorm01(X, Y, P1, 1); }},  // the route is p2 truncated
+        {57, [&] { spawnMiddleTank01(cb, X, Y, P1, P2); }},
+    };
+    const WorldAfter untouched = worldAfter(nothing);
+    std::set<int> spawning;
+    for (const Case& c : mapCases) {
+        spawning.insert(c.kind);
+        const WorldAfter direct = worldAfter(c.direct);
+        EXPECT_NE(direct, untouched) << "kind " << c.kind << " spawns something";
+        EXPECT_EQ(worldAfter([&] { spawnEnemyAtMapPosition(c.kind, 200, 8494 - 40 - 100, 40, P1, P2, 0, cb); }), direct)
+            << "map kind " << c.kind;
+    }
+    EXPECT_EQ(spawning.size(), 37u);
+    for (int kind = 0; kind < 58; ++kind) {
+        if (spawning.count(kind) != 0) continue;
+        EXPECT_EQ(worldAfter([&] { spawnEnemyAtMapPosition(kind, 200, 8494 - 40 - 100, 40, P1, P2, 0, cb); }), untouched)
+            << "map kind " << kind << " spawns nothing";
+    }
+
+    const double FX = 100, FY = 50;
+    const Case frameCases[] = {
+        {0, [&] { spawnZakoFly01(FX + 5, FY, P1, P2); }},
+        {1, [&] { spawnZakoFly02(FX + 5, FY, P1); }},
+        {15, [&] { spawnMiddleEnemy01(1, FX + 5, FY, P1, P2); }},
+        {16, [&] { spawnMiddleEnemy01(3, FX + 5, FY, P1, P2); }},
+        {17, [&] { spawnMiddleEnemy02(FX + 5, FY, P1, P2); }},
+        {31, [&] { spawnStageFlash(&world.backgroundPool.records[2], FX, FY); }},  // no pan: it rides the building
+        {32, [&] { spawnMapCannon02(FX + 5, FY); }},
+        {33, [&] { spawnMapCannon03(FX + 5, FY); }},
+    };
+    spawning.clear();
+    for (const Case& c : frameCases) {
+        spawning.insert(c.kind);
+        const WorldAfter direct = worldAfter(c.direct);
+        EXPECT_NE(direct, untouched) << "kind " << c.kind << " spawns something";
+        EXPECT_EQ(worldAfter([&] { atFrame9(c.kind, FX, FY, P1, P2); }),
+                  direct)
+            << "frame kind " << c.kind;
+    }
+    for (int kind = 0; kind < 40; ++kind) {
+        if (spawning.count(kind) != 0) continue;
+        EXPECT_EQ(worldAfter([&] { atFrame9(kind, FX, FY, P1, P2); }),
+                  untouched)
+            << "frame kind " << kind << " spawns nothing";
+    }
 }
 
 }  // namespace

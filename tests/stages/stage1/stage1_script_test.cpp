@@ -4,6 +4,7 @@
 #include "support/stage_fixture.hpp"
 
 #include <algorithm>
+#include <ostream>
 #include <tuple>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct Logged {
     bool operator<(const Logged& o) const { return key() < o.key(); }
     bool operator==(const Logged& o) const { return key() == o.key(); }
 };
+
+void PrintTo(const Logged& e, std::ostream* out) {
+    *out << "{frame " << e.frame << ", source " << e.source << ", kind " << e.kind << ", (" << e.x << ", " << e.y
+         << "), " << e.p1 << ", " << e.p2 << "}";
+}
 
 void pass() {
     world.screen(world.stage);
@@ -281,6 +287,84 @@ TEST_F(Stage1Script, RefillWavesComeOnlyWhenTheLargeEnemiesBeforeThemAreGone) {
     for (const Logged& e : loggedSpawns())
         if (e.source == FORMATION && (e.kind == 39 || e.kind == 43)) tanks.push_back(e.kind);
     EXPECT_EQ(tanks, (std::vector<int>{39, 43, 39}));
+}
+
+// Every refill wave with the screen cleared in every frame of its window:
+// what comes beyond the fixed waves is the refill table's, kind, place,
+// velocity and frame.
+TEST_F(Stage1Script, RefillWavesEnterWhereTheirTableSaysOnAClearedScreen) {
+    StageContext& s = world.stage;
+    world.screen = stage1MainSection;
+    s.scroll = 5000;
+    s.panOffsetA = s.panOffsetB = 0;
+    const std::vector<double> scrollAt(8000, 5000.0);
+    std::vector<Logged> fixed = fixedWavesFromTables(scrollAt);
+    std::sort(fixed.begin(), fixed.end());
+    // The spawns of frames first..last, with every enemy pool emptied before each frame.
+    auto refills = [&](int first, int last) {
+        resetStage1SpawnLog(true);
+        s.phase = PHASE_PLAY;
+        for (int f = first; f <= last; ++f) {
+            clearPool(world.smallEnemyPool);
+            clearPool(world.middleEnemyPool);
+            clearPool(world.largeEnemyPool);
+            clearPool(world.bossPool);
+            s.frame = f;
+            stage1MainSection(s);
+        }
+        std::vector<Logged> out;
+        for (const Logged& e : loggedSpawns()) {
+            const bool rolling = e.source == STAGE1_SPAWN_ROLLING || (e.source == AT_FRAME && e.kind == 1);
+            if (!rolling && !std::binary_search(fixed.begin(), fixed.end(), e)) out.push_back(e);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto pod = [](int f, int kind, double x, double y, double vx, double vy) { return Logged{f, AT_FRAME, kind, x, y, vx, vy}; };
+    auto sorted = [](std::vector<Logged> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+
+    EXPECT_EQ(refills(590, 710), sorted({pod(605, 16, 360, -120, 0, 4), pod(640, 16, 510, -120, 0, 4), pod(680, 16, 210, -120, 0, 4)}));
+
+    // Up to 1299 the pair of kind 15 fills the pool before the kind-16 test
+    // of the same frame; from 1300 the kind-16 pair comes alone.
+    std::vector<Logged> second;
+    for (int f = 1101; f <= 1399; ++f) {
+        if (f <= 1299) {
+            second.push_back(pod(f, 15, 380, -160, 0, 5));
+            second.push_back(pod(f, 15, 510, -120, 0, 5));
+        } else {
+            second.push_back(pod(f, 16, 340, -160, 0, 4));
+            second.push_back(pod(f, 16, 210, -120, 0, 4));
+        }
+    }
+    EXPECT_EQ(refills(1090, 1410), sorted(second));
+
+    // The twelfth pair (frame 1880) would come after the marker went back to
+    // 0 at 1870: it never comes.
+    std::vector<Logged> column;
+    for (int k = 0; k < 11; ++k) {
+        column.push_back(pod(1770 + 10 * k, 0, 210 + 40 * k, -100, 0, 7));
+        column.push_back(pod(1770 + 10 * k, 0, 510 - 40 * k, -100, 0, 7));
+    }
+    column.push_back(pod(1870, 17, 300, -120, 1, 6));
+    EXPECT_EQ(refills(1640, 1890), sorted(column));
+
+    EXPECT_EQ(refills(2430, 2470), sorted({pod(2450, 16, 220, -120, 0, 4), pod(2460, 16, 340, -120, 0, 4)}));
+
+    const Logged tank45{3301, FORMATION, 39, -30, 5000 - 4335, 0.680678408, 5};
+    const Logged tank225{3302, FORMATION, 43, 750, 5000 - 3700, 3.822271062, 5};
+    EXPECT_EQ(refills(3301, 3302), sorted({tank45, pod(3301, 15, 510, -120, -3, 5), pod(3301, 15, 660, -140, -3, 5), tank225,
+                                           pod(3302, 15, 210, -120, 3, 5), pod(3302, 15, 60, -140, 3, 5)}));
+
+    // phase 1, 2, 3, 4 and, after 4, 1 again.
+    EXPECT_EQ(refills(4801, 4805),
+              sorted({pod(4801, 16, 410, -120, -3, 5), pod(4801, 16, 560, -140, -3, 4), pod(4802, 16, 310, -120, 3, 5),
+                      pod(4802, 16, 160, -140, 3, 4), pod(4803, 16, 360, -120, 0, 4), pod(4803, 16, 510, -130, 0, 4),
+                      pod(4803, 16, 210, -140, 0, 4), pod(4804, 17, 500, -130, -1, 6), pod(4804, 17, 220, -120, 1, 5),
+                      pod(4805, 16, 410, -120, -3, 5), pod(4805, 16, 560, -140, -3, 4)}));
 }
 
 TEST_F(Stage1Script, ABossStartReachesTheBoss459FramesAfterItsFirstFlightFrame) {
