@@ -11,17 +11,15 @@
 #include "bosses/stage1/stage1.hpp"
 // The stage-2 mid-boss: body, gatling, pods and their cannons.
 #include "bosses/stage2mid/stage2mid.hpp"
+// The stage-2 boss: body, arms and fists.
+#include "bosses/stage2/stage2.hpp"
 
 class CMover;
 
 // 0 none, 1 the extra boss follows the stage-5 boss, 2 its second form reached.
 extern int extraBossWord;
-// The stage-2 boss's update in its third phase.
-void stage2BossPhase3Update(CMover* boss);
 
 // The phase entries the markers install; each runs once as the boss's update.
-void stage2BossPhase2Entry(CMover* boss);
-void stage2BossPhase3Entry(CMover* boss);
 void stage3MidBossPhase2Entry(CMover* boss);
 void stage3BossPhase2Entry(CMover* boss);
 void stage3BossPhase3Entry(CMover* boss);

@@ -273,6 +273,7 @@ void forEachDigestedRecord(const World& w, F&& f) {
     f("menuState", menuState);
     f("bossWreckState", bossWreckState);
     f("stage1BossState", stage1BossState);
+    f("stage2BossState", stage2BossState);
 }
 
 // The break controller and lock-on counter the stage-start snapshot keeps:

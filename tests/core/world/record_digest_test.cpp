@@ -69,6 +69,7 @@ TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
     expectEveryFieldDigested("middleEnemy10State", middleEnemy10State);
     expectEveryFieldDigested("bossWreckState", bossWreckState);
     expectEveryFieldDigested("stage1BossState", stage1BossState);
+    expectEveryFieldDigested("stage2BossState", stage2BossState);
 }
 
 TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysOut) {
@@ -85,7 +86,7 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
                                             "slowMotion",  "replayState",   "menuChoices",   "enemyState",
                                             "menuState",  "bigTankState", "middleEnemy04State", "mapTankState",
                                             "middleEnemy10State",
-                                            "bossWreckState", "stage1BossState"};
+                                            "bossWreckState", "stage1BossState", "stage2BossState"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);
