@@ -17,7 +17,7 @@
 #include "player/break/break.hpp"
 #include "player/scoring/scoring.hpp"
 #include "player/ship/ship.hpp"
-#include "replay/achievements/achievements.hpp"
+#include "replay/replay.hpp"
 
 using namespace stage2boss;
 

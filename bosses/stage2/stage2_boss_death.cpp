@@ -17,7 +17,7 @@
 #include "enemies/cancel/cancel.hpp"
 #include "platform/input.hpp"
 #include "player/stars/stars.hpp"
-#include "replay/achievements/achievements.hpp"
+#include "replay/replay.hpp"
 
 using namespace stage2boss;
 

@@ -6,7 +6,6 @@
 #include "assets/groups/groups.hpp"
 #include "bosses/stage2/stage2.hpp"
 #include "core/draw/draw.hpp"
-#include "core/draw/layout_draw.hpp"
 #include "core/sim/sim.hpp"
 #include "platform/draw.hpp"
 
