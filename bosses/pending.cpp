@@ -2,9 +2,6 @@
 #include "bosses/bosses.hpp"
 
 int extraBossWord = 0;     // waits for the extra boss
-void stage2BossPhase3Update(CMover*) {}  // waits for the stage-2 boss
-void stage2BossPhase2Entry(CMover*) {}     // waits for the stage-2 boss
-void stage2BossPhase3Entry(CMover*) {}     // waits for the stage-2 boss
 void stage3MidBossPhase2Entry(CMover*) {}  // waits for the stage-3 mid-boss
 void stage3BossPhase2Entry(CMover*) {}     // waits for the stage-3 boss
 void stage3BossPhase3Entry(CMover*) {}     // waits for the stage-3 boss

@@ -15,6 +15,8 @@
 #include "stages/takeoff/takeoff.hpp"
 // The stage-1 script.
 #include "stages/stage1/stage1.hpp"
+// The stage-2 script.
+#include "stages/stage2/stage2.hpp"
 
 // What the rooms below ask of this room (clearTimeAttackTallies) is declared
 // with them in core/services.

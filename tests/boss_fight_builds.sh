@@ -1,6 +1,7 @@
 #!/bin/bash
-# The stage-1 boss and the stage-2 mid-boss fought in every game mode
-# (vantacore-headless --boss-fight, --boss stage2mid): a run of one build and
+# The stage-1 boss, the stage-2 mid-boss and the stage-2 boss fought in every
+# game mode (vantacore-headless --boss-fight, --boss stage2mid, --boss stage2):
+# a run of one build and
 # two runs of another build (optimised, or by another compiler) must give the
 # same state digest after every pass and the same fight result (kill frame,
 # score, items, wreck taken, draws; the mid-boss's phase frames and kills).
@@ -23,10 +24,14 @@ passes_of=(8000 9000 9000 6500)
 # The mid-boss's fights end with its wreck: the gatling, the right pod, the
 # left pod and the body go down in turn before the escape in every mode.
 mid_passes_of=(6500 6500 7000 5400)
+# The stage-2 boss: BOOST and ORIGINAL to the stage clear (their last phase
+# times out), UNLIMITED into its third phase; TIME ATTACK never meets it
+# (no hit points: the first hit kills it).
+boss2_passes_of=(15000 15500 12500 1500)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 status=0
-for boss in stage1 stage2mid; do
+for boss in stage1 stage2mid stage2; do
 for mode in 0 1 2 3; do
     passes=${passes_of[$mode]}
     label="mode $mode"
@@ -35,6 +40,11 @@ for mode in 0 1 2 3; do
         passes=${mid_passes_of[$mode]}
         label="stage-2 mid-boss, mode $mode"
         key=mid$mode
+    fi
+    if [ "$boss" = stage2 ]; then
+        passes=${boss2_passes_of[$mode]}
+        label="stage-2 boss, mode $mode"
+        key=boss2_$mode
     fi
     for run in $runs; do
         exe=$a
@@ -54,7 +64,8 @@ for mode in 0 1 2 3; do
         status=1
         continue
     fi
-    if [ "$boss" = stage1 ] && ! grep -q "kill frame [0-9].*clear frame [0-9]" "$dir/$key-a1.result"; then
+    if { [ "$boss" = stage1 ] || { [ "$boss" = stage2 ] && [ "$mode" != 2 ]; }; } &&
+        ! grep -q "kill frame [0-9].*clear frame [0-9]" "$dir/$key-a1.result"; then
         echo "$label: the boss never went down, or the stage never cleared"
         status=1
     fi

@@ -415,14 +415,19 @@ PilotChoice chooseMove(const World& w, const CMyShip* ship, bool held, double go
 
 StagePilotReport pilotReport;
 
-// The replay frames at which stage 1 reached the boss, its death and the clear.
+// The replay frames at which a stage reached its mid-boss, the end of that
+// fight, the boss, its death and the clear.
 void notePilotPhase(const World& w) {
-    if (w.scene != inGameScene || stageProgress.stageNumber != 1) return;
+    const int stage = stageProgress.stageNumber;
+    if (w.scene != inGameScene || stage < 1 || stage > 2) return;
+    StagePilotStage& r = pilotReport.stages[stage - 1];
     const int frame = replayState.replayFrame;
     const int phase = w.stage.phase;
-    if (phase == PHASE_BOSS && pilotReport.bossFrame < 0) pilotReport.bossFrame = frame;
-    if (phase == PHASE_BOSS_DOWN && pilotReport.bossDownFrame < 0) pilotReport.bossDownFrame = frame;
-    if (phase == PHASE_STAGE_CLEAR && pilotReport.clearFrame < 0) pilotReport.clearFrame = frame;
+    if (phase == PHASE_MIDBOSS && r.midBossFrame < 0) r.midBossFrame = frame;
+    if (phase != PHASE_MIDBOSS && r.midBossFrame >= 0 && r.midBossEndFrame < 0) r.midBossEndFrame = frame;
+    if (phase == PHASE_BOSS && r.bossFrame < 0) r.bossFrame = frame;
+    if (phase == PHASE_BOSS_DOWN && r.bossDownFrame < 0) r.bossDownFrame = frame;
+    if (phase == PHASE_STAGE_CLEAR && r.clearFrame < 0) r.clearFrame = frame;
 }
 
 template <typename P>
@@ -437,8 +442,16 @@ void nearestEnemy(const P& pool, const CMover* ship, double& bestX, double& best
     }
 }
 
+// The stage-2 boss's body while it can be hit, else null.
+const CMover* stage2BossBody(const World& w) {
+    for (const auto& e : w.bossPool.records)
+        if (e.state == MOVER_LIVE && e.images == bossMainSlots && e.noCollision == 0) return &e;
+    return nullptr;
+}
+
 // The boss's next target: a breakable part still whole, the weaker first, else the body.
 const CMover* bossTarget(const World& w) {
+    if (stageProgress.stageNumber == 2) return stage2BossBody(w);
     const CMover* body = nullptr;
     const CMover* part = nullptr;
     for (const auto& e : w.largeEnemyPool.records) {
@@ -635,6 +648,54 @@ void midBossFightStage(StageContext& stage) {
     fightReport.draws = randomGenerator.drawCount;
 }
 
+// --- The stage-2 boss fight ---
+void flyStage2BossFight(int f) {
+    InputRecord& in = inputRecords[0];
+    in.current = static_cast<std::uint32_t>(in.playButton1);
+    const CMyShip* ship = &world.ship1;
+    if (watchedHub != nullptr && watchedItems[WRECK_LINK_STAR] != nullptr) {
+        const CMover* star = watchedItems[WRECK_LINK_STAR];
+        if (watchedHub->age < 90) pressToward(in, ship, star->x, 420);
+        else pressToward(in, ship, star->x, star->y);
+        return;
+    }
+    // Under the body, swaying a little; the lock held for 90 frames of every 240.
+    const CMover* body = stage2BossBody(world);
+    static const double SWAY[4] = {60, 60, 0, -60};
+    pressToward(in, ship, body != nullptr ? body->x + SWAY[(f / 40) % 4] : 360, 420);
+    if (f % 240 < 90) in.current |= static_cast<std::uint32_t>(in.playButton2);
+    if (breakMeter.breakGauge == BREAK_GAUGE_FULL && f % 2 == 0) in.current |= static_cast<std::uint32_t>(in.playButton3);
+}
+
+void stage2BossFightStage(StageContext& stage) {
+    const int f = stage.frame;
+    if (f == 0) {
+        seedRandom(SCRIPT_SEED);
+        randomGenerator.drawCount = 0;
+        stage.bossSpawnRetry = 1;
+        stage.phase = PHASE_BOSS;
+    }
+    if (stage.bossSpawnRetry != 0) {
+        spawnPendingStage2Boss(stage);
+        if (stage.bossSpawnRetry == 0) fightReport.spawnFrame = f;
+    }
+    playSession.playerStock[0] = 9;
+    noteWreckEnd(&world.ship1);
+    watchWreck();
+    flyStage2BossFight(f);
+    for (const CEnemy& e : world.bossPool.records) {
+        if (e.state != MOVER_LIVE || e.images != bossMainSlots) continue;
+        if (e.onUpdate == stage2BossPhase2Entry && fightReport.phase2Frame < 0) fightReport.phase2Frame = f;
+        if (e.onUpdate == stage2BossPhase3Entry && fightReport.phase3Frame < 0) fightReport.phase3Frame = f;
+    }
+    if (fightReport.killFrame < 0 && stage.phase == PHASE_BOSS_DOWN) fightReport.killFrame = f;
+    if (fightReport.clearFrame < 0 && stage.phase == PHASE_STAGE_CLEAR) fightReport.clearFrame = f;
+    fightReport.score = scoreValue(runningResult.score);
+    fightReport.items = scoreCounters.itemCounters[1];
+    fightReport.draws = randomGenerator.drawCount;
+    fightReport.segmentsLost = stage2BossLossTotal();
+}
+
 // Records and ships as a fresh run has them, and the play words of a new game.
 void startCleanPlay(World& w) {
     forEachPool(w, [](auto& pool) {
@@ -695,6 +756,17 @@ void startBossFight(World& w, int gameMode, FightBoss boss, bool holdFire) {
         w.screen = midBossFightStage;
         return;
     }
+    if (boss == FIGHT_STAGE2_BOSS) {
+        stageProgress.stageNumber = 2;
+        // The boss section's scroll, falling as the boss comes.
+        w.stage.scroll = STAGE2_BOSS_SCROLL;
+        w.stage.scrollSpeed = -1.0;
+        stage2BossState = Stage2BossState{};
+        loadStage2BossImages();
+        loadBossGaugeImages();
+        w.screen = stage2BossFightStage;
+        return;
+    }
     loadStage1BossImages();
     loadBossGaugeImages();
     w.screen = bossFightStage;
@@ -721,11 +793,34 @@ void startScriptedPlay(World& w, ScriptedShips ships) {
 
 const StagePilotReport& stagePilotReport() { return pilotReport; }
 
+namespace {
+
+// Its ships lost, the pilot takes the continue: start pressed on every
+// other call while it is offered.
+std::uint32_t takeContinue(const World&) {
+    static int calls = 0;
+    static int lastState = JOIN_OUT;
+    const int state = playSession.joinStates[0];
+    if (lastState == JOIN_CONTINUE_OFFERED && state == JOIN_PLAYING) pilotReport.continues += 1;
+    lastState = state;
+    if (state != JOIN_CONTINUE_OFFERED) return 0;
+    calls += 1;
+    return calls % 2 == 0 ? static_cast<std::uint32_t>(inputRecords[0].startMask) : 0;
+}
+
+}  // namespace
+
 std::uint32_t stagePilotWord(const World& w) {
     notePilotPhase(w);
-    if (w.scene != inGameScene || playSession.joinStates[0] != JOIN_PLAYING || stageProgress.stageNumber != 1) {
+    const int stage = stageProgress.stageNumber;
+    if (w.scene != inGameScene || stage < 1 || stage > 2) {
         watchedHub = nullptr;
         return 0;
+    }
+    const std::uint32_t continueWord = takeContinue(w);
+    if (playSession.joinStates[0] != JOIN_PLAYING) {
+        watchedHub = nullptr;
+        return continueWord;
     }
     noteWreckEnd(&w.ship1);
     watchWreck();

@@ -29,7 +29,12 @@ void startScriptedPlay(World& world, ScriptedShips ships = SHIPS_AUTOPILOT);
 // holdFire it never fires or breaks, and the boss escapes). The script asks
 // for the spawn on its first frame and the spawn is retried while the
 // 8-record pool has no room.
-enum FightBoss { FIGHT_STAGE1_BOSS, FIGHT_STAGE2_MID_BOSS };
+//
+// The stage-2 boss is fought at the boss section's falling scroll in an
+// empty stage 2: the ship stays under the body, lock-on volleys held a
+// while of every few seconds, and flies into the wreck's star once the
+// boss is down.
+enum FightBoss { FIGHT_STAGE1_BOSS, FIGHT_STAGE2_MID_BOSS, FIGHT_STAGE2_BOSS };
 void startBossFight(World& world, int gameMode, FightBoss boss = FIGHT_STAGE1_BOSS, bool holdFire = false);
 
 // The stage-2 mid-boss's records a kill is counted for.
@@ -62,25 +67,37 @@ struct BossFightReport {
     };
     Kill kills[4] = {};
     int killCount = 0;
+    // The stage-2 boss: the script frames at which its second and third
+    // phases began, and the roots and joints it lost.
+    int phase2Frame = -1;
+    int phase3Frame = -1;
+    int segmentsLost = 0;
 };
 const BossFightReport& bossFightReport();
 
-// The pad word that flies player 1 through stage 1, from the
-// world as the last pass left it: the shot held, under the nearest enemy or
-// the boss's next breakable part, out of the way of the bullets, beams and
-// bodies it sees coming, lock-on volleys held until full, a break when no
-// move escapes a hit (and, outside BOOST, on a full gauge against the boss),
-// then into the boss wreck's star, the stick down through the clear; 0
-// outside play. A run's
-// words written out make a fixed input script that plays the same game.
+// The pad word that flies player 1 through stages 1 and 2, from the
+// world as the last pass left it: the shot held, under the nearest enemy,
+// the stage-1 boss's next breakable part or the stage-2 boss's body, out of
+// the way of the bullets, beams and bodies it sees coming, lock-on volleys
+// held until full, a break when no move escapes a hit (and, outside BOOST,
+// on a full gauge against the boss), then into the boss wreck's star, the
+// stick down through the clear; with its ships lost, the continue taken.
+// 0 elsewhere outside play. A run's words written out make a fixed input
+// script that plays the same game.
 std::uint32_t stagePilotWord(const World& world);
 
-// Where the pilot's stage-1 run got to: the replay frames (of the run's
-// recording) at which the boss appeared, went down and the stage clear
-// began; -1 not reached.
-struct StagePilotReport {
+// Where the pilot's run got to in each stage: the replay frames (of the
+// run's recording) at which the mid-boss came and its fight ended, the
+// boss appeared, went down and the stage clear began; -1 not reached.
+struct StagePilotStage {
+    int midBossFrame = -1;
+    int midBossEndFrame = -1;
     int bossFrame = -1;
     int bossDownFrame = -1;
     int clearFrame = -1;
+};
+struct StagePilotReport {
+    StagePilotStage stages[2];  // stages 1 and 2
+    int continues = 0;          // continues taken
 };
 const StagePilotReport& stagePilotReport();

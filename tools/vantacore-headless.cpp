@@ -109,11 +109,11 @@ Options:
                        numbered by it (passes that run no frame, as under a
                        pause, write none), up to the end of the run's first
                        replay (a restart records another from frame 1)
-  --boss-fight MODE    once the menus are up, fight the stage-1 boss alone in
+  --boss-fight MODE    once the menus are up, fight a boss (--boss) alone in
                        game mode MODE (0..3) with one autopiloted ship; the
                        fight's result is printed at the end
-  --boss NAME          with --boss-fight: stage1 (the default) or stage2mid,
-                       the stage-2 mid-boss
+  --boss NAME          with --boss-fight: stage1 (the default), stage2mid
+                       (the stage-2 mid-boss) or stage2 (the stage-2 boss)
   --hold-fire          with --boss-fight: the ship never fires or breaks
   --pilot-input PATH   the stage pilot flies player 1 wherever a stage is
                        played (its pad word added to pad 1 of --input), and
@@ -457,9 +457,9 @@ int main(int argc, char** argv) {
                 return usageError("--boss-fight needs a game mode 0..3");
         } else if (arg == "--boss") {
             std::string v;
-            if (!takeValue(v) || (v != "stage1" && v != "stage2mid"))
-                return usageError("--boss needs stage1 or stage2mid");
-            fightBoss = v == "stage2mid" ? FIGHT_STAGE2_MID_BOSS : FIGHT_STAGE1_BOSS;
+            if (!takeValue(v) || (v != "stage1" && v != "stage2mid" && v != "stage2"))
+                return usageError("--boss needs stage1, stage2mid or stage2");
+            fightBoss = v == "stage2mid" ? FIGHT_STAGE2_MID_BOSS : v == "stage2" ? FIGHT_STAGE2_BOSS : FIGHT_STAGE1_BOSS;
             bossNamed = true;
         } else if (arg == "--hold-fire" && noValue()) {
             fightHoldsFire = true;
@@ -666,6 +666,13 @@ int main(int argc, char** argv) {
             std::cerr << " " << KILLED[r.kills[i].record] << " " << r.kills[i].frame << " (+" << r.kills[i].paid << ")";
         std::cerr << "; score " << r.score << ", items " << r.items << ", wreck " << r.wreckTaken << ", draws "
                   << r.draws << "\n";
+    } else if (bossFightMode >= 0 && fightBoss == FIGHT_STAGE2_BOSS) {
+        const BossFightReport& r = bossFightReport();
+        std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": stage-2 boss at "
+                  << r.spawnFrame << ", phase 2 " << r.phase2Frame << ", phase 3 " << r.phase3Frame << ", kill frame "
+                  << r.killFrame << ", clear frame " << r.clearFrame << ", segments lost " << r.segmentsLost
+                  << "; score " << r.score << ", items " << r.items << ", wreck " << r.wreckTaken << ", draws "
+                  << r.draws << "\n";
     } else if (bossFightMode >= 0) {
         const BossFightReport& r = bossFightReport();
         std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": kill frame " << r.killFrame << ", score " << r.score << ", items "
@@ -676,8 +683,12 @@ int main(int argc, char** argv) {
         const StagePilotReport& r = stagePilotReport();
         std::cerr << "vantacore-headless: the pilot left stage " << stageProgress.stageNumber << " in phase "
                   << static_cast<int>(world.stage.phase) << " at its frame " << world.stage.frame
-                  << "; stage 1 at replay frames: boss " << r.bossFrame << ", boss down " << r.bossDownFrame
-                  << ", clear " << r.clearFrame << "\n";
+                  << "; stage 1 at replay frames: boss " << r.stages[0].bossFrame << ", boss down "
+                  << r.stages[0].bossDownFrame << ", clear " << r.stages[0].clearFrame
+                  << "; stage 2 at replay frames: mid-boss " << r.stages[1].midBossFrame << " to "
+                  << r.stages[1].midBossEndFrame << ", boss " << r.stages[1].bossFrame << ", boss down "
+                  << r.stages[1].bossDownFrame << ", clear " << r.stages[1].clearFrame << "; continues "
+                  << r.continues << "\n";
     }
     if (firstReplayPassSeen != 0)
         std::cerr << "vantacore-headless: the replay ran from pass " << firstReplayPassSeen << "\n";

@@ -9,6 +9,7 @@
 #include "core/effects/effects.hpp"
 #include "core/sim/sim.hpp"
 #include "platform/sound.hpp"
+#include "player/ship/ship.hpp"
 
 namespace {
 
@@ -51,7 +52,10 @@ ExplosionPoint spawnBossDeathExplosion(CMover* boss, const DeathExplosionRecipe&
     p.size = (r.pieceSizeBase + randomUpTo(r.pieceSizeBound)) / 10.0;
     double spriteSize = p.size;
     if (r.spriteSizeDrawn) spriteSize = (r.spriteSizeBase + randomUpTo(r.spriteSizeBound)) / 10.0;
-    randomUpTo(-2);  // drawn and never read
+    for (int i = 0; i < r.tailDraws; ++i) {
+        const int tail = randomUpTo(-2);  // -1 but for a zero word; unread unless it picks the sound
+        if (i == 0 && r.soundPicked) playExplosionTableSound(tail + 3);
+    }
     spawnRisingBlast(p.x, p.y, spriteSize, r.spriteLayer);
     for (const DeathExplosionRecipe::Pieces& set : r.pieces)
         spawnExplosionPieces(set.count, set.images, p.x, p.y, 8, 8, 1, 1, p.size);
@@ -73,6 +77,11 @@ bool spawnDeathExplosionBlock(CMover* boss, const DeathExplosionBlock& block) {
     return true;
 }
 
+bool finishedByFullLockOn(const CMover* boss) {
+    const CMover* shot = boss->targetHolder;
+    return shot != nullptr && shot->aimShip != nullptr && boss->lastHitValue >= shot->aimShip->maxLocks;
+}
+
 void playExplosionTableSound(int index) {
     const int handle = enemyBlastSound(index);
     if (handle != -1) playSoundHandle(handle, SOUND_PLAY_ONCE, 1);
@@ -84,10 +93,15 @@ void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
     const double y = boss->y;
     const double vx = boss->vx * 0.125;
     const double vy = boss->vy * 0.125;
-    const double spriteX[5] = {x, x - 50, x - 50, x + 50, x + 50};
-    const double spriteY[5] = {y, y - 50, y + 50, y - 50, y + 50};
-    for (int i = 0; i < 5; ++i)
-        spawnEffectSprite(blast30Slots, 1, 0, 0, 0, spriteX[i], spriteY[i], vx, vy, 0.8, 2.0, 17, SPRITE_FRAMES);
+    if (burst.bigExplosionLayer > 0) {
+        spawnBigExplosion(x, y, burst.bigExplosionLayer);
+    } else {
+        const double spriteX[5] = {x, x - 50, x - 50, x + 50, x + 50};
+        const double spriteY[5] = {y, y - 50, y + 50, y - 50, y + 50};
+        for (int i = 0; i < 5; ++i)
+            spawnEffectSprite(blast30Slots, 1, 0, 0, 0, spriteX[i], spriteY[i], vx, vy, 0.8, 2.0, 17,
+                              SPRITE_FRAMES);
+    }
     spawnBlast(5, burst.ringLayer, x, y, 2.0);
     spawnBlast(5, burst.ringLayer, x, y, 1.5);
     for (double scale : {0.6, 0.5, 0.5, 0.4}) spawnBlastWith(4, burst.ringLayer, blastGrowFast, x, y, scale);

@@ -84,9 +84,11 @@ void emitEveryDamageSmokePuff(CMover* boss, const DamageSmoke& smoke);
 // --- Death sequences and breaks ---
 // One explosion of a dying boss, its random draws in the order every boss
 // keeps: the point px, py in the hit box widened by the pads, the piece
-// size, the sprite's own size when the recipe draws one, and one unused
-// draw; then a blast sprite rising from the point and the three sets of
-// pieces at it. Sizes are (base + randomUpTo(bound)) / 10.
+// size, the sprite's own size when the recipe draws one, and the tail
+// draws randomUpTo(-2) (one unless the recipe asks for more; with
+// soundPicked the first picks the explosion sound r + 3 of the table and
+// plays it, the rest go unread); then a blast sprite rising from the point
+// and the three sets of pieces at it. Sizes are (base + randomUpTo(bound)) / 10.
 struct DeathExplosionRecipe {
     // The point's range starts at the right and lower extents (x - right,
     // y - down) instead of the left and upper ones.
@@ -100,6 +102,8 @@ struct DeathExplosionRecipe {
         int count;
         const int* images;
     } pieces[3];
+    int tailDraws = 1;
+    bool soundPicked = false;
 };
 // Returns the point and the piece size for what the caller adds.
 struct ExplosionPoint {
@@ -119,11 +123,15 @@ struct DeathExplosionBlock {
     const DeathExplosionRecipe* explosion;
 };
 bool spawnDeathExplosionBlock(CMover* boss, const DeathExplosionBlock& block);
+// The last hit was a lock-on volley at the firing ship's full capacity: the
+// dying boss then drops star items from its explosions.
+bool finishedByFullLockOn(const CMover* boss);
 // Entry index of the explosion sounds (the first 11 blast sounds), from the start.
 void playExplosionTableSound(int index);
 // The burst that opens a new phase: the part explosion sound, five blast
 // sprites riding at 1/8 of the body's speed at the centre and the four
-// diagonals 50 out, two light flashes and four shock rings on ringLayer, 16
+// diagonals 50 out (or, with bigExplosionLayer above 0, one big explosion
+// on that layer instead), two light flashes and four shock rings on ringLayer, 16
 // pieces at the centre and 12 at each diagonal 30 out, and the shake. The
 // bullet cancel or phase blast that follows differs by boss.
 struct PhaseEntryBurst {
@@ -132,6 +140,7 @@ struct PhaseEntryBurst {
     double centrePieceScale;
     int shakePower, shakeFrames, shakeAmplitude;
     double shakeFactor;
+    int bigExplosionLayer = 0;
 };
 void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst);
 // One small burning explosion of a broken part in its doubled hit box:

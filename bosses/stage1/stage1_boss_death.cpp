@@ -48,12 +48,6 @@ void shockRings(const CMover* b, std::initializer_list<double> scales) {
 const DeathExplosionRecipe DEATH_EXPLOSION = {
     true, 0, 0, 0, 0, 15, -10, false, 0, 0, 17, {{3, hahenRedSlots}, {2, hahenBrownSlots}, {2, hahenCopperSlots}}};
 
-// The last hit was a lock-on volley at the firing ship's full capacity.
-bool finishedByFullLockOn(const CMover* b) {
-    const CMover* shot = b->targetHolder;
-    return shot != nullptr && shot->aimShip != nullptr && b->lastHitValue >= shot->aimShip->maxLocks;
-}
-
 void spawnTyreMarks(const CMover* b, int value) {
     spawnTranslucentSprite(value, b->x - 50, b->y + 80);
     spawnTranslucentSprite(value, b->x + 50, b->y + 80);

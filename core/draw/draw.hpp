@@ -104,6 +104,9 @@ void drawDamageFlashMirrored(CMover* mover);
 // The record, then its live child (children[0]).
 void drawDamageFlashWithChild(CMover* mover);
 
+// The damage-flash draw dimmed to the record's second alpha (brightness) on
+// all three colours.
+void drawMoverWithBrightness(CMover* mover);
 // Additive at the record's second alpha (brightness), at its angle.
 void drawAdditiveMoverFrameRotated(CMover* mover);
 // Blend 11 at 32 and the record's own draw once more (a second-pass

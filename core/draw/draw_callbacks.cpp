@@ -143,6 +143,13 @@ void drawDamageFlashWithChild(CMover* mover) {
     if (child != nullptr && child->state == MOVER_LIVE) drawDamageFlash(child);
 }
 
+void drawMoverWithBrightness(CMover* mover) {
+    const int b = mover->brightness;
+    setDrawBrightness(b, b, b);
+    drawDamageFlash(mover);
+    setDrawBrightness(255, 255, 255);
+}
+
 void drawAdditiveMoverFrameRotated(CMover* mover) {
     if (drawingSkipped()) return;
     setBlendMode(BLEND_ADD, mover->brightness);

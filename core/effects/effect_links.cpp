@@ -184,7 +184,7 @@ void updateLinkSprite(CMover* l) {
         else normaliseAngle(l, step);
     }
     l->stepMotion(FAR_MARGIN, FAR_MARGIN, FAR_MARGIN, false, true);
-    if (a->onUpdate == stage2BossPhase3Update || !isLive(a) || !isLive(b)) l->release();
+    if (a->onUpdate == stage2BossPhase3Opening || !isLive(a) || !isLive(b)) l->release();
 }
 
 void drawLinkSprite(CMover* l) {

@@ -691,6 +691,7 @@ void forEachDigestedRecord(const World& w, F&& f) {
     f("bossBests", bossBests);
     f("stageClearWords", stageClearWords);
     f("transitionWords", transitionWords);
+    f("stage2BossState", stage2BossState);
 }
 
 // Glow sprites only move, fade and go, and nothing reads them; a played game

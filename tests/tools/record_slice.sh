@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
 # Records a kept replay of the vertical slice again: the menus from
-# NAME.menus, then stage 1 flown by the runner's stage pilot through every
-# wave, the boss and its wreck to the stage clear. Writes NAME.input (the
-# whole run as a fixed input script), NAME.replay and NAME.digest (the
-# digests of its playback, one a replay frame from stage 1 frame 1), after checking
-# that the recording and the playback agree.
+# NAME.menus, then the stages flown by the runner's stage pilot through
+# every wave, the mid-boss, the boss and its wreck to the stage clear of
+# stage N (NAME starts with stageN_; the pilot takes a continue where it
+# loses its ships). Writes NAME.input (the whole run as a fixed input
+# script), NAME.replay and NAME.digest (the per-frame digests of its
+# playback from stage 1 frame 1), after checking that the recording and
+# the playback agree.
 #
 #   bash record_slice.sh <vantacore-headless> <stand-in data folder> <replay data folder> NAME [PASSES]
 #
-# Refuses to keep a run whose pilot did not clear stage 1, and reports the
-# replay frames of the boss, its death and the clear. Re-record both slices
-# after a deliberate change to stage-1 play (any build gives the same game;
-# the optimised one records in seconds):
+# Refuses to keep a run whose pilot did not clear stage N, and reports the
+# replay frames of each stage's mid-boss, boss, its death and the clear.
+# Re-record the slices after a deliberate change to their play (any build
+# gives the same game; the optimised one records in seconds):
 #   for n in stage1_boost stage1_original; do
 #       bash tests/tools/record_slice.sh build/tests/vantacore-headless-optimised build/standin tests/data/replays $n; done
+#   for n in stage2_boost stage2_original; do
+#       bash tests/tools/record_slice.sh build/tests/vantacore-headless-optimised build/standin tests/data/replays $n 40000; done
 set -eu
 RUNNER=$1
 STANDIN=$2
 DATA=$3
 NAME=$4
 PASSES=${5:-14200}
+STAGE=$(printf '%s\n' "$NAME" | sed -n 's/^stage\([0-9]\)_.*/\1/p')
+STAGE=${STAGE:-1}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 game() { mkdir -p "$WORK/$1"; for a in "$STANDIN"/*.jojo; do ln -s "$(realpath "$a")" "$WORK/$1/"; done; echo "$WORK/$1"; }
@@ -27,9 +33,10 @@ game() { mkdir -p "$WORK/$1"; for a in "$STANDIN"/*.jojo; do ln -s "$(realpath "
 "$RUNNER" --game-dir "$(game pilot)" --no-draw --frames "$PASSES" --input "$DATA/$NAME.menus" \
     --pilot-input "$WORK/pilot.input" >/dev/null 2>"$WORK/pilot.log"
 report=$(grep -o 'stage 1 at replay frames.*' "$WORK/pilot.log")
-case $report in
-    *"clear -1"* | "")
-        echo "record_slice: $NAME: the pilot did not clear stage 1 in $PASSES passes ($report)" >&2
+cleared=$(printf '%s\n' "$report" | grep -o "stage $STAGE at replay frames[^;]*" | grep -o 'clear -\{0,1\}[0-9]*$')
+case $cleared in
+    "clear -1" | "")
+        echo "record_slice: $NAME: the pilot did not clear stage $STAGE in $PASSES passes ($report)" >&2
         exit 1
         ;;
 esac

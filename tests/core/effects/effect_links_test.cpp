@@ -194,7 +194,7 @@ TEST_F(EffectLinks, LinkTurnsTowardItsTargetAndEndsWithTheBossPhase) {
     for (int i = 0; i < 5; ++i) l->onUpdate(l);
     EXPECT_DOUBLE_EQ(l->angle, 0.0) << "it snaps onto the target within one step";
     EXPECT_EQ(l->state, MOVER_LIVE);
-    a->onUpdate = stage2BossPhase3Update;
+    a->onUpdate = stage2BossPhase3Opening;
     l->onUpdate(l);
     EXPECT_NE(l->state, MOVER_LIVE);
 }

@@ -105,6 +105,7 @@ TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
     expectEveryFieldDigested("bossBests", bossBests);
     expectEveryFieldDigested("stageClearWords", stageClearWords);
     expectEveryFieldDigested("transitionWords", transitionWords);
+    expectEveryFieldDigested("stage2BossState", stage2BossState);
 }
 
 TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysOut) {
@@ -127,7 +128,7 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
                                             "worldPass", "fieldBounds", "playScene", "breakLinks", "scoreLinks",
                                             "runningResult", "resultCopy", "hiScoreRecord", "playerPlayRecord1",
                                             "playerPlayRecord2", "cannonWords", "bossBests", "stageClearWords",
-                                            "transitionWords"};
+                                            "transitionWords", "stage2BossState"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);
