@@ -14,7 +14,7 @@
 // The stage-2 boss: body, arms and fists.
 #include "bosses/stage2/stage2.hpp"
 
-// What the rooms below ask of this room (stage2BossPhase3Update,
+// What the rooms below ask of this room (stage2BossPhase3Opening,
 // extraBossWord) is declared with them in core/services.
 #include "core/services/services.hpp"
 

@@ -28,6 +28,7 @@
 
 #include "core/mover/mover.hpp"
 #include "core/records/records.hpp"
+#include "core/services/services.hpp"
 
 struct StageContext;
 
@@ -97,7 +98,6 @@ void stage2BossSlamRight(CMover* boss);
 void stage2BossSlamLeft(CMover* boss);
 void stage2BossSlamBoth(CMover* boss);
 void stage2BossPhase3Entry(CMover* boss);
-void stage2BossPhase3Opening(CMover* boss);
 void stage2BossArmStreams(CMover* boss);
 void stage2BossMuzzleSpirals(CMover* boss);
 void stage2BossDeathUpdate(CMover* boss);

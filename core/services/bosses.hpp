@@ -15,8 +15,8 @@ extern BossClock bossClock;
 inline int& bossFightFrames = bossClock.bossFightFrames;
 inline int& bossGaugeHudShift = bossClock.bossGaugeHudShift;
 
-// The stage-2 boss's update in its third phase.
-void stage2BossPhase3Update(CMover* boss);
+// The stage-2 boss's opening of its third phase (the effect links name it).
+void stage2BossPhase3Opening(CMover* boss);
 // 0 none, 1 the extra boss follows the stage-5 boss, 2 its second form reached.
 extern int extraBossWord;
 
