@@ -130,7 +130,9 @@ Options:
                        ranking-menu, stats, options, options-screen,
                        options-screen-confirm, options-system,
                        options-sound, options-key, options-controller,
-                       options-keyboard, mode-select, ship-select; other
+                       options-keyboard, mode-select, ship-select, and
+                       before the title startup, logos, title-opening; a
+                       screen of none of these shows as "other"
   --sound PATH         write everything the mixer rendered as a WAV file
                        (44.1 kHz stereo)
   --help               this text
@@ -173,6 +175,7 @@ bool writePilotInput(const std::string& path) {
 }
 
 bool titleIsWaiting();
+bool titleIsOpening();
 
 // What the screen shows, by the live objects that make it.
 template <typename P>
@@ -183,12 +186,13 @@ bool poolHas(P& pool, bool (*match)(const CMover&)) {
 }
 
 // The pages of the menu object (the main menu and the options reached from
-// it) and of the select screen, by name; other pages show as "other".
+// it) and of the select screen, by name.
 struct NamedPage {
     MoverCallback page;
     const char* name;
 };
 const NamedPage NAMED_PAGES[] = {
+    {updateMainMenuOpening, "main-menu"},
     {updateMainMenuPage, "main-menu"},
     {updateStartGamePage, "start-game"},
     {updateRankingMenuPage, "ranking-menu"},
@@ -238,7 +242,12 @@ std::string screenShown() {
     if (const char* page = namedPageIn(world.menuSpritePool)) return page;
     if (world.scene == menuScene)
         if (const char* page = namedPageIn(world.uiTaskPool)) return page;
+    if (world.scene == startupScene) return "startup";
     if (world.scene == menuScene && titleIsWaiting()) return "title";
+    if (world.scene == menuScene && titleIsOpening()) return "title-opening";
+    if (poolHas(world.uiTaskPool, [](const CMover& m) { return m.onUpdate == updateStartupLogo; })) return "logos";
+    // The menus' first frames, before their script shows the first logo.
+    if (world.scene == menuScene && world.stage.frame <= 1) return "startup";
     if (world.scene == inGameScene) {
         const std::string stage = "stage-" + std::to_string(stageProgress.stageNumber);
         switch (world.stage.phase) {
@@ -310,6 +319,12 @@ bool readReplayImage(const std::string& path, ReplayHeader& header) {
 bool titleIsWaiting() {
     const CMover* title = findTitleObject();
     return title != nullptr && title->onUpdate == updatePressStartWait;
+}
+
+// The title fades in (and waits for its loads) before it waits for PRESS START.
+bool titleIsOpening() {
+    const CMover* title = findTitleObject();
+    return title != nullptr && title->onUpdate == updateTitleOpening;
 }
 
 bool replayListIsBack() {
