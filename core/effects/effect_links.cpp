@@ -193,8 +193,11 @@ void drawLinkSprite(CMover* l) {
     drawImageAboutPivotAtLayout(static_cast<int>(l->x), static_cast<int>(l->y), dist / 300, QUARTER_TURN - l->angle,
                                 l->images[l->frame], LINK_PIVOT_X, LINK_PIVOT_Y);
     setBlendMode(BLEND_ADD, l->brightness / 4);
-    drawImageRotatedFlipFirst(0, l->images[1], 1, l->x - std::cos(l->angle) * dist, l->y + std::sin(l->angle) * dist,
-                              0.6, 0.0);
+    // The beam's table holds one image; its "second" image is the search
+    // light, loaded right after it (reading past the one-slot table would
+    // take whatever handle lies beside it).
+    drawImageRotatedFlipFirst(0, searchLightSlots[0], 1, l->x - std::cos(l->angle) * dist,
+                              l->y + std::sin(l->angle) * dist, 0.6, 0.0);
     setBlendMode(BLEND_NORMAL, 255);
 }
 

@@ -83,9 +83,15 @@ run --game-dir "$WORK/rec" --frames 300 --no-draw --scripted-play --no-autopilot
     --digest "$WORK/rec.txt" --save-replay "$WORK/fly.replay" || fail "the recorded run ended with $?"
 [ "$(stat -c %s "$WORK/fly.replay")" -eq 327768 ] || fail "the saved replay is not 327,768 bytes"
 cmp -s "$WORK/rec.txt" "$WORK/fly-first.txt" || fail "saving the replay changed the run (or the builds differ)"
+# Compared by replay frame: the passes before the replay starts hold the
+# live pads, which a playback by rule has not.
+run_fast --game-dir "$WORK/rec-frames" --frames 300 --no-draw --scripted-play --no-autopilot --input "$WORK/fly.script" \
+    --digest "$WORK/rec-frames.txt" --digest-from-replay --digest-per-frame ||
+    fail "the recorded run with replay-frame digests ended with $?"
 run --game-dir "$WORK/verify" --frames 300 --scripted-play --verify-replay "$WORK/fly.replay" \
-    --digest "$WORK/verify.txt" || fail "the verified replay ended with $?"
-cmp -s "$WORK/rec.txt" "$WORK/verify.txt" || fail "the replay played a different game"
+    --digest "$WORK/verify.txt" --digest-from-replay --digest-per-frame || fail "the verified replay ended with $?"
+[ "$(wc -l <"$WORK/verify.txt")" -ge 50 ] || fail "the verified replay played only $(wc -l <"$WORK/verify.txt") frames"
+cmp -s "$WORK/rec-frames.txt" "$WORK/verify.txt" || fail "the replay played a different game"
 run_fast --game-dir "$WORK/verify-open" --scripted-play --verify-replay "$WORK/fly.replay" --digest "$WORK/verify-open.txt" ||
     fail "the replay without a pass limit ended with $?"
 played=$(wc -l <"$WORK/verify-open.txt")

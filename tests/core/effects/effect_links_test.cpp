@@ -10,6 +10,7 @@
 #include "frontend/frontend.hpp"
 #include "stages/stages.hpp"
 #include "support/effects_fixture.hpp"
+#include "support/layout_kit_recorder.hpp"
 
 namespace {
 
@@ -197,6 +198,30 @@ TEST_F(EffectLinks, LinkTurnsTowardItsTargetAndEndsWithTheBossPhase) {
     a->onUpdate = stage2BossPhase3Opening;
     l->onUpdate(l);
     EXPECT_NE(l->state, MOVER_LIVE);
+}
+
+// The beam's image table has one slot; the light it draws where it points is
+// the search light's own image, not whatever lies past that slot.
+TEST_F(EffectLinks, LinkDrawsItsBeamAndTheSearchLightAtItsTarget) {
+    const int beam = searchLightLineSlots[0], light = searchLightSlots[0];
+    searchLightLineSlots[0] = 41;
+    searchLightSlots[0] = 42;
+    CMover* a = &world.effectPool.records[0];
+    CMover* b = &world.effectPool.records[1];
+    initMoverAt(a, nullptr, 300, 100, 0, 0);
+    initMoverAt(b, nullptr, 200, 100, 0, 0);
+    spawnLinkSprite(a, b, 0, 0, 0, 0);
+    CMover* l = &world.scoreStarPoolA.records[0];
+    {
+        KitRecorder recorder;
+        l->onDraw(l);
+        std::vector<double> images;
+        for (const KitCall& c : KitRecorder::calls())
+            if (c.op.rfind("drawImage", 0) == 0) images.push_back(c.op == "drawImageAboutPivot" ? c.args[6] : c.args[4]);
+        EXPECT_EQ(images, (std::vector<double>{41, 42}));
+    }
+    searchLightLineSlots[0] = beam;
+    searchLightSlots[0] = light;
 }
 
 }  // namespace
