@@ -41,6 +41,23 @@ bool readAt(std::ifstream& in, std::uint64_t offset, void* out, std::size_t size
     return static_cast<std::size_t>(in.gcount()) == size;
 }
 
+// gcc marks a name of internal linkage with an 'L' before it even inside an
+// anonymous namespace ("_ZN12_GLOBAL__N_1L9NO_IMAGESE"); clang does not there.
+// Local names are already told apart by their file, so the mark is dropped
+// from every source name of a nested name's leading run.
+void dropInternalMarks(std::string& name) {
+    if (name.rfind("_ZN", 0) != 0) return;
+    std::size_t at = 3;
+    while (at < name.size()) {
+        if (name[at] == 'L' && at + 1 < name.size() && name[at + 1] >= '1' && name[at + 1] <= '9') name.erase(at, 1);
+        if (at >= name.size() || name[at] < '1' || name[at] > '9') return;
+        std::size_t length = 0;
+        while (at < name.size() && name[at] >= '0' && name[at] <= '9') length = length * 10 + static_cast<std::size_t>(name[at++] - '0');
+        if (length > name.size() - at) return;
+        at += length;
+    }
+}
+
 // The compilers' and the optimiser's decorations of one function's name:
 // clones keep the source name before a dot, and a lambda's plain-function
 // form is "_FUN" under gcc and "__invoke" under clang.
@@ -52,6 +69,7 @@ std::string plainName(const char* raw) {
     }
     const std::size_t invoke = name.find("8__invokeE");
     if (invoke != std::string::npos) name.replace(invoke, 10, "4_FUNE");
+    dropInternalMarks(name);
     return name;
 }
 

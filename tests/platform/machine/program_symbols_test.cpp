@@ -15,6 +15,9 @@ namespace {
 
 // A file-local function: its name carries the file it is local to.
 [[gnu::noinline]] int localProbe(int v) { return v + 1; }
+// A file-local constant table: one compiler marks its internal linkage in
+// the name and the other does not, and both must give one name.
+const int localTable[3] = {4, 5, 6};
 
 TEST(ProgramSymbols, NameFunctionsAndTablesWithTheOffsetAndNothingElse) {
     ProgramSymbol s{};
@@ -30,6 +33,10 @@ TEST(ProgramSymbols, NameFunctionsAndTablesWithTheOffsetAndNothingElse) {
     ASSERT_TRUE(findProgramSymbol(reinterpret_cast<const void*>(local), s));
     EXPECT_EQ(std::string(s.name).rfind("program_symbols_test.cpp:", 0), 0u) << s.name;
     EXPECT_EQ(local(1), 2);
+
+    ASSERT_TRUE(findProgramSymbol(&localTable[2], s));
+    EXPECT_STREQ(s.name, "program_symbols_test.cpp:_ZN12_GLOBAL__N_110localTableE");
+    EXPECT_EQ(s.offset, 2 * sizeof(int));
 
     // The heap and the stack lie in no symbol.
     const auto heap = std::make_unique<int>(7);
