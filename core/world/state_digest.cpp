@@ -744,6 +744,10 @@ constexpr LeftOutField LEFT_OUT_FIELDS[] = {
     {"runningResult", "dateTime"},
     {"resultCopy", "dateTime"},
     {"hiScoreRecord", nullptr},
+    // The ship that started the latest break since start-up, kept over games
+    // and read only by the upright layouts' gauge overlay: a playback started
+    // after another game's break begins with another one.
+    {"breakLinks", "breakStarterShip"},
 };
 
 // The fields of one record that stay out.

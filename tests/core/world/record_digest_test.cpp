@@ -41,7 +41,7 @@ constexpr KeptOut KEPT_OUT[] = {
     {"playScene", "playTimeFrames"},          {"playScene", "playingFrames"},
     {"playerPlayRecord1", "itemCount"},       {"playerPlayRecord2", "itemCount"},
     {"runningResult", "dateTime"},            {"resultCopy", "dateTime"},
-    {"hiScoreRecord", nullptr},
+    {"hiScoreRecord", nullptr},               {"breakLinks", "breakStarterShip"},
 };
 
 bool keptOutOfDigest(const char* recordName, const char* field) {
