@@ -23,8 +23,10 @@ protected:
     void SetUp() override {
         EffectWorld::SetUp();
         // The ranking screen these fades open reads the score file and
-        // sets menu words.
-        words_.save();
+        // sets menu words. A case table calls SetUp again for each case:
+        // the words are kept once, before this fixture changes them.
+        if (!wordsSaved_) words_.save();
+        wordsSaved_ = true;
         savedTables_ = rankingTables;
         savedNumbers_[0] = scoreFileNumbers[0];
         savedNumbers_[1] = scoreFileNumbers[1];
@@ -43,10 +45,12 @@ protected:
         rankingTables = savedTables_;
         scoreFileNumbers[0] = savedNumbers_[0];
         scoreFileNumbers[1] = savedNumbers_[1];
-        words_.restore();
+        if (wordsSaved_) words_.restore();
+        wordsSaved_ = false;
         EffectWorld::TearDown();
     }
     SavedPlayWords words_;
+    bool wordsSaved_ = false;
     RankingTables savedTables_{};
     int savedNumbers_[2] = {};
     ScreenFunction savedScreen_ = nullptr;
