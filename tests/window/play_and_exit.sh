@@ -70,9 +70,9 @@ is_green() {
 }
 # The game runs as fast as the machine lets it, so each step waits for what
 # the screen shows: the main menu's green cursor bar on START GAME, and the
-# lavender side panels of the play.
+# dark blue side panels of the play (the left one's face, the right one's box).
 menu_open() { snap; is_green 230,268; }
-panels() { is_colour 60,200 120,110,180 && is_colour 600,300 120,110,180; }
+panels() { is_colour 60,200 22,25,37 && is_colour 600,300 35,41,63; }
 # The demonstration's field is a bright green grid; stage 1's is not.
 green_grid() {
     local f
