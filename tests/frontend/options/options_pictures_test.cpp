@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int PRESS_AT = 560;
-constexpr int SHOT_GAP = 4;
 
 struct Page {
     MoverCallback page;
