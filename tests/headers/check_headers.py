@@ -534,13 +534,17 @@ def syntax_command(args, source):
     without the precompiled header the build reads first: a header must
     compile on its own includes."""
     out = [args[0]]
-    skip = False
-    for a in args[1:]:
+    skip = 0
+    for i, a in enumerate(args[1:], 1):
         if skip:
-            skip = False
+            skip -= 1
             continue
         if a in ("-o", "-MF", "-MT", "-MQ", "-include"):
-            skip = True
+            skip = 1
+            continue
+        # clang's form: -Xclang -include-pch -Xclang FILE, -Xclang -include -Xclang FILE
+        if a == "-Xclang" and i + 1 < len(args) and args[i + 1] in ("-include-pch", "-include"):
+            skip = 3
             continue
         if a in ("-c", "-MD", "-MMD", "-Winvalid-pch") or os.path.realpath(a) == source:
             continue
