@@ -69,7 +69,7 @@ void scanUserReplays() {
 
 void scanSystemReplays() {
     for (int k = 1; k <= SUPER_PLAY_REPLAY_COUNT; ++k) {
-        char stem[8];
+        char stem[12];  // room for any int, as an optimising compiler asks
         std::snprintf(stem, sizeof stem, "%03d", k);
         ReplayHeader header{};
         takeHeader(k - 1, readSuperPlayReplayHeader(stem, header), header);

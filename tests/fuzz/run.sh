@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds a fuzzer with clang in its own build folder and runs it for a
-# bounded time.
+# Runs a fuzzer for a bounded time, building it first with clang in a build
+# folder of its own unless it is already built.
 #
 #   tests/fuzz/run.sh [seconds] [archive|text_walk|image|replay|slot_file|score_file]   (default 60, archive)
 #
-# The build folder is build-fuzz at the top of the tree, or $FUZZ_BUILD_DIR;
-# VANTACORE_WERROR=ON in the environment makes its warnings errors.
-# Exits non-zero when the build fails or the fuzzer finds a crash, a leak,
-# undefined behaviour or a hang; the reproducer is left in the build folder.
+# The work folder (corpus, reproducers) is build-fuzz at the top of the tree,
+# or $FUZZ_BUILD_DIR; the fuzzers are built there too, unless $FUZZ_BIN_DIR
+# names the folder that holds them built (the test build's tests/fuzz).
+# VANTACORE_WERROR=ON in the environment makes the warnings of that build
+# errors. Exits non-zero when the build fails or the fuzzer finds a crash, a
+# leak, undefined behaviour or a hang; the reproducer is left in the work
+# folder.
 set -euo pipefail
 
 seconds="${1:-60}"
@@ -19,17 +22,28 @@ esac
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
+bin="${FUZZ_BIN_DIR:-}"
+build_here=false
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DVANTACORE_WERROR="${VANTACORE_WERROR:-OFF}" >/dev/null
+if [ -z "$bin" ]; then
+  build_here=true
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DVANTACORE_WERROR="${VANTACORE_WERROR:-OFF}" >/dev/null
+  bin="$build"
+fi
+# Builds the named fuzzer programs, when this script builds them.
+build_programs() {
+  if $build_here; then ninja -C "$build" "$@"; fi
+}
+mkdir -p "$build"
 corpus="$build/corpus-$target"
 mkdir -p "$corpus"
 case "$target" in
   archive)
-    ninja -C "$build" archive_fuzz archive_fuzz_seeds
-    "$build/archive_fuzz_seeds" "$corpus" ;;
+    build_programs archive_fuzz archive_fuzz_seeds
+    "$bin/archive_fuzz_seeds" "$corpus" ;;
   text_walk)
-    ninja -C "$build" text_walk_fuzz
+    build_programs text_walk_fuzz
     # Seeds: plain text, markup, Shift-JIS, and texts cut off inside a character.
     printf '\001Thanks for playing.' >"$corpus/plain"
     printf '\002Dzi$e;ki za gr$e;.$q{' >"$corpus/markup"
@@ -37,13 +51,13 @@ case "$target" in
     printf '\004a$e' >"$corpus/cut-markup"
     printf '\005a\x81' >"$corpus/cut-lead" ;;
   image)
-    ninja -C "$build" image_fuzz
+    build_programs image_fuzz
     # Seeds: the test images, PNG and TGA, whole and cut short.
     cp "$root"/tests/data/images/*.png "$root"/tests/data/images/*.tga "$corpus"/
     head -c 2000 "$root/tests/data/images/pngtest.png" >"$corpus/pngtest-cut.png"
     head -c 400 "$root/tests/data/images/stream.tga" >"$corpus/stream-cut.tga" ;;
   replay)
-    ninja -C "$build" replay_fuzz
+    build_programs replay_fuzz
     # Seeds: a sound header with a few events each, the same cut short, and
     # a file image taken as it stands.
     python3 - "$corpus" <<'PY'
@@ -58,7 +72,7 @@ open(d + '/as-is', 'wb').write(b'\0' + header + events)
 PY
     ;;
   slot_file)
-    ninja -C "$build" slot_file_fuzz
+    build_programs slot_file_fuzz
     # Seeds: a used slot with a short stream and version 102, and another version.
     python3 - "$corpus" <<'PY'
 import struct, sys
@@ -69,7 +83,7 @@ open(d + '/whole', 'wb').write(bytes([0, 1, 2, 3]))
 PY
     ;;
   score_file)
-    ninja -C "$build" score_file_fuzz
+    build_programs score_file_fuzz
     # Seeds: a sound entry over row 0, one over a stage-1 row, a cut one
     # and a whole-file form that is too short.
     python3 - "$corpus" <<'PY'
@@ -91,5 +105,5 @@ esac
 # The test images are up to 26 KB: a longer limit keeps the seeds whole.
 max_len=16384
 [ "$target" = image ] && max_len=32768
-"$build/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
+"$bin/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
   -print_final_stats=1 -artifact_prefix="$build/" "$corpus"

@@ -440,17 +440,19 @@ def compile_commands(build):
 
 
 def syntax_command(args, source):
-    """The compile command of `source` turned into a syntax check of stdin."""
+    """The compile command of `source` turned into a syntax check of stdin,
+    without the precompiled header the build reads first: a header must
+    compile on its own includes."""
     out = [args[0]]
     skip = False
     for a in args[1:]:
         if skip:
             skip = False
             continue
-        if a in ("-o", "-MF", "-MT", "-MQ"):
+        if a in ("-o", "-MF", "-MT", "-MQ", "-include"):
             skip = True
             continue
-        if a in ("-c", "-MD", "-MMD") or os.path.realpath(a) == source:
+        if a in ("-c", "-MD", "-MMD", "-Winvalid-pch") or os.path.realpath(a) == source:
             continue
         out.append(a)
     return out + ["-fsyntax-only", "-x", "c++", "-"]

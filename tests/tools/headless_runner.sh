@@ -2,12 +2,18 @@
 # vantacore-headless from the command line: its options reach the game, its
 # files land in the game folder, and bad options are refused with code 2.
 #
-#   bash headless_runner.sh <vantacore-headless>
+#   bash headless_runner.sh <vantacore-headless> [<optimised vantacore-headless>]
+#
+# The runs that compare digests (the same script twice, the autopilot, a
+# replay played to its end) use the optimised runner when there is one; the
+# runner under test makes every other run, the recording and a playback of
+# it among them, which the comparisons then hold to the optimised runs.
 #
 # Needs identify (imagemagick) for the screenshot's size.
 set -u
 
-RUNNER=${1:?usage: headless_runner.sh <vantacore-headless>}
+RUNNER=${1:?usage: headless_runner.sh <vantacore-headless> [<optimised vantacore-headless>]}
+FAST=${2:-$RUNNER}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
@@ -17,6 +23,7 @@ fail() {
     exit 1
 }
 run() { "$RUNNER" "$@" >"$WORK/log" 2>&1; }
+run_fast() { "$FAST" "$@" >"$WORK/log" 2>&1; }
 
 run --help || fail "--help ended with $?"
 for option in --frames --input --screenshot --game-dir --real-time --no-draw; do
@@ -60,10 +67,10 @@ grep -q "50 passes, the game returned 0" "$WORK/log" || fail "the no-draw run di
 # the same game, and the script, not the autopilot, steers the ships.
 printf '1-300 pad1=0x10 pad2=0x10\n1-150 pad1=0x02 pad2=0x24\n151-300 pad1=0x28 pad2=0x01\n' >"$WORK/fly.script"
 for name in first second; do
-    run --game-dir "$WORK/fly-$name" --frames 300 --no-draw --scripted-play --no-autopilot \
+    run_fast --game-dir "$WORK/fly-$name" --frames 300 --no-draw --scripted-play --no-autopilot \
         --input "$WORK/fly.script" --digest "$WORK/fly-$name.txt" || fail "the flown scripted run ended with $?"
 done
-run --game-dir "$WORK/fly-autopilot" --frames 300 --no-draw --scripted-play --input "$WORK/fly.script" \
+run_fast --game-dir "$WORK/fly-autopilot" --frames 300 --no-draw --scripted-play --input "$WORK/fly.script" \
     --digest "$WORK/fly-autopilot.txt" || fail "the autopilot scripted run ended with $?"
 [ "$(wc -l <"$WORK/fly-first.txt")" -eq 300 ] || fail "the flown scripted run wrote no digest a pass"
 cmp -s "$WORK/fly-first.txt" "$WORK/fly-second.txt" || fail "the same input script played two different games"
@@ -75,11 +82,11 @@ cmp -s "$WORK/fly-first.txt" "$WORK/fly-autopilot.txt" && fail "--no-autopilot l
 run --game-dir "$WORK/rec" --frames 300 --no-draw --scripted-play --no-autopilot --input "$WORK/fly.script" \
     --digest "$WORK/rec.txt" --save-replay "$WORK/fly.replay" || fail "the recorded run ended with $?"
 [ "$(stat -c %s "$WORK/fly.replay")" -eq 327768 ] || fail "the saved replay is not 327,768 bytes"
-cmp -s "$WORK/rec.txt" "$WORK/fly-first.txt" || fail "saving the replay changed the run"
+cmp -s "$WORK/rec.txt" "$WORK/fly-first.txt" || fail "saving the replay changed the run (or the builds differ)"
 run --game-dir "$WORK/verify" --frames 300 --scripted-play --verify-replay "$WORK/fly.replay" \
     --digest "$WORK/verify.txt" || fail "the verified replay ended with $?"
 cmp -s "$WORK/rec.txt" "$WORK/verify.txt" || fail "the replay played a different game"
-run --game-dir "$WORK/verify-open" --scripted-play --verify-replay "$WORK/fly.replay" --digest "$WORK/verify-open.txt" ||
+run_fast --game-dir "$WORK/verify-open" --scripted-play --verify-replay "$WORK/fly.replay" --digest "$WORK/verify-open.txt" ||
     fail "the replay without a pass limit ended with $?"
 played=$(wc -l <"$WORK/verify-open.txt")
 [ "$played" -gt 150 ] && [ "$played" -le 300 ] || fail "the open replay ran $played passes"

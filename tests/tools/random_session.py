@@ -6,9 +6,11 @@ for PRESS START, pad 1 holds a random word (directions, decide, cancel,
 shot, lock-on, break, now and then start) for a random number of passes.
 The session is recorded headless on the stand-in data and its replay file
 played back from the title: the playback's digest equals the recording's
-in every frame of the replay, and the run must have reached play.
+in every frame of the replay, and the run must have reached play. The
+playback is made by the second runner when one is given (the optimised
+build's: the point of the playback is the comparison).
 
-    random_session.py <vantacore-headless> <stand-in data folder> [SEED]
+    random_session.py <vantacore-headless> <stand-in data folder> [SEED [PLAYBACK RUNNER]]
 """
 import os
 import random
@@ -61,6 +63,7 @@ def game_folder(work, name, standin):
 def main():
     runner, standin = sys.argv[1:3]
     seed = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+    player = sys.argv[4] if len(sys.argv) > 4 else runner
     work = tempfile.mkdtemp()
     try:
         inputs = os.path.join(work, "random.input")
@@ -79,7 +82,7 @@ def main():
             fail(f"seed {seed} never reached play: {screens}")
         if not os.path.exists(replay):
             fail(f"seed {seed} recorded no replay", rec.stderr)
-        play = subprocess.run([runner, "--game-dir", game_folder(work, "play", standin), "--verify-replay", replay,
+        play = subprocess.run([player, "--game-dir", game_folder(work, "play", standin), "--verify-replay", replay,
                                "--digest", os.path.join(work, "play.digest"), "--digest-from-replay", "--digest-per-frame"],
                               capture_output=True, text=True)
         if play.returncode != 0:

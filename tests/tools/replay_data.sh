@@ -4,7 +4,10 @@
 # stand-in data, gives exactly the per-frame digests of NAME.digest, written
 # by the run that recorded it (from its first stage-1 frame on).
 #
-#   bash replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder>
+#   bash replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder> [NAME]
+#
+# With NAME, only NAME.replay (the test build gives each kept replay an entry
+# of its own, so that they run in parallel).
 #
 # NAME.input beside them is the input script that recorded the replay. When
 # a change to the play is meant to change the game, record again in a game
@@ -18,6 +21,7 @@ set -u
 RUNNER=${1:?usage: replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder>}
 DATA=${2:?usage: replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder>}
 STANDIN=${3:?usage: replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder>}
+ONLY=${4:-}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
@@ -28,7 +32,9 @@ fail() {
 }
 
 count=0
-for replay in "$DATA"/*.replay; do
+pattern='*'
+[ -n "$ONLY" ] && pattern=$ONLY
+for replay in "$DATA"/$pattern.replay; do
     [ -e "$replay" ] || continue
     name=$(basename "$replay" .replay)
     expected="$DATA/$name.digest"
@@ -44,5 +50,5 @@ for replay in "$DATA"/*.replay; do
     echo "replay_data: $name: $(wc -l <"$expected") frames as recorded"
     count=$((count + 1))
 done
-[ "$count" -ge 1 ] || fail "no replay in $DATA"
+[ "$count" -ge 1 ] || fail "no replay ${ONLY:+$ONLY }in $DATA"
 echo "replay_data: ok"
