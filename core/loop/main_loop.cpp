@@ -54,6 +54,8 @@ void runMainLoop() {
     frameCounter = 0;
     panelScrollCounter = 0;
     quitRequested = 0;
+    // No menu lies over play when a run starts, whatever the last run ended in.
+    menuOverPlay = 0;
     resetWorld(true);
     inputRecords[0].enabled = 1;
     inputRecords[1].enabled = 1;

@@ -13,6 +13,7 @@
 
 #include "assets/files/files.hpp"
 #include "core/draw/draw.hpp"
+#include "core/loop/loop.hpp"
 #include "core/settings/settings.hpp"
 #include "platform/backend.hpp"
 #include "platform/file_layer.hpp"
@@ -36,6 +37,8 @@ struct Reading {
     int screenLayout = 0;
     unsigned char pixelSnap = 0;
     ShakeOffset shake{};
+    // Set, the menu scene runs only the overlay menus: a later run's title never moves.
+    unsigned char menuOverPlay = 0;
     // The replay lists' headers: a list page forced open reads them as they are.
     ReplayHeader headers[REPLAY_HEADER_COUNT]{};
 };
@@ -55,6 +58,7 @@ Reading take() {
     r.screenLayout = settings.screenLayout;
     r.pixelSnap = pixelSnap;
     r.shake = shakeOffset;
+    r.menuOverPlay = menuOverPlay;
     std::memcpy(r.headers, replayHeaders, sizeof replayHeaders);
     return r;
 }
@@ -92,6 +96,7 @@ class StateGuard : public ::testing::EmptyTestEventListener {
         if (after.pixelSnap != before_.pixelSnap) left << "\n  pixel snapping is " << int(after.pixelSnap);
         if (after.shake.x != before_.shake.x || after.shake.y != before_.shake.y)
             left << "\n  the screen is shaken by " << after.shake.x << ", " << after.shake.y;
+        if (after.menuOverPlay != before_.menuOverPlay) left << "\n  a menu lies over play";
         if (std::memcmp(after.headers, before_.headers, sizeof after.headers) != 0)
             left << "\n  the replay lists' headers changed";
         if (left.str().empty()) return;
@@ -111,6 +116,7 @@ class StateGuard : public ::testing::EmptyTestEventListener {
         settings.screenLayout = before_.screenLayout;
         pixelSnap = before_.pixelSnap;
         shakeOffset = before_.shake;
+        menuOverPlay = before_.menuOverPlay;
         std::memcpy(replayHeaders, before_.headers, sizeof replayHeaders);
     }
 
