@@ -59,6 +59,7 @@ inline void resetPlayerTestState() {
     settings.ruleWords[1] = 0;
     settings.ruleWords[2] = 1;
     settings.ruleWords[3] = 2;
+    menuOverPlay = 0;  // a join's fighter select or a continue countdown lies over play
     currentBreakController = nullptr;
     breakStarterShip = nullptr;
     lockOnCounterObject = nullptr;  // its record went with the pools
