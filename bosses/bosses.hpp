@@ -9,6 +9,8 @@
 #include "bosses/parts/parts.hpp"
 // The stage-1 boss and its breakable parts.
 #include "bosses/stage1/stage1.hpp"
+// The stage-2 mid-boss: body, gatling, pods and their cannons.
+#include "bosses/stage2mid/stage2mid.hpp"
 
 class CMover;
 

@@ -526,6 +526,115 @@ void bossFightStage(StageContext& stage) {
     if (fightReport.firstBreakFrame < 0 && fightReport.partsBroken > 0) fightReport.firstBreakFrame = f;
 }
 
+// --- The stage-2 mid-boss fight ---
+constexpr double MID_BOSS_SCROLL = 3850;
+bool fightHoldsFire = false;
+
+// The fight's records, as the spawn left them.
+struct MidBossRecords {
+    CMover* body = nullptr;
+    CMover* gatling = nullptr;
+    CMover* rightPod = nullptr;
+    CMover* leftPod = nullptr;
+    MoverCallback last[4] = {};  // each one's update as last seen
+    long long scoreBefore = 0;
+} mid;
+
+void findMidBossRecords() {
+    for (CEnemy& e : world.bossPool) {
+        if (e.state != MOVER_LIVE) continue;
+        if (e.onUpdate == updateStage2MidBoss) mid.body = &e;
+        if (e.onUpdate == updateStage2MidBossGatling) mid.gatling = &e;
+        if (e.onUpdate == updateStage2MidBossRightPod) mid.rightPod = &e;
+        if (e.onUpdate == updateStage2MidBossLeftPod) mid.leftPod = &e;
+    }
+    CMover* records[4] = {mid.gatling, mid.rightPod, mid.leftPod, mid.body};
+    for (int i = 0; i < 4; ++i) mid.last[i] = records[i] != nullptr ? records[i]->onUpdate : nullptr;
+}
+
+void noteMidBossKill(MidBossKill record, int f) {
+    if (fightReport.killCount >= 4) return;
+    fightReport.kills[fightReport.killCount++] = {record, f, fightReport.score - mid.scoreBefore};
+}
+
+// What the last frame changed: the body's phases and the kills.
+void noteMidBossFight(int f) {
+    CMover* records[4] = {mid.gatling, mid.rightPod, mid.leftPod, mid.body};
+    static const MoverCallback BROKEN[4] = {updateStage2MidBossBrokenGatling, updateStage2MidBossBrokenPod,
+                                            updateStage2MidBossBrokenPod, stage2MidBossDeathRun};
+    for (int i = 0; i < 4; ++i) {
+        CMover* r = records[i];
+        if (r == nullptr || r->onUpdate == mid.last[i]) continue;
+        mid.last[i] = r->onUpdate;
+        if (r->onUpdate == BROKEN[i]) noteMidBossKill(static_cast<MidBossKill>(i), f);
+        if (i != KILL_BODY) continue;
+        if (r->onUpdate == updateStage2MidBossRegrouping) fightReport.regroupFrame = f;
+        if (r->onUpdate == updateStage2MidBossNoGatling) fightReport.podsFrame = f;
+        if (r->onUpdate == updateStage2MidBossOnePodLeft) fightReport.onePodFrame = f;
+        if (r->onUpdate == updateStage2MidBossNoPods) fightReport.noPodsFrame = f;
+        if (r->onUpdate == updateStage2MidBossLeaving) fightReport.escapeFrame = f;
+        if (r->onUpdate == stage2MidBossDeathRun) fightReport.killFrame = f;
+    }
+}
+
+// The part the ship sits under: the standing gatling, then the flying right
+// pod, the flying left pod, then the body.
+const CMover* midBossTarget() {
+    if (mid.body == nullptr || mid.body->state != MOVER_LIVE) return nullptr;
+    if (mid.gatling != nullptr && mid.gatling->state == MOVER_LIVE && mid.gatling->onUpdate == updateStage2MidBossGatling)
+        return mid.gatling;
+    if (mid.rightPod != nullptr && mid.rightPod->state == MOVER_LIVE && mid.rightPod->onUpdate == flyStage2MidBossRightPod)
+        return mid.rightPod;
+    if (mid.leftPod != nullptr && mid.leftPod->state == MOVER_LIVE && mid.leftPod->onUpdate == flyStage2MidBossLeftPod)
+        return mid.leftPod;
+    return mid.body;
+}
+
+void flyMidBossFight() {
+    InputRecord& in = inputRecords[0];
+    in.current = fightHoldsFire ? 0 : static_cast<std::uint32_t>(in.playButton1);
+    const CMyShip* ship = &world.ship1;
+    if (watchedHub != nullptr && watchedItems[WRECK_LINK_STAR] != nullptr) {
+        const CMover* star = watchedItems[WRECK_LINK_STAR];
+        if (watchedHub->age < 90) pressToward(in, ship, star->x, 420);
+        else pressToward(in, ship, star->x, star->y);
+        return;
+    }
+    const CMover* target = midBossTarget();
+    pressToward(in, ship, target != nullptr ? target->x : 360, 420);
+    if (fightHoldsFire) return;
+    // The lock held for 90 frames of every 240.
+    if (world.stage.frame % 240 < 90) in.current |= static_cast<std::uint32_t>(in.playButton2);
+    if (breakMeter.breakGauge == BREAK_GAUGE_FULL && world.stage.frame % 2 == 0)
+        in.current |= static_cast<std::uint32_t>(in.playButton3);
+}
+
+void midBossFightStage(StageContext& stage) {
+    const int f = stage.frame;
+    if (f == 0) {
+        seedRandom(SCRIPT_SEED);
+        randomGenerator.drawCount = 0;
+        stage.bossSpawnRetry = 1;
+    }
+    if (stage.bossSpawnRetry != 0) {
+        spawnPendingStage2MidBoss(stage);
+        if (stage.bossSpawnRetry == 0) {
+            fightReport.spawnFrame = f;
+            findMidBossRecords();
+        }
+    }
+    playSession.playerStock[0] = 9;
+    noteWreckEnd(&world.ship1);
+    watchWreck();
+    fightReport.score = scoreValue(runningResult.score);
+    noteMidBossFight(f);
+    mid.scoreBefore = fightReport.score;
+    flyMidBossFight();
+    if (fightReport.spawnFrame >= 0 && fightReport.endFrame < 0 && stage.phase == PHASE_PLAY) fightReport.endFrame = f;
+    fightReport.items = scoreCounters.itemCounters[1];
+    fightReport.draws = randomGenerator.drawCount;
+}
+
 // Records and ships as a fresh run has them, and the play words of a new game.
 void startCleanPlay(World& w) {
     forEachPool(w, [](auto& pool) {
@@ -553,7 +662,7 @@ void startCleanPlay(World& w) {
 
 }  // namespace
 
-void startBossFight(World& w, int gameMode) {
+void startBossFight(World& w, int gameMode, FightBoss boss, bool holdFire) {
     // A run that went on to stage 2 before leaves its progress: start afresh.
     stageProgress = StageProgress{};
     startCleanPlay(w);
@@ -567,15 +676,27 @@ void startBossFight(World& w, int gameMode) {
     stage1BossState = Stage1BossState{};
     initPlayerShip(&w.ship1, SHIP_TYPE_I, &inputRecords[0]);
     resetShipOptions(&w.ship1);
-    // The boss's own images and the gauge's, loaded before the first frame.
-    setAsyncLoading(0);
-    loadStage1BossImages();
-    loadBossGaugeImages();
     fightReport = BossFightReport{};
     bossSpawned = false;
     watchedHub = nullptr;
     menuOverPlay = 0;
     w.scene = inGameScene;
+    // The boss's own images and the gauge's, loaded before the first frame.
+    setAsyncLoading(0);
+    if (boss == FIGHT_STAGE2_MID_BOSS) {
+        stageProgress.stageNumber = 2;
+        w.stage.scroll = MID_BOSS_SCROLL;
+        loadStage2MidBossImages();
+        loadBossGaugeImages();
+        // The spawn loads the flying parts' group whatever ran before.
+        forgetStageAssetGroup();
+        mid = MidBossRecords{};
+        fightHoldsFire = holdFire;
+        w.screen = midBossFightStage;
+        return;
+    }
+    loadStage1BossImages();
+    loadBossGaugeImages();
     w.screen = bossFightStage;
 }
 

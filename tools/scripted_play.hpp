@@ -22,7 +22,18 @@ void startScriptedPlay(World& world, ScriptedShips ships = SHIPS_AUTOPILOT);
 // volley every few seconds and, once the boss is down, flies into the
 // wreck's star sub-item. The boss is spawned on the script's first frame
 // (and on each later frame while its pool has no record).
-void startBossFight(World& world, int gameMode);
+//
+// The stage-2 mid-boss is fought the same way in an empty stage 2 at the
+// scroll where it comes: the ship stays under the gatling, then under the
+// right pod, the left pod and the body in turn, the shot held (with
+// holdFire it never fires or breaks, and the boss escapes). The script asks
+// for the spawn on its first frame and the spawn is retried while the
+// 8-record pool has no room.
+enum FightBoss { FIGHT_STAGE1_BOSS, FIGHT_STAGE2_MID_BOSS };
+void startBossFight(World& world, int gameMode, FightBoss boss = FIGHT_STAGE1_BOSS, bool holdFire = false);
+
+// The stage-2 mid-boss's records a kill is counted for.
+enum MidBossKill { KILL_GATLING, KILL_RIGHT_POD, KILL_LEFT_POD, KILL_BODY };
 
 // What a boss fight came to, for runs compared with each other.
 struct BossFightReport {
@@ -34,6 +45,23 @@ struct BossFightReport {
     unsigned long long draws = 0;  // random words drawn since the script's seed
     int partsBroken = 0;
     int firstBreakFrame = -1;
+    // The stage-2 mid-boss: the script frames at which the body came, took
+    // each of its updates and left the fight (the stage phase back to 0).
+    int spawnFrame = -1;
+    int regroupFrame = -1;
+    int podsFrame = -1;    // both pods fly
+    int onePodFrame = -1;
+    int noPodsFrame = -1;
+    int escapeFrame = -1;  // leaving
+    int endFrame = -1;
+    // The kills in their order, with the score the kill's frame brought.
+    struct Kill {
+        MidBossKill record;
+        int frame;
+        long long paid;
+    };
+    Kill kills[4] = {};
+    int killCount = 0;
 };
 const BossFightReport& bossFightReport();
 

@@ -99,6 +99,9 @@ Options:
   --boss-fight MODE    once the menus are up, fight the stage-1 boss alone in
                        game mode MODE (0..3) with one autopiloted ship; the
                        fight's result is printed at the end
+  --boss NAME          with --boss-fight: stage1 (the default) or stage2mid,
+                       the stage-2 mid-boss
+  --hold-fire          with --boss-fight: the ship never fires or breaks
   --pilot-input PATH   the stage pilot flies player 1 wherever a stage is
                        played (its pad word added to pad 1 of --input), and
                        pad 1 of every pass is written to PATH as an input
@@ -303,6 +306,9 @@ int main(int argc, char** argv) {
     bool scriptedPlay = false;
     ScriptedShips scriptedShips = SHIPS_AUTOPILOT;
     int bossFightMode = -1;
+    FightBoss fightBoss = FIGHT_STAGE1_BOSS;
+    bool fightHoldsFire = false;
+    bool bossNamed = false;
     std::string soundPath;
     std::string saveReplayPath;
     std::string pilotPath;
@@ -385,6 +391,15 @@ int main(int argc, char** argv) {
             std::string v;
             if (!takeValue(v) || !parseCount(v, bossFightMode) || bossFightMode > 3)
                 return usageError("--boss-fight needs a game mode 0..3");
+        } else if (arg == "--boss") {
+            std::string v;
+            if (!takeValue(v) || (v != "stage1" && v != "stage2mid"))
+                return usageError("--boss needs stage1 or stage2mid");
+            fightBoss = v == "stage2mid" ? FIGHT_STAGE2_MID_BOSS : FIGHT_STAGE1_BOSS;
+            bossNamed = true;
+        } else if (arg == "--hold-fire" && noValue()) {
+            fightHoldsFire = true;
+            bossNamed = true;
         } else if (arg == "--no-autopilot" && noValue()) {
             scriptedShips = SHIPS_FROM_INPUT;
         } else if (arg == "--pilot-input") {
@@ -441,6 +456,7 @@ int main(int argc, char** argv) {
     const bool verifying = !verifyReplayPath.empty();
     if (scriptedPlay && bossFightMode >= 0) return usageError("--boss-fight and --scripted-play exclude each other");
     if (verifying && bossFightMode >= 0) return usageError("--boss-fight and --verify-replay exclude each other");
+    if (bossNamed && bossFightMode < 0) return usageError("--boss and --hold-fire need --boss-fight");
     if (digestFromReplay && digestPath.empty()) return usageError("--digest-from-replay needs --digest");
     if (digestPerFrame && !digestFromReplay) return usageError("--digest-per-frame needs --digest-from-replay");
     ReplayHeader verifiedHeader{};
@@ -533,7 +549,7 @@ int main(int argc, char** argv) {
                 started = true;
             }
             if (bossFightMode >= 0 && !started && world.scene == menuScene) {
-                startBossFight(world, bossFightMode);
+                startBossFight(world, bossFightMode, fightBoss, fightHoldsFire);
                 started = true;
                 bossFightStartPass = pass;
             }
@@ -563,7 +579,18 @@ int main(int argc, char** argv) {
         heard.samples = takeCapturedSound();
         if (!writeWavFile(soundPath, heard)) std::cerr << "vantacore-headless: cannot write " << soundPath << "\n";
     }
-    if (bossFightMode >= 0) {
+    if (bossFightMode >= 0 && fightBoss == FIGHT_STAGE2_MID_BOSS) {
+        const BossFightReport& r = bossFightReport();
+        static const char* const KILLED[4] = {"gatling", "right pod", "left pod", "body"};
+        std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": stage-2 mid-boss at "
+                  << r.spawnFrame << ", regroup " << r.regroupFrame << ", pods " << r.podsFrame << ", one pod "
+                  << r.onePodFrame << ", no pods " << r.noPodsFrame << ", escape " << r.escapeFrame << ", kill frame "
+                  << r.killFrame << ", end " << r.endFrame << "; kills:";
+        for (int i = 0; i < r.killCount; ++i)
+            std::cerr << " " << KILLED[r.kills[i].record] << " " << r.kills[i].frame << " (+" << r.kills[i].paid << ")";
+        std::cerr << "; score " << r.score << ", items " << r.items << ", wreck " << r.wreckTaken << ", draws "
+                  << r.draws << "\n";
+    } else if (bossFightMode >= 0) {
         const BossFightReport& r = bossFightReport();
         std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": kill frame " << r.killFrame << ", score " << r.score << ", items "
                   << r.items << ", wreck " << r.wreckTaken << ", clear frame " << r.clearFrame << ", draws " << r.draws

@@ -1,12 +1,14 @@
-// The explosions every boss shares: the death-sequence block, the burst of
-// a phase entry and the burning of a broken part. Each keeps its random
-// draws in the recorded order, one draw a statement, unused ones included.
+// The explosions every boss shares: the death-sequence explosion and block,
+// the damage smoke, the burst of a phase entry and the burning of a broken
+// part. Each keeps its random draws in the recorded order, one draw a
+// statement, unused ones included.
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
 #include "bosses/parts/parts.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
 #include "core/sim/sim.hpp"
+#include "platform/sound.hpp"
 
 namespace {
 
@@ -19,17 +21,61 @@ void spawnRisingBlast(double x, double y, double size, int layer) {
 
 }  // namespace
 
-ExplosionPoint spawnBossDeathExplosion(CMover* boss) {
+void emitDamageSmoke(CMover* boss, const DamageSmoke& smoke) {
+    if (boss->age % smoke.period != 0) return;
+    const int below[3] = {boss->maxHp / 2, boss->maxHp / 4, boss->maxHp / 6};
+    for (int k = 0; k < 3; ++k) {
+        if (boss->hp >= below[k]) continue;
+        const SmokeSet& set = smoke.sets[k];
+        for (int i = 0; i < set.count; ++i)
+            spawnSmokePuff(smoke.layer, boss->x + set.puffs[i].dx, boss->y + set.puffs[i].dy, 0, -2.0,
+                           set.puffs[i].scale);
+    }
+}
+
+void emitEveryDamageSmokePuff(CMover* boss, const DamageSmoke& smoke) {
+    for (const SmokeSet& set : smoke.sets)
+        for (int i = 0; i < set.count; ++i)
+            spawnSmokePuff(smoke.layer, boss->x + set.puffs[i].dx, boss->y + set.puffs[i].dy, 0, -2.0,
+                           set.puffs[i].scale);
+}
+
+ExplosionPoint spawnBossDeathExplosion(CMover* boss, const DeathExplosionRecipe& r) {
+    const int left = boss->boxLeft + r.padLeft;
+    const int right = boss->boxRight + r.padRight;
+    const int up = boss->boxUp + r.padUp;
+    const int down = boss->boxDown + r.padDown;
     ExplosionPoint p;
-    p.x = boss->x - boss->boxRight + randomUpTo(boss->boxLeft + boss->boxRight);
-    p.y = boss->y - boss->boxDown + randomUpTo(boss->boxUp + boss->boxDown);
-    p.size = (15 + randomUpTo(-10)) / 10.0;
+    p.x = boss->x - (r.fromRightAndBelow ? right : left) + randomUpTo(left + right);
+    p.y = boss->y - (r.fromRightAndBelow ? down : up) + randomUpTo(up + down);
+    p.size = (r.pieceSizeBase + randomUpTo(r.pieceSizeBound)) / 10.0;
+    double spriteSize = p.size;
+    if (r.spriteSizeDrawn) spriteSize = (r.spriteSizeBase + randomUpTo(r.spriteSizeBound)) / 10.0;
     randomUpTo(-2);  // drawn and never read
-    spawnRisingBlast(p.x, p.y, p.size, 17);
-    spawnExplosionPieces(3, hahenRedSlots, p.x, p.y, 8, 8, 1, 1, p.size);
-    spawnExplosionPieces(2, hahenBrownSlots, p.x, p.y, 8, 8, 1, 1, p.size);
-    spawnExplosionPieces(2, hahenCopperSlots, p.x, p.y, 8, 8, 1, 1, p.size);
+    spawnRisingBlast(p.x, p.y, spriteSize, r.spriteLayer);
+    for (const DeathExplosionRecipe::Pieces& set : r.pieces)
+        spawnExplosionPieces(set.count, set.images, p.x, p.y, 8, 8, 1, 1, p.size);
     return p;
+}
+
+bool spawnDeathExplosionBlock(CMover* boss, const DeathExplosionBlock& block) {
+    const int age = boss->age;
+    if (age % block.period != 0) return false;
+    ExplosionPoint last = {boss->x, boss->y, 1.0};
+    for (int i = 0; i < block.count; ++i) last = spawnBossDeathExplosion(boss, *block.explosion);
+    if (age % 10 == 0) spawnBlast(block.blastFrame, 17, last.x, last.y, 0.6);
+    const int r = randomUpTo(-2);  // -1 but for a zero word: every other block
+    if (age % (r + 3) == 0) playExplosionTableSound(0);
+    if (age % 10 == 0) {
+        const int pick = randomUpTo(10);
+        playExplosionTableSound(pick);
+    }
+    return true;
+}
+
+void playExplosionTableSound(int index) {
+    const int handle = enemyBlastSound(index);
+    if (handle != -1) playSoundHandle(handle, SOUND_PLAY_ONCE, 1);
 }
 
 void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
@@ -60,11 +106,11 @@ void spawnBrokenPartExplosion(CMover* part) {
     spawnRisingBlast(px, py, size, 18);
 }
 
-void spawnBrokenPartBurst(CMover* part, int count) {
+void spawnBrokenPartBurst(CMover* part, int count, int speedRange) {
     for (int i = 0; i < count; ++i) {
         const double size = (1 + randomUpTo(9)) / 10.0;
-        const double vy = randomUpTo(20) - 10;
-        const double vx = randomUpTo(20) - 10;
+        const double vy = randomUpTo(2 * speedRange) - speedRange;
+        const double vx = randomUpTo(2 * speedRange) - speedRange;
         const double dy = randomUpTo(40) - 20;
         const double dx = randomUpTo(40) - 20;
         randomUpTo(-3);  // drawn and never read

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr double PART_ANGLE = 1.570796327;
-constexpr double PART_TURN_RATE = 0.034906585;
-
 void explodePart(CMover* part, int pieces, const int* images) {
     destroyMover(part, true);
     const CMover* boss = part->parent;
@@ -23,11 +20,10 @@ void explodePart(CMover* part, int pieces, const int* images) {
 }  // namespace
 
 CEnemy* spawnBossPart(CMover* boss, const BossPartShape& shape) {
-    CEnemy* part = allocateFromPool(false, world, world.attachedPartPool);
+    CEnemy* part = spawnEnemyRecord(shape.pool, LIST_BACK, shape.images, boss->x + shape.offsetX,
+                                    boss->y + shape.offsetY, 0, 0);
     if (part == nullptr) return nullptr;
-    initMover(part, shape.images, boss->x + shape.offsetX, boss->y + shape.offsetY, 0, 0, PART_ANGLE, PART_TURN_RATE,
-              1.0);
-    attachPart(part, PartLink{boss, shape.offsetX, shape.offsetY, -1});
+    attachPart(part, PartLink{boss, shape.offsetX, shape.offsetY, shape.childSlot});
     part->maxHp = part->hp = boss->hp;
     part->killScore = 0;
     part->bonusValue = shape.bonusValue;

@@ -3,13 +3,15 @@
 // their own, and the pieces every boss shares: the part spawn with its hit
 // points taken from the body, the three part explosions, the turret facing
 // and muzzle tables, firing windows keyed by mode and rules, the explosion
-// block of the death sequences, the phase-entry burst and the burning
-// broken part. The stage-1 boss's cannons live here too.
+// block of the death sequences, the damage smoke, the phase-entry burst and
+// the burning broken part. Where bosses differ in these, each passes its own
+// recipe as data. The stage-1 boss's cannons live here too.
 //
 // A part keeps its offset from the body in frictionX, frictionY and the
 // body's damage through followParentPart: its hit points are its maximum
 // plus the body's (current - maximum), so it dies in the frame the body does.
 #include "core/mover/mover.hpp"
+#include "enemies/framework/framework.hpp"
 
 // --- The common shape ---
 struct BossPartShape {
@@ -19,8 +21,10 @@ struct BossPartShape {
     int bonusValue;
     double height;
     MoverCallback update, draw, destroyed;
+    EnemyPool pool = ENEMY_POOL_ATTACHED;
+    int childSlot = -1;  // the body's child link that holds the part; -1 none
 };
-// A part in attachedPartPool at the body plus the offset: angle pi/2, turn
+// A part in the shape's pool at the body plus the offset: angle pi/2, turn
 // rate 2 degrees, the body's current hit points as maximum and current, no
 // kill score, 32 direction frames. Null when the pool is full.
 CEnemy* spawnBossPart(CMover* boss, const BossPartShape& shape);
@@ -56,16 +60,67 @@ const FireWindow* findFireWindow(const FireWindow* rules, int count, int pattern
 // The game mode, rules and kind of a rule match (no clock test).
 bool fireWindowApplies(const FireWindow& rule, int pattern);
 
+// --- Damage smoke ---
+// Puffs rising from a damaged body on ages that are multiples of the
+// period: each set comes while the hit points are below the maximum divided
+// by 2, 4 and 6 (integer division), a lower set in addition to the ones
+// above it. Every puff rises at 2 pixels a frame.
+struct SmokePuff {
+    double dx, dy, scale;
+};
+struct SmokeSet {
+    const SmokePuff* puffs;
+    int count;
+};
+struct DamageSmoke {
+    int period;
+    int layer;
+    SmokeSet sets[3];  // below a half, a quarter and a sixth
+};
+void emitDamageSmoke(CMover* boss, const DamageSmoke& smoke);
+// Every puff of the three sets at once, whatever the hit points (death runs).
+void emitEveryDamageSmokePuff(CMover* boss, const DamageSmoke& smoke);
+
 // --- Death sequences and breaks ---
-// One explosion of a dying boss, in the draw order every boss keeps: a
-// point in the hit box (px from the left and right extents, py from the
-// up and down ones), the size s = (15 + randomUpTo(-10)) / 10 and one
-// unused draw; a rising blast sprite and 3 red, 2 brown and 2 copper pieces
-// at it. Returns the point and size for what the caller adds.
+// One explosion of a dying boss, its random draws in the order every boss
+// keeps: the point px, py in the hit box widened by the pads, the piece
+// size, the sprite's own size when the recipe draws one, and one unused
+// draw; then a blast sprite rising from the point and the three sets of
+// pieces at it. Sizes are (base + randomUpTo(bound)) / 10.
+struct DeathExplosionRecipe {
+    // The point's range starts at the right and lower extents (x - right,
+    // y - down) instead of the left and upper ones.
+    bool fromRightAndBelow;
+    int padLeft, padRight, padUp, padDown;
+    int pieceSizeBase, pieceSizeBound;
+    bool spriteSizeDrawn;  // false: the sprite takes the piece size
+    int spriteSizeBase, spriteSizeBound;
+    int spriteLayer;
+    struct Pieces {
+        int count;
+        const int* images;
+    } pieces[3];
+};
+// Returns the point and the piece size for what the caller adds.
 struct ExplosionPoint {
     double x, y, size;
 };
-ExplosionPoint spawnBossDeathExplosion(CMover* boss);
+ExplosionPoint spawnBossDeathExplosion(CMover* boss, const DeathExplosionRecipe& recipe);
+// The explosion block of a mid-boss's death run, on ages that are multiples
+// of the period: count explosions; on ages that are multiples of 10 a light
+// blast (frame blastFrame) at the last point; a draw r = randomUpTo(-2) and,
+// on ages that are multiples of r + 3, the first explosion sound; on ages
+// that are multiples of 10 the sound randomUpTo(10) picks. Returns whether
+// the block ran.
+struct DeathExplosionBlock {
+    int period;
+    int count;
+    int blastFrame;
+    const DeathExplosionRecipe* explosion;
+};
+bool spawnDeathExplosionBlock(CMover* boss, const DeathExplosionBlock& block);
+// Entry index of the explosion sounds (the first 11 blast sounds), from the start.
+void playExplosionTableSound(int index);
 // The burst that opens a new phase: the part explosion sound, five blast
 // sprites riding at 1/8 of the body's speed at the centre and the four
 // diagonals 50 out, two light flashes and four shock rings on ringLayer, 16
@@ -83,8 +138,9 @@ void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst);
 // the point, s = (8 + randomUpTo(-4)) / 10 and one unused draw.
 void spawnBrokenPartExplosion(CMover* part);
 // The sprites of a broken part that bursts: count blast sprites within 20
-// pixels, each with the draws s, vy, vx, dy, dx and one unused draw.
-void spawnBrokenPartBurst(CMover* part, int count);
+// pixels at speeds of up to speedRange on each axis, each with the draws s,
+// vy, vx, dy, dx and one unused draw.
+void spawnBrokenPartBurst(CMover* part, int count, int speedRange);
 
 // --- The stage-1 boss's cannons ---
 // The main cannon with three barrels 60 pixels above the body, and a sub
@@ -108,3 +164,4 @@ extern const MuzzleOffset subCannonMuzzles[32];
 // A destroyed callback that only releases its record: destroying a shadow,
 // a follower or an attached record just removes it.
 void releaseOnDestroyed(CMover* record);
+

@@ -185,21 +185,13 @@ void moveStage1BossToChargePoint(CMover* b) { moveTo(b, 470, 115); }
 void moveStage1BossToLeftPoint(CMover* b) { moveTo(b, 250, 90); }
 
 void emitStage1BossDamageSmoke(CMover* b) {
-    if (b->age % 3 != 0) return;
-    struct Puff {
-        double dx, dy, scale;
-    };
-    static const Puff HALF[4] = {{15, 23, 0.15000000596046448}, {15, 30, 0.15000000596046448},
-                                 {15, 38, 0.15000000596046448}, {-40, 2, 0.25}};
-    static const Puff QUARTER[3] = {{58, -75, 0.20000000298023224}, {45, 10, 0.20000000298023224},
-                                    {-60, 25, 0.20000000298023224}};
-    static const Puff SIXTH[3] = {{58, -10, 0.20000000298023224}, {-15, 35, 0.25}, {-55, -50, 0.25}};
-    auto emit = [b](const Puff* puffs, int count) {
-        for (int i = 0; i < count; ++i) spawnSmokePuff(17, b->x + puffs[i].dx, b->y + puffs[i].dy, 0, -2.0, puffs[i].scale);
-    };
-    if (b->hp < b->maxHp / 2) emit(HALF, 4);
-    if (b->hp < b->maxHp / 4) emit(QUARTER, 3);
-    if (b->hp < b->maxHp / 6) emit(SIXTH, 3);
+    static const SmokePuff HALF[4] = {{15, 23, 0.15000000596046448}, {15, 30, 0.15000000596046448},
+                                      {15, 38, 0.15000000596046448}, {-40, 2, 0.25}};
+    static const SmokePuff QUARTER[3] = {{58, -75, 0.20000000298023224}, {45, 10, 0.20000000298023224},
+                                         {-60, 25, 0.20000000298023224}};
+    static const SmokePuff SIXTH[3] = {{58, -10, 0.20000000298023224}, {-15, 35, 0.25}, {-55, -50, 0.25}};
+    static const DamageSmoke SMOKE = {3, 17, {{HALF, 4}, {QUARTER, 3}, {SIXTH, 3}}};
+    emitDamageSmoke(b, SMOKE);
 }
 
 void drawStage1BossEmerging(CMover* b) {

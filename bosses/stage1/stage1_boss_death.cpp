@@ -43,10 +43,10 @@ void shockRings(const CMover* b, std::initializer_list<double> scales) {
     for (double s : scales) spawnBlastWith(4, 17, blastGrowFast, b->x, b->y, s);
 }
 
-void playBlastSound(int index) {
-    const int handle = enemyBlastSound(index);
-    if (handle != -1) playSoundHandle(handle, SOUND_PLAY_ONCE, 1);
-}
+// The point from the right and lower extents of the hit box; one size for
+// the sprite and the pieces.
+const DeathExplosionRecipe DEATH_EXPLOSION = {
+    true, 0, 0, 0, 0, 15, -10, false, 0, 0, 17, {{3, hahenRedSlots}, {2, hahenBrownSlots}, {2, hahenCopperSlots}}};
 
 // The last hit was a lock-on volley at the firing ship's full capacity.
 bool finishedByFullLockOn(const CMover* b) {
@@ -62,7 +62,7 @@ void spawnTyreMarks(const CMover* b, int value) {
 void burningExplosions(CMover* b) {
     ExplosionPoint last = {b->x, b->y, 1.0};
     for (int i = 0; i < 2; ++i) {
-        last = spawnBossDeathExplosion(b);
+        last = spawnBossDeathExplosion(b, DEATH_EXPLOSION);
         if (!finishedByFullLockOn(b)) continue;
         const int dy = randomUpTo(20);
         const int dx = randomUpTo(60);
@@ -141,11 +141,11 @@ void stage1BossDeathRun(CMover* b) {
         if (age % 20 == 10 && settings.vibrationOn != 0) startJoypadRumble(1, 200, 260);
         if (age % 3 == 0) burningExplosions(b);
         const int r = randomUpTo(-2);
-        if (age % (r + 3) == 0) playBlastSound(0);
+        if (age % (r + 3) == 0) playExplosionTableSound(0);
         if (age % 5 == 0) {
             spawnColourFade(WHITE, 0, 17, 999999, 0, 127.0);
             const int pick = randomUpTo(10);
-            playBlastSound(pick);
+            playExplosionTableSound(pick);
         }
     }
     if (age >= EXPLOSIONS_END_AGE && age < STAGE1_BOSS_DEATH_FRAMES && age % 2 == 0) {

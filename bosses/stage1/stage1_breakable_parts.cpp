@@ -216,7 +216,7 @@ void burstBrokenPart(CMover* p) {
     spawnBlast(5, 17, p->x, p->y, 1.0);
     spawnBlastWith(4, 17, blastGrowFast, p->x, p->y, 0.4);
     spawnBlastWith(4, 17, blastGrowFast, p->x, p->y, 0.4);
-    spawnBrokenPartBurst(p, 50);
+    spawnBrokenPartBurst(p, 50, 10);
     spawnExplosionPieces(10, hahenRedSlots, p->x, p->y, 8, 8, 1, 1, 1.0);
     spawnExplosionPieces(8, hahenRedSlots, p->x, p->y - 30, 5, 5, 1, 1, 1.0);
     spawnExplosionPieces(8, hahenRedSlots, p->x, p->y + 30, 5, 5, 1, 1, 1.0);
