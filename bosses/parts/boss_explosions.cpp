@@ -133,7 +133,8 @@ void spawnBrokenPartBurst(CMover* part, int count, int speedRange) {
     }
 }
 
-void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeSize, int shakeFrames) {
+void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeSize, int shakeFrames,
+                       const int* shakeImages) {
     destroyMover(boss, false);
     boss->onUpdate = run;
     boss->onDraw = drawRedTint;
@@ -142,7 +143,7 @@ void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeS
     boss->vy = vy;
     CMover* shake = allocateFromPool(false, world, world.deathSequencePool);
     if (shake != nullptr) {
-        initMover(shake, nullptr, 0, 0, shakeSize, shakeSize, 1.570796327, 0.034906585, 1.0);
+        initMover(shake, shakeImages, 0, 0, shakeSize, shakeSize, 1.570796327, 0.034906585, 1.0);
         shake->timer = shakeFrames;
         shake->onUpdate = updateScreenShake;
     }
