@@ -25,40 +25,72 @@ bool parseInt(const std::string& text, int& out) {
     return true;
 }
 
-// Plain lines "PASS HEX"; detailed reports "pass PASS HEX" followed by
-// indented "KEY VALUE" lines. False on anything else.
-bool readPasses(std::istream& in, std::vector<PassLines>& passes, std::string& error) {
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty()) continue;
-        const std::size_t space = line.rfind(' ');
-        if (space == std::string::npos || space == 0 || space + 1 == line.size()) {
-            error = "line " + std::to_string(number) + " is not a digest line";
-            return false;
-        }
-        std::string key = line.substr(0, space);
-        std::string value = line.substr(space + 1);
-        if (key[0] == ' ') {
-            if (passes.empty()) {
-                error = "line " + std::to_string(number) + " comes before any pass";
-                return false;
-            }
-            passes.back().items.emplace_back(std::move(key), std::move(value));
-            continue;
-        }
+// Reads one pass at a time, so files of any length are compared in the
+// memory of one pass each. Plain lines "PASS HEX"; detailed reports
+// "pass PASS HEX" followed by indented "KEY VALUE" lines. Anything else is
+// refused with the line's number.
+class PassReader {
+public:
+    explicit PassReader(std::istream& in) : in_(in) {}
+
+    // False at the end of the file or on a line that is no digest line
+    // (then error() says which).
+    bool next(PassLines& p) {
+        std::string line;
+        if (!headerLine(line)) return false;
+        std::string key, value;
+        if (!split(line, key, value)) return false;
+        if (key[0] == ' ') return refuse("comes before any pass");
         if (key.rfind("pass ", 0) == 0) key = key.substr(5);
-        PassLines p;
-        if (!parseInt(key, p.pass)) {
-            error = "line " + std::to_string(number) + " is not a digest line";
-            return false;
-        }
+        p = PassLines{};
+        if (!parseInt(key, p.pass)) return refuse("is not a digest line");
         p.digest = std::move(value);
-        passes.push_back(std::move(p));
+        while (std::getline(in_, line)) {
+            ++number_;
+            if (line.empty()) continue;
+            if (line[0] != ' ') {
+                pending_ = std::move(line);
+                hasPending_ = true;
+                break;
+            }
+            if (!split(line, key, value)) return false;
+            p.items.emplace_back(std::move(key), std::move(value));
+        }
+        return true;
     }
-    return true;
-}
+    const std::string& error() const { return error_; }
+
+private:
+    bool headerLine(std::string& line) {
+        if (hasPending_) {
+            hasPending_ = false;
+            line = std::move(pending_);
+            return true;
+        }
+        while (std::getline(in_, line)) {
+            ++number_;
+            if (!line.empty()) return true;
+        }
+        return false;
+    }
+    bool split(const std::string& line, std::string& key, std::string& value) {
+        const std::size_t space = line.rfind(' ');
+        if (space == std::string::npos || space == 0 || space + 1 == line.size()) return refuse("is not a digest line");
+        key = line.substr(0, space);
+        value = line.substr(space + 1);
+        return true;
+    }
+    bool refuse(const char* why) {
+        error_ = "line " + std::to_string(number_) + " " + why;
+        return false;
+    }
+
+    std::istream& in_;
+    std::string pending_;
+    bool hasPending_ = false;
+    int number_ = 0;
+    std::string error_;
+};
 
 std::string trimmed(const std::string& key) {
     std::size_t i = 0;
@@ -99,18 +131,36 @@ std::vector<std::pair<std::string, std::pair<std::string, std::string>>> joined(
 
 DigestDifference compareDigestFiles(std::istream& a, std::istream& b) {
     DigestDifference d;
-    std::vector<PassLines> passesA, passesB;
-    std::string error;
-    if (!readPasses(a, passesA, error) || !readPasses(b, passesB, error)) {
+    PassReader readerA(a), readerB(b);
+    PassLines pa, pb;
+    const auto unreadable = [&d](const PassReader& r) {
         d.same = false;
         d.readable = false;
-        d.message = error;
+        d.message = r.error();
         return d;
-    }
-    const std::size_t common = std::min(passesA.size(), passesB.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const PassLines& pa = passesA[i];
-        const PassLines& pb = passesB[i];
+    };
+    std::size_t common = 0;
+    for (;; ++common) {
+        const bool gotA = readerA.next(pa);
+        if (!gotA && !readerA.error().empty()) return unreadable(readerA);
+        const bool gotB = readerB.next(pb);
+        if (!gotB && !readerB.error().empty()) return unreadable(readerB);
+        if (!gotA || !gotB) {
+            if (gotA == gotB) break;
+            // One file goes on: count what is left of it for the account.
+            PassReader& longer = gotA ? readerA : readerB;
+            PassLines rest;
+            d.same = false;
+            d.pass = gotA ? pa.pass : pb.pass;
+            std::size_t more = 1;
+            while (longer.next(rest)) ++more;
+            if (!longer.error().empty()) return unreadable(longer);
+            const std::size_t countA = gotA ? common + more : common;
+            const std::size_t countB = gotB ? common + more : common;
+            d.message = "the files agree on " + std::to_string(common) + " passes; the first has " +
+                        std::to_string(countA) + ", the second " + std::to_string(countB);
+            return d;
+        }
         if (pa.pass == pb.pass && pa.digest == pb.digest && pa.items == pb.items) continue;
         d.same = false;
         d.pass = pa.pass;
@@ -118,7 +168,7 @@ DigestDifference compareDigestFiles(std::istream& a, std::istream& b) {
         d.valueB = pb.digest;
         std::ostringstream m;
         if (pa.pass != pb.pass) {
-            m << "line " << i + 1 << " is pass " << pa.pass << " in the first file, pass " << pb.pass
+            m << "line " << common + 1 << " is pass " << pa.pass << " in the first file, pass " << pb.pass
               << " in the second";
             d.message = m.str();
             return d;
@@ -145,13 +195,6 @@ DigestDifference compareDigestFiles(std::istream& a, std::istream& b) {
         if (!d.detail.empty()) m << ", at " << d.detail;
         m << ": " << d.valueA << " against " << d.valueB;
         d.message = m.str();
-        return d;
-    }
-    if (passesA.size() != passesB.size()) {
-        d.same = false;
-        d.pass = common < passesA.size() ? passesA[common].pass : passesB[common].pass;
-        d.message = "the files agree on " + std::to_string(common) + " passes; the first has " +
-                    std::to_string(passesA.size()) + ", the second " + std::to_string(passesB.size());
         return d;
     }
     d.message = std::to_string(common) + " passes, identical digests";

@@ -16,5 +16,7 @@ struct DigestDifference {
     std::string message;     // a readable account of the above
 };
 
-// Reads both files whole (plain "PASS HEX" lines or detailed reports).
+// Reads both files a pass at a time up to their first difference (plain
+// "PASS HEX" lines or detailed reports), so reports of any length compare in
+// the memory of one pass of each.
 DigestDifference compareDigestFiles(std::istream& a, std::istream& b);

@@ -132,3 +132,19 @@ void spawnBrokenPartBurst(CMover* part, int count, int speedRange) {
                           SPRITE_FRAMES);
     }
 }
+
+void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeSize, int shakeFrames,
+                       const int* shakeImages) {
+    destroyMover(boss, false);
+    boss->onUpdate = run;
+    boss->onDraw = drawRedTint;
+    boss->noCollision = 1;
+    boss->vx = 0;
+    boss->vy = vy;
+    CMover* shake = allocateFromPool(false, world, world.deathSequencePool);
+    if (shake != nullptr) {
+        initMover(shake, shakeImages, 0, 0, shakeSize, shakeSize, 1.570796327, 0.034906585, 1.0);
+        shake->timer = shakeFrames;
+        shake->onUpdate = updateScreenShake;
+    }
+}

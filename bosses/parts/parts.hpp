@@ -150,6 +150,12 @@ void spawnBrokenPartExplosion(CMover* part);
 // pixels at speeds of up to speedRange on each axis, each with the draws s,
 // vy, vx, dy, dx and one unused draw.
 void spawnBrokenPartBurst(CMover* part, int count, int speedRange);
+// A boss turns into its death run: destroyed without release, tinted red,
+// out of collision, sinking at vy; a screen shake of the given size runs for
+// shakeFrames in the death-sequence pool (none when that pool is full),
+// holding shakeImages (a boss whose shake record shows an image names it).
+void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeSize, int shakeFrames,
+                       const int* shakeImages = nullptr);
 
 // --- The stage-1 boss's cannons ---
 // The main cannon with three barrels 60 pixels above the body, and a sub

@@ -98,18 +98,7 @@ void stage1BossDestroyed(CMover* b) {
     startShakeAndVibration(800, 10, 20, 1.5);
     startBulletCancel(b, 2, 1, 2);
     world.stage.phase = PHASE_BOSS_DOWN;
-    destroyMover(b, false);
-    b->onUpdate = stage1BossDeathRun;
-    b->onDraw = drawRedTint;
-    b->noCollision = 1;
-    b->vx = 0;
-    b->vy = 0.2;
-    CMover* shake = allocateFromPool(false, world, world.deathSequencePool);
-    if (shake != nullptr) {
-        initMover(shake, nullptr, 0, 0, 2.0, 2.0, 1.570796327, 0.034906585, 1.0);
-        shake->timer = 400;
-        shake->onUpdate = updateScreenShake;
-    }
+    startBossDeathRun(b, stage1BossDeathRun, 0.2, 2.0, 400);
     stopAllMusic();
     b->age = 0;
     b->brightness = 0;

@@ -143,23 +143,11 @@ void stage2BossDestroyed(CMover* r) {
     startShakeAndVibration(700, 30, 20, 1.5);
     startBulletCancel(r, 20, 1, 2);
     if (!encore) world.stage.phase = PHASE_BOSS_DOWN;
-    destroyMover(r, false);
-    if (isStage5Target(r)) {
-        r->onUpdate = stage2BossShortDeathUpdate;
-    } else {
-        r->onUpdate = stage2BossDeathUpdate;
-        r->vy = -1.0;
-    }
-    r->onDraw = drawRedTint;
-    r->noCollision = 1;
-    r->vx = 0;
+    // A stage-5 target keeps the speed it had; the stage-2 boss rises.
+    const bool target = isStage5Target(r);
+    startBossDeathRun(r, target ? stage2BossShortDeathUpdate : stage2BossDeathUpdate, target ? r->vy : -1.0, 2.0, 400,
+                      flashSlots);
     shakeMaxPower = std::max(shakeMaxPower, 0);
-    CMover* shake = allocateFromPool(false, world, world.deathSequencePool);
-    if (shake != nullptr) {
-        initMover(shake, flashSlots, 0, 0, 2.0, 2.0, 1.570796327, 0.034906585, 1.0);
-        shake->timer = 400;
-        shake->onUpdate = updateScreenShake;
-    }
     if (!encore) {
         stopAllMusic();
         world.stage.bossDeathState = 2;

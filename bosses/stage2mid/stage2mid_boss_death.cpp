@@ -85,18 +85,7 @@ void stage2MidBossDestroyed(CMover* b) {
     shockRings(b, 18, {0.6, 0.5, 0.5, 0.4});
     startShakeAndVibration(800, 10, 20, 5.0);
     startBulletCancel(b, 2, 1, 2);
-    destroyMover(b, false);
-    b->onUpdate = stage2MidBossDeathRun;
-    b->onDraw = drawRedTint;
-    b->noCollision = 1;
-    b->vx = 0;
-    b->vy = 0.5;
-    CMover* shake = allocateFromPool(false, world, world.deathSequencePool);
-    if (shake != nullptr) {
-        initMover(shake, nullptr, 0, 0, 1.0, 1.0, 1.570796327, 0.034906585, 1.0);
-        shake->timer = 200;
-        shake->onUpdate = updateScreenShake;
-    }
+    startBossDeathRun(b, stage2MidBossDeathRun, 0.5, 1.0, 200);
     b->age = 0;
     b->brightness = 0;
     spawnColourFade(BLACK, 250, 3, STAGE2_MID_BOSS_DEATH_FRAMES, 0, -0.5);

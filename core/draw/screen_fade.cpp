@@ -38,6 +38,8 @@ void silenceShip(CMyShip* ship) {
 }
 
 void startPlay(CMover* f) {
+    const bool bothPlayers = f->kind != 0;
+    const int player = playerOf(f);
     // The run's serials, from its first object on, do not depend on the
     // menus visited before it, so a replay's playback takes the recording's.
     serialCounter = 0;
@@ -54,6 +56,9 @@ void startPlay(CMover* f) {
     releaseRankingViewImages();
     resetPlayPanelValues();
     clearAllPools(world, false);
+    // Nor what the records kept from the menus and earlier runs (the fade's
+    // own record among them: it is not read again).
+    wipeFreeRecords(world);
     beginStageTransition(0);
     silenceShip(&world.ship1);
     silenceShip(&world.ship2);
@@ -67,11 +72,11 @@ void startPlay(CMover* f) {
     resetForNewGame();
     s.phase = PHASE_STAGE_INTRO;
     replayState.replayFrame = 0;
-    if (f->kind != 0) {
+    if (bothPlayers) {
         playSession.joinStates[0] = playSession.joinStates[1] = JOIN_PLAYING;
         playSession.playerLineup = 2;
     } else {
-        playSession.joinStates[playerOf(f)] = JOIN_PLAYING;
+        playSession.joinStates[player] = JOIN_PLAYING;
     }
 }
 

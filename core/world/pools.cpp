@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "core/services/services.hpp"
 #include "core/world/world.hpp"
 
@@ -62,6 +64,14 @@ void clearAllPools(World& w, bool keepOverlayMenus) {
     w.largeEnemyOrder.clear();
     w.smallEnemyOrder.clear();
     menuChoices.pauseMenuOpen = 0;
+}
+
+void wipeFreeRecords(World& w) {
+    forEachPool(w, [](auto& pool) {
+        using Record = std::remove_reference_t<decltype(pool.records[0])>;
+        for (Record& record : pool)
+            if (record.state == MOVER_FREE) record = Record{};
+    });
 }
 
 void copyMoverRecord(CMover* destination, const CMover* source) {

@@ -187,6 +187,12 @@ void clearPool(Pool<T, N>& pool) {
 }
 
 void clearAllPools(World& world, bool keepOverlayMenus);
+// Every free record of every pool back to its state at start-up. A spawn
+// leaves some fields as the record's last object had them (initMover keeps
+// all work values but the first, the timer, the guard word...): at a game
+// start that last object may be one of an earlier run, of the menus or of
+// the mode demonstration, which a playback of the run does not have.
+void wipeFreeRecords(World& world);
 // Copies every data field, leaving the destination's class as it is.
 void copyMoverRecord(CMover* destination, const CMover* source);
 void constructWorldObjects();

@@ -73,6 +73,7 @@ void handOverToStage1(CMover* demo) {
     if (playSession.joinStates[1] == JOIN_HELD_FOR_DEMO) playSession.joinStates[1] = JOIN_PLAYING;
     resetBreakHud();
     clearAllPools(world, false);
+    wipeFreeRecords(world);  // nor what the records kept from the demonstration and earlier runs
     beginStageTransition(0);
     for (CMyShip* ship : {&world.ship1, &world.ship2}) {
         ship->shipUpdate = noShipOperation;

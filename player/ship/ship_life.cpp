@@ -68,6 +68,8 @@ void runShipExit(CMyShip* ship) {
 
 void hitPlayerShip(CMyShip* ship) {
     if (world.screen == demoStageScript) return;
+    // A ship lost in the stage forfeits its no-miss bonus, in every mode.
+    stageProgress.noMissFlag = 0;
     playNumberedSoundEffect(50, 2);
     spawnBlast(5, 19, ship->x, ship->y, 0.5);
     spawnBlast(5, 19, ship->x, ship->y, 1.0);

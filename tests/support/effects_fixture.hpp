@@ -64,6 +64,7 @@ protected:
     static void resetEffectWorld() {
         constructWorldObjects();
         clearAllPools(world, false);
+        wipeFreeRecords(world);  // and what the records kept from earlier tests
         clearPool(world.muzzleFlashPool);  // the pool clears spare a transition's shutter pieces
         world.stage = StageContext{};
         // Beams and bullets read the enemies' cancel words: a game run

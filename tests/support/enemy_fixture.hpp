@@ -57,6 +57,7 @@ protected:
 // Every pool empty and both order lists cleared.
 inline void clearEnemyPools() {
     clearAllPools(world, false);
+    wipeFreeRecords(world);  // and what the records kept from earlier tests
     world.largeEnemyOrder.clear();
     world.smallEnemyOrder.clear();
 }

@@ -83,6 +83,7 @@ protected:
         // A run that ends in a stage transition leaves its shutter pieces,
         // which clearing the pools keeps by rule; the next test finds none.
         clearAllPools(world, false);
+        wipeFreeRecords(world);  // and what the records kept from earlier tests
         clearPool(world.muzzleFlashPool);
         // The run's replay lists scanned its own folder.
         std::copy(std::begin(keptReplayHeaders_), std::end(keptReplayHeaders_), replayHeaders);

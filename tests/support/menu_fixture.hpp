@@ -36,6 +36,7 @@ protected:
         savedInput[1] = inputRecords[1];
         constructWorldObjects();
         clearAllPools(world, false);
+        wipeFreeRecords(world);  // and what the records kept from earlier tests
         world.stage = StageContext{};
         menuState = MenuState{};
         for (int& n : soundPlayCounts) n = 0;
@@ -61,6 +62,7 @@ protected:
     }
     void TearDown() override {
         clearAllPools(world, false);
+        wipeFreeRecords(world);  // and what the records kept from earlier tests
         world.stage = StageContext{};
         menuState = MenuState{};
         settings = savedSettings;

@@ -73,6 +73,7 @@ protected:
         kept_.save();
         constructWorldObjects();
         clearAllPools(world, false);
+        wipeFreeRecords(world);  // and what the records kept from earlier tests
         world.stage = StageContext{};
         for (InputRecord& in : inputRecords) {
             in = InputRecord{};
@@ -90,6 +91,7 @@ protected:
     }
     void TearDown() override {
         clearAllPools(world, false);
+        wipeFreeRecords(world);  // and what the records kept from earlier tests
         world.stage = StageContext{};
         kept_.restore();
         LeaderboardService::TearDown();

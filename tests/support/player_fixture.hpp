@@ -39,6 +39,7 @@ inline void resetPoolRecords() {
 inline void resetPlayerTestState() {
     constructWorldObjects();
     clearAllPools(world, false);
+    wipeFreeRecords(world);  // and what the records kept from earlier tests
     resetPoolRecords();
     world.stage = StageContext{};
     world.scene = inGameScene;

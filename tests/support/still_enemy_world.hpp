@@ -13,9 +13,11 @@ protected:
         savedSerial = serialCounter;
         world.stage = StageContext{};
         clearAllPools(world, false);
+        wipeFreeRecords(world);  // and what the records kept from earlier tests
     }
     void TearDown() override {
         clearAllPools(world, false);
+        wipeFreeRecords(world);  // and what the records kept from earlier tests
         world.stage = savedStage;
         randomGenerator = savedRandom;
         serialCounter = savedSerial;

@@ -119,6 +119,11 @@ TEST(DigestCompareFiles, PlainFilesGiveThePassAndOtherTextIsRefused) {
         {"not a digest line", "1 00000000000000aa\n", "hello\n", false, false, 0},
         {"a part before any pass", " pool 1 00000000000000aa\n", "1 00000000000000aa\n", false, false, 0},
         {"a pass number too long", "12345678901 00000000000000aa\n", "1 00000000000000aa\n", false, false, 0},
+        // Read a pass at a time: what follows the first difference is not read.
+        {"a difference before a damaged line", "1 00000000000000aa\n2 00000000000000bb\nhello\n",
+         "1 00000000000000ab\n", true, false, 1},
+        {"a damaged line after the shorter file ends", "1 00000000000000aa\nhello\n", "1 00000000000000aa\n", false,
+         false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,6 +22,8 @@ set -u
 RUNNER=${1:?usage: replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder>}
 DATA=${2:?usage: replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder>}
 STANDIN=${3:?usage: replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder>}
+# The game folders link the archives, so by a path that holds from anywhere.
+STANDIN=$(realpath "$STANDIN")
 ONLY=${4:-}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT

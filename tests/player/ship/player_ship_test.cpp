@@ -363,6 +363,24 @@ TEST_F(Ship, TimeAttackKeepsTheStockAndTheDemoIgnoresHits) {
     EXPECT_EQ(world.ship1.shipUpdate, runShipFrame);
 }
 
+// The stage result pays its no-miss bonus only while no ship was lost in the
+// stage: a hit clears the flag in every mode; the demonstration's hits do not.
+TEST_F(Ship, AHitForfeitsTheStagesNoMissBonus) {
+    for (const GameMode mode : {GAME_MODE_BOOST, GAME_MODE_ORIGINAL, GAME_MODE_TIME_ATTACK}) {
+        resetPlayerTestState();
+        playSession.gameMode = mode;
+        ASSERT_EQ(stageProgress.noMissFlag, 1);
+        world.ship1.shipHit(ship1());
+        EXPECT_EQ(stageProgress.noMissFlag, 0) << mode;
+        for (int i = 0; i < 101; ++i) runFrame(ship1(), 0);
+        EXPECT_EQ(stageProgress.noMissFlag, 0) << mode;  // the re-entry does not give it back
+    }
+    resetPlayerTestState();
+    world.screen = demoStageScript;
+    world.ship1.shipHit(ship1());
+    EXPECT_EQ(stageProgress.noMissFlag, 1);
+}
+
 TEST_F(Ship, InvulnerabilityCoversThePartnerWhenBothPlay) {
     playSession.joinStates[1] = JOIN_PLAYING;
     startShipInvulnerability(ship1(), 145);

@@ -26,9 +26,13 @@ constexpr int PASS_LIMIT = 9000;
 constexpr int RECORDED_FRAMES = 900;
 constexpr std::uint32_t SHOT = 0x10;
 constexpr std::uint32_t START = 0x100;
-// Passes into the recording, both past the first stage-1 frame that lets the
-// pause open; the pause is left on BACK once it has stood this many passes.
-constexpr int PAUSES_AT[] = {420, 700};
+// Passes into the recording. START in the take-off, where the pause does not
+// open, skips it: a recorded press, so the first stars of the run come while
+// its records may still hold what the run before left in them. The pauses
+// open past the take-off's end, the second once the first one's cool-down
+// is over; each is left on BACK once it has stood this many passes.
+constexpr int SKIP_AT = 420;
+constexpr int PAUSES_AT[] = {540, 780};
 constexpr int PAUSE_PASSES = 45;
 
 CMover* liveMenu(bool (*match)(const CMover&)) {
@@ -66,6 +70,8 @@ void ReplayListRun::recordAndPlayBack(bool withPauses) {
     int recordingFrom = 0;
     int pausesOpened[2] = {0, 0};  // in the recording, and passes under a pause in the playback
     bool pauseWasOpen = false;
+    bool takeOffSkipped = false;
+    int lastStageFrame = 0;
     int pauseOpenedAt = 0;
     std::vector<std::pair<int, int>> firstFrames;  // replay frame and stage-1 script frame of the first pass of each
     Step step = Step::TITLE;
@@ -98,7 +104,9 @@ void ReplayListRun::recordAndPlayBack(bool withPauses) {
         if (step == Step::TITLE && world.screen == demoStageScript && spaced) word = START;  // skip it
         if (step == Step::RECORDING) {
             word = playWord(replayState.replayFrame);
-            // Two pauses, opened by START and left on BACK; the pads rest meanwhile.
+            // The skip, then two pauses opened by START and left on BACK; the
+            // pads rest meanwhile.
+            if (withPauses && pass == recordingFrom + SKIP_AT) word = START;
             for (const int at : PAUSES_AT)
                 if (withPauses && pass == recordingFrom + at) word = START;
             // Under the pause the pads rest, then decide every other pass
@@ -125,6 +133,7 @@ void ReplayListRun::recordAndPlayBack(bool withPauses) {
                 else break;
                 firstFrames.emplace_back(replayState.replayFrame, world.stage.frame);
                 recordingFrom = pass;
+                lastStageFrame = world.stage.frame;
                 [[fallthrough]];
             case Step::RECORDING:
                 if (menuChoices.pauseMenuOpen != 0 && !pauseWasOpen) {
@@ -132,6 +141,8 @@ void ReplayListRun::recordAndPlayBack(bool withPauses) {
                     pauseOpenedAt = pass;
                 }
                 pauseWasOpen = menuChoices.pauseMenuOpen != 0;
+                takeOffSkipped = takeOffSkipped || world.stage.frame > lastStageFrame + 1;
+                lastStageFrame = world.stage.frame;
                 // One digest a replay frame: a pass under the pause runs none.
                 if (replayState.replayFrame != static_cast<int>(recorded.size())) recorded.push_back(stateDigest(world));
                 if (replayState.replayFrame >= RECORDED_FRAMES) {
@@ -185,6 +196,7 @@ void ReplayListRun::recordAndPlayBack(bool withPauses) {
     ASSERT_EQ(firstFrames.size(), 2u);
     EXPECT_EQ(firstFrames[0].first, 1);
     EXPECT_EQ(firstFrames[1], firstFrames[0]);
+    EXPECT_EQ(takeOffSkipped, withPauses) << "START in the take-off skips it";
     EXPECT_EQ(pausesOpened[0], withPauses ? 2 : 0) << "the recording's pauses";
     EXPECT_EQ(pausesOpened[1], 0) << "its playback never";
     ASSERT_EQ(recorded.size(), played.size());
@@ -195,10 +207,9 @@ void ReplayListRun::recordAndPlayBack(bool withPauses) {
 
 TEST_F(ReplayListRun, ARecordedStageOneRunPlaysBackFromTheListAndReturnsToIt) { recordAndPlayBack(false); }
 
-// Open fault: in this run the first pause does not open and the playback of
-// the paused recording parts from it (stage-1 frame 828), though headless
-// random sessions with two pauses play back frame by frame. Enabled again
-// with its mend.
-TEST_F(ReplayListRun, DISABLED_ARecordingPausedTwicePlaysBackFrameByFrame) { recordAndPlayBack(true); }
+// The playback follows the recording made before it in the same process:
+// the stars it spawns must not find the recording's last stars in their
+// records.
+TEST_F(ReplayListRun, ARecordingPausedTwicePlaysBackFrameByFrame) { recordAndPlayBack(true); }
 
 }  // namespace
