@@ -9,6 +9,7 @@
 #include "core/input/input.hpp"
 #include "core/loop/loop.hpp"
 #include "core/sim/sim.hpp"
+#include "core/text/text.hpp"
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
 #include "frontend/frontend.hpp"
@@ -719,6 +720,9 @@ void startCleanPlay(World& w) {
     scoreCounters.levelDisplay = 0;
     clearSlowMotionState();
     serialCounter = 0;
+    // A game is reached through the title's PRESS START, which builds the
+    // glyph tables; without them every Japanese text draws as diamonds.
+    buildFontGlyphTables();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/loop/loop.hpp"
+#include "core/text/text.hpp"
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
 #include "replay/replay.hpp"
@@ -620,7 +621,9 @@ int main(int argc, char** argv) {
                 }
             }
             if (!started && verifying && !scriptedPlay && world.scene == menuScene && titleIsWaiting()) {
-                // The replay list's start of a playback, on the file's header.
+                // The replay list's start of a playback, on the file's header;
+                // the list is reached past PRESS START, which builds the glyph tables.
+                buildFontGlyphTables();
                 startReplayPlayback(false);
                 started = startReplayGame(verifiedHeader, 0);
                 if (!started) {

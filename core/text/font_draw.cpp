@@ -77,9 +77,10 @@ void drawTextAligned(BitmapFont* font, const char* text, int alignment, double x
         const TextGlyph g = glyphAtText(*font, p);
         p += g.length;
         if (g.glyph < 0) continue;
-        const GlyphRecord& glyph = font->glyphs[g.glyph];
+        // Placed by the drawing font; the record and image are the glyph's own font's.
+        const GlyphRecord& glyph = g.font->glyphs[g.glyph];
         drawImageRotatedXY(x + font->offsetX, y - 2 - scaleY * glyph.verticalOffset + font->offsetY, 0, 0, scaleX,
-                           scaleY, 0.0, font->handles[g.glyph], 0);
+                           scaleY, 0.0, g.font->handles[g.glyph], 0);
         x += glyph.width * scaleX + font->letterSpacing * scaleX;
     }
     // The filter goes back too, so the text leaves the drawing state as it found it.

@@ -156,6 +156,12 @@ void loadFontGlyphTable(BitmapFont* font, int fontKindWord, const char* /*folder
     for (int i = 0; i < JAPANESE_GLYPH_COUNT; ++i) enterGlyph(font, FIRST_JAPANESE_GLYPH + i, JAPANESE_CHARACTERS + 2 * i, 2);
 }
 
+void buildFontGlyphTables() {
+    loadFontGlyphTable(&fonts[FONT_JAPANESE], FONT_KIND_JAPANESE, "Sh/img/making/horizen/sysFontI");
+    loadFontGlyphTable(&fonts[FONT_GENERAL], 1, "Sh/img/making/horizen/sysFont");
+    loadFontGlyphTable(&fonts[FONT_TUTORIAL], 3, "Sh/img/making/horizen/sysFontTutorial");
+}
+
 int glyphIndexOfChar(unsigned char c, unsigned char next, unsigned char after) {
     if (c != '$') return singleByteGlyph(c);
     for (const MarkupTriple& m : MARKUP)
@@ -167,20 +173,25 @@ TextGlyph glyphAtText(const BitmapFont& font, const unsigned char* text) {
     const unsigned char c = text[0];
     if (c == '$') {
         // A triple cut off by the terminator is a "?" that stops at it.
-        if (text[1] == 0) return {QUESTION_GLYPH, 1};
-        if (text[2] == 0) return {QUESTION_GLYPH, 2};
+        if (text[1] == 0) return {QUESTION_GLYPH, 1, &font};
+        if (text[2] == 0) return {QUESTION_GLYPH, 2, &font};
         const int glyph = glyphIndexOfChar(c, text[1], text[2]);
-        return {glyph < 0 ? QUESTION_GLYPH : glyph, 3};
+        return {glyph < 0 ? QUESTION_GLYPH : glyph, 3, &font};
     }
     if (isLeadByte(c)) {
-        if (text[1] == 0) return {QUESTION_GLYPH, 1};
+        if (text[1] == 0) return {QUESTION_GLYPH, 1, &font};
         const int glyph = twoByteGlyphTable[c * 256 + text[1]];
-        if (glyph <= 0 || glyph >= FONT_GLYPH_COUNT || font.glyphs[glyph].width < 1) return {MISSING_TWO_BYTE_GLYPH, 2};
-        return {glyph, 2};
+        if (glyph <= 0 || glyph >= FONT_GLYPH_COUNT) return {MISSING_TWO_BYTE_GLYPH, 2, &font};
+        if (font.glyphs[glyph].width >= 1) return {glyph, 2, &font};
+        // The general and tutorial fonts have no Japanese sheet; a Japanese
+        // text in them (help lines, guides) takes the Japanese font's glyph.
+        const BitmapFont& japanese = fonts[FONT_JAPANESE];
+        if (glyph >= FIRST_JAPANESE_GLYPH && japanese.glyphs[glyph].width >= 1) return {glyph, 2, &japanese};
+        return {MISSING_TWO_BYTE_GLYPH, 2, &font};
     }
-    if (isSilentByte(c)) return {-1, 1};
+    if (isSilentByte(c)) return {-1, 1, &font};
     const int glyph = singleByteGlyph(c);
-    return {glyph < 0 ? QUESTION_GLYPH : glyph, 1};
+    return {glyph < 0 ? QUESTION_GLYPH : glyph, 1, &font};
 }
 
 double measureText(const BitmapFont* font, const char* text, double scale) {
@@ -190,7 +201,7 @@ double measureText(const BitmapFont* font, const char* text, double scale) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     while (*p != 0) {
         const TextGlyph g = glyphAtText(*font, p);
-        if (g.glyph >= 0) width += font->glyphs[g.glyph].width * scale + spacing;
+        if (g.glyph >= 0) width += g.font->glyphs[g.glyph].width * scale + spacing;
         p += g.length;
     }
     return width - spacing;

@@ -42,7 +42,8 @@ struct BitmapFont {
 // Which font each of the five font kinds selects.
 extern int fontKindWords[5];
 // Lead byte x 256 + trail byte to a glyph number, 0 for none; shared by all
-// three fonts.
+// three fonts. The Japanese glyphs (from 160 on) are on the Japanese font's
+// sheet only: the two other fonts draw them from there.
 extern int twoByteGlyphTable[65536];
 
 // The font records FONT_JAPANESE, FONT_GENERAL, FONT_TUTORIAL; null otherwise.
@@ -54,17 +55,22 @@ void loadFontMetrics(BitmapFont* font, int type);
 // Glyph characters and the two-byte table; the Japanese list too when the
 // kind word is the Japanese kind. The folder is not needed to build them.
 void loadFontGlyphTable(BitmapFont* font, int fontKindWord, const char* folder);
+// The three fonts' glyph tables as the title builds them on PRESS START.
+void buildFontGlyphTables();
 
 // The glyph of a single byte, or of the triple c, next, after when c is "$";
 // -1 when unlisted.
 int glyphIndexOfChar(unsigned char c, unsigned char next, unsigned char after);
 
 // One step of the text walk that drawing and measuring share: the glyph at
-// text and its length in bytes (1 to 3, never past the terminator). A glyph
-// of -1 is a byte that shows nothing and takes no room.
+// text, its length in bytes (1 to 3, never past the terminator) and the font
+// whose record (width, offset, image) it is drawn with: the walked font, or
+// the Japanese font for a Japanese glyph the walked font does not hold. A
+// glyph of -1 is a byte that shows nothing and takes no room.
 struct TextGlyph {
     int glyph;
     int length;
+    const BitmapFont* font;
 };
 TextGlyph glyphAtText(const BitmapFont& font, const unsigned char* text);
 

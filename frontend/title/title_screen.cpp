@@ -147,9 +147,7 @@ void updatePressStartWait(CMover* title) {
     freeLogoImage(&logoTaviskSlot);
     freeLogoImage(&circleLogoSlot);
     clearOnlineRankingEntries();
-    loadFontGlyphTable(fontRecord(FONT_JAPANESE), FONT_KIND_JAPANESE, "Sh/img/making/horizen/sysFontI");
-    loadFontGlyphTable(fontRecord(FONT_GENERAL), 1, "Sh/img/making/horizen/sysFont");
-    loadFontGlyphTable(fontRecord(FONT_TUTORIAL), 3, "Sh/img/making/horizen/sysFontTutorial");
+    buildFontGlyphTables();
     title->age += 1;
 }
 

@@ -51,7 +51,10 @@ void drawMenuHelpBox(CMover* menu, int entry) {
     drawImageRotatedXY(x - 94.66666666666667, Y, 64, 4, 1.8750000000000002, 6 * ky, 0, confirmWindowBackSlots[0], 0);
     drawImageRotatedXY(x + 94.66666666666667, Y, 64, 4, 1.8750000000000002, 6 * ky, 0, confirmWindowBackSlots[0], 1);
 
+    // Japanese is set a pixel tighter so its longest lines stay inside the box.
     BitmapFont* font = fontRecord(FONT_GENERAL);
+    const double spacing = font->letterSpacing;
+    if (language >= 0 && language < LANGUAGE_COUNT) font->letterSpacing = language == LANGUAGE_JAPANESE ? -1 : 0;
     for (int k = 0; k < j; ++k) {
         const char* line = helpLine(language, shown, k);
         const double ly = Y + 1 - 8 * j + 15 * k - (replayGuide ? 3 : 0);
@@ -80,6 +83,7 @@ void drawMenuHelpBox(CMover* menu, int entry) {
         drawFontString(font, menuText(guide, language7, 1), 1024, 0, entry == USER_REPLAY_HELP ? x + 20 : x + 22,
                        yb - 6, 0.625, 0.625);
     }
+    font->letterSpacing = spacing;
     setTextureFilter(isUprightLayout(settings.screenLayout) ? 1 : 0);
     drawWindowFrame(x, Y, 355, L, 0.625, 11.833333333333334, ky);
     setTextureFilter(filter);

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (g.length < 1 || g.length > 3 || walked + static_cast<std::size_t>(g.length) > length) std::abort();
         if (g.glyph < -1 || g.glyph >= FONT_GLYPH_COUNT) std::abort();
         if (g.glyph >= 0) {
-            width += font.glyphs[g.glyph].width * 1.5 + font.letterSpacing * 1.5;
+            width += g.font->glyphs[g.glyph].width * 1.5 + font.letterSpacing * 1.5;
             ++glyphs;
         }
         walked += static_cast<std::size_t>(g.length);

@@ -143,6 +143,41 @@ TEST_F(Fonts, GlyphTableBuildsTextsAndTheSharedTwoByteTable) {
     EXPECT_EQ(twoByteGlyphTable[0x93FC], 450);
 }
 
+// Only the Japanese font has the Japanese sheet; the shared two-byte table
+// sends the general font's Japanese texts (help lines, guides) to its glyphs,
+// placed as the general font places its own.
+TEST_F(Fonts, JapaneseGlyphsTheGeneralFontLacksComeFromTheJapaneseFont) {
+    BitmapFont* japanese = fontRecord(FONT_JAPANESE);
+    loadFontGlyphTable(japanese, FONT_KIND_JAPANESE, "sysFontI");
+    loadFontGlyphTable(font, 1, "sysFont");
+    for (int g = 160; g < FONT_GLYPH_COUNT; ++g) font->glyphs[g].width = 0, font->handles[g] = 0;
+    japanese->glyphs[160].width = 20;
+    japanese->handles[160] = 9160;
+    japanese->offsetY = 0;
+    font->letterSpacing = 1;
+
+    const TextGlyph g = glyphAtText(*font, reinterpret_cast<const unsigned char*>("\x83\x40"));
+    EXPECT_EQ(g.glyph, 160);
+    EXPECT_EQ(g.font, japanese);
+    EXPECT_EQ(measureText(font, "a\x83\x40", 0.5), fixtureWidth(0) * 0.5 + 0.5 + 20 * 0.5);
+    drawTextAligned(font, "\x83\x40" "a", 0, 100, 50, 0.5, 0.5);
+    const auto d = drawn();
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].first, 9160);
+    EXPECT_NEAR(d[0].second, 100 - 3, 1e-4);
+    EXPECT_EQ(d[1].first, 3000);
+    EXPECT_NEAR(d[1].second, 100 - 3 + 20 * 0.5 + 0.5, 1e-4);
+    // The general font's own y offset places it.
+    const auto call = KitRecorder::callsOf("drawImageAboutPivotXYF");
+    EXPECT_NEAR(call[0].args[1], call[1].args[1], 1e-9);
+
+    // A glyph neither font holds, and the Japanese font's own walk, stay the diamond.
+    EXPECT_EQ(walk("\x83\x41"), (std::vector<int>{118}));
+    EXPECT_EQ(glyphAtText(*japanese, reinterpret_cast<const unsigned char*>("\x83\x41")).glyph, 118);
+    // The Latin two-byte glyphs stay the walked font's own.
+    EXPECT_EQ(glyphAtText(*font, reinterpret_cast<const unsigned char*>("\x81\x79")).font, font);
+}
+
 TEST_F(Fonts, MeasuringAndDrawingAdvanceAlike) {
     font->letterSpacing = 2;
     EXPECT_EQ(measureText(font, "", 1.0), -2.0);
