@@ -62,6 +62,10 @@ protected:
     void TearDown() override { resetEffectWorld(); }
 
     static void resetEffectWorld() {
+        // Effects read the ships (a ship in break spawns no red shower): an
+        // earlier test may have left one in any state.
+        world.ship1 = CMyShip{};
+        world.ship2 = CMyShip{};
         constructWorldObjects();
         clearAllPools(world, false);
         wipeFreeRecords(world);  // and what the records kept from earlier tests
