@@ -90,6 +90,9 @@ void stage4MidBossDestroyed(CMover* h) {
     piecesAround(cx, cy, 8, hahenSilverSlots, CORE_ROWS);
     startBulletCancel(h, 60, 1, 2);
     startShakeAndVibration(800, 30, 20, 3.0);
+    // The phase entry left its own value in the record; the destruction
+    // pays the hull's.
+    h->killScore = STAGE4_MID_BOSS_SCORE;
     // Sinking slowly with a fifth of its drift, no shake record of its own.
     startBossDeathRun(h, stage4MidBossDeathUpdate, 0.5, 0, 0, nullptr, 0.2);
     setEnemyHitBox(h, 80, 80, 200, 200);
