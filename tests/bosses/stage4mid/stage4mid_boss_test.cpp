@@ -10,6 +10,7 @@
 
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
+#include "support/layout_kit_recorder.hpp"
 #include "support/pending_loads.hpp"
 
 namespace {
@@ -505,6 +506,63 @@ TEST_F(Stage4MidBoss, DestroyedItBurns300FramesWithGrowingBlastsAndLeavesTheWrec
     EXPECT_EQ(live(world.largeEnemyPool, updateEscortTank), 0);
     EXPECT_EQ(scoreCounters.killCount, kills);  // they went unpaid
     EXPECT_EQ(currentStageAssetGroup, STAGE4_MID_BOSS_AFTER_GROUP);
+}
+
+// The image draws the hull's draw makes at a record's position.
+int drawsAt(const CMover* r) {
+    int n = 0;
+    for (const KitCall& c : KitRecorder::callsOf("drawImageScaledRotatedF"))
+        n += c.args[0] == static_cast<float>(r->x) && c.args[1] == static_cast<float>(r->y);
+    return n;
+}
+
+// The hull draws what rides on it, once each, in the state each part of
+// its draw sets: the glows additive at 200 first, the hull dimmed under its
+// shell, then the turrets; bare, the tanks with their turrets and the laser
+// cannons. A slot whose record has left the hull is not drawn.
+TEST_F(Stage4MidBoss, TheHullDrawsWhatRidesOnItOnceEachInItsOwnState) {
+    const bool shortcuts = drawShortcuts;
+    drawShortcuts = false;
+    CMover* h = spawn(GAME_MODE_ORIGINAL);
+    frame();
+    {
+        PlainLayoutScope plain;
+        KitRecorder recorder;
+        drawStage4MidBoss(h);
+        const std::vector<KitCall> images = KitRecorder::callsOf("drawImageScaledRotatedF");
+        ASSERT_GE(images.size(), 14u + 5 + 14);
+        for (int i = 0; i < 14; ++i) {
+            EXPECT_EQ(images[i].blendMode, BLEND_ADD) << i;
+            EXPECT_EQ(images[i].blendParam, 200) << i;
+        }
+        EXPECT_EQ(images[14].red, 164);  // the hull under its shell
+        EXPECT_EQ(drawsAt(h), 2);         // the hull and the shell over it
+        for (int slot = 1; slot <= STAGE4_MID_BOSS_TURRETS; ++slot) EXPECT_EQ(drawsAt(h->children[slot]), 1) << slot;
+        int r = 0, g = 0, b = 0;
+        getDrawBrightness(&r, &g, &b);
+        EXPECT_EQ(r + g + b, 3 * 255);
+    }
+    damageMover(h, stage4MidBossPhaseThreshold(GAME_MODE_ORIGINAL), 0, 0);
+    frame();
+    // A tank's record gone and taken by something else that is not the hull's.
+    CMover* gone = h->children[5];
+    gone->release();
+    gone->state = MOVER_LIVE;
+    gone->parent = nullptr;
+    {
+        PlainLayoutScope plain;
+        KitRecorder recorder;
+        drawStage4MidBoss(h);
+        for (int slot = 1; slot <= STAGE4_MID_BOSS_ESCORTS; ++slot) {
+            const CMover* tank = h->children[slot];
+            // Its shadow and the tank (the light tank's turret on its centre).
+            if (slot == 5) EXPECT_EQ(drawsAt(tank), 0);
+            else EXPECT_GE(drawsAt(tank), 2) << slot;
+        }
+        for (int slot = STAGE4_MID_LASER_FIRST_SLOT; slot <= STAGE4_MID_BOSS_TURRETS; ++slot)
+            EXPECT_EQ(drawsAt(h->children[slot]), 1) << slot;
+    }
+    drawShortcuts = shortcuts;
 }
 
 }  // namespace
