@@ -11,6 +11,8 @@
 #include "bosses/stage1/stage1.hpp"
 // The stage-2 mid-boss: body, gatling, pods and their cannons.
 #include "bosses/stage2mid/stage2mid.hpp"
+// The stage-3 mid-boss: body, cannon base and main cannon.
+#include "bosses/stage3mid/stage3mid.hpp"
 // The stage-2 boss: body, arms and fists.
 #include "bosses/stage2/stage2.hpp"
 // The stage-4 mid-boss: hull, armour shell and turrets.
@@ -24,7 +26,6 @@ class CMover;
 
 
 // The phase entries the markers install; each runs once as the boss's update.
-void stage3MidBossPhase2Entry(CMover* boss);
 void stage3BossPhase2Entry(CMover* boss);
 void stage3BossPhase3Entry(CMover* boss);
 void stage4BossPhase2Entry(CMover* boss);

@@ -2,7 +2,6 @@
 #include "bosses/bosses.hpp"
 
 int extraBossWord = 0;     // waits for the extra boss
-void stage3MidBossPhase2Entry(CMover*) {}  // waits for the stage-3 mid-boss
 void stage3BossPhase2Entry(CMover*) {}     // waits for the stage-3 boss
 void stage3BossPhase3Entry(CMover*) {}     // waits for the stage-3 boss
 void stage4BossPhase2Entry(CMover*) {}     // waits for the stage-4 boss

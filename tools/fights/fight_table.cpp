@@ -9,6 +9,7 @@ const BossFight* const FIGHTS[] = {
     &stage2MidFight,
     &stage2Fight,
     &stage4MidFight,
+    &stage3MidFight,
 };
 }  // namespace
 
