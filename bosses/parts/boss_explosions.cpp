@@ -141,6 +141,7 @@ void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeS
     boss->noCollision = 1;
     boss->vx = 0;
     boss->vy = vy;
+    if (shakeFrames <= 0) return;
     CMover* shake = allocateFromPool(false, world, world.deathSequencePool);
     if (shake != nullptr) {
         initMover(shake, shakeImages, 0, 0, shakeSize, shakeSize, 1.570796327, 0.034906585, 1.0);

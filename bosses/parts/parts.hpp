@@ -152,8 +152,9 @@ void spawnBrokenPartExplosion(CMover* part);
 void spawnBrokenPartBurst(CMover* part, int count, int speedRange);
 // A boss turns into its death run: destroyed without release, tinted red,
 // out of collision, sinking at vy; a screen shake of the given size runs for
-// shakeFrames in the death-sequence pool (none when that pool is full),
-// holding shakeImages (a boss whose shake record shows an image names it).
+// shakeFrames in the death-sequence pool (none when that pool is full, or
+// for a boss that asks for no frames), holding shakeImages (a boss whose
+// shake record shows an image names it).
 void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeSize, int shakeFrames,
                        const int* shakeImages = nullptr);
 
