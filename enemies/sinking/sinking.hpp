@@ -4,7 +4,8 @@
 // shadow for 111 frames, with two small explosions and two blast sounds
 // every sixth frame of the first 80, quiet from 80 to 110, then bursts and
 // is released. One engine runs every such wreck; what differs between the
-// enemy types is a SinkingDeath record.
+// enemy types (down to the period of the small explosions) is a
+// SinkingDeath record.
 //
 // Every random draw of the run is made whether or not its value is used,
 // so a replay stays in step: per explosion point x, y, size and one unused
