@@ -17,6 +17,8 @@
 #include "bosses/stage2/stage2.hpp"
 // The stage-4 mid-boss: hull, armour shell and turrets.
 #include "bosses/stage4mid/stage4mid.hpp"
+// The stage-5 mid-boss: body, hatch and mini cannons.
+#include "bosses/stage5mid/stage5mid.hpp"
 
 // What the rooms below ask of this room (stage2BossPhase3Opening,
 // extraBossWord) is declared with them in core/services.
@@ -30,7 +32,6 @@ void stage3BossPhase2Entry(CMover* boss);
 void stage3BossPhase3Entry(CMover* boss);
 void stage4BossPhase2Entry(CMover* boss);
 void stage4BossPhase3Entry(CMover* boss);
-void stage5MidBossPhase2Entry(CMover* boss);
 void stage5BossPhase2Entry(CMover* boss);
 void stage5BossPhase3Entry(CMover* boss);
 void stage5BossPhase4Entry(CMover* boss);

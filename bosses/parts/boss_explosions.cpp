@@ -153,7 +153,7 @@ void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeS
     boss->noCollision = 1;
     boss->vx = vxKept == 0.0 ? 0.0 : boss->vx * vxKept;
     boss->vy = vy;
-    if (shakeFrames == 0) return;
+    if (shakeFrames <= 0) return;
     CMover* shake = allocateFromPool(false, world, world.deathSequencePool);
     if (shake != nullptr) {
         initMover(shake, shakeImages, 0, 0, shakeSize, shakeSize, 1.570796327, 0.034906585, 1.0);

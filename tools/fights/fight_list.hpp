@@ -7,3 +7,4 @@ extern const BossFight stage2MidFight;
 extern const BossFight stage2Fight;
 extern const BossFight stage4MidFight;
 extern const BossFight stage3MidFight;
+extern const BossFight stage5MidFight;

@@ -10,6 +10,7 @@ const BossFight* const FIGHTS[] = {
     &stage2Fight,
     &stage4MidFight,
     &stage3MidFight,
+    &stage5MidFight,
 };
 }  // namespace
 
