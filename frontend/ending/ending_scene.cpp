@@ -160,8 +160,10 @@ void startStaffRoll(double x, double y) {
 
 void updateEndingSea(CMover* scene) {
     // The scene stands wherever its position is: no margin releases it.
+    const int shown = scene->frame;
     scene->stepMotion(100000, 100000, 100000, false, false);
-    if (animationEnded(scene)) startSeaSheet(scene, (currentSeaSheet(scene) + 1) % 4);
+    // Once the sheet's last cell has had its time, the next sheet begins.
+    if (shown == scene->framesPerCycle - 1 && scene->frame == 0) startSeaSheet(scene, (currentSeaSheet(scene) + 1) % 4);
     scene->x = SCENE_X;
     scene->y = SCENE_Y;
     const int t = scene->age;

@@ -15,5 +15,8 @@ void describeStatsPageRow(CMover* menu, MenuRowLook& row);
 int bestProgressCode(int level, int mode, int ship);
 int playCount(int level, int mode);
 int secondPlayCount(int level, int mode);
+// "plays (retries and training starts)" of a level and mode; TIME ATTACK
+// has no retries, so its plays stand alone.
+void formatPlayCount(char* out, int size, int level, int mode);
 // "HH:MM:SS" of a running time in frames (60 a second).
 void formatRunningTime(char* out, int size, int frames);

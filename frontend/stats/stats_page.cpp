@@ -82,13 +82,11 @@ void drawPlayCounts(int a, int b) {
     }
     char text[32];
     for (int m = 0; m < 4; ++m) {
-        // TIME ATTACK has no retries to count.
-        if (m == TIME_ATTACK) std::snprintf(text, sizeof text, "%d", playCount(ARCADE, m));
-        else std::snprintf(text, sizeof text, "%d (%d)", playCount(ARCADE, m), secondPlayCount(ARCADE, m));
+        formatPlayCount(text, sizeof text, ARCADE, m);
         figure(a + 20, b + 19 * m, 0, 75, text);
     }
     for (int m = 0; m < 2; ++m) {
-        std::snprintf(text, sizeof text, "%d (%d)", playCount(NOVICE, m), secondPlayCount(NOVICE, m));
+        formatPlayCount(text, sizeof text, NOVICE, m);
         figure(a + 105, b + 19 * m, 0, 75, text);
     }
 }
@@ -115,6 +113,12 @@ int playCount(int level, int mode) {
 }
 
 int secondPlayCount(int level, int mode) { return settings.playStatistics.restartCounts[(mode + 4 * level) & 7]; }
+
+void formatPlayCount(char* out, int size, int level, int mode) {
+    const auto n = static_cast<std::size_t>(size);
+    if (level == ARCADE && mode == TIME_ATTACK) std::snprintf(out, n, "%d", playCount(level, mode));
+    else std::snprintf(out, n, "%d (%d)", playCount(level, mode), secondPlayCount(level, mode));
+}
 
 void formatRunningTime(char* out, int size, int frames) {
     std::snprintf(out, static_cast<std::size_t>(size), "%02d:%02d:%02d", frames / 216000, frames / 3600 % 60,
