@@ -6,6 +6,7 @@
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
 #include "core/loop/loop.hpp"
+#include "core/sim/sim.hpp"
 #include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
 #include "frontend/menus/menus.hpp"
@@ -96,6 +97,13 @@ void startTrainingRun(CMover* menu) {
     stageProgress.stageNumber = stage - 1;
     stageProgress.stageStartCode = stage;
     bossPractice = area != TRAINING_AREA_STAGE_START ? 1 : 0;
+    // As at every game start, the run's draws, serials and records do not
+    // depend on the menus visited before it, so its recording plays back
+    // however its playback reached the start; a run from stage 5, whose
+    // script never seeds the generator, needs it most.
+    world.ship1.height = world.ship2.height = 0;
+    seedRandom(0);
+    wipeFreeRecords(world);
     startTrainingGame();
     beginStageTransition(0);
     playSession.joinStates[owner] = JOIN_PLAYING;
