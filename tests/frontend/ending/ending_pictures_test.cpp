@@ -25,6 +25,8 @@ protected:
         HeadlessPictures::SetUp();
         if (IsSkipped()) return;
         savedSettings_ = settings;
+        savedStageGroup_ = currentStageAssetGroup;
+        forgetStageAssetGroup();
         resetEndOfRunState();
     }
     void TearDown() override {
@@ -32,6 +34,7 @@ protected:
         clearAllPools(world, false);
         images.release();
         resetEndOfRunState();
+        currentStageAssetGroup = savedStageGroup_;
         const int layout = settings.screenLayout;
         settings = savedSettings_;
         settings.screenLayout = layout;  // the session puts the layout back
@@ -54,6 +57,7 @@ protected:
     }
     StandinImages images;
     Settings savedSettings_{};
+    int savedStageGroup_ = -1;
 };
 
 struct Look {

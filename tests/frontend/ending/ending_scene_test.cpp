@@ -23,10 +23,12 @@ protected:
     void SetUp() override {
         StageState::SetUp();
         savedLayout_ = settings.screenLayout;
+        savedStageGroup_ = currentStageAssetGroup;
         settings.screenLayout = LAYOUT_HORIZONTAL_LARGE;
     }
     void TearDown() override {
         settings.screenLayout = savedLayout_;
+        currentStageAssetGroup = savedStageGroup_;
         resetImageHandleSlots();
         StageState::TearDown();
     }
@@ -60,6 +62,7 @@ protected:
         return images;
     }
     int savedLayout_ = 0;
+    int savedStageGroup_ = -1;
 };
 
 TEST_F(EndingScene, TheSceneIsOneRecordOfTheFirstDrawnEnemyPoolAtLayerThree) {
@@ -122,6 +125,7 @@ protected:
         setArchiveExtension("jojo");
         setArchiveKeyString(archiveKeyString());
         resetImageHandleSlots();
+        forgetStageAssetGroup();
     }
     void TearDown() override {
         setAsyncLoading(0);

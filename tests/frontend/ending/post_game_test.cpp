@@ -21,11 +21,21 @@ protected:
         StageState::SetUp();
         playSession.gameMode = GAME_MODE_ORIGINAL;
         replaySession.replayMode = REPLAY_NONE;
+        savedChannels_[0] = musicChannels[0];
+        savedChannels_[1] = musicChannels[1];
+        savedStageGroup_ = currentStageAssetGroup;
     }
     void TearDown() override {
+        // The not-all-clear picture puts its track on channel 0.
+        musicChannels[0] = savedChannels_[0];
+        musicChannels[1] = savedChannels_[1];
+        // The last stage's clear asks for the ending's images.
+        currentStageAssetGroup = savedStageGroup_;
         resetImageHandleSlots();
         StageState::TearDown();
     }
+    int* savedChannels_[2] = {};
+    int savedStageGroup_ = -1;
     // The result of the last stage (5, or 6 after the extra boss) from its start.
     static CMover* clearLastStage(int stage, int word) {
         stageProgress.stageNumber = stage;
