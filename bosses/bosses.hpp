@@ -13,6 +13,8 @@
 #include "bosses/stage2mid/stage2mid.hpp"
 // The stage-2 boss: body, arms and fists.
 #include "bosses/stage2/stage2.hpp"
+// The stage-5 boss: body, shell, arms with their laser bits, the falling core.
+#include "bosses/stage5/stage5.hpp"
 
 // What the rooms below ask of this room (stage2BossPhase3Opening,
 // extraBossWord) is declared with them in core/services.
@@ -32,3 +34,6 @@ void stage5MidBossPhase2Entry(CMover* boss);
 void stage5BossPhase2Entry(CMover* boss);
 void stage5BossPhase3Entry(CMover* boss);
 void stage5BossPhase4Entry(CMover* boss);
+
+// The extra boss's first form at (x, y); the stage-5 boss's death hands over to it.
+void spawnExtraBoss(double x, double y);
