@@ -13,6 +13,8 @@
 #include "bosses/stage2mid/stage2mid.hpp"
 // The stage-2 boss: body, arms and fists.
 #include "bosses/stage2/stage2.hpp"
+// The stage-4 mid-boss: hull, armour shell and turrets.
+#include "bosses/stage4mid/stage4mid.hpp"
 // The stage-5 boss: body, shell, arms with their laser bits, the falling core.
 #include "bosses/stage5/stage5.hpp"
 
@@ -27,7 +29,6 @@ class CMover;
 void stage3MidBossPhase2Entry(CMover* boss);
 void stage3BossPhase2Entry(CMover* boss);
 void stage3BossPhase3Entry(CMover* boss);
-void stage4MidBossPhase2Entry(CMover* boss);
 void stage4BossPhase2Entry(CMover* boss);
 void stage4BossPhase3Entry(CMover* boss);
 void stage5MidBossPhase2Entry(CMover* boss);

@@ -135,7 +135,7 @@ void spawnBrokenPartExplosion(CMover* part) {
     spawnRisingBlast(px, py, size, 18);
 }
 
-void spawnBrokenPartBurst(CMover* part, int count, int speedRange) {
+void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer) {
     for (int i = 0; i < count; ++i) {
         const double size = (1 + randomUpTo(9)) / 10.0;
         const double vy = randomUpTo(2 * speedRange) - speedRange;
@@ -143,19 +143,20 @@ void spawnBrokenPartBurst(CMover* part, int count, int speedRange) {
         const double dy = randomUpTo(40) - 20;
         const double dx = randomUpTo(40) - 20;
         randomUpTo(-3);  // drawn and never read
-        spawnEffectSprite(blast30Slots, 1, 0, 0, 0, part->x + dx, part->y + dy, vx, vy, 0.4 * size, size, 18,
+        spawnEffectSprite(blast30Slots, 1, 0, 0, 0, part->x + dx, part->y + dy, vx, vy, 0.4 * size, size, layer,
                           SPRITE_FRAMES);
     }
 }
 
 void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeSize, int shakeFrames,
-                       const int* shakeImages, bool keepsSideways) {
+                       const int* shakeImages, double vxKept) {
     destroyMover(boss, false);
     boss->onUpdate = run;
     boss->onDraw = drawRedTint;
     boss->noCollision = 1;
-    if (!keepsSideways) boss->vx = 0;
+    boss->vx = vxKept == 0.0 ? 0.0 : boss->vx * vxKept;
     boss->vy = vy;
+    if (shakeFrames == 0) return;
     CMover* shake = allocateFromPool(false, world, world.deathSequencePool);
     if (shake != nullptr) {
         initMover(shake, shakeImages, 0, 0, shakeSize, shakeSize, 1.570796327, 0.034906585, 1.0);

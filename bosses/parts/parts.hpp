@@ -201,15 +201,15 @@ void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst);
 void spawnBrokenPartExplosion(CMover* part);
 // The sprites of a broken part that bursts: count blast sprites within 20
 // pixels at speeds of up to speedRange on each axis, each with the draws s,
-// vy, vx, dy, dx and one unused draw.
-void spawnBrokenPartBurst(CMover* part, int count, int speedRange);
+// vy, vx, dy, dx and one unused draw, on the given layer.
+void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer = 18);
 // A boss turns into its death run: destroyed without release, tinted red,
-// out of collision, sinking at vy; a screen shake of the given size runs for
-// shakeFrames in the death-sequence pool (none when that pool is full),
+// out of collision, sinking at vy and keeping vxKept of its horizontal
+// speed; a screen shake of the given size runs for shakeFrames in the
+// death-sequence pool (none when that pool is full, or for shakeFrames 0),
 // holding shakeImages (a boss whose shake record shows an image names it).
-// The body stops sideways unless keepsSideways (it drifts on as it flew).
 void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeSize, int shakeFrames,
-                       const int* shakeImages = nullptr, bool keepsSideways = false);
+                       const int* shakeImages = nullptr, double vxKept = 0.0);
 
 // --- The stage-1 boss's cannons ---
 // The main cannon with three barrels 60 pixels above the body, and a sub

@@ -149,7 +149,7 @@ void stage5BossDestroyed(CMover* b) {
     world.stage.phase = PHASE_BOSS_DOWN;
     // Paid (90000, or nothing after the time limit), drifting on sideways
     // as it flew, rising slowly; a 400-frame shake of amplitude 2.
-    startBossDeathRun(b, stage5BossDeathUpdate, -0.5, 2.0, 400, nullptr, true);
+    startBossDeathRun(b, stage5BossDeathUpdate, -0.5, 2.0, 400, nullptr, 1.0);
     shakeMaxPower = std::max(shakeMaxPower, 0);
     stopAllMusic();
     b->age = 0;

@@ -5,4 +5,5 @@
 extern const BossFight stage1Fight;
 extern const BossFight stage2MidFight;
 extern const BossFight stage2Fight;
+extern const BossFight stage4MidFight;
 extern const BossFight stage5Fight;

@@ -13,6 +13,9 @@ struct World;
 
 // The stage-2 mid-boss's records a kill is counted for.
 enum MidBossKill { KILL_GATLING, KILL_RIGHT_POD, KILL_LEFT_POD, KILL_BODY };
+// The stage-4 mid-boss's payments: its phase change, a laser cannon shot
+// down, the hull.
+enum Stage4MidBossKill { STAGE4_MID_KILL_SHELL, STAGE4_MID_KILL_LASER_CANNON, STAGE4_MID_KILL_HULL };
 
 // What a boss fight came to, for runs compared with each other. The
 // fields a fight does not fill stay at their defaults.
