@@ -32,7 +32,8 @@ void drawStage5BossFlames(CMover* b) {
         double dx, dy, angle;
     };
     static const Flame FLAMES[5] = {
-        {70, 75, 2.35619449}, {-70, 75, 3.926990817}, {35, 95, 2.792526803}, {-35, 95, 3.490658504}, {0, 115, 3.141592654},
+        {70, 75, 2.35619449},   {-70, 75, 3.926990817}, {35, 95, 2.792526803},
+        {-35, 95, 3.490658504}, {0, 115, 3.141592654},
     };
     // Phase 4's falling core shows none.
     const double scale = b->onUpdate == stage5BossPattern4 ? 0 : (b->age % 3 + 4) * 0.5;

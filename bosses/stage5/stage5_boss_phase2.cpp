@@ -284,7 +284,8 @@ void fireSpiralRings(CMover* b, int t) {
         if (r.sound == 4) playBosu27();
         else playBosu26();
         const double speed = (m - r.mShift) / r.mDivisor + (t / r.tDivisor - 1) + r.speedAdd;
-        BossFan ring = {look(r.images), 8, degreesInRadians(r.turn * t + r.offset), RING_8_SPACING, speed, 1.0, r.scale};
+        const double centre = degreesInRadians(r.turn * t + r.offset);
+        BossFan ring = {look(r.images), 8, centre, RING_8_SPACING, speed, 1.0, r.scale};
         ring.interval = r.interval;
         ring.pool = r.pool;
         fireBossFan(b, r.right ? rightCannonX(b) : leftCannonX(b), cannonY(b), ring);

@@ -120,7 +120,8 @@ void describeStage5Fight(std::ostream& out, const BossFightReport& r) {
     out << "stage-5 boss at " << r.spawnFrame << ", phase 2 " << r.phaseFrames[0] << ", phase 3 " << r.phaseFrames[1]
         << ", phase 4 " << r.phaseFrames[2] << ", kill frame " << r.killFrame << ", hand-over " << r.endFrame
         << ", clear frame " << r.clearFrame << ", bits shot " << r.partsBroken << "; paid:";
-    for (int i = 0; i < r.killCount; ++i) out << " " << r.kills[i].record << "@" << r.kills[i].frame << " " << r.kills[i].paid;
+    for (int i = 0; i < r.killCount; ++i)
+        out << " " << r.kills[i].record << "@" << r.kills[i].frame << " " << r.kills[i].paid;
     out << "; score " << r.score << ", items " << r.items << ", wreck " << r.wreckTaken << ", draws " << r.draws;
 }
 
