@@ -1,10 +1,8 @@
 // Services of the bosses subsystem that are not built yet.
 #include "bosses/bosses.hpp"
 
-void stage3MidBossPhase2Entry(CMover*) {}  // waits for the stage-3 mid-boss
 void stage3BossPhase2Entry(CMover*) {}     // waits for the stage-3 boss
 void stage3BossPhase3Entry(CMover*) {}     // waits for the stage-3 boss
 void stage4BossPhase2Entry(CMover*) {}     // waits for the stage-4 boss
 void stage4BossPhase3Entry(CMover*) {}     // waits for the stage-4 boss
-void stage5MidBossPhase2Entry(CMover*) {}  // waits for the stage-5 mid-boss
 void spawnExtraBoss(double, double) {}     // waits for the extra boss

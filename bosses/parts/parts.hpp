@@ -196,6 +196,13 @@ struct PhaseEntryBurst {
     int bigExplosionLayer = 0;
 };
 void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst);
+// The flashes and rings of a destruction or a phase change: two light
+// flashes (frame 5) of the given sizes and four fast shock rings, on layer.
+void spawnBossBlastRings(double x, double y, int layer, const double (&flashes)[2], const double (&rings)[4]);
+// The pieces of a mid-boss's last burst at (x, y): 5 at the point and 5 at
+// each diagonal 30 out, 15 more at the point at size 1.5, then 10 of
+// lastPieces at each diagonal (in the order (+, -), (-, -), (+, +), (-, +)).
+void spawnBossFinalPieces(double x, double y, const int* pieces, const int* lastPieces);
 // One small burning explosion of a broken part in its doubled hit box:
 // the point, s = (8 + randomUpTo(-4)) / 10 and one unused draw.
 void spawnBrokenPartExplosion(CMover* part);

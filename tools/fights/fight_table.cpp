@@ -9,6 +9,8 @@ const BossFight* const FIGHTS[] = {
     &stage2MidFight,
     &stage2Fight,
     &stage4MidFight,
+    &stage3MidFight,
+    &stage5MidFight,
     &stage5Fight,
 };
 }  // namespace
