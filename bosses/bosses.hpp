@@ -19,6 +19,8 @@
 #include "bosses/stage4mid/stage4mid.hpp"
 // The stage-5 mid-boss: body, hatch and mini cannons.
 #include "bosses/stage5mid/stage5mid.hpp"
+// The stage-5 boss: body, shell, arms with their laser bits, the falling core.
+#include "bosses/stage5/stage5.hpp"
 
 // What the rooms below ask of this room (stage2BossPhase3Opening,
 // extraBossWord) is declared with them in core/services.
@@ -35,3 +37,6 @@ void stage4BossPhase3Entry(CMover* boss);
 void stage5BossPhase2Entry(CMover* boss);
 void stage5BossPhase3Entry(CMover* boss);
 void stage5BossPhase4Entry(CMover* boss);
+
+// The extra boss's first form at (x, y); the stage-5 boss's death hands over to it.
+void spawnExtraBoss(double x, double y);

@@ -15,6 +15,13 @@ namespace {
 
 constexpr int SPRITE_FRAMES = 48;
 
+const SmokePuff DEATH_PUFFS[11] = {
+    {15, 23, 0.15000000596046448},  {15, 30, 0.15000000596046448},  {15, 38, 0.15000000596046448},
+    {-40, 2, 0.25},                 {30, -85, 0.20000000298023224}, {45, 10, 0.20000000298023224},
+    {-80, -75, 0.20000000298023224}, {58, -10, 0.20000000298023224}, {-15, 35, 0.25},
+    {-55, -50, 0.25},               {80, -90, 0.20000000298023224},
+};
+
 // A blast sprite rising from an explosion point.
 void spawnRisingBlast(double x, double y, double size, int layer) {
     spawnEffectSprite(blast30Slots, 1, 0, 0, 0, x, y, 0, -3.0, 0.4 * size, size, layer, SPRITE_FRAMES);
@@ -41,14 +48,22 @@ void emitEveryDamageSmokePuff(CMover* boss, const DamageSmoke& smoke) {
                            set.puffs[i].scale);
 }
 
+const DamageSmoke largeBossDeathSmoke = {8, 18, {{DEATH_PUFFS, 11}, {nullptr, 0}, {nullptr, 0}}};
+
 ExplosionPoint spawnBossDeathExplosion(CMover* boss, const DeathExplosionRecipe& r) {
     const int left = boss->boxLeft + r.padLeft;
     const int right = boss->boxRight + r.padRight;
     const int up = boss->boxUp + r.padUp;
     const int down = boss->boxDown + r.padDown;
+    const double x = boss->x - (r.fromRightAndBelow ? right : left) + randomUpTo(left + right);
+    const double y = boss->y - (r.fromRightAndBelow ? down : up) + randomUpTo(up + down);
+    return spawnBossExplosionAt(x, y, r);
+}
+
+ExplosionPoint spawnBossExplosionAt(double x, double y, const DeathExplosionRecipe& r) {
     ExplosionPoint p;
-    p.x = boss->x - (r.fromRightAndBelow ? right : left) + randomUpTo(left + right);
-    p.y = boss->y - (r.fromRightAndBelow ? down : up) + randomUpTo(up + down);
+    p.x = x;
+    p.y = y;
     p.size = (r.pieceSizeBase + randomUpTo(r.pieceSizeBound)) / 10.0;
     double spriteSize = p.size;
     if (r.spriteSizeDrawn) spriteSize = (r.spriteSizeBase + randomUpTo(r.spriteSizeBound)) / 10.0;

@@ -8,3 +8,4 @@ extern const BossFight stage2Fight;
 extern const BossFight stage4MidFight;
 extern const BossFight stage3MidFight;
 extern const BossFight stage5MidFight;
+extern const BossFight stage5Fight;

@@ -11,6 +11,7 @@ const BossFight* const FIGHTS[] = {
     &stage4MidFight,
     &stage3MidFight,
     &stage5MidFight,
+    &stage5Fight,
 };
 }  // namespace
 
