@@ -13,6 +13,8 @@
 #include "bosses/stage2mid/stage2mid.hpp"
 // The stage-2 boss: body, arms and fists.
 #include "bosses/stage2/stage2.hpp"
+// The stage-4 boss: body, armour and cannons, domes and reload turrets.
+#include "bosses/stage4/stage4.hpp"
 
 // What the rooms below ask of this room (stage2BossPhase3Opening,
 // extraBossWord) is declared with them in core/services.
@@ -26,8 +28,6 @@ void stage3MidBossPhase2Entry(CMover* boss);
 void stage3BossPhase2Entry(CMover* boss);
 void stage3BossPhase3Entry(CMover* boss);
 void stage4MidBossPhase2Entry(CMover* boss);
-void stage4BossPhase2Entry(CMover* boss);
-void stage4BossPhase3Entry(CMover* boss);
 void stage5MidBossPhase2Entry(CMover* boss);
 void stage5BossPhase2Entry(CMover* boss);
 void stage5BossPhase3Entry(CMover* boss);

@@ -104,6 +104,12 @@ struct DeathExplosionRecipe {
     } pieces[3];
     int tailDraws = 1;
     bool soundPicked = false;
+    // The sprite's spin against its size, the pieces' scale (0: the drawn
+    // piece size) and a shift of the point down the screen: bosses whose
+    // explosions differ in these give their own.
+    double spinFactor = 1.0;
+    double pieceScale = 0.0;
+    double pointShiftY = 0.0;
 };
 // Returns the point and the piece size for what the caller adds.
 struct ExplosionPoint {
@@ -148,14 +154,16 @@ void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst);
 void spawnBrokenPartExplosion(CMover* part);
 // The sprites of a broken part that bursts: count blast sprites within 20
 // pixels at speeds of up to speedRange on each axis, each with the draws s,
-// vy, vx, dy, dx and one unused draw.
-void spawnBrokenPartBurst(CMover* part, int count, int speedRange);
+// vy, vx, dy, dx and one unused draw; on the layer, spinning at spinFactor
+// times their size.
+void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer = 18, double spinFactor = 1.0);
 // A boss turns into its death run: destroyed without release, tinted red,
 // out of collision, sinking at vy; a screen shake of the given size runs for
 // shakeFrames in the death-sequence pool (none when that pool is full),
 // holding shakeImages (a boss whose shake record shows an image names it).
+// A boss that keeps its sideways speed into the run passes keepsVx.
 void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeSize, int shakeFrames,
-                       const int* shakeImages = nullptr);
+                       const int* shakeImages = nullptr, bool keepsVx = false);
 
 // --- The stage-1 boss's cannons ---
 // The main cannon with three barrels 60 pixels above the body, and a sub
