@@ -13,6 +13,8 @@
 #include "bosses/stage2mid/stage2mid.hpp"
 // The stage-2 boss: body, arms and fists.
 #include "bosses/stage2/stage2.hpp"
+// The stage-4 mid-boss.
+#include "bosses/stage4mid/stage4mid.hpp"
 // The stage-4 boss: body, armour and cannons, domes and reload turrets.
 #include "bosses/stage4/stage4.hpp"
 
