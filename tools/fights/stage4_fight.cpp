@@ -70,5 +70,5 @@ const char* stage4FightVerdict(const BossFightReport& r, int mode, bool) {
 
 }  // namespace
 
-extern const BossFight stage4Fight = {"stage4", {14600, 18800, 20200, 1500}, startStage4Fight, describeStage4Fight,
+extern const BossFight stage4Fight = {"stage4", {15100, 19300, 20800, 1500}, startStage4Fight, describeStage4Fight,
                                       stage4FightVerdict};
