@@ -116,7 +116,7 @@ void stage4BossDestroyed(CMover* b) {
     startBulletCancel(b, 2, 1, 2);
     world.stage.phase = PHASE_BOSS_DOWN;
     // It keeps its sideways speed and starts to rise.
-    startBossDeathRun(b, stage4BossDeathUpdate, -0.5, 2.0, 400, flashSlots, true);
+    startBossDeathRun(b, stage4BossDeathUpdate, -0.5, 2.0, 400, flashSlots, 1.0);
     shakeMaxPower = std::max(shakeMaxPower, 0);
     stopAllMusic();
     b->age = 0;

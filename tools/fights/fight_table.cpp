@@ -8,7 +8,10 @@ const BossFight* const FIGHTS[] = {
     &stage1Fight,
     &stage2MidFight,
     &stage2Fight,
+    &stage4MidFight,
     &stage4Fight,
+    &stage3MidFight,
+    &stage5MidFight,
 };
 }  // namespace
 
