@@ -3,6 +3,4 @@
 
 void stage3BossPhase2Entry(CMover*) {}     // waits for the stage-3 boss
 void stage3BossPhase3Entry(CMover*) {}     // waits for the stage-3 boss
-void stage4BossPhase2Entry(CMover*) {}     // waits for the stage-4 boss
-void stage4BossPhase3Entry(CMover*) {}     // waits for the stage-4 boss
 void spawnExtraBoss(double, double) {}     // waits for the extra boss

@@ -23,8 +23,8 @@ const SmokePuff DEATH_PUFFS[11] = {
 };
 
 // A blast sprite rising from an explosion point.
-void spawnRisingBlast(double x, double y, double size, int layer) {
-    spawnEffectSprite(blast30Slots, 1, 0, 0, 0, x, y, 0, -3.0, 0.4 * size, size, layer, SPRITE_FRAMES);
+void spawnRisingBlast(double x, double y, double size, int layer, double spinFactor = 1.0) {
+    spawnEffectSprite(blast30Slots, 1, 0, 0, 0, x, y, 0, -3.0, 0.4 * size, spinFactor * size, layer, SPRITE_FRAMES);
 }
 
 }  // namespace
@@ -64,6 +64,7 @@ ExplosionPoint spawnBossExplosionAt(double x, double y, const DeathExplosionReci
     ExplosionPoint p;
     p.x = x;
     p.y = y;
+    if (r.pointShiftY != 0) p.y += r.pointShiftY;
     p.size = (r.pieceSizeBase + randomUpTo(r.pieceSizeBound)) / 10.0;
     double spriteSize = p.size;
     if (r.spriteSizeDrawn) spriteSize = (r.spriteSizeBase + randomUpTo(r.spriteSizeBound)) / 10.0;
@@ -71,9 +72,10 @@ ExplosionPoint spawnBossExplosionAt(double x, double y, const DeathExplosionReci
         const int tail = randomUpTo(-2);  // -1 but for a zero word; unread unless it picks the sound
         if (i == 0 && r.soundPicked) playExplosionTableSound(tail + 3);
     }
-    spawnRisingBlast(p.x, p.y, spriteSize, r.spriteLayer);
+    spawnRisingBlast(p.x, p.y, spriteSize, r.spriteLayer, r.spinFactor);
+    const double pieceScale = r.pieceScale > 0 ? r.pieceScale : p.size;
     for (const DeathExplosionRecipe::Pieces& set : r.pieces)
-        spawnExplosionPieces(set.count, set.images, p.x, p.y, 8, 8, 1, 1, p.size);
+        spawnExplosionPieces(set.count, set.images, p.x, p.y, 8, 8, 1, 1, pieceScale);
     return p;
 }
 
@@ -147,7 +149,7 @@ void spawnBrokenPartExplosion(CMover* part) {
     spawnRisingBlast(px, py, size, 18);
 }
 
-void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer) {
+void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer, double spinFactor) {
     for (int i = 0; i < count; ++i) {
         const double size = (1 + randomUpTo(9)) / 10.0;
         const double vy = randomUpTo(2 * speedRange) - speedRange;
@@ -155,8 +157,8 @@ void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer) {
         const double dy = randomUpTo(40) - 20;
         const double dx = randomUpTo(40) - 20;
         randomUpTo(-3);  // drawn and never read
-        spawnEffectSprite(blast30Slots, 1, 0, 0, 0, part->x + dx, part->y + dy, vx, vy, 0.4 * size, size, layer,
-                          SPRITE_FRAMES);
+        spawnEffectSprite(blast30Slots, 1, 0, 0, 0, part->x + dx, part->y + dy, vx, vy, 0.4 * size, spinFactor * size,
+                          layer, SPRITE_FRAMES);
     }
 }
 

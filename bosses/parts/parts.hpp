@@ -153,6 +153,12 @@ struct DeathExplosionRecipe {
     } pieces[3];
     int tailDraws = 1;
     bool soundPicked = false;
+    // The sprite's spin against its size, the pieces' scale (0: the drawn
+    // piece size) and a shift of the point down the screen: bosses whose
+    // explosions differ in these give their own.
+    double spinFactor = 1.0;
+    double pieceScale = 0.0;
+    double pointShiftY = 0.0;
 };
 // Returns the point and the piece size for what the caller adds.
 struct ExplosionPoint {
@@ -208,8 +214,9 @@ void spawnBossFinalPieces(double x, double y, const int* pieces, const int* last
 void spawnBrokenPartExplosion(CMover* part);
 // The sprites of a broken part that bursts: count blast sprites within 20
 // pixels at speeds of up to speedRange on each axis, each with the draws s,
-// vy, vx, dy, dx and one unused draw, on the given layer.
-void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer = 18);
+// vy, vx, dy, dx and one unused draw, on the given layer, spinning at
+// spinFactor times their size.
+void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer = 18, double spinFactor = 1.0);
 // A boss turns into its death run: destroyed without release, tinted red,
 // out of collision, sinking at vy and keeping vxKept of its horizontal
 // speed; a screen shake of the given size runs for shakeFrames in the

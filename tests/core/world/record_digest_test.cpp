@@ -129,7 +129,8 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
                                             "worldPass", "fieldBounds", "playScene", "breakLinks", "scoreLinks",
                                             "runningResult", "resultCopy", "hiScoreRecord", "playerPlayRecord1",
                                             "playerPlayRecord2", "cannonWords", "bossBests", "stageClearWords",
-                                            "transitionWords", "stage2BossState", "extraBossState"};
+                                            "transitionWords", "stage2BossState", "extraBossState",
+                                            "stage4BossState"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);
