@@ -4,6 +4,7 @@
 // calls every pattern fires through, the sounds and the bursts of a part.
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
+#include "bosses/parts/parts.hpp"
 #include "bosses/stage4/stage4.hpp"
 #include "core/draw/draw.hpp"
 #include "core/mover/mover.hpp"
@@ -34,9 +35,8 @@ inline bool isGone(const CMover* link) { return link == nullptr || link->state !
 inline bool bodyRuns(const CMover* body, MoverCallback routine) { return body->onUpdate == routine; }
 inline bool bodyInPhase1(const CMover* body) { return isStage4BossPhase1Step(body->onUpdate); }
 
-// The pools a fan tries first: the 512-record pool or the 256-record one.
-constexpr unsigned char POOL_512_FIRST = 0;
-constexpr unsigned char POOL_256_FIRST = 1;
+// The pools a fan tries first (POOL_512_FIRST, POOL_256_FIRST) are the
+// shared shooting terms'.
 
 // One plain fan (speed times the bullet speed factor) of count bullets with
 // a flash each bound to the shooter.
