@@ -13,6 +13,10 @@
 #include "bosses/stage2mid/stage2mid.hpp"
 // The stage-2 boss: body, arms and fists.
 #include "bosses/stage2/stage2.hpp"
+// The stage-3 mid-boss, as far as the stage-3 script calls it.
+#include "bosses/stage3mid/stage3mid.hpp"
+// The stage-3 boss: body, turrets and firing part.
+#include "bosses/stage3/stage3.hpp"
 
 // What the rooms below ask of this room (stage2BossPhase3Opening,
 // extraBossWord) is declared with them in core/services.
@@ -23,8 +27,6 @@ class CMover;
 
 // The phase entries the markers install; each runs once as the boss's update.
 void stage3MidBossPhase2Entry(CMover* boss);
-void stage3BossPhase2Entry(CMover* boss);
-void stage3BossPhase3Entry(CMover* boss);
 void stage4MidBossPhase2Entry(CMover* boss);
 void stage4BossPhase2Entry(CMover* boss);
 void stage4BossPhase3Entry(CMover* boss);

@@ -3,8 +3,7 @@
 
 int extraBossWord = 0;     // waits for the extra boss
 void stage3MidBossPhase2Entry(CMover*) {}  // waits for the stage-3 mid-boss
-void stage3BossPhase2Entry(CMover*) {}     // waits for the stage-3 boss
-void stage3BossPhase3Entry(CMover*) {}     // waits for the stage-3 boss
+void spawnStage3MidBoss(double, double) {}  // waits for the stage-3 mid-boss
 void stage4MidBossPhase2Entry(CMover*) {}  // waits for the stage-4 mid-boss
 void stage4BossPhase2Entry(CMover*) {}     // waits for the stage-4 boss
 void stage4BossPhase3Entry(CMover*) {}     // waits for the stage-4 boss

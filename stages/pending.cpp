@@ -2,7 +2,6 @@
 #include "stages/stages.hpp"
 
 void clearTimeAttackTallies() {}   // waits for the time-attack controllers
-void stage3Script(StageContext&) {}      // waits for the stage-3 script
 void stage4Script(StageContext&) {}      // waits for the stage-4 script
 void stage5Script(StageContext&) {}      // waits for the stage-5 script
 void timeAttackScript(StageContext&) {}  // waits for the time-attack stage
@@ -16,7 +15,6 @@ const char* playRankGradeForScore(std::uint64_t, int) { return ""; }  // waits f
 void stage4PreBossSection(StageContext&) {}  // waits for the stage-4 script
 void stage4BossSection(StageContext&) {}     // waits for the stage-4 script
 void stage4CloudSection(StageContext&) {}    // waits for the stage-4 script
-void stage3BossSection(StageContext&) {}     // waits for the stage-3 script
 void stage5ExtraBossFight(StageContext&) {}        // waits for the stage-5 late sections
 void stage5ExtraBossSecondFight(StageContext&) {}  // waits for the stage-5 late sections
 void stage5ScrollStopSection(StageContext&) {}      // waits for the stage-5 boss section
