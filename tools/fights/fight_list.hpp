@@ -1,0 +1,7 @@
+#pragma once
+// Inside the room only: the fights the table lists, one a file.
+#include "tools/fights/fights.hpp"
+
+extern const BossFight stage1Fight;
+extern const BossFight stage2MidFight;
+extern const BossFight stage2Fight;

@@ -1,0 +1,14 @@
+#include <span>
+
+#include "tools/fights/fight_list.hpp"
+
+namespace {
+// In the order --help lists them; the first is the default.
+const BossFight* const FIGHTS[] = {
+    &stage1Fight,
+    &stage2MidFight,
+    &stage2Fight,
+};
+}  // namespace
+
+std::span<const BossFight* const> bossFights() { return FIGHTS; }

@@ -1,0 +1,38 @@
+#pragma once
+// The stage pilot: player 1 flown through whole stages by the game's own
+// button word, read back as a fixed input script (vantacore-headless
+// --pilot-input). Each stage it knows has a row in pilot_targets.cpp: what
+// it aims at in the boss fight.
+#include <cstdint>
+
+struct World;
+
+// The pad word that flies player 1 from the world as the last pass left
+// it: the shot held, under the nearest enemy or the boss's target (a
+// breakable part still whole, else the body), out of the way of the
+// bullets, beams and bodies it sees coming, lock-on volleys held until
+// full, a break when no move escapes a hit (and, outside BOOST, on a full
+// gauge against the boss), then into the boss wreck's star, the stick down
+// through the clear; with its ships lost, the continue taken. 0 elsewhere
+// outside play and in stages it does not know. A run's words written out
+// make a fixed input script that plays the same game.
+std::uint32_t stagePilotWord(const World& world);
+
+// Where the pilot's run got to in each stage: the replay frames (of the
+// run's recording) at which the mid-boss came and its fight ended, the
+// boss appeared, went down and the stage clear began; -1 not reached.
+struct StagePilotStage {
+    int midBossFrame = -1;
+    int midBossEndFrame = -1;
+    int bossFrame = -1;
+    int bossDownFrame = -1;
+    int clearFrame = -1;
+};
+constexpr int PILOT_STAGES = 5;
+struct StagePilotReport {
+    StagePilotStage stages[PILOT_STAGES];  // stages 1 to 5
+    int continues = 0;                     // continues taken
+};
+const StagePilotReport& stagePilotReport();
+// Whether the pilot flies stage N (it has a row for it).
+bool pilotKnowsStage(int stage);
