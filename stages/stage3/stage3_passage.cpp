@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "assets/groups/groups.hpp"
+#include "bosses/bosses.hpp"
 #include "core/effects/effects.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
@@ -165,6 +166,11 @@ int stage3RefillPattern(double a) {
 }
 
 void stage3SecondSection(StageContext& s) {
+    if (s.bossSpawnRetry != 0) {
+        // The mid-boss found its pool full: the passage waits for it.
+        spawnPendingStage3MidBoss(s);
+        if (s.bossSpawnRetry != 0) return;
+    }
     if (s.phase == PHASE_MIDBOSS) s.scrollSpeed = STAGE3_MID_BOSS_SCROLL_SPEED;
     if (crossesPanOffsetA(s, 500)) loadStageAssetGroup(LEFT_SIDE_GROUP);
     if (crossesPanOffsetA(s, 1025)) releaseHandleArray(side01RSlots, std::size(side01RSlots));

@@ -176,7 +176,12 @@ void assetEvents(const StageContext& s) {
 
 void toPassage(StageContext& s) {
     if (s.scroll <= STAGE3_PASSAGE_SCROLL) return;
-    if (stageProgress.stageEntryPoint == 0) spawnStage3MidBoss(750, 200);
+    if (stageProgress.stageEntryPoint == 0) {
+        // Asked for here, made at once unless the pool is full; the passage
+        // asks again on every frame until it is made.
+        s.bossSpawnRetry = 1;
+        spawnPendingStage3MidBoss(s);
+    }
     world.screen = stage3SecondSection;
     s.scrollSpeed = 0;
     s.panSpeedA = 0.3;

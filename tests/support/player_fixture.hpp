@@ -63,6 +63,10 @@ inline void resetPlayerTestState() {
     playScene.menuOverPlay = 0;  // a join's fighter select or a continue countdown lies over play
     breakLinks.currentBreakController = nullptr;
     breakLinks.breakStarterShip = nullptr;
+    // A break's or a boss's bullet cancel went with the pools: lasers and
+    // cancels of the next test must not see it still running.
+    enemyState.bulletCancelMax = 0;
+    latestBulletCancel = nullptr;
     scoreLinks.lockOnCounterObject = nullptr;  // its record went with the pools
     runningResult = resultCopy = hiScoreRecord = PlayerScoreRecord{};
     for (int i = 0; i < 2; ++i) {
