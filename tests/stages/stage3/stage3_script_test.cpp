@@ -154,6 +154,31 @@ TEST_F(Stage3Script, ThePassageCreepsWhileTheMidBossLivesAndWithEntryPoint2) {
     EXPECT_EQ(world.stage.phase, 1);
 }
 
+// A mid-boss that found the large-boss pool full keeps the passage waiting:
+// asked for again every frame, it comes in the first frame a record is
+// free, and the passage runs on from there with the mid-boss's slow scroll.
+TEST_F(Stage3Script, ThePassageWaitsForAMidBossThatFoundItsPoolFull) {
+    for (CEnemy& r : world.bossPool) r.state = MOVER_LIVE;
+    world.screen = stage3Script;
+    world.stage.frame = 2000;
+    world.stage.scroll = 4000.5;
+    stage3Script(world.stage);
+    EXPECT_EQ(world.screen, stage3SecondSection);
+    EXPECT_EQ(world.stage.bossSpawnRetry, 1);
+    for (int f = 0; f < 5; ++f) {
+        stage3SecondSection(world.stage);
+        EXPECT_EQ(world.stage.phase, PHASE_PLAY) << f;
+        EXPECT_EQ(world.stage.panSpeedA, 0.3) << f;  // not doubled: no waves without the mid-boss
+    }
+    world.bossPool.records[4].state = MOVER_FREE;
+    stage3SecondSection(world.stage);
+    EXPECT_EQ(world.stage.bossSpawnRetry, 0);
+    EXPECT_EQ(world.stage.phase, PHASE_MIDBOSS);
+    EXPECT_EQ(world.stage.scrollSpeed, STAGE3_MID_BOSS_SCROLL_SPEED);
+    EXPECT_NE(liveStage3MidBoss(), nullptr);
+    for (CEnemy& r : world.bossPool) r.state = MOVER_FREE;
+}
+
 // The refill windows of pan offset A pick two middle enemies (pattern 782)
 // or one (812); they enter from the side away from the targeted ship.
 TEST_F(Stage3Script, TheRefillComesFromTheSideAwayFromTheTargetedShip) {
