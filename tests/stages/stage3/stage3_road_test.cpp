@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int PASSES = 30000;
+constexpr int PASSES = 34000;
 
 class Stage3Road : public HeadlessRun {
 protected:
