@@ -15,6 +15,8 @@
 #include "bosses/stage3mid/stage3mid.hpp"
 // The stage-2 boss: body, arms and fists.
 #include "bosses/stage2/stage2.hpp"
+// The stage-3 boss: body, turrets and firing part.
+#include "bosses/stage3/stage3.hpp"
 // The stage-4 mid-boss: hull, armour shell and turrets.
 #include "bosses/stage4mid/stage4mid.hpp"
 // The stage-4 boss: body, armour and cannons, domes and reload turrets.
