@@ -34,8 +34,6 @@ class CMover;
 
 
 // The phase entries the markers install; each runs once as the boss's update.
-void stage3BossPhase2Entry(CMover* boss);
-void stage3BossPhase3Entry(CMover* boss);
 void stage5BossPhase2Entry(CMover* boss);
 void stage5BossPhase3Entry(CMover* boss);
 void stage5BossPhase4Entry(CMover* boss);
