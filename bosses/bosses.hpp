@@ -13,6 +13,8 @@
 #include "bosses/stage2mid/stage2mid.hpp"
 // The stage-2 boss: body, arms and fists.
 #include "bosses/stage2/stage2.hpp"
+// The extra boss: both forms, their missiles and interceptors, the death run.
+#include "bosses/extra/extra.hpp"
 
 // What the rooms below ask of this room (stage2BossPhase3Opening,
 // extraBossWord) is declared with them in core/services.

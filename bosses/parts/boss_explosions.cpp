@@ -88,9 +88,9 @@ void playExplosionTableSound(int index) {
 }
 
 void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
-    playPartExplosionSound();
+    if (burst.withSound) playPartExplosionSound();
     const double x = boss->x;
-    const double y = boss->y;
+    const double y = boss->y + burst.centreOffsetY;
     const double vx = boss->vx * 0.125;
     const double vy = boss->vy * 0.125;
     if (burst.bigExplosionLayer > 0) {
@@ -102,13 +102,16 @@ void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
             spawnEffectSprite(blast30Slots, 1, 0, 0, 0, spriteX[i], spriteY[i], vx, vy, 0.8, 2.0, 17,
                               SPRITE_FRAMES);
     }
-    spawnBlast(5, burst.ringLayer, x, y, 2.0);
-    spawnBlast(5, burst.ringLayer, x, y, 1.5);
-    for (double scale : {0.6, 0.5, 0.5, 0.4}) spawnBlastWith(4, burst.ringLayer, blastGrowFast, x, y, scale);
-    spawnExplosionPieces(16, burst.pieces, x, y, 8, 8, 1, 1, burst.centrePieceScale);
-    const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
-    const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
-    for (int i = 0; i < 4; ++i) spawnExplosionPieces(12, burst.pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
+    const double ringY = boss->y + burst.ringOffsetY;
+    spawnBlast(5, burst.ringLayer, x, ringY, 2.0);
+    spawnBlast(5, burst.ringLayer, x, ringY, 1.5);
+    for (double scale : {0.6, 0.5, 0.5, 0.4}) spawnBlastWith(4, burst.ringLayer, blastGrowFast, x, ringY, scale);
+    if (burst.pieces != nullptr) {
+        spawnExplosionPieces(16, burst.pieces, x, y, 8, 8, 1, 1, burst.centrePieceScale);
+        const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
+        const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
+        for (int i = 0; i < 4; ++i) spawnExplosionPieces(12, burst.pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
+    }
     startShakeAndVibration(burst.shakePower, burst.shakeFrames, burst.shakeAmplitude, burst.shakeFactor);
 }
 
