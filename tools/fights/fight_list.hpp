@@ -5,3 +5,4 @@
 extern const BossFight stage1Fight;
 extern const BossFight stage2MidFight;
 extern const BossFight stage2Fight;
+extern const BossFight extraFight;

@@ -8,6 +8,7 @@ const BossFight* const FIGHTS[] = {
     &stage1Fight,
     &stage2MidFight,
     &stage2Fight,
+    &extraFight,
 };
 }  // namespace
 
