@@ -15,15 +15,12 @@
 #include "bosses/stage3mid/stage3mid.hpp"
 // The stage-2 boss: body, arms and fists.
 #include "bosses/stage2/stage2.hpp"
-<<<<<<< HEAD
-// The extra boss: both forms, their missiles and interceptors, the death run.
-#include "bosses/extra/extra.hpp"
-=======
 // The stage-4 mid-boss: hull, armour shell and turrets.
 #include "bosses/stage4mid/stage4mid.hpp"
 // The stage-5 mid-boss: body, hatch and mini cannons.
 #include "bosses/stage5mid/stage5mid.hpp"
->>>>>>> main
+// The extra boss: both forms, their missiles and interceptors, the death run.
+#include "bosses/extra/extra.hpp"
 
 // What the rooms below ask of this room (stage2BossPhase3Opening,
 // extraBossWord) is declared with them in core/services.

@@ -42,11 +42,7 @@ constexpr int AFTER_GATE = 0;
 const DeathExplosionRecipe DEATH_EXPLOSION = {
     false, 0, 0, 0, 0, 5, 15, true, 5, 7, 18, {{3, hahenSilverSlots}, {4, hahenParts01Slots}, {0, nullptr}}};
 
-void blastsAndRings(const CMover* b, double y) {
-    spawnBlast(5, 19, b->x, y, 2.0);
-    spawnBlast(5, 19, b->x, y, 1.5);
-    for (double s : {0.6, 0.5, 0.5, 0.4}) spawnBlastWith(4, 19, blastGrowFast, b->x, y, s);
-}
+void blastsAndRings(const CMover* b, double y) { spawnBossBlastRings(b->x, y, 19, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4}); }
 
 // Two debris rays thrown from the body: size, direction and distance drawn
 // in that order for each.

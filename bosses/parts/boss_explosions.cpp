@@ -102,24 +102,13 @@ void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
             spawnEffectSprite(blast30Slots, 1, 0, 0, 0, spriteX[i], spriteY[i], vx, vy, 0.8, 2.0, 17,
                               SPRITE_FRAMES);
     }
-<<<<<<< HEAD
-    const double ringY = boss->y + burst.ringOffsetY;
-    spawnBlast(5, burst.ringLayer, x, ringY, 2.0);
-    spawnBlast(5, burst.ringLayer, x, ringY, 1.5);
-    for (double scale : {0.6, 0.5, 0.5, 0.4}) spawnBlastWith(4, burst.ringLayer, blastGrowFast, x, ringY, scale);
+    spawnBossBlastRings(x, boss->y + burst.ringOffsetY, burst.ringLayer, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
     if (burst.pieces != nullptr) {
         spawnExplosionPieces(16, burst.pieces, x, y, 8, 8, 1, 1, burst.centrePieceScale);
         const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
         const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
         for (int i = 0; i < 4; ++i) spawnExplosionPieces(12, burst.pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
     }
-=======
-    spawnBossBlastRings(x, y, burst.ringLayer, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
-    spawnExplosionPieces(16, burst.pieces, x, y, 8, 8, 1, 1, burst.centrePieceScale);
-    const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
-    const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
-    for (int i = 0; i < 4; ++i) spawnExplosionPieces(12, burst.pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
->>>>>>> main
     startShakeAndVibration(burst.shakePower, burst.shakeFrames, burst.shakeAmplitude, burst.shakeFactor);
 }
 
