@@ -37,3 +37,14 @@ void stage4BossPhase3Entry(CMover* boss);
 void stage5BossPhase2Entry(CMover* boss);
 void stage5BossPhase3Entry(CMover* boss);
 void stage5BossPhase4Entry(CMover* boss);
+
+// The stage-5 boss the boss section spawns, and the retry of a spawn that
+// found the pool full (while the context's bossSpawnRetry is set).
+void spawnStage5Boss(double x, double y);
+void spawnPendingStage5Boss(StageContext& stage);
+// The stage-3 boss's cannon opening and the parts of its second phase,
+// which the stage-5 background targets take on when they open.
+void stage3BossCannonOpen(CMover* boss);
+void spawnStage3BossTurret(int angleDegrees, CMover* parent, double offsetX, double offsetY);
+void spawnStage3BossSmallTurret(int angleDegrees, CMover* parent, double offsetX, double offsetY);
+void spawnStage3BossFiringPart(CMover* parent, double offsetX, double offsetY);

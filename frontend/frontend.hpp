@@ -39,6 +39,8 @@ struct StageContext;
 extern CMover* trainingMenuObject;
 // Loads the chosen training stage or boss and sets the stage state for it.
 void startTrainingStage();
+// The narration message the stage-5 script starts once.
+void startNarrationMessage();
 
 // --- Menus and screens ---
 

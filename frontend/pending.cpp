@@ -25,6 +25,7 @@ void backOnCancel(CMover* menu, int row) {
 
 CMover* trainingMenuObject = nullptr;    // waits for the training menu
 void startTrainingStage() {}             // waits for the training menu
+void startNarrationMessage() {}          // waits for the narration
 void updateTrainingMenuOpening(CMover* m) { backOnCancel(m, 2); }   // waits for the training menu
 void updateTrainingMenuPage(CMover* m) { backOnCancel(m, 2); }      // waits for the training menu
 void updateTrainingStartWait(CMover* m) { backOnCancel(m, 2); }     // waits for the training menu
