@@ -7,6 +7,8 @@
 #include "support/stage_fixture.hpp"
 
 #include <chrono>
+#include <cstdint>
+#include <vector>
 
 #include "assets/groups/groups.hpp"
 #include "core/effects/effects.hpp"
@@ -263,6 +265,56 @@ TEST_F(Stage5Script, TheArenasPanAtRestIsPushedRightButItsScrollAtRestStays) {
     world.stage.scrollSpeed = 0.0200001;
     stage5ExtraBossFight(world.stage);
     EXPECT_DOUBLE_EQ(world.stage.scrollSpeed, -0.02);
+}
+
+}  // namespace
+
+namespace {
+
+// The stage from its start and from each entry point, run through the world
+// update twice from the same state: the same digest in every frame, and the
+// section the run has come to.
+class Stage5Run : public Stage5Script {
+protected:
+    static std::vector<std::uint64_t> run(int entryPoint, int frames, const RandomGenerator& start) {
+        // The reset numbers the ships from the counter as it finds it.
+        serialCounter = 0;
+        reset();
+        randomGenerator = start;
+        startStage(5, entryPoint);
+        std::vector<std::uint64_t> digests;
+        digests.reserve(static_cast<std::size_t>(frames));
+        for (int f = 0; f < frames; ++f) {
+            world.screen(world.stage);
+            updateWorld(world);
+            digests.push_back(stateDigest(world));
+        }
+        return digests;
+    }
+};
+
+TEST_F(Stage5Run, FromItsStartAndEachEntryPointTheStagePlaysAlikeTwice) {
+    struct Case {
+        int entryPoint;
+        int frames;
+        ScreenFunction reached;
+    };
+    // The start descends past the building into the mid-boss section; the
+    // boss start's scroll runs back below 3860 into the arena, which waits
+    // for a boss to come; the extra boss's start fights in the arena.
+    const Case cases[] = {{0, 8000, stage5MidBossSection}, {1, 3500, stage5ExtraBossSection}, {2, 1500, stage5ExtraBossFight}};
+    // Stage 5 never seeds: it draws on from the sequence it finds.
+    seedRandom(5);
+    for (int i = 0; i < 100; ++i) randomUpTo(1);
+    const RandomGenerator start = randomGenerator;
+    for (const Case& c : cases) {
+        const std::vector<std::uint64_t> first = run(c.entryPoint, c.frames, start);
+        const ScreenFunction reached = world.screen;
+        const std::vector<std::uint64_t> second = run(c.entryPoint, c.frames, start);
+        EXPECT_EQ(reached, c.reached) << c.entryPoint;
+        ASSERT_EQ(first.size(), second.size());
+        for (std::size_t f = 0; f < first.size(); ++f) ASSERT_EQ(first[f], second[f]) << c.entryPoint << " frame " << f;
+    }
 }
 
 }  // namespace
