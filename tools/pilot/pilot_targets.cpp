@@ -32,6 +32,17 @@ const CMover* stage2Target(const World& w) {
     return nullptr;
 }
 
+// Stage 5: the mid-boss's body while it can be hit, else the encore of
+// the stage-2 boss, else the first background target that can be shot.
+const CMover* stage5Target(const World& w) {
+    for (const auto& e : w.largeEnemyPool.records)
+        if (e.state == MOVER_LIVE && e.onHit == stage5MidBossDestroyed && e.noCollision == 0) return &e;
+    if (const CMover* encore = stage2Target(w)) return encore;
+    for (const auto& e : w.largeEnemyPool.records)
+        if (e.state == MOVER_LIVE && e.onHit == stage2BossDestroyed && e.noCollision == 0) return &e;
+    return nullptr;
+}
+
 struct PilotStageRow {
     int stage;
     const CMover* (*bossTarget)(const World&);
@@ -40,6 +51,7 @@ struct PilotStageRow {
 const PilotStageRow PILOT_STAGE_ROWS[] = {
     {1, stage1Target},
     {2, stage2Target},
+    {5, stage5Target},
 };
 
 const PilotStageRow* rowOf(int stage) {
