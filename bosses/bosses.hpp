@@ -17,8 +17,12 @@
 #include "bosses/stage2/stage2.hpp"
 // The stage-4 mid-boss: hull, armour shell and turrets.
 #include "bosses/stage4mid/stage4mid.hpp"
+// The stage-4 boss: body, armour and cannons, domes and reload turrets.
+#include "bosses/stage4/stage4.hpp"
 // The stage-5 mid-boss: body, hatch and mini cannons.
 #include "bosses/stage5mid/stage5mid.hpp"
+// The stage-5 boss: body, shell, arms with their laser bits, the falling core.
+#include "bosses/stage5/stage5.hpp"
 // The extra boss: both forms, their missiles and interceptors, the death run.
 #include "bosses/extra/extra.hpp"
 
@@ -32,16 +36,10 @@ class CMover;
 // The phase entries the markers install; each runs once as the boss's update.
 void stage3BossPhase2Entry(CMover* boss);
 void stage3BossPhase3Entry(CMover* boss);
-void stage4BossPhase2Entry(CMover* boss);
-void stage4BossPhase3Entry(CMover* boss);
 void stage5BossPhase2Entry(CMover* boss);
 void stage5BossPhase3Entry(CMover* boss);
 void stage5BossPhase4Entry(CMover* boss);
 
-// The stage-5 boss the boss section spawns, and the retry of a spawn that
-// found the pool full (while the context's bossSpawnRetry is set).
-void spawnStage5Boss(double x, double y);
-void spawnPendingStage5Boss(StageContext& stage);
 // The stage-3 boss's cannon opening and the parts of its second phase,
 // which the stage-5 background targets take on when they open.
 void stage3BossCannonOpen(CMover* boss);

@@ -3,13 +3,6 @@
 
 void stage3BossPhase2Entry(CMover*) {}     // waits for the stage-3 boss
 void stage3BossPhase3Entry(CMover*) {}     // waits for the stage-3 boss
-void stage4BossPhase2Entry(CMover*) {}     // waits for the stage-4 boss
-void stage4BossPhase3Entry(CMover*) {}     // waits for the stage-4 boss
-void stage5BossPhase2Entry(CMover*) {}     // waits for the stage-5 boss
-void stage5BossPhase3Entry(CMover*) {}     // waits for the stage-5 boss
-void stage5BossPhase4Entry(CMover*) {}     // waits for the stage-5 boss
-void spawnStage5Boss(double, double) {}        // waits for the stage-5 boss
-void spawnPendingStage5Boss(StageContext&) {}  // waits for the stage-5 boss
 void stage3BossCannonOpen(CMover*) {}          // waits for the stage-3 boss
 void spawnStage3BossTurret(int, CMover*, double, double) {}       // waits for the stage-3 boss
 void spawnStage3BossSmallTurret(int, CMover*, double, double) {}  // waits for the stage-3 boss

@@ -22,10 +22,6 @@
 
 using namespace extraboss;
 
-// Decided by the stage-5 boss's spawn, raised to 2 by the transformation,
-// read by the stage clear and the run's result; zeroed for a new game.
-int extraBossWord = 0;
-
 namespace {
 
 constexpr unsigned int GREY = 0xA4A4A4;

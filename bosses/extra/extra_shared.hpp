@@ -4,6 +4,7 @@
 // and the roll animation between the patterns.
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
+#include "bosses/parts/parts.hpp"
 #include "core/mover/mover.hpp"
 #include "core/sim/sim.hpp"
 #include "enemies/bullets/bullets.hpp"
@@ -21,12 +22,9 @@ constexpr double TURN_RATE = 0.034906585;
 constexpr double HALF_PI_SINGLE = 1.5707963705062866;
 constexpr int FAR = 65536;
 
-// The pools a fan tries first.
-constexpr unsigned char POOL_512_FIRST = 0;
-constexpr unsigned char POOL_256_FIRST = 1;
-
-// One fan: count bullets about the centre from (x, y), each with a red
-// muzzle flash bound to the boss, one animation step a frame.
+// One fan in the order the patterns list its terms: count bullets about
+// the centre from (x, y), through the shared boss fan (a red flash bound to
+// the boss, one animation step a frame).
 struct Fan {
     const int* images;
     int count;
@@ -34,14 +32,17 @@ struct Fan {
     unsigned char pool = POOL_512_FIRST;
     int frames = 4;
 };
-inline void fireFan(CMover* boss, double x, double y, const Fan& f) {
-    fireBulletFan(f.images, 1, FLASH_RED, boss, f.pool, x, y, f.centre, f.speed, f.spacing, f.flashScale,
-                  f.bulletScale, f.frames, f.count);
+inline BossFan bossFanOf(const Fan& f) {
+    BossFan b{{f.images, f.frames}, f.count, f.centre, f.spacing, f.speed};
+    b.flashScale = f.flashScale;
+    b.bulletScale = f.bulletScale;
+    b.pool = f.pool;
+    return b;
 }
+inline void fireFan(CMover* boss, double x, double y, const Fan& f) { fireBossFan(boss, x, y, bossFanOf(f)); }
 // An accelerating fan: the two extra values are added to the velocity every frame.
 inline void fireAcceleratingFan(CMover* boss, double x, double y, const Fan& f, double ax, double ay) {
-    fireBulletFanEx(f.images, 1, FLASH_RED, boss, accelerateEnemyBullet, f.pool, x, y, f.centre, f.speed,
-                    f.spacing, f.flashScale, f.bulletScale, ax, ay, f.frames, f.count);
+    fireBossFanEx(boss, x, y, bossFanOf(f), accelerateEnemyBullet, ax, ay);
 }
 
 // Enemy sounds 3 and 4, at most twice a frame each.

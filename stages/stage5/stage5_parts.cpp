@@ -85,10 +85,9 @@ CloudDraws drawCloudSizeAndSpeed() {
 }
 
 void spawnCloud(const CloudDraws& d, double x, double y, double vy) {
-    static const int* const CLOUDS[4] = {cloud01Slots, cloud02Slots, cloud03Slots, cloud04Slots};
     const int fadeLevel = 150 + randomUpTo(50);
     const int frame = randomUpTo(3);
-    spawnStageSprite(CLOUDS[frame], fadeLevel, 4, 0, x, y, 0, vy, d.s / 10.0);
+    spawnStageSprite(stage4CloudSlots, fadeLevel, 4, frame, x, y, 0, vy, d.s / 10.0);
 }
 
 }  // namespace stage5parts
