@@ -108,9 +108,9 @@ void playExplosionTableSound(int index) {
 }
 
 void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
-    playPartExplosionSound();
+    if (burst.withSound) playPartExplosionSound();
     const double x = boss->x;
-    const double y = boss->y;
+    const double y = boss->y + burst.centreOffsetY;
     const double vx = boss->vx * 0.125;
     const double vy = boss->vy * 0.125;
     if (burst.bigExplosionLayer > 0) {
@@ -122,11 +122,13 @@ void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
             spawnEffectSprite(blast30Slots, 1, 0, 0, 0, spriteX[i], spriteY[i], vx, vy, 0.8, 2.0, 17,
                               SPRITE_FRAMES);
     }
-    spawnBossBlastRings(x, y, burst.ringLayer, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
-    spawnExplosionPieces(16, burst.pieces, x, y, 8, 8, 1, 1, burst.centrePieceScale);
-    const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
-    const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
-    for (int i = 0; i < 4; ++i) spawnExplosionPieces(12, burst.pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
+    spawnBossBlastRings(x, boss->y + burst.ringOffsetY, burst.ringLayer, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
+    if (burst.pieces != nullptr) {
+        spawnExplosionPieces(16, burst.pieces, x, y, 8, 8, 1, 1, burst.centrePieceScale);
+        const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
+        const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
+        for (int i = 0; i < 4; ++i) spawnExplosionPieces(12, burst.pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
+    }
     startShakeAndVibration(burst.shakePower, burst.shakeFrames, burst.shakeAmplitude, burst.shakeFactor);
 }
 
