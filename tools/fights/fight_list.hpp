@@ -5,3 +5,6 @@
 extern const BossFight stage1Fight;
 extern const BossFight stage2MidFight;
 extern const BossFight stage2Fight;
+extern const BossFight stage4MidFight;
+extern const BossFight stage3MidFight;
+extern const BossFight stage5MidFight;

@@ -8,6 +8,9 @@ const BossFight* const FIGHTS[] = {
     &stage1Fight,
     &stage2MidFight,
     &stage2Fight,
+    &stage4MidFight,
+    &stage3MidFight,
+    &stage5MidFight,
 };
 }  // namespace
 
