@@ -1,6 +1,7 @@
 // The front-end of the program form: the game's own, and the switch.
 #include "frontend/mainmenu/mainmenu.hpp"
 #include "frontend/menus/menus.hpp"
+#include "frontend/narration/narration.hpp"
 #include "frontend/texts/texts.hpp"
 #include "frontend/title/title.hpp"
 #include "frontend/windows/windows.hpp"
@@ -25,6 +26,7 @@ const FrontendForm GAME_FRONTEND = {
     .playbackPauseSettingsActs = true,
     .drawHelpBox = drawMenuHelpBox,
     .drawVersionFrame = drawVersionFrame,
+    .startNarration = startNarrationMessage,
 };
 
 namespace {

@@ -31,6 +31,8 @@ struct FrontendForm {
     bool playbackPauseSettingsActs;
     void (*drawHelpBox)(CMover* menu, int entry);
     void (*drawVersionFrame)(CMover* title);
+    // The last stage's narration as the program starts it.
+    void (*startNarration)();
 };
 // The game's: eight rows that all act, and its own texts, help and title.
 extern const FrontendForm GAME_FRONTEND;

@@ -28,6 +28,11 @@ void idleStageScriptV103(StageContext& stage);
 CMover* spawnPressStartPrompt(double x, double y, const MenuTextTable* texts);
 void updatePressStartPrompt(CMover* prompt);
 
+// --- The narration ---
+// The game's narration, its second name always the viewer's Steam persona
+// name (never the name a replay stores); there are no super-play replays.
+void startNarrationMessageV103();
+
 // --- The replay-playback pause ---
 // The game's page under the viewer's rules: SETTINGS takes the press and
 // changes nothing.

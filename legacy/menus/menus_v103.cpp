@@ -2,14 +2,18 @@
 // and help box.
 #include "legacy/menus/menus.hpp"
 
+#include <cstdio>
+
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
+#include "core/loop/loop.hpp"
 #include "core/settings/settings.hpp"
 #include "frontend/frontend.hpp"
 #include "legacy/form/form.hpp"
 #include "legacy/settings/settings.hpp"
 #include "legacy/text/text.hpp"
 #include "platform/draw.hpp"
+#include "platform/steam.hpp"
 #include "player/joining/joining.hpp"
 
 namespace {
@@ -31,6 +35,7 @@ const FrontendForm FRONTEND_V103 = {
     .playbackPauseSettingsActs = false,
     .drawHelpBox = drawMenuHelpBoxV103,
     .drawVersionFrame = drawVersionFrameV103,
+    .startNarration = startNarrationMessageV103,
 };
 
 void drawVersionFrameV103(CMover* title) {
@@ -62,6 +67,14 @@ CMover* spawnPressStartPrompt(double x, double y, const MenuTextTable* /*texts*/
 void updatePressStartPrompt(CMover* prompt) {
     if (createTitleScreen() == nullptr) return;
     prompt->release();
+}
+
+void startNarrationMessageV103() {
+    startNarrationMessage();
+    // The second name is the viewer's own persona name, in a playback too.
+    ISteamFriends* friends = steamAvailable ? SteamFriends() : nullptr;
+    const char* persona = friends != nullptr ? friends->GetPersonaName() : "";
+    std::snprintf(narrationPlayerName, sizeof narrationPlayerName, "%s", persona);
 }
 
 void updatePauseMenuPageV103(CMover* menu) {
