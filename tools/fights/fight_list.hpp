@@ -6,5 +6,7 @@ extern const BossFight stage1Fight;
 extern const BossFight stage2MidFight;
 extern const BossFight stage2Fight;
 extern const BossFight stage4MidFight;
+extern const BossFight stage4Fight;
 extern const BossFight stage3MidFight;
 extern const BossFight stage5MidFight;
+extern const BossFight stage5Fight;
