@@ -363,7 +363,7 @@ TEST_F(TextsInTheFonts, MenuRowsHelpLinesAndQuestionsFitTheirWindows) {
         std::snprintf(filled, sizeof filled, messageLine(b, l, k), 16);
         return measureText(japanese, filled, 0.5);
     };
-    auto wide = [](int b) { return b == MESSAGE_SUPERPLAY || b == MESSAGE_OLD_REPLAY || b == MESSAGE_NEW_REPLAY; };
+    auto wide = [](int b) { return b == MESSAGE_SUPERPLAY || b == MESSAGE_OLD_REPLAY; };
     double helpLimit = 355;
     double blockLimit[2] = {216, 309};
     for (int e = 0; e < HELP_ENTRY_COUNT; ++e)

@@ -10,6 +10,7 @@
 
 #include "assets/files/files.hpp"
 #include "assets/groups/groups.hpp"
+#include "core/text/text.hpp"
 #include "core/settings/settings.hpp"
 #include "legacy/legacy.hpp"
 #include "platform/draw.hpp"
@@ -156,6 +157,33 @@ TEST_F(AssetListsV103, ScreenGroupsOutsideOneToEighteenLoadGroupZero) {
     loadScreenAssetGroupV103(2);
     EXPECT_GT(musicTracksV103[1], 0) << "group 2 loads the mode-select track";
     EXPECT_EQ(&programForm(), &LEGACY_PROGRAM) << "the V103 loader leaves the form it found";
+}
+
+// The font tool's legacy sheets and metrics, loaded as the viewer loads them:
+// the second sheets of 9 and 8 cells and none for the tutorial font, the
+// Japanese sheet of 288 cells, no width for the Polish letters.
+TEST_F(AssetListsV103, TheFontSheetsHoldTheViewersGlyphsOnly) {
+    BitmapFont fonts[3];
+    for (int k = 0; k < 3; ++k) fonts[k] = *fontRecord(k);
+    for (int k = 0; k < 3; ++k) {
+        *fontRecord(k) = BitmapFont{};
+        loadFontMetricsV103(fontRecord(k), k);
+    }
+    const BitmapFont& japanese = *fontRecord(FONT_JAPANESE);
+    const BitmapFont& general = *fontRecord(FONT_GENERAL);
+    const BitmapFont& tutorial = *fontRecord(FONT_TUTORIAL);
+    EXPECT_TRUE(loaded(japanese.handles[136])) << "the ninth cell of the Japanese font's second sheet";
+    EXPECT_EQ(japanese.handles[137], 0);
+    EXPECT_TRUE(loaded(general.handles[135]));
+    EXPECT_EQ(general.handles[136], 0);
+    EXPECT_EQ(tutorial.handles[128], 0) << "no second sheet";
+    EXPECT_TRUE(loaded(japanese.handles[FIRST_JAPANESE_GLYPH + 287]));
+    EXPECT_EQ(japanese.handles[FIRST_JAPANESE_GLYPH + 288], 0);
+    for (int glyph = 137; glyph <= 152; ++glyph) EXPECT_EQ(general.glyphs[glyph].width, 0) << glyph;
+    EXPECT_GT(general.glyphs[136].width, 0);
+    EXPECT_EQ(general.glyphs[141].verticalOffset, 0) << "only 80 to 114 are raised";
+    EXPECT_EQ(general.glyphs[100].verticalOffset, 5);
+    for (int k = 0; k < 3; ++k) *fontRecord(k) = fonts[k];
 }
 
 }  // namespace
