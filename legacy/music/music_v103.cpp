@@ -64,6 +64,8 @@ int startSlot(int slot, World& w) {
 
 // --- The service: the game's track numbers onto the slots ---
 int play(int, int track, World& w) { return playMusicTrackV103(musicSlotOfTrackV103(track), w); }
+// The scenes' own starts take the slot's play type (the stage clear's slot 27
+// plays once here) and resume where the track stood.
 int startInline(int, int track, int, int, World& w) { return startSlot(musicSlotOfTrackV103(track), w); }
 int stopChannel(int channel) { return channel == SINGLE_CHANNEL ? stopMusicChannelV103() : -1; }
 int stopAll() {
