@@ -17,6 +17,8 @@
 #include "stages/stage1/stage1.hpp"
 // The stage-2 script.
 #include "stages/stage2/stage2.hpp"
+// The stage-3 script.
+#include "stages/stage3/stage3.hpp"
 // The stage-4 script, its sections and the cloud and rain emitters.
 #include "stages/stage4/stage4.hpp"
 

@@ -80,11 +80,14 @@ ExplosionPoint spawnBossExplosionAt(double x, double y, const DeathExplosionReci
 }
 
 bool spawnDeathExplosionBlock(CMover* boss, const DeathExplosionBlock& block) {
-    const int age = boss->age;
+    return spawnDeathExplosionBlockAt(boss, block, boss->age);
+}
+
+bool spawnDeathExplosionBlockAt(CMover* boss, const DeathExplosionBlock& block, int age) {
     if (age % block.period != 0) return false;
     ExplosionPoint last = {boss->x, boss->y, 1.0};
     for (int i = 0; i < block.count; ++i) last = spawnBossDeathExplosion(boss, *block.explosion);
-    if (age % 10 == 0) spawnBlast(block.blastFrame, 17, last.x, last.y, 0.6);
+    if (age % block.blastEvery == 0) spawnBlast(block.blastFrame, block.blastLayer, last.x, last.y, block.blastScale);
     const int r = randomUpTo(-2);  // -1 but for a zero word: every other block
     if (age % (r + 3) == 0) playExplosionTableSound(0);
     if (age % 10 == 0) {
@@ -170,11 +173,14 @@ void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeS
     boss->noCollision = 1;
     boss->vx = vxKept == 0.0 ? 0.0 : boss->vx * vxKept;
     boss->vy = vy;
+    startBossDeathShake(shakeSize, shakeFrames, shakeImages);
+}
+
+void startBossDeathShake(double shakeSize, int shakeFrames, const int* shakeImages) {
     if (shakeFrames <= 0) return;
     CMover* shake = allocateFromPool(false, world, world.deathSequencePool);
-    if (shake != nullptr) {
-        initMover(shake, shakeImages, 0, 0, shakeSize, shakeSize, 1.570796327, 0.034906585, 1.0);
-        shake->timer = shakeFrames;
-        shake->onUpdate = updateScreenShake;
-    }
+    if (shake == nullptr) return;
+    initMover(shake, shakeImages, 0, 0, shakeSize, shakeSize, 1.570796327, 0.034906585, 1.0);
+    shake->timer = shakeFrames;
+    shake->onUpdate = updateScreenShake;
 }

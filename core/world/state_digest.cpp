@@ -694,6 +694,7 @@ void forEachDigestedRecord(const World& w, F&& f) {
     f("stage2BossState", stage2BossState);
     f("extraBossState", extraBossState);
     f("stage4BossState", stage4BossState);
+    f("stage3BossState", stage3BossState);
 }
 
 // Glow sprites only move, fade and go, and nothing reads them; a played game

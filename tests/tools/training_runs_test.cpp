@@ -68,7 +68,8 @@ TEST_F(TrainingRuns, LaterBossAreasAndTheExtraBossStartTheirStageAtTheirSection)
         const int* preload;  // one of the images the start loads on the way
     };
     const Case cases[] = {
-        {{3, 2, 0, 0, 1}, {stage3Script}, 1, floor0203Slots},
+        // Stage 3's first frame jumps to its boss section at the boss area.
+        {{3, 2, 0, 0, 1}, {stage3BossSection}, 1, floor0203Slots},
         {{4, 2, 1, 1, 1}, {stage4BossSection, stage4BossFight}, 1, viewBGCitySlots},
         {{5, 2, 2, 2, 1}, {stage5Script}, 1, finalSlots},
         {{5, 3, 1, 4, 1}, {stage5Script}, 2, closeRollSlots},

@@ -13,6 +13,7 @@ const BossFight* const FIGHTS[] = {
     &stage3MidFight,
     &stage5MidFight,
     &stage5Fight,
+    &stage3Fight,
 };
 }  // namespace
 

@@ -108,6 +108,7 @@ TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
     expectEveryFieldDigested("transitionWords", transitionWords);
     expectEveryFieldDigested("stage2BossState", stage2BossState);
     expectEveryFieldDigested("extraBossState", extraBossState);
+    expectEveryFieldDigested("stage3BossState", stage3BossState);
 }
 
 TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysOut) {
@@ -131,7 +132,7 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
                                             "runningResult", "resultCopy", "hiScoreRecord", "playerPlayRecord1",
                                             "playerPlayRecord2", "cannonWords", "bossBests", "stageClearWords",
                                             "transitionWords", "stage2BossState", "extraBossState",
-                                            "stage4BossState"};
+                                            "stage4BossState", "stage3BossState"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);
