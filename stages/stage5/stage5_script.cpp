@@ -152,7 +152,7 @@ void rows(const StageContext& s) {
     if (crossesMapRowStrict(s, 3880)) spawnMiddleEnemy12(a + 210 + b, 480, 0, -11);
     if (isScrollBetween(s, 3900, 4000 + s.scrollSpeed) && liveLargeBosses() < 2) spawnMiddleEnemy12(a + 460 + b, 480, 0, -11);
     if (isScrollBetween(s, 4000, 4050 + s.scrollSpeed) && liveLargeBosses() < 2) spawnMiddleEnemy12(a + 260 + b, 480, 0, -11);
-    if (crossesMapRowStrict(s, 4225)) startNarrationMessage();
+    if (crossesMapRowStrict(s, 4225)) frontendForm().startNarration();
     for (const TankColumn& c : LATE_COLUMNS) dispatchTankColumn(c);
 }
 
@@ -212,14 +212,18 @@ bool firstFrame(StageContext& s) {
     startStageMusic(FIRST_TRACK, FIRST_ALTERNATIVE_TRACK);
     s.scrollSpeed = 4.0;
     buildTheBuilding(s);
+    // The opening strip and the dark overlay come at the stage's own start
+    // (the program form decides: the old rules bring them at every entry
+    // point, the boss and extra-boss starts then run on as here).
+    if (stage5OpeningSpawns(stageProgress.stageEntryPoint)) {
+        spawnTileStripLayer(stage053DLightSlots, 16, 66, updateGlowingTileLayer, s.panOffsetB + 70, -4394, 1.0, 1.0);
+        spawnColourFade(BLACK, 96, 9, 999999, 0, 0.2);
+    }
     switch (stageProgress.stageEntryPoint) {
     case 1: startAtTheBoss(s); return false;
     case 2: startAtTheExtraBoss(s); return false;
-    default: break;
+    default: return true;
     }
-    spawnTileStripLayer(stage053DLightSlots, 16, 66, updateGlowingTileLayer, s.panOffsetB + 70, -4394, 1.0, 1.0);
-    spawnColourFade(BLACK, 96, 9, 999999, 0, 0.2);
-    return true;
 }
 
 }  // namespace
