@@ -3,78 +3,24 @@
 // body's draw with and without its hatch, the crush windows, the pattern
 // word by mode and age, the second phase's cycles, the hatch's salvos, the
 // escape and the death run.
-#include "support/stage_fixture.hpp"
+#include "support/boss_fixture.hpp"
 
 #include <cmath>
 
-#include "core/draw/draw.hpp"
-#include "core/effects/effects.hpp"
 #include "support/enemy_fixture.hpp"
 #include "support/layout_kit_recorder.hpp"
 
 namespace {
 
-class Stage5MidBoss : public StageState {
+class Stage5MidBoss : public BossTest {
 protected:
-    void SetUp() override {
-        StageState::SetUp();
-        if (!saved) {
-            savedVibration = settings.vibrationOn;
-            savedRank = settings.ruleWords[2];
-            saved = true;
-        }
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        settings.vibrationOn = 0;
-        settings.ruleWords[2] = 1;  // bullets at their own speeds
-        bossWreckState = BossWreckState{};
-        playSession.joinStates = {JOIN_OUT, JOIN_OUT};
-        playSession.noviceFlag = 0;
-        stageProgress.stageNumber = 5;
-        world.screen = noOperationScript;
-    }
-    void TearDown() override {
-        settings.vibrationOn = savedVibration;
-        settings.ruleWords[2] = savedRank;
-        playSession.noviceFlag = 0;
-        bossWreckState = BossWreckState{};
-        hudState = HudState{};
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        StageState::TearDown();
-    }
+    Stage5MidBoss() : BossTest({.stageNumber = 5, .stageStartCode = 0}) {}
     // The body on screen, past its rise.
     CMover* spawn(GameMode mode, unsigned char novice = 0) {
         playSession.gameMode = mode;
         playSession.noviceFlag = novice;
         EXPECT_TRUE(spawnStage5MidBoss(360, 120, 0, 0));
         return find(world.largeEnemyPool, updateStage5MidBoss);
-    }
-    void frame() {
-        world.screen(world.stage);
-        updateWorld(world);
-    }
-    template <class P>
-    static int live(const P& pool, MoverCallback update) {
-        int n = 0;
-        for (const auto& r : pool.records) n += r.state == MOVER_LIVE && r.onUpdate == update;
-        return n;
-    }
-    template <class P>
-    static CMover* find(P& pool, MoverCallback update) {
-        for (auto& r : pool.records)
-            if (r.state == MOVER_LIVE && r.onUpdate == update) return &r;
-        return nullptr;
-    }
-    static int bullets() {
-        int n = 0;
-        for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE;
-        for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE;
-        return n;
-    }
-    static void clearBullets() {
-        clearPool(world.bulletPoolA);
-        clearPool(world.bulletPoolB);
     }
     static CMover* cannon(const CMover* body, double dx) {
         for (CEnemy& e : world.largeEnemyPool)
@@ -83,9 +29,6 @@ protected:
                 return &e;
         return nullptr;
     }
-    bool saved = false;
-    std::uint8_t savedVibration = 0;
-    int savedRank = 1;
 };
 
 TEST_F(Stage5MidBoss, TheSpawnMakesItsPartsAndTheHatchTakesChildSlot2) {
