@@ -93,6 +93,9 @@ void fireAimedBossFan(CMover* shooter, double x, double y, BossFan fan);
 // The same fan of extended bullets: the movement routine and its two values.
 void fireBossFanEx(CMover* shooter, double x, double y, const BossFan& fan, MoverCallback movement, double extra1,
                    double extra2);
+// The extended fan aimed from (x, y), as fireAimedBossFan.
+void fireAimedBossFanEx(CMover* shooter, double x, double y, BossFan fan, MoverCallback movement, double extra1,
+                        double extra2);
 // A ring of firing points: count points on a circle of radius 30 about
 // (cx, cy), at 0 degrees and then every 360 / count (a whole number of
 // degrees, from the degree table), each firing the fan aimed from itself.
