@@ -172,12 +172,13 @@ ExplosionPoint spawnBossDeathExplosion(CMover* boss, const DeathExplosionRecipe&
 // part of the field, or about the body's centre): from the piece size on,
 // the recipe's draws, sprite and pieces; its point rule is not read.
 ExplosionPoint spawnBossExplosionAt(double x, double y, const DeathExplosionRecipe& recipe);
-// The explosion block of a mid-boss's death run, on ages that are multiples
-// of the period: count explosions; on ages that are multiples of blastEvery
-// a light blast (frame blastFrame) at the last point; a draw r =
-// randomUpTo(-2) and, on ages that are multiples of r + 3, the first
-// explosion sound; on ages that are multiples of 10 the sound randomUpTo(10)
-// picks. Returns whether the block ran.
+// The explosion block of a death run, on ages that are multiples of the
+// period: count explosions, the first starItems of them each dropping a
+// star item (draws dy = randomUpTo(20), dx = randomUpTo(60)) while the boss
+// was finished by a full lock-on; the lastPieces at the last point at its
+// piece size; on ages that are multiples of blastEvery a light blast (frame
+// blastFrame) there; then, with sounds, playDeathExplosionSounds. Returns
+// whether the block ran.
 struct DeathExplosionBlock {
     int period;
     int count;
@@ -186,11 +187,64 @@ struct DeathExplosionBlock {
     int blastEvery = 10;
     int blastLayer = 17;
     double blastScale = 0.6;
+    int starItems = 0;
+    DeathExplosionRecipe::Pieces lastPieces[2] = {{0, nullptr}, {0, nullptr}};
+    bool sounds = true;
 };
 bool spawnDeathExplosionBlock(CMover* boss, const DeathExplosionBlock& block);
 // The same at a given age, for a routine that reads the age its frame began
 // with after its motion step has moved it on.
 bool spawnDeathExplosionBlockAt(CMover* boss, const DeathExplosionBlock& block, int age);
+// The explosion sounds of a death run at this age: a draw r = randomUpTo(-2)
+// and, on ages that are multiples of r + 3, the first explosion sound; on
+// ages that are multiples of 10 the sound randomUpTo(10) picks.
+void playDeathExplosionSounds(int age);
+// The explosion of the mid-bosses' death runs: the point in the hit box
+// widened by 10 at the sides and below and by 40 above, sizes drawn for the
+// pieces and the sprite, 3 and 2 brown pieces and 2 copper ones.
+extern const DeathExplosionRecipe midBossDeathExplosion;
+// The burning of a death run while the age is below endAge: wreck debris
+// (emitWreckDebris with debrisOffsetY and debrisRadius), pad 1 rumbling
+// every 20 frames while vibration is on, and the explosion block. Returns
+// whether the block ran.
+struct DeathRunBurning {
+    int endAge;
+    double debrisOffsetY;
+    int debrisRadius;
+    DeathExplosionBlock block;
+};
+bool burnDeathRun(CMover* boss, const DeathRunBurning& burning, int age);
+// The blasts that grow over a death run's last frames: on even ages from
+// fromAge up to (not including) untilAge, a blast of frame 3 at the body
+// plus dy, of scale (age - baseAge) / divisor.
+struct DeathRunBlasts {
+    int fromAge, untilAge;
+    int layer;
+    double dy;
+    int baseAge;
+    double divisor;
+};
+void spawnDeathRunBlast(CMover* boss, const DeathRunBlasts& blasts, int age);
+// Red particles drawn into a dying body from all around: 16, each at a
+// distance (2560 + randomUpTo(-2060)) / 10 in the direction of
+// randomUpTo(degreeBound) degrees, gathering on the body plus dy.
+void spawnInwardFlares(CMover* boss, double dy, int degreeBound);
+// A mid-boss's death run, one frame: brighter by one, the motion step
+// (motionSteps on each axis), sunk by sinking, on ages that are multiples
+// of smokePeriod two slow smoke columns over and under the body and every
+// puff of smoke (when it has one); the burning and the growing blasts;
+// finish at finishAge.
+struct MidBossDeathRun {
+    int motionSteps;
+    double sinking;
+    const DamageSmoke* smoke;
+    int smokePeriod;
+    DeathRunBurning burning;
+    DeathRunBlasts lastBlasts;
+    int finishAge;
+    void (*finish)(CMover* boss);
+};
+void runMidBossDeath(CMover* boss, const MidBossDeathRun& run);
 // The last hit was a lock-on volley at the firing ship's full capacity: the
 // dying boss then drops star items from its explosions.
 bool finishedByFullLockOn(const CMover* boss);

@@ -12,12 +12,9 @@
 #include "bosses/wreck/wreck.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
-#include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
 #include "enemies/cancel/cancel.hpp"
 #include "platform/draw.hpp"
-#include "platform/input.hpp"
-#include "player/stars/stars.hpp"
 #include "replay/replay.hpp"
 
 using namespace stage4boss;
@@ -27,7 +24,6 @@ namespace {
 constexpr unsigned int GREY = 0xA4A4A4;
 constexpr unsigned int BLACK = 0x000000;
 constexpr unsigned int PINK = 0xFFA4A4;
-constexpr int EXPLOSIONS_END_AGE = 380;
 constexpr int PARTICLES_AFTER_AGE = 330;
 constexpr int LIGHT_PU = 8;  // "item/light_PU" in the item lights
 constexpr int FLAME = 1;     // "bullet/flush_B" in the flash table
@@ -58,36 +54,13 @@ void brownPiecesAround(const CMover* b, int centre, double spread, double centre
         spawnExplosionPieces(corner, hahenBrownSlots, b->x + dx[i], b->y + dy[i], 5, 5, 1, 1, 1.0);
 }
 
-// The explosions of one burning frame (every third one): two points, star
-// items while the last hit was a full lock-on volley, pieces, a blast every
-// 30 frames, the two sounds and, late in the run, red particles drawn into
-// the body.
-void burningFrame(CMover* b) {
-    const int a = b->age;
-    ExplosionPoint last = {b->x, b->y, 1.0};
-    for (int i = 0; i < 2; ++i) {
-        last = spawnBossDeathExplosion(b, DEATH_BURST);
-        if (!finishedByFullLockOn(b)) continue;
-        const int dy = randomUpTo(20);
-        const int dx = randomUpTo(60);
-        spawnStarItem(b, last.x, last.y, (dx - 30) / 10.0, (dy - 70) / 10.0);
-    }
-    spawnExplosionPieces(3, hahenBrownSlots, last.x, last.y, 8, 8, 1, 1, last.size);
-    spawnExplosionPieces(3, hahenParts01Slots, last.x, last.y, 8, 8, 1, 1, last.size);
-    if (a % 30 == 0) spawnBlast(3, PART_LAYER, last.x, last.y, 0.6);
-    const int j = randomUpTo(-2);  // -1 but for a zero word: every other frame
-    if (a % (j + 3) == 0) playExplosionTableSound(0);
-    if (a % 10 == 0) {
-        const int pick = randomUpTo(10);
-        playExplosionTableSound(pick);
-    }
-    if (a <= PARTICLES_AFTER_AGE) return;
-    for (int i = 0; i < 16; ++i) {
-        const double distance = (randomUpTo(-2060) + 2560) / 10.0;
-        const int degrees = randomUpTo(360);
-        spawnMuzzleFlare(b, particleRedSlots, 0, 20, distance, degreeToRadian(degrees), 10, distance / 40, 0.2);
-    }
-}
+// Burning until 380, every third frame two explosions, both dropping star
+// items while the last hit was a full lock-on volley, brown pieces and
+// parts at the last point, a blast there every 30 frames, the two sounds.
+const DeathRunBurning BURNING = {
+    380, 0, 100, {3, 2, 3, &DEATH_BURST, 30, PART_LAYER, 0.6, 2, {{3, hahenBrownSlots}, {3, hahenParts01Slots}}}};
+// Then blasts growing by a tenth every two frames to the run's end.
+const DeathRunBlasts LAST_BLASTS = {380, STAGE4_BOSS_DEATH_FRAMES, PART_LAYER, 20, 359, 10.0};
 
 void finishDeathRun(CMover* b) {
     b->release();
@@ -135,14 +108,9 @@ void stage4BossDeathUpdate(CMover* b) {
     else if (a % 800 < 540) steerTowardPoint(b, 405, 120, 1.0, 0.05);
     else steerTowardPoint(b, 315, 200, 1.0, 0.05);
     if (a % DEATH_SMOKE.period == 0) emitEveryDamageSmokePuff(b, DEATH_SMOKE);
-    if (a < EXPLOSIONS_END_AGE) {
-        emitWreckDebris(b, 0, 100);
-        // Pad 1 whichever pad a player chose.
-        if (a % 20 == 10 && settings.vibrationOn != 0) startJoypadRumble(1, 200, 260);
-        if (a % 3 == 0) burningFrame(b);
-    }
-    if (a >= EXPLOSIONS_END_AGE && a < STAGE4_BOSS_DEATH_FRAMES && a % 2 == 0)
-        spawnBlast(3, PART_LAYER, b->x, b->y + 20, (a - 359) / 10.0);
+    // Late in the burning, red particles drawn into the body.
+    if (burnDeathRun(b, BURNING, a) && a > PARTICLES_AFTER_AGE) spawnInwardFlares(b, 20, 360);
+    spawnDeathRunBlast(b, LAST_BLASTS, a);
     if (a == STAGE4_BOSS_DEATH_FRAMES) finishDeathRun(b);
 }
 
