@@ -179,23 +179,28 @@ void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
                               SPRITE_FRAMES);
     }
     spawnBossBlastRings(x, y, burst.ringLayer, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
-    spawnExplosionPieces(16, burst.pieces, x, y, 8, 8, 1, 1, burst.centrePieceScale);
-    const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
-    const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
-    for (int i = 0; i < 4; ++i) spawnExplosionPieces(12, burst.pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
+    spawnBossPiecesAround(x, y, burst.pieces, 16, 8, burst.centrePieceScale, 12);
     startShakeAndVibration(burst.shakePower, burst.shakeFrames, burst.shakeAmplitude, burst.shakeFactor);
 }
 
-void spawnBossBlastRings(double x, double y, int layer, const double (&flashes)[2], const double (&rings)[4]) {
+void spawnBossBlastRings(double x, double y, int layer, const double (&flashes)[2],
+                         std::initializer_list<double> rings) {
     for (double scale : flashes) spawnBlast(5, layer, x, y, scale);
     for (double scale : rings) spawnBlastWith(4, layer, blastGrowFast, x, y, scale);
 }
 
-void spawnBossFinalPieces(double x, double y, const int* pieces, const int* lastPieces) {
+void spawnBossPiecesAround(double x, double y, const int* pieces, int centre, double spread, double centreScale,
+                           int corner) {
+    spawnExplosionPieces(centre, pieces, x, y, spread, spread, 1, 1, centreScale);
     const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
     const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
-    spawnExplosionPieces(5, pieces, x, y, 8, 8, 1, 1, 1.0);
-    for (int i = 0; i < 4; ++i) spawnExplosionPieces(5, pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
+    for (int i = 0; i < 4; ++i) spawnExplosionPieces(corner, pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
+}
+
+void spawnBossFinalPieces(double x, double y, const int* pieces, const int* lastPieces) {
+    spawnBossPiecesAround(x, y, pieces, 5, 8, 1.0, 5);
+    const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
+    const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
     spawnExplosionPieces(15, pieces, x, y, 12, 12, 1, 1, 1.5);
     for (int i = 0; i < 4; ++i) spawnExplosionPieces(10, lastPieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
 }

@@ -10,6 +10,8 @@
 // A part keeps its offset from the body in frictionX, frictionY and the
 // body's damage through followParentPart: its hit points are its maximum
 // plus the body's (current - maximum), so it dies in the frame the body does.
+#include <initializer_list>
+
 #include "core/mover/mover.hpp"
 #include "enemies/firing/firing.hpp"
 #include "enemies/framework/framework.hpp"
@@ -266,8 +268,15 @@ struct PhaseEntryBurst {
 };
 void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst);
 // The flashes and rings of a destruction or a phase change: two light
-// flashes (frame 5) of the given sizes and four fast shock rings, on layer.
-void spawnBossBlastRings(double x, double y, int layer, const double (&flashes)[2], const double (&rings)[4]);
+// flashes (frame 5) of the given sizes and fast shock rings of the given
+// sizes (four, or eight at a boss's end), on layer.
+void spawnBossBlastRings(double x, double y, int layer, const double (&flashes)[2],
+                         std::initializer_list<double> rings);
+// Pieces at a point and at its four diagonal points 30 out, in the order
+// (+, -), (-, -), (+, +), (-, +): centre of them at the point (spread by
+// spread, at centreScale), then corner at each diagonal (spread 5, size 1).
+void spawnBossPiecesAround(double x, double y, const int* pieces, int centre, double spread, double centreScale,
+                           int corner);
 // The pieces of a mid-boss's last burst at (x, y): 5 at the point and 5 at
 // each diagonal 30 out, 15 more at the point at size 1.5, then 10 of
 // lastPieces at each diagonal (in the order (+, -), (-, -), (+, +), (-, +)).

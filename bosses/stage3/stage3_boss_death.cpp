@@ -2,7 +2,6 @@
 // stage-end wreck, and the body's draws with the thruster flares the core
 // shows too.
 #include <algorithm>
-#include <initializer_list>
 
 #include "bosses/parts/parts.hpp"
 #include "bosses/stage3/stage3.hpp"
@@ -38,20 +37,6 @@ const SmokePuff DEATH_PUFFS[11] = {
 };
 const DamageSmoke DEATH_SMOKE = {8, 18, {{DEATH_PUFFS, 11}, {nullptr, 0}, {nullptr, 0}}};
 
-void blastsAndRings(double x, double y, int layer, std::initializer_list<double> rings) {
-    spawnBlast(5, layer, x, y, 2.0);
-    spawnBlast(5, layer, x, y, 1.5);
-    for (double s : rings) spawnBlastWith(4, layer, blastGrowFast, x, y, s);
-}
-
-// Pieces at the body and at its four diagonal points 30 out.
-void piecesAround(const CMover* b, const int* images, int centre, double spread, double centreScale, int corner) {
-    spawnExplosionPieces(centre, images, b->x, b->y, spread, spread, 1, 1, centreScale);
-    const double dx[4] = {30, -30, 30, -30};
-    const double dy[4] = {-30, -30, 30, 30};
-    for (int i = 0; i < 4; ++i) spawnExplosionPieces(corner, images, b->x + dx[i], b->y + dy[i], 5, 5, 1, 1, 1.0);
-}
-
 // Burning until 380, every third frame two explosions, both dropping star
 // items while the last hit was a full lock-on volley, silver pieces and
 // parts at the last point, a large blast there every 30 frames, the two
@@ -67,9 +52,9 @@ void finishDeathRun(CMover* b) {
     playBossExplosionSound();
     spawnBigExplosion(b->x, b->y - 80, 17);
     spawnDebrisRing(48, 17, b->x, b->y - 80, 1.2);
-    blastsAndRings(b->x, b->y, 17, {0.6, 0.6, 0.5, 0.5, 0.4, 0.4, 0.3, 0.3});
-    piecesAround(b, hahenParts01Slots, 5, 8, 1.25, 5);
-    piecesAround(b, hahenSilverSlots, 15, 12, 1.5, 10);
+    spawnBossBlastRings(b->x, b->y, 17, {2.0, 1.5}, {0.6, 0.6, 0.5, 0.5, 0.4, 0.4, 0.3, 0.3});
+    spawnBossPiecesAround(b->x, b->y, hahenParts01Slots, 5, 8, 1.25, 5);
+    spawnBossPiecesAround(b->x, b->y, hahenSilverSlots, 15, 12, 1.5, 10);
     startShakeAndVibration(700, 20, 20, 1.5);
     spawnColourFade(PINK, 0, 17, 999999, 1, 2.0);
     world.stage.bossDeathState = 0;
@@ -99,7 +84,7 @@ void stage3BossDestroyed(CMover* b) {
     if (b->onUpdate == stage3BossDeathUpdate) return;
     playBossDeathSound();
     spawnBigExplosion(b->x, b->y - 100, 18);
-    blastsAndRings(b->x, b->y, 18, {0.6, 0.5, 0.5, 0.4});
+    spawnBossBlastRings(b->x, b->y, 18, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
     startShakeAndVibration(800, 30, 20, 1.5);
     startBulletCancel(b, 2, 1, 2);
     world.stage.phase = PHASE_BOSS_DOWN;

@@ -2,7 +2,6 @@
 // 410-frame death run that ends in the stage-end wreck, and the body with
 // its exhaust flames and glows.
 #include <algorithm>
-#include <initializer_list>
 
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
@@ -39,21 +38,6 @@ const SmokePuff DEATH_PUFFS[11] = {
 };
 const DamageSmoke DEATH_SMOKE = {8, PART_LAYER, {{DEATH_PUFFS, 11}, {nullptr, 0}, {nullptr, 0}}};
 
-void blastsAndRings(double x, double y, int layer, std::initializer_list<double> rings) {
-    spawnBlast(5, layer, x, y, 2.0);
-    spawnBlast(5, layer, x, y, 1.5);
-    for (double s : rings) spawnBlastWith(4, layer, blastGrowFast, x, y, s);
-}
-
-// Pieces at the body and at its diagonals 30 out, in the order (+, -), (-, -), (+, +), (-, +).
-void brownPiecesAround(const CMover* b, int centre, double spread, double centreScale, int corner) {
-    spawnExplosionPieces(centre, hahenBrownSlots, b->x, b->y, spread, spread, 1, 1, centreScale);
-    const double dx[4] = {30, -30, 30, -30};
-    const double dy[4] = {-30, -30, 30, 30};
-    for (int i = 0; i < 4; ++i)
-        spawnExplosionPieces(corner, hahenBrownSlots, b->x + dx[i], b->y + dy[i], 5, 5, 1, 1, 1.0);
-}
-
 // Burning until 380, every third frame two explosions, both dropping star
 // items while the last hit was a full lock-on volley, brown pieces and
 // parts at the last point, a blast there every 30 frames, the two sounds.
@@ -68,9 +52,8 @@ void finishDeathRun(CMover* b) {
     playBossExplosionSound();
     spawnBigExplosion(b->x, b->y, PART_LAYER);
     spawnDebrisRing(48, 17, b->x, b->y, 1.2);
-    blastsAndRings(b->x, b->y, PART_LAYER, {0.6, 0.6, 0.5, 0.5, 0.4, 0.4, 0.3, 0.3});
-    brownPiecesAround(b, 5, 8, 1.0, 5);
-    brownPiecesAround(b, 15, 12, 1.5, 10);
+    spawnBossBlastRings(b->x, b->y, PART_LAYER, {2.0, 1.5}, {0.6, 0.6, 0.5, 0.5, 0.4, 0.4, 0.3, 0.3});
+    spawnBossFinalPieces(b->x, b->y, hahenBrownSlots, hahenBrownSlots);
     startShakeAndVibration(700, 20, 20, 1.5);
     spawnColourFade(PINK, 0, 17, 999999, 1, 2.0);
     world.stage.bossDeathState = 0;
@@ -84,7 +67,7 @@ void stage4BossDestroyed(CMover* b) {
     if (b->onUpdate == stage4BossDeathUpdate) return;
     playBossDeathSound();
     spawnBigExplosion(b->x, b->y, PART_LAYER);
-    blastsAndRings(b->x, b->y - 100, 18, {0.6, 0.5, 0.5, 0.4});
+    spawnBossBlastRings(b->x, b->y - 100, 18, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
     startShakeAndVibration(700, 30, 20, 1.5);
     startBulletCancel(b, 2, 1, 2);
     world.stage.phase = PHASE_BOSS_DOWN;

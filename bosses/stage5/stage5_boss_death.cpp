@@ -124,9 +124,7 @@ void stage5BossDestroyed(CMover* b) {
     const double y = b->y;
     playBossDeathSound();
     spawnBigExplosion(x, y, 18);
-    spawnBlast(5, 18, x, y - 100, 2.0);
-    spawnBlast(5, 18, x, y - 100, 1.5);
-    for (double s : {0.6, 0.5, 0.5, 0.4}) spawnBlastWith(4, 18, blastGrowFast, x, y - 100, s);
+    spawnBossBlastRings(x, y - 100, 18, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
     startShakeAndVibration(700, 20, 30, 1.5);
     startBulletCancel(b, 2, 1, 2);
     world.stage.phase = PHASE_BOSS_DOWN;
