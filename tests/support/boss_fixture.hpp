@@ -125,7 +125,32 @@ protected:
     }
     static long long score() { return scoreValue(runningResult.score); }
 
+    // A record in a crushing boss's way: a 20-pixel box, 5000 points and 10
+    // stars; its hit is counted and releases it, so that a crush shows as
+    // the count and the payment taken off.
+    static CEnemy* crushTarget(CEnemy* e) {
+        setEnemyHitBox(e, 20, 20, 20, 20);
+        setEnemyPayment(e, 5000, 10);
+        e->onHit = countCrush;
+        crushes_ = 0;
+        return e;
+    }
+    // The target went down unpaid once with a shake of that power, or was
+    // left alone with no shake.
+    static void expectCrushed(const CEnemy* e, bool crushed, int shakePower) {
+        EXPECT_EQ(crushes_, crushed ? 1 : 0);
+        EXPECT_EQ(e->killScore, crushed ? 0 : 5000);
+        EXPECT_EQ(e->starCount, crushed ? 0 : 10);
+        EXPECT_EQ(shakeMaxPower, crushed ? shakePower : 0);
+    }
+
 private:
+    static void countCrush(CMover* e) {
+        ++crushes_;
+        e->release();
+    }
+    static inline int crushes_ = 0;
+
     static void resetBossRecords() {
         bossWreckState = BossWreckState{};
         stage1BossState = Stage1BossState{};

@@ -79,12 +79,6 @@ TEST_F(Stage2MidBoss, AFullPoolDelaysTheMidBossUntilARecordIsFree) {
     for (CEnemy& r : world.bossPool) r.state = MOVER_FREE;
 }
 
-int crushes = 0;
-void countCrush(CMover* e) {
-    ++crushes;
-    e->release();
-}
-
 TEST_F(Stage2MidBoss, MiddleEnemiesItTouchesFromAge45To199GoDownUnpaid) {
     struct Case {
         int age;
@@ -96,15 +90,10 @@ TEST_F(Stage2MidBoss, MiddleEnemiesItTouchesFromAge45To199GoDownUnpaid) {
         b->age = c.age;
         CEnemy* e = allocateFromPool(false, world, world.middleEnemyPool);
         initMover(e, nullptr, b->x + 100, b->y, 0, 0, 1.570796327, 0.034906585, 1.0);
-        setEnemyHitBox(e, 20, 20, 20, 20);
-        setEnemyPayment(e, 5000, 10);
-        e->onHit = countCrush;
-        crushes = 0;
+        crushTarget(e);
         updateStage2MidBoss(b);
-        EXPECT_EQ(crushes, c.crushed ? 1 : 0) << c.age;
-        EXPECT_EQ(e->killScore, c.crushed ? 0 : 5000) << c.age;
-        EXPECT_EQ(e->starCount, c.crushed ? 0 : 10) << c.age;
-        EXPECT_EQ(shakeMaxPower, c.crushed ? 700 : 0) << c.age;
+        SCOPED_TRACE(c.age);
+        expectCrushed(e, c.crushed, 700);
     }
 }
 

@@ -107,12 +107,6 @@ TEST_F(Stage3MidBoss, AFullPoolDelaysTheMidBossUntilARecordIsFree) {
     for (CEnemy& r : world.bossPool) r.state = MOVER_FREE;
 }
 
-int crushes = 0;
-void countCrush(CMover* e) {
-    ++crushes;
-    e->release();
-}
-
 TEST_F(Stage3MidBoss, SmallEnemiesItTouchesInItsFirst250FramesGoDownUnpaid) {
     struct Case {
         int age;
@@ -124,15 +118,10 @@ TEST_F(Stage3MidBoss, SmallEnemiesItTouchesInItsFirst250FramesGoDownUnpaid) {
         b->age = c.age;
         CEnemy* e = spawnEnemyRecord(ENEMY_POOL_LARGE, LIST_BACK, nullptr, b->x + 100, b->y, 0, 0);
         ASSERT_NE(e, nullptr);
-        setEnemyHitBox(e, 20, 20, 20, 20);
-        setEnemyPayment(e, 5000, 10);
-        e->onHit = countCrush;
-        crushes = 0;
+        crushTarget(e);
         updateStage3MidBoss(b);
-        EXPECT_EQ(crushes, c.crushed ? 1 : 0) << c.age;
-        EXPECT_EQ(e->killScore, c.crushed ? 0 : 5000) << c.age;
-        EXPECT_EQ(e->starCount, c.crushed ? 0 : 10) << c.age;
-        EXPECT_EQ(shakeMaxPower, c.crushed ? 200 : 0) << c.age;
+        SCOPED_TRACE(c.age);
+        expectCrushed(e, c.crushed, 200);
     }
 }
 

@@ -151,12 +151,6 @@ TEST_F(Stage5MidBoss, TheBodyDrawsItsHatchAndWithoutOneOnlyItself) {
     mapCannonMiniCannonSlots[16] = kept[2];
 }
 
-int crushes = 0;
-void countCrush(CMover* e) {
-    ++crushes;
-    e->release();
-}
-
 // Below age 600 (after the step), in the first phase and again in the
 // second, what the body overlaps in its pool goes down unpaid with a shake;
 // its own cannons and lock points are spared. From 600 the box narrows.
@@ -174,16 +168,11 @@ TEST_F(Stage5MidBoss, ItCrushesWhatItTouchesBelowAge600InEitherPhase) {
         b->pattern = c.pattern;
         b->age = c.ageBefore;
         CEnemy* e = spawnEnemyRecord(ENEMY_POOL_LARGE, LIST_BACK, nullptr, b->x + 100, b->y - 100, 0, 0);
-        setEnemyHitBox(e, 20, 20, 20, 20);
-        setEnemyPayment(e, 5000, 10);
-        e->onHit = countCrush;
-        crushes = 0;
+        crushTarget(e);
         const int hp = b->hp;
         updateStage5MidBoss(b);
-        EXPECT_EQ(crushes, c.crushed ? 1 : 0) << c.pattern << " at " << c.ageBefore;
-        EXPECT_EQ(e->killScore, c.crushed ? 0 : 5000) << c.pattern << " at " << c.ageBefore;
-        EXPECT_EQ(e->starCount, c.crushed ? 0 : 10) << c.pattern << " at " << c.ageBefore;
-        EXPECT_EQ(shakeMaxPower, c.crushed ? 700 : 0) << c.pattern << " at " << c.ageBefore;
+        SCOPED_TRACE(testing::Message() << c.pattern << " at " << c.ageBefore);
+        expectCrushed(e, c.crushed, 700);
         EXPECT_EQ(b->boxLeft, b->age < 600 ? 134 : 44) << c.pattern << " at " << c.ageBefore;
         EXPECT_EQ(cannon(b, 138)->onUpdate, updateStage5MidBossMiniCannon);
         EXPECT_EQ(live(world.largeEnemyPool, mountPointUpdate), 5);
