@@ -25,6 +25,8 @@
 #include "bosses/stage5mid/stage5mid.hpp"
 // The stage-5 boss: body, shell, arms with their laser bits, the falling core.
 #include "bosses/stage5/stage5.hpp"
+// The extra boss: both forms, their missiles and interceptors, the death run.
+#include "bosses/extra/extra.hpp"
 
 // What the rooms below ask of this room (stage2BossPhase3Opening,
 // extraBossWord) is declared with them in core/services.
@@ -37,6 +39,3 @@ class CMover;
 void stage5BossPhase2Entry(CMover* boss);
 void stage5BossPhase3Entry(CMover* boss);
 void stage5BossPhase4Entry(CMover* boss);
-
-// The extra boss's first form at (x, y); the stage-5 boss's death hands over to it.
-void spawnExtraBoss(double x, double y);

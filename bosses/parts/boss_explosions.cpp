@@ -164,9 +164,9 @@ void playExplosionTableSound(int index) {
 }
 
 void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
-    playPartExplosionSound();
+    if (burst.withSound) playPartExplosionSound();
     const double x = boss->x;
-    const double y = boss->y;
+    const double y = boss->y + burst.centreOffsetY;
     const double vx = boss->vx * 0.125;
     const double vy = boss->vy * 0.125;
     if (burst.bigExplosionLayer > 0) {
@@ -178,8 +178,8 @@ void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
             spawnEffectSprite(blast30Slots, 1, 0, 0, 0, spriteX[i], spriteY[i], vx, vy, 0.8, 2.0, 17,
                               SPRITE_FRAMES);
     }
-    spawnBossBlastRings(x, y, burst.ringLayer, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
-    spawnBossPiecesAround(x, y, burst.pieces, 16, 8, burst.centrePieceScale, 12);
+    spawnBossBlastRings(x, boss->y + burst.ringOffsetY, burst.ringLayer, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
+    if (burst.pieces != nullptr) spawnBossPiecesAround(x, y, burst.pieces, 16, 8, burst.centrePieceScale, 12);
     startShakeAndVibration(burst.shakePower, burst.shakeFrames, burst.shakeAmplitude, burst.shakeFactor);
 }
 

@@ -256,7 +256,8 @@ void playExplosionTableSound(int index);
 // sprites riding at 1/8 of the body's speed at the centre and the four
 // diagonals 50 out (or, with bigExplosionLayer above 0, one big explosion
 // on that layer instead), two light flashes and four shock rings on ringLayer, 16
-// pieces at the centre and 12 at each diagonal 30 out, and the shake. The
+// pieces at the centre and 12 at each diagonal 30 out (none without
+// pieces), and the shake. The
 // bullet cancel or phase blast that follows differs by boss.
 struct PhaseEntryBurst {
     int ringLayer;
@@ -265,6 +266,9 @@ struct PhaseEntryBurst {
     int shakePower, shakeFrames, shakeAmplitude;
     double shakeFactor;
     int bigExplosionLayer = 0;
+    int ringOffsetY = 0;    // the flashes and rings this far below the centre
+    int centreOffsetY = 0;  // the sprites and pieces likewise
+    bool withSound = true;  // the part explosion sound first
 };
 void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst);
 // The flashes and rings of a destruction or a phase change: two light

@@ -728,6 +728,11 @@ constexpr LeftOutField LEFT_OUT_FIELDS[] = {
     // (the viewer's) where it had none.
     {"menuChoices", "pauseMenuOpen"},
     {"stage", "pauseLockFrames"},
+    // The music's fade levels and step: each program fades its music by its
+    // own rules (two channels, or the legacy viewer's one), and play reads
+    // neither, so a replay plays the same game under both.
+    {"stage", "musicChannelLevels"},
+    {"stage", "musicFadeOutSpeed"},
     // The ship skin, for which the replay file has no room: it changes only
     // the images loaded into the ships' slots (of the same sizes) and the
     // ship icons of the panels, so a playback shows the standard skin.

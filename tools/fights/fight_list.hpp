@@ -11,3 +11,4 @@ extern const BossFight stage3MidFight;
 extern const BossFight stage5MidFight;
 extern const BossFight stage5Fight;
 extern const BossFight stage3Fight;
+extern const BossFight extraFight;

@@ -14,6 +14,7 @@ const BossFight* const FIGHTS[] = {
     &stage5MidFight,
     &stage5Fight,
     &stage3Fight,
+    &extraFight,
 };
 }  // namespace
 

@@ -83,6 +83,19 @@ const CMover* largeBossPoolTarget(const World& w) {
     return best;
 }
 
+// Stage 5: the mid-boss's body while it can be hit, else the stage-5
+// boss, else the encore of the stage-2 boss, else the first background
+// target that can be shot.
+const CMover* stage5Target(const World& w) {
+    for (const auto& e : w.largeEnemyPool.records)
+        if (e.state == MOVER_LIVE && e.onHit == stage5MidBossDestroyed && e.noCollision == 0) return &e;
+    if (const CMover* boss = findStage5Boss()) return boss;
+    if (const CMover* encore = stage2Target(w)) return encore;
+    for (const auto& e : w.largeEnemyPool.records)
+        if (e.state == MOVER_LIVE && e.onHit == stage2BossDestroyed && e.noCollision == 0) return &e;
+    return nullptr;
+}
+
 struct PilotStageRow {
     int stage;
     const CMover* (*bossTarget)(const World&);
@@ -95,6 +108,7 @@ const PilotStageRow PILOT_STAGE_ROWS[] = {
     {2, stage2Target, nullptr},
     {3, stage3Target, largeBossPoolTarget},
     {4, stage4Target, nullptr},
+    {5, stage5Target, nullptr},
 };
 
 const PilotStageRow* rowOf(int stage) {

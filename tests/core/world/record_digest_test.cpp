@@ -42,6 +42,7 @@ constexpr KeptOut KEPT_OUT[] = {
     {"playerPlayRecord1", "itemCount"},       {"playerPlayRecord2", "itemCount"},
     {"runningResult", "dateTime"},            {"resultCopy", "dateTime"},
     {"hiScoreRecord", nullptr},               {"breakLinks", "breakStarterShip"},
+    {"stage", "musicChannelLevels"},          {"stage", "musicFadeOutSpeed"},
 };
 
 bool keptOutOfDigest(const char* recordName, const char* field) {
