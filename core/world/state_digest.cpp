@@ -21,6 +21,7 @@
 #include "enemies/enemies.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/symbols.hpp"
+#include "platform/word_lanes.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
@@ -673,40 +674,31 @@ std::uint64_t recordHash(const T& record, const Identities& ids) {
     return hashWords(words.data(), words.size());
 }
 
-// The hashes of two records of a type at once, each the one recordHash
-// gives: their eight lanes interleave, so the multiplies of one record do
-// not wait on each other.
-template <class T>
-void recordHashPair(const T& first, const T& second, const Identities& ids, std::uint64_t& firstHash,
-                    std::uint64_t& secondHash) {
-    constexpr std::size_t N = ImagePlan<T>::WORDS;
-    Image<T> x;
-    Image<T> y;
-    buildImage(first, ids, x.data());
-    buildImage(second, ids, y.data());
-    std::uint64_t a = START, b = START ^ 1, c = START ^ 2, e = START ^ 3;
-    std::uint64_t p = START, q = START ^ 1, r = START ^ 2, t = START ^ 3;
-    std::size_t i = 0;
-    for (; i + 4 <= N; i += 4) {
-        a = mixWord(a, x[i]);
-        p = mixWord(p, y[i]);
-        b = mixWord(b, x[i + 1]);
-        q = mixWord(q, y[i + 1]);
-        c = mixWord(c, x[i + 2]);
-        r = mixWord(r, y[i + 2]);
-        e = mixWord(e, x[i + 3]);
-        t = mixWord(t, y[i + 3]);
+// --- Hashing several images at once ---
+// The four lanes of hashWords are independent chains of multiplies: the
+// platform's word lanes run them on the vector unit where there is one, and
+// the images of four records keep four such chains going at once. The values
+// are those of hashWords either way.
+
+constexpr int BATCH = MOST_LANE_ARRAYS;
+constexpr int MIX_SHIFT = 29;  // mixWord's
+static_assert(WORD_LANES == 4, "hashWords has four lanes");
+
+// The hashWords of up to BATCH images of n words each: the lanes over the
+// whole groups of four, then the words past them (into the first lane) and
+// the length, as hashWords ends.
+void hashBatch(const std::uint64_t* const* images, int count, std::size_t n, std::uint64_t* hashes) {
+    static constexpr std::uint64_t LANE_START[WORD_LANES] = {START, START ^ 1, START ^ 2, START ^ 3};
+    std::uint64_t lanes[WORD_LANES * BATCH];
+    mixWordLanes(images, count, n, LANE_START, MIX, MIX_SHIFT, lanes);
+    const std::size_t whole = n / WORD_LANES * WORD_LANES;
+    for (int k = 0; k < count; ++k) {
+        std::uint64_t* lane = lanes + WORD_LANES * k;
+        for (std::size_t i = whole; i < n; ++i) lane[0] = mixWord(lane[0], images[k][i]);
+        std::uint64_t h = mixWord(START, n);
+        for (int l = 0; l < WORD_LANES; ++l) h = mixWord(h, lane[l]);
+        hashes[k] = h;
     }
-    for (; i < N; ++i) {
-        a = mixWord(a, x[i]);
-        p = mixWord(p, y[i]);
-    }
-    std::uint64_t h = mixWord(START, N);
-    std::uint64_t k = h;
-    for (const std::uint64_t lane : {a, b, c, e}) h = mixWord(h, lane);
-    for (const std::uint64_t lane : {p, q, r, t}) k = mixWord(k, lane);
-    firstHash = h;
-    secondHash = k;
 }
 
 // Asks for a record's bytes ahead of their use: the digest reads records
@@ -959,8 +951,9 @@ std::uint64_t keptRecordHash(std::size_t number, const char* name, const Record&
 }
 
 // A pool's share of the digest: its number, then the index and hash of each
-// record it holds, in index order. The records held are listed first, so
-// that each pair is asked for from memory while the pair before is hashed.
+// record it holds, in index order. The records held are listed first and
+// hashed a batch at a time, each batch asked for from memory while the one
+// before is hashed.
 template <class T, int N>
 void addPool(Digest& d, std::uint64_t number, const Pool<T, N>& pool, const Identities& ids) {
     d.add(number << 32);
@@ -972,21 +965,22 @@ void addPool(Digest& d, std::uint64_t number, const Pool<T, N>& pool, const Iden
         held[static_cast<std::size_t>(count++)] = static_cast<std::uint16_t>(i);
     }
     const auto at = [&](int k) -> const T& { return pool.records[held[static_cast<std::size_t>(k)]]; };
-    for (int k = 0; k < count && k < 2; ++k) fetchAhead(at(k));
-    int k = 0;
-    for (; k + 2 <= count; k += 2) {
-        for (int ahead = k + 2; ahead < count && ahead < k + 4; ++ahead) fetchAhead(at(ahead));
-        std::uint64_t first = 0;
-        std::uint64_t second = 0;
-        recordHashPair(at(k), at(k + 1), ids, first, second);
-        d.add(held[static_cast<std::size_t>(k)]);
-        d.add(first);
-        d.add(held[static_cast<std::size_t>(k + 1)]);
-        d.add(second);
-    }
-    if (k < count) {
-        d.add(held[static_cast<std::size_t>(k)]);
-        d.add(recordHash(at(k), ids));
+    for (int k = 0; k < count && k < BATCH && k < N; ++k) fetchAhead(at(k));
+    std::array<Image<T>, BATCH> images;
+    for (int k = 0; k < count; k += BATCH) {
+        const int size = std::min(BATCH, count - k);
+        for (int ahead = k + BATCH; ahead < count && ahead < k + 2 * BATCH && ahead < N; ++ahead) fetchAhead(at(ahead));
+        const std::uint64_t* words[BATCH];
+        for (int j = 0; j < size; ++j) {
+            buildImage(at(k + j), ids, images[static_cast<std::size_t>(j)].data());
+            words[j] = images[static_cast<std::size_t>(j)].data();
+        }
+        std::uint64_t hashes[BATCH];
+        hashBatch(words, size, ImagePlan<T>::WORDS, hashes);
+        for (int j = 0; j < size; ++j) {
+            d.add(held[static_cast<std::size_t>(k + j)]);
+            d.add(hashes[j]);
+        }
     }
 }
 
@@ -998,11 +992,17 @@ std::uint64_t stateDigest(const World& w) {
     addWorldWords(d, w, ids);
     std::uint64_t number = 0;
     forEachPool(w, [&](const auto& pool) { addPool(d, ++number, pool, ids); });
-    std::uint64_t ship1 = 0;
-    std::uint64_t ship2 = 0;
-    recordHashPair(w.ship1, w.ship2, ids, ship1, ship2);
-    d.add(ship1);
-    d.add(ship2);
+    {
+        Image<CMyShip> ship1;
+        Image<CMyShip> ship2;
+        buildImage(w.ship1, ids, ship1.data());
+        buildImage(w.ship2, ids, ship2.data());
+        const std::uint64_t* words[] = {ship1.data(), ship2.data()};
+        std::uint64_t hashes[2];
+        hashBatch(words, 2, ship1.size(), hashes);
+        d.add(hashes[0]);
+        d.add(hashes[1]);
+    }
     d.add(recordHash(snapshotBreakController(), ids));
     d.add(recordHash(snapshotLockOnCounter(), ids));
     addLooseWords(d, ids);
