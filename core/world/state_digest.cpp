@@ -959,7 +959,8 @@ void addPool(Digest& d, std::uint64_t number, const Pool<T, N>& pool, const Iden
     d.add(number << 32);
     std::array<std::uint16_t, N> held;
     int count = 0;
-    for (int i = 0; i < N; ++i) {
+    checkInUseMark(pool);
+    for (int i = 0; i < walkEnd(pool); ++i) {
         const T& record = pool.records[i];
         if (record.state == MOVER_FREE || isLeftOutRecord(record)) continue;
         held[static_cast<std::size_t>(count++)] = static_cast<std::uint16_t>(i);
