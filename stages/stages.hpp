@@ -17,28 +17,23 @@
 #include "stages/stage1/stage1.hpp"
 // The stage-2 script.
 #include "stages/stage2/stage2.hpp"
+// The stage-3 script.
+#include "stages/stage3/stage3.hpp"
+// The stage-4 script, its sections and the cloud and rain emitters.
+#include "stages/stage4/stage4.hpp"
+// The stage-5 script, its late sections and the background targets.
+#include "stages/stage5/stage5.hpp"
 
 // What the rooms below ask of this room (clearTimeAttackTallies) is declared
 // with them in core/services.
 #include "core/services/services.hpp"
 
-// The stage-4 section between its mid-boss and its boss; enemies compare
-// the current screen with it.
-void stage4PreBossSection(StageContext& stage);
-// The stage-4 boss section; carriers spawned in it fly without a shadow.
-void stage4BossSection(StageContext& stage);
-// The stage-4 section that sends the waves of middle enemies 10; late in
-// it they come without shadows.
-void stage4CloudSection(StageContext& stage);
 // The stage-3 boss section; the large rafflesia frees its images in it.
 void stage3BossSection(StageContext& stage);
 // Sections the backgrounds compare the current script with.
 void stage2MidBossInterlude(StageContext& stage);
 void stage5ExtraBossFight(StageContext& stage);
 void stage5ExtraBossSecondFight(StageContext& stage);
-// The stage-5 boss section once its backward scroll has come to rest; the
-// touring bits hurry off sideways while it is current.
-void stage5ScrollStopSection(StageContext& stage);
 
 // --- The stages' first scripts, which startStage installs ---
 void stage2Script(StageContext& stage);

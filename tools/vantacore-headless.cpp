@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -24,6 +25,7 @@
 #include "core/text/text.hpp"
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
+#include "legacy/legacy.hpp"
 #include "replay/replay.hpp"
 #include "stages/stages.hpp"
 #include "platform/backend.hpp"
@@ -33,6 +35,7 @@
 #include "tools/fights/fights.hpp"
 #include "tools/pilot/pilot.hpp"
 #include "tools/scripted_play.hpp"
+#include "tools/training/training_driver.hpp"
 #include "platform/sound_backend.hpp"
 #include "tools/sound_synth.hpp"
 
@@ -54,6 +57,10 @@ Options:
   --game-dir DIR       run in DIR, where the game's data and its "data"
                        folder are (default: the current folder); a missing
                        DIR is made, and the game starts on its defaults
+  --program NAME       the program to run: vantacore (the default) or
+                       legacyViewer (the game under the version-1.03 rules,
+                       which only watches replays; give it the folder of its
+                       own data archives)
   --real-time          real clock and real sleeps instead of the virtual clock
   --no-draw            draw calls keep their effects but rasterise nothing;
                        images are read only as far as their sizes and,
@@ -101,7 +108,22 @@ Options:
                        earlier when the playback ends (a game played back
                        to its end runs on until the replay list is back);
                        without --frames it also ends once the last recorded
-                       event has passed. Exit code 1 when the file is refused
+                       event has passed. Exit code 1 when the file is refused.
+                       With --program legacyViewer the file is copied into
+                       the game folder's replay folder (as 001, or the number
+                       --replay-slot gives) and the viewer's replay list
+                       loads and starts it, as its confirm page does
+  --replay-slot N      with --verify-replay and legacyViewer: the user replay
+                       number 1..50 the file plays as (default 1)
+  --training S:A:M:T[:L]
+                       from the title, press the way to a training run:
+                       PRESS START, TRAINING, and START TRAINING with the
+                       training set at stage S (1..5), area A (0 start,
+                       2 BOSS, 3 EX-BOSS in stage 5), game mode M (0..2),
+                       ship type T (0..3, 4 TYPE-Z') and level L (0 NOVICE,
+                       1 ARCADE, the default). With --verify-replay the
+                       replay plays that training run (armed just before
+                       START TRAINING) instead of a game from the list
   --digest-from-replay with --digest or --digest-detail: write only the
                        passes from the first recorded or played replay frame
                        on, numbered from 1 there, so a recording and its
@@ -212,6 +234,10 @@ const NamedPage NAMED_PAGES[] = {
     {updateKeyPage, "options-key"},
     {updateControllerPage, "options-controller"},
     {updateKeyboardPage, "options-keyboard"},
+    {updateTrainingMenuOpening, "training"},
+    {updateTrainingMenuPage, "training"},
+    {updateTrainingStartWait, "training-start"},
+    {updateTrainingMenuClosing, "training-start"},
     {updateModePage, "mode-select"},
     {updateShipPage, "ship-select"},
 };
@@ -242,6 +268,9 @@ std::string screenShown() {
                (playSession.noviceFlag != 0 ? "-novice" : "");
     }
     if (poolHas(world.fadePool, postGame)) return "continue";
+    if (poolHas(world.fadePool, [](const CMover& m) { return m.onUpdate == updateNotAllClearScreen; }))
+        return "not-all-clear";
+    if (poolHas(world.largeEnemyPool, [](const CMover& m) { return m.onUpdate == updateEndingSea; })) return "ending";
     if (menuChoices.pauseMenuOpen != 0) return "pause";
     const auto fighterSelect = [](const CMover& m) { return m.onUpdate == updateFighterSelect; };
     if (world.scene == inGameScene && poolHas(world.overlayMenuPool, fighterSelect)) return "fighter-select";
@@ -397,6 +426,10 @@ int main(int argc, char** argv) {
     std::string pilotPath;
     std::string verifyReplayPath;
     std::string screenLogPath;
+    const ProgramForm* program = &GAME_PROGRAM;
+    int replaySlot = 1;
+    bool trainingGiven = false;
+    TrainingStart trainingStart;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -448,6 +481,15 @@ int main(int argc, char** argv) {
             const auto path = std::filesystem::absolute(v.substr(colon + 1), error);
             if (error) return usageError("bad screenshot path in '" + v + "'");
             options.screenshots[pass] = path.string();
+        } else if (arg == "--program") {
+            std::string v;
+            if (!takeValue(v) || (v != GAME_PROGRAM.programName && v != LEGACY_PROGRAM.programName))
+                return usageError("--program needs vantacore or legacyViewer");
+            program = v == LEGACY_PROGRAM.programName ? &LEGACY_PROGRAM : &GAME_PROGRAM;
+        } else if (arg == "--replay-slot") {
+            std::string v;
+            if (!takeValue(v) || !parseCount(v, replaySlot) || replaySlot < 1 || replaySlot > USER_REPLAY_SLOTS)
+                return usageError("--replay-slot needs a user replay number 1..50");
         } else if (arg == "--game-dir") {
             if (!takeValue(gameDir) || gameDir.empty()) return usageError("--game-dir needs a folder");
         } else if (arg == "--real-time" && noValue()) {
@@ -509,6 +551,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--verify-replay") {
             if (!takeValue(verifyReplayPath) || verifyReplayPath.empty()) return usageError("--verify-replay needs a file");
             verifyReplayPath = std::filesystem::absolute(verifyReplayPath).string();
+        } else if (arg == "--training") {
+            std::string v;
+            if (!takeValue(v) || !parseTrainingStart(v, trainingStart))
+                return usageError("--training needs STAGE:AREA:MODE:SHIP[:LEVEL] within their ranges");
+            trainingGiven = true;
         } else if (arg == "--answer-exit") {
             std::string v;
             if (!takeValue(v) || (v != "ok" && v != "cancel")) return usageError("--answer-exit needs ok or cancel");
@@ -527,6 +574,16 @@ int main(int argc, char** argv) {
         std::string error;
         if (!script.parse(text, error)) return usageError(inputPath + ": " + error);
         options.inputScript = [script](int pass, HeadlessInput& input) { script.fill(pass, input); };
+    }
+    if (trainingGiven && (scriptedPlay || bossFightMode >= 0))
+        return usageError("--training excludes --scripted-play and --boss-fight");
+    auto trainingDriver = std::make_shared<TrainingDriver>(trainingStart, !verifyReplayPath.empty());
+    if (trainingGiven) {
+        auto scripted = options.inputScript;
+        options.inputScript = [scripted, trainingDriver](int pass, HeadlessInput& input) {
+            if (scripted) scripted(pass, input);
+            input.padWords[0] |= trainingDriver->nextPadWord();
+        };
     }
     if (!pilotPath.empty()) {
         auto scripted = options.inputScript;
@@ -634,12 +691,18 @@ int main(int argc, char** argv) {
                     endHeadlessRunAfterPass(pass);
                 }
             }
-            if (!started && verifying && !scriptedPlay && world.scene == menuScene && titleIsWaiting()) {
+            if (!started && trainingGiven && trainingDriver->started()) started = true;
+            if (!started && verifying && !scriptedPlay && !trainingGiven && world.scene == menuScene && titleIsWaiting()) {
                 // The replay list's start of a playback, on the file's header;
                 // the list is reached past PRESS START, which builds the glyph tables.
                 buildFontGlyphTables();
-                startReplayPlayback(false);
-                started = startReplayGame(verifiedHeader, 0);
+                if (program == &LEGACY_PROGRAM) {
+                    // The viewer's own way: its loader reads the user folder.
+                    started = startUserReplayPlaybackV103(replaySlot, 0);
+                } else {
+                    startReplayPlayback(false);
+                    started = startReplayGame(verifiedHeader, 0);
+                }
                 if (!started) {
                     verifyRefused = true;
                     std::cerr << "vantacore-headless: the replay " << verifyReplayPath << " names no player\n";
@@ -669,12 +732,23 @@ int main(int argc, char** argv) {
         if (!enterFolder(gameDir)) return usageError("cannot enter the game folder " + gameDir);
     }
 
+    if (verifying && program == &LEGACY_PROGRAM) {
+        // The viewer plays what its replay folder holds.
+        std::error_code error;
+        std::filesystem::create_directories("replay", error);
+        char name[32];
+        std::snprintf(name, sizeof name, "replay/%03d.replay", replaySlot);
+        std::filesystem::copy_file(verifyReplayPath, name, std::filesystem::copy_options::overwrite_existing, error);
+        if (error) return usageError(std::string("cannot copy the replay into ") + name);
+    }
+
     // A run that draws nothing and keeps no sound is heard by nobody.
     options.noSound = options.noDraw && soundPath.empty();
     useHeadlessBackend(options);
     if (!soundPath.empty()) startSoundCapture();
     runStaticInitialisers();
-    const int result = WinMain();
+    useProgramForm(*program);
+    const int result = program->start();
     if (!saveReplayPath.empty() && !saved && recorded)
         saveFailed = !writeRecordedReplay(saveReplayPath);
     if (digestFile != nullptr && digestFile != stdout) std::fclose(digestFile);

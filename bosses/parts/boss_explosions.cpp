@@ -15,9 +15,16 @@ namespace {
 
 constexpr int SPRITE_FRAMES = 48;
 
+const SmokePuff DEATH_PUFFS[11] = {
+    {15, 23, 0.15000000596046448},  {15, 30, 0.15000000596046448},  {15, 38, 0.15000000596046448},
+    {-40, 2, 0.25},                 {30, -85, 0.20000000298023224}, {45, 10, 0.20000000298023224},
+    {-80, -75, 0.20000000298023224}, {58, -10, 0.20000000298023224}, {-15, 35, 0.25},
+    {-55, -50, 0.25},               {80, -90, 0.20000000298023224},
+};
+
 // A blast sprite rising from an explosion point.
-void spawnRisingBlast(double x, double y, double size, int layer) {
-    spawnEffectSprite(blast30Slots, 1, 0, 0, 0, x, y, 0, -3.0, 0.4 * size, size, layer, SPRITE_FRAMES);
+void spawnRisingBlast(double x, double y, double size, int layer, double spinFactor = 1.0) {
+    spawnEffectSprite(blast30Slots, 1, 0, 0, 0, x, y, 0, -3.0, 0.4 * size, spinFactor * size, layer, SPRITE_FRAMES);
 }
 
 }  // namespace
@@ -41,14 +48,23 @@ void emitEveryDamageSmokePuff(CMover* boss, const DamageSmoke& smoke) {
                            set.puffs[i].scale);
 }
 
+const DamageSmoke largeBossDeathSmoke = {8, 18, {{DEATH_PUFFS, 11}, {nullptr, 0}, {nullptr, 0}}};
+
 ExplosionPoint spawnBossDeathExplosion(CMover* boss, const DeathExplosionRecipe& r) {
     const int left = boss->boxLeft + r.padLeft;
     const int right = boss->boxRight + r.padRight;
     const int up = boss->boxUp + r.padUp;
     const int down = boss->boxDown + r.padDown;
+    const double x = boss->x - (r.fromRightAndBelow ? right : left) + randomUpTo(left + right);
+    const double y = boss->y - (r.fromRightAndBelow ? down : up) + randomUpTo(up + down);
+    return spawnBossExplosionAt(x, y, r);
+}
+
+ExplosionPoint spawnBossExplosionAt(double x, double y, const DeathExplosionRecipe& r) {
     ExplosionPoint p;
-    p.x = boss->x - (r.fromRightAndBelow ? right : left) + randomUpTo(left + right);
-    p.y = boss->y - (r.fromRightAndBelow ? down : up) + randomUpTo(up + down);
+    p.x = x;
+    p.y = y;
+    if (r.pointShiftY != 0) p.y += r.pointShiftY;
     p.size = (r.pieceSizeBase + randomUpTo(r.pieceSizeBound)) / 10.0;
     double spriteSize = p.size;
     if (r.spriteSizeDrawn) spriteSize = (r.spriteSizeBase + randomUpTo(r.spriteSizeBound)) / 10.0;
@@ -56,18 +72,22 @@ ExplosionPoint spawnBossDeathExplosion(CMover* boss, const DeathExplosionRecipe&
         const int tail = randomUpTo(-2);  // -1 but for a zero word; unread unless it picks the sound
         if (i == 0 && r.soundPicked) playExplosionTableSound(tail + 3);
     }
-    spawnRisingBlast(p.x, p.y, spriteSize, r.spriteLayer);
+    spawnRisingBlast(p.x, p.y, spriteSize, r.spriteLayer, r.spinFactor);
+    const double pieceScale = r.pieceScale > 0 ? r.pieceScale : p.size;
     for (const DeathExplosionRecipe::Pieces& set : r.pieces)
-        spawnExplosionPieces(set.count, set.images, p.x, p.y, 8, 8, 1, 1, p.size);
+        spawnExplosionPieces(set.count, set.images, p.x, p.y, 8, 8, 1, 1, pieceScale);
     return p;
 }
 
 bool spawnDeathExplosionBlock(CMover* boss, const DeathExplosionBlock& block) {
-    const int age = boss->age;
+    return spawnDeathExplosionBlockAt(boss, block, boss->age);
+}
+
+bool spawnDeathExplosionBlockAt(CMover* boss, const DeathExplosionBlock& block, int age) {
     if (age % block.period != 0) return false;
     ExplosionPoint last = {boss->x, boss->y, 1.0};
     for (int i = 0; i < block.count; ++i) last = spawnBossDeathExplosion(boss, *block.explosion);
-    if (age % 10 == 0) spawnBlast(block.blastFrame, 17, last.x, last.y, 0.6);
+    if (age % block.blastEvery == 0) spawnBlast(block.blastFrame, block.blastLayer, last.x, last.y, block.blastScale);
     const int r = randomUpTo(-2);  // -1 but for a zero word: every other block
     if (age % (r + 3) == 0) playExplosionTableSound(0);
     if (age % 10 == 0) {
@@ -88,9 +108,9 @@ void playExplosionTableSound(int index) {
 }
 
 void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
-    playPartExplosionSound();
+    if (burst.withSound) playPartExplosionSound();
     const double x = boss->x;
-    const double y = boss->y;
+    const double y = boss->y + burst.centreOffsetY;
     const double vx = boss->vx * 0.125;
     const double vy = boss->vy * 0.125;
     if (burst.bigExplosionLayer > 0) {
@@ -102,14 +122,28 @@ void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
             spawnEffectSprite(blast30Slots, 1, 0, 0, 0, spriteX[i], spriteY[i], vx, vy, 0.8, 2.0, 17,
                               SPRITE_FRAMES);
     }
-    spawnBlast(5, burst.ringLayer, x, y, 2.0);
-    spawnBlast(5, burst.ringLayer, x, y, 1.5);
-    for (double scale : {0.6, 0.5, 0.5, 0.4}) spawnBlastWith(4, burst.ringLayer, blastGrowFast, x, y, scale);
-    spawnExplosionPieces(16, burst.pieces, x, y, 8, 8, 1, 1, burst.centrePieceScale);
+    spawnBossBlastRings(x, boss->y + burst.ringOffsetY, burst.ringLayer, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
+    if (burst.pieces != nullptr) {
+        spawnExplosionPieces(16, burst.pieces, x, y, 8, 8, 1, 1, burst.centrePieceScale);
+        const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
+        const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
+        for (int i = 0; i < 4; ++i) spawnExplosionPieces(12, burst.pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
+    }
+    startShakeAndVibration(burst.shakePower, burst.shakeFrames, burst.shakeAmplitude, burst.shakeFactor);
+}
+
+void spawnBossBlastRings(double x, double y, int layer, const double (&flashes)[2], const double (&rings)[4]) {
+    for (double scale : flashes) spawnBlast(5, layer, x, y, scale);
+    for (double scale : rings) spawnBlastWith(4, layer, blastGrowFast, x, y, scale);
+}
+
+void spawnBossFinalPieces(double x, double y, const int* pieces, const int* lastPieces) {
     const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
     const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
-    for (int i = 0; i < 4; ++i) spawnExplosionPieces(12, burst.pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
-    startShakeAndVibration(burst.shakePower, burst.shakeFrames, burst.shakeAmplitude, burst.shakeFactor);
+    spawnExplosionPieces(5, pieces, x, y, 8, 8, 1, 1, 1.0);
+    for (int i = 0; i < 4; ++i) spawnExplosionPieces(5, pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
+    spawnExplosionPieces(15, pieces, x, y, 12, 12, 1, 1, 1.5);
+    for (int i = 0; i < 4; ++i) spawnExplosionPieces(10, lastPieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
 }
 
 void spawnBrokenPartExplosion(CMover* part) {
@@ -120,7 +154,7 @@ void spawnBrokenPartExplosion(CMover* part) {
     spawnRisingBlast(px, py, size, 18);
 }
 
-void spawnBrokenPartBurst(CMover* part, int count, int speedRange) {
+void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer, double spinFactor) {
     for (int i = 0; i < count; ++i) {
         const double size = (1 + randomUpTo(9)) / 10.0;
         const double vy = randomUpTo(2 * speedRange) - speedRange;
@@ -128,23 +162,27 @@ void spawnBrokenPartBurst(CMover* part, int count, int speedRange) {
         const double dy = randomUpTo(40) - 20;
         const double dx = randomUpTo(40) - 20;
         randomUpTo(-3);  // drawn and never read
-        spawnEffectSprite(blast30Slots, 1, 0, 0, 0, part->x + dx, part->y + dy, vx, vy, 0.4 * size, size, 18,
-                          SPRITE_FRAMES);
+        spawnEffectSprite(blast30Slots, 1, 0, 0, 0, part->x + dx, part->y + dy, vx, vy, 0.4 * size, spinFactor * size,
+                          layer, SPRITE_FRAMES);
     }
 }
 
 void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeSize, int shakeFrames,
-                       const int* shakeImages) {
+                       const int* shakeImages, double vxKept) {
     destroyMover(boss, false);
     boss->onUpdate = run;
     boss->onDraw = drawRedTint;
     boss->noCollision = 1;
-    boss->vx = 0;
+    boss->vx = vxKept == 0.0 ? 0.0 : boss->vx * vxKept;
     boss->vy = vy;
+    startBossDeathShake(shakeSize, shakeFrames, shakeImages);
+}
+
+void startBossDeathShake(double shakeSize, int shakeFrames, const int* shakeImages) {
+    if (shakeFrames <= 0) return;
     CMover* shake = allocateFromPool(false, world, world.deathSequencePool);
-    if (shake != nullptr) {
-        initMover(shake, shakeImages, 0, 0, shakeSize, shakeSize, 1.570796327, 0.034906585, 1.0);
-        shake->timer = shakeFrames;
-        shake->onUpdate = updateScreenShake;
-    }
+    if (shake == nullptr) return;
+    initMover(shake, shakeImages, 0, 0, shakeSize, shakeSize, 1.570796327, 0.034906585, 1.0);
+    shake->timer = shakeFrames;
+    shake->onUpdate = updateScreenShake;
 }

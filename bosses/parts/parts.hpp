@@ -11,6 +11,7 @@
 // body's damage through followParentPart: its hit points are its maximum
 // plus the body's (current - maximum), so it dies in the frame the body does.
 #include "core/mover/mover.hpp"
+#include "enemies/firing/firing.hpp"
 #include "enemies/framework/framework.hpp"
 
 // --- The common shape ---
@@ -60,6 +61,51 @@ const FireWindow* findFireWindow(const FireWindow* rules, int count, int pattern
 // The game mode, rules and kind of a rule match (no clock test).
 bool fireWindowApplies(const FireWindow& rule, int pattern);
 
+// --- Shooting terms ---
+// The terms boss patterns fire in. A fan is n bullets about a centre angle
+// a fixed spacing apart (an odd fan puts one on the centre, an even one
+// straddles it), each with its muzzle flash; aimed means the centre is the
+// angle to the ship from the firing point; an n-way ring is a fan of n
+// spaced 360 / n degrees. Unless a pattern says otherwise a bullet cycles
+// 4 animation frames, one step a frame, with a red flash of scale 1.0, at
+// scale 1.0, from the 512-record pool first.
+
+// The pools a fan tries first: the 512-record pool or the 256-record one.
+constexpr unsigned char POOL_512_FIRST = 0;
+constexpr unsigned char POOL_256_FIRST = 1;
+// A bullet look: its image table and the animation frames it cycles through.
+struct BulletLook {
+    const int* images;
+    int frames = 4;
+};
+struct BossFan {
+    BulletLook look;
+    int count;
+    double centre, spacing, speed;
+    double flashScale = 1.0, bulletScale = 1.0;
+    int interval = 1;
+    int flashColour = FLASH_RED;
+    unsigned char pool = POOL_512_FIRST;
+};
+void fireBossFan(CMover* shooter, double x, double y, const BossFan& fan);
+// The fan aimed from (x, y): the given centre is replaced by the aim.
+void fireAimedBossFan(CMover* shooter, double x, double y, BossFan fan);
+// The same fan of extended bullets: the movement routine and its two values.
+void fireBossFanEx(CMover* shooter, double x, double y, const BossFan& fan, MoverCallback movement, double extra1,
+                   double extra2);
+// A ring of firing points: count points on a circle of radius 30 about
+// (cx, cy), at 0 degrees and then every 360 / count (a whole number of
+// degrees, from the degree table), each firing the fan aimed from itself.
+void fireAimedFansFromRing(CMover* shooter, double cx, double cy, int count, const BossFan& fan);
+// The spacing of an n-way ring: 360 / n degrees, whole ones from the degree
+// table, the rest as fractional degrees.
+double ringSpacing(int n);
+// Fractional degrees in radians, taken with the single-precision pi.
+double degreesInRadians(double degrees);
+// A direction mirrored to the other side of a body: pi - angle, with the
+// single-precision pi.
+double mirrorAngle(double angle);
+
 // --- Damage smoke ---
 // Puffs rising from a damaged body on ages that are multiples of the
 // period: each set comes while the hit points are below the maximum divided
@@ -80,6 +126,9 @@ struct DamageSmoke {
 void emitDamageSmoke(CMover* boss, const DamageSmoke& smoke);
 // Every puff of the three sets at once, whatever the hit points (death runs).
 void emitEveryDamageSmokePuff(CMover* boss, const DamageSmoke& smoke);
+// The eleven puffs over a large boss's burning body every 8 frames of its
+// death run (the stage-2 and stage-5 bosses).
+extern const DamageSmoke largeBossDeathSmoke;
 
 // --- Death sequences and breaks ---
 // One explosion of a dying boss, its random draws in the order every boss
@@ -104,25 +153,41 @@ struct DeathExplosionRecipe {
     } pieces[3];
     int tailDraws = 1;
     bool soundPicked = false;
+    // The sprite's spin against its size, the pieces' scale (0: the drawn
+    // piece size) and a shift of the point down the screen: bosses whose
+    // explosions differ in these give their own.
+    double spinFactor = 1.0;
+    double pieceScale = 0.0;
+    double pointShiftY = 0.0;
 };
 // Returns the point and the piece size for what the caller adds.
 struct ExplosionPoint {
     double x, y, size;
 };
 ExplosionPoint spawnBossDeathExplosion(CMover* boss, const DeathExplosionRecipe& recipe);
+// The same explosion at a point the caller has drawn itself (over a fixed
+// part of the field, or about the body's centre): from the piece size on,
+// the recipe's draws, sprite and pieces; its point rule is not read.
+ExplosionPoint spawnBossExplosionAt(double x, double y, const DeathExplosionRecipe& recipe);
 // The explosion block of a mid-boss's death run, on ages that are multiples
-// of the period: count explosions; on ages that are multiples of 10 a light
-// blast (frame blastFrame) at the last point; a draw r = randomUpTo(-2) and,
-// on ages that are multiples of r + 3, the first explosion sound; on ages
-// that are multiples of 10 the sound randomUpTo(10) picks. Returns whether
-// the block ran.
+// of the period: count explosions; on ages that are multiples of blastEvery
+// a light blast (frame blastFrame) at the last point; a draw r =
+// randomUpTo(-2) and, on ages that are multiples of r + 3, the first
+// explosion sound; on ages that are multiples of 10 the sound randomUpTo(10)
+// picks. Returns whether the block ran.
 struct DeathExplosionBlock {
     int period;
     int count;
     int blastFrame;
     const DeathExplosionRecipe* explosion;
+    int blastEvery = 10;
+    int blastLayer = 17;
+    double blastScale = 0.6;
 };
 bool spawnDeathExplosionBlock(CMover* boss, const DeathExplosionBlock& block);
+// The same at a given age, for a routine that reads the age its frame began
+// with after its motion step has moved it on.
+bool spawnDeathExplosionBlockAt(CMover* boss, const DeathExplosionBlock& block, int age);
 // The last hit was a lock-on volley at the firing ship's full capacity: the
 // dying boss then drops star items from its explosions.
 bool finishedByFullLockOn(const CMover* boss);
@@ -132,7 +197,8 @@ void playExplosionTableSound(int index);
 // sprites riding at 1/8 of the body's speed at the centre and the four
 // diagonals 50 out (or, with bigExplosionLayer above 0, one big explosion
 // on that layer instead), two light flashes and four shock rings on ringLayer, 16
-// pieces at the centre and 12 at each diagonal 30 out, and the shake. The
+// pieces at the centre and 12 at each diagonal 30 out (none without
+// pieces), and the shake. The
 // bullet cancel or phase blast that follows differs by boss.
 struct PhaseEntryBurst {
     int ringLayer;
@@ -141,21 +207,37 @@ struct PhaseEntryBurst {
     int shakePower, shakeFrames, shakeAmplitude;
     double shakeFactor;
     int bigExplosionLayer = 0;
+    int ringOffsetY = 0;    // the flashes and rings this far below the centre
+    int centreOffsetY = 0;  // the sprites and pieces likewise
+    bool withSound = true;  // the part explosion sound first
 };
 void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst);
+// The flashes and rings of a destruction or a phase change: two light
+// flashes (frame 5) of the given sizes and four fast shock rings, on layer.
+void spawnBossBlastRings(double x, double y, int layer, const double (&flashes)[2], const double (&rings)[4]);
+// The pieces of a mid-boss's last burst at (x, y): 5 at the point and 5 at
+// each diagonal 30 out, 15 more at the point at size 1.5, then 10 of
+// lastPieces at each diagonal (in the order (+, -), (-, -), (+, +), (-, +)).
+void spawnBossFinalPieces(double x, double y, const int* pieces, const int* lastPieces);
 // One small burning explosion of a broken part in its doubled hit box:
 // the point, s = (8 + randomUpTo(-4)) / 10 and one unused draw.
 void spawnBrokenPartExplosion(CMover* part);
 // The sprites of a broken part that bursts: count blast sprites within 20
 // pixels at speeds of up to speedRange on each axis, each with the draws s,
-// vy, vx, dy, dx and one unused draw.
-void spawnBrokenPartBurst(CMover* part, int count, int speedRange);
+// vy, vx, dy, dx and one unused draw, on the given layer, spinning at
+// spinFactor times their size.
+void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer = 18, double spinFactor = 1.0);
 // A boss turns into its death run: destroyed without release, tinted red,
-// out of collision, sinking at vy; a screen shake of the given size runs for
-// shakeFrames in the death-sequence pool (none when that pool is full),
+// out of collision, sinking at vy and keeping vxKept of its horizontal
+// speed; a screen shake of the given size runs for shakeFrames in the
+// death-sequence pool (none when that pool is full, or for shakeFrames 0),
 // holding shakeImages (a boss whose shake record shows an image names it).
 void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeSize, int shakeFrames,
-                       const int* shakeImages = nullptr);
+                       const int* shakeImages = nullptr, double vxKept = 0.0);
+// The screen shake of a death run alone, for a boss whose run starts with
+// steps of its own: nothing when the death-sequence pool is full, or for
+// shakeFrames 0.
+void startBossDeathShake(double shakeSize, int shakeFrames, const int* shakeImages = nullptr);
 
 // --- The stage-1 boss's cannons ---
 // The main cannon with three barrels 60 pixels above the body, and a sub

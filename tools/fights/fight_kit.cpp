@@ -36,12 +36,12 @@ void noteFightProgress(const StageContext& stage) {
     report.draws = randomGenerator.drawCount;
 }
 
-void flyUnder(double x, int frame, bool holdFire) {
+void flyUnder(double x, int frame, bool holdFire, double y) {
     InputRecord& in = inputRecords[0];
     in.current = holdFire ? 0 : static_cast<std::uint32_t>(in.playButton1);
     const CMyShip* ship = &world.ship1;
     if (steerToWreckStar(in, ship)) return;
-    pressToward(in, ship, x, 420);
+    pressToward(in, ship, x, y);
     if (holdFire) return;
     if (frame % 240 < 90) in.current |= static_cast<std::uint32_t>(in.playButton2);
     if (breakMeter.breakGauge == BREAK_GAUGE_FULL && frame % 2 == 0)

@@ -21,7 +21,7 @@ void seedFight(const StageContext& stage);
 void keepFighting();
 // The frames of the boss's fall and the clear, the score, items and draws.
 void noteFightProgress(const StageContext& stage);
-// Player 1 under x (y 420), the shot held, the lock held for 90 frames of
+// Player 1 under x (at y), the shot held, the lock held for 90 frames of
 // every 240 and a full gauge broken at once; into the wreck's star once
 // the boss is down. With holdFire only the stick moves.
-void flyUnder(double x, int frame, bool holdFire = false);
+void flyUnder(double x, int frame, bool holdFire = false, double y = 420);

@@ -8,6 +8,13 @@ const BossFight* const FIGHTS[] = {
     &stage1Fight,
     &stage2MidFight,
     &stage2Fight,
+    &stage4MidFight,
+    &stage4Fight,
+    &stage3MidFight,
+    &stage5MidFight,
+    &stage5Fight,
+    &stage3Fight,
+    &extraFight,
 };
 }  // namespace
 

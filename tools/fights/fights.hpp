@@ -13,6 +13,11 @@ struct World;
 
 // The stage-2 mid-boss's records a kill is counted for.
 enum MidBossKill { KILL_GATLING, KILL_RIGHT_POD, KILL_LEFT_POD, KILL_BODY };
+// The stage-4 mid-boss's payments: its phase change, a laser cannon shot
+// down, the hull.
+enum Stage4MidBossKill { STAGE4_MID_KILL_SHELL, STAGE4_MID_KILL_LASER_CANNON, STAGE4_MID_KILL_HULL };
+// The stage-5 mid-boss's: its mini cannons (child slots 1 and 2) and the body.
+enum Stage5MidBossKill { KILL_RIGHT_CANNON, KILL_LEFT_CANNON, KILL_STAGE5_MID_BODY };
 
 // What a boss fight came to, for runs compared with each other. The
 // fields a fight does not fill stay at their defaults.
@@ -30,6 +35,7 @@ struct BossFightReport {
     // phase back to play).
     int spawnFrame = -1;
     int phaseFrames[4] = {-1, -1, -1, -1};
+    long long phasePaid[4] = {-1, -1, -1, -1};  // the score each phase change's frame brought
     int escapeFrame = -1;  // leaving
     int endFrame = -1;
     // The stage-2 mid-boss's steps.

@@ -110,6 +110,7 @@ protected:
         world.ship1.shipType = SHIP_TYPE_I;
         world.ship2.shipType = SHIP_TYPE_I;
         setPlayers(JOIN_PLAYING, JOIN_OUT);
+        playSession.playerStock = {2, 2};
         forgetStageAssetGroup();
         setTransparentColour(0, 0, 0);
     }
@@ -372,6 +373,14 @@ TEST_F(AssetGroups, ModeLayoutPanelPlayerAndSkinChoicesPickTheirOwnImages) {
              world.ship2.shipType = SHIP_TYPE_Z;
          },
          ending, {endingMyship011PSlots, endingMyship042PSlots + 7}, {endingMyship012PSlots, endingMyship041PSlots}},
+        // The ship with more stock flies near, from the first player's table.
+        {"ending, 2P ahead",
+         [] {
+             setPlayers(JOIN_PLAYING, JOIN_PLAYING);
+             world.ship2.shipType = SHIP_TYPE_II;
+             playSession.playerStock = {1, 3};
+         },
+         ending, {endingMyship021PSlots, endingMyship012PSlots}, {endingMyship011PSlots, endingMyship022PSlots}},
         {"ending, 2P alone",
          [] {
              setPlayers(JOIN_GAME_OVER, JOIN_PLAYING);
@@ -509,6 +518,16 @@ TEST_F(AssetGroups, Group104FreesTheFirstHalfViewsBeforeItLoads) {
 
 // The slot arrays a releaser frees outside the carry-over state: its own,
 // those of every list it names, and those of the releasers it calls.
+// The registered array a slot lies in (a row of a shared table, such as the
+// clouds' or the item lights', names one slot inside it).
+const int* arrayHolding(const int* slot) {
+    for (int a = 0; a < allImageSlotArrayCount; ++a) {
+        const ImageSlotArray& array = allImageSlotArrays[a];
+        if (slot >= array.slots && slot < array.slots + array.count) return array.slots;
+    }
+    return slot;
+}
+
 void releasedBy(const Releaser& releaser, std::set<const int*>& arrays) {
     for (const ReleaserRef& called : releaser.calls) releasedBy(*called.releaser, arrays);
     for (const ReleaseEntry& entry : releaser.frees) {
@@ -516,7 +535,8 @@ void releasedBy(const Releaser& releaser, std::set<const int*>& arrays) {
             arrays.insert(entry.slots);
         } else {
             forEachListSlotArray(
-                *entry.list, [](int* slots, int, void* out) { static_cast<std::set<const int*>*>(out)->insert(slots); },
+                *entry.list,
+                [](int* slots, int, void* out) { static_cast<std::set<const int*>*>(out)->insert(arrayHolding(slots)); },
                 &arrays);
         }
     }

@@ -42,6 +42,7 @@ constexpr KeptOut KEPT_OUT[] = {
     {"playerPlayRecord1", "itemCount"},       {"playerPlayRecord2", "itemCount"},
     {"runningResult", "dateTime"},            {"resultCopy", "dateTime"},
     {"hiScoreRecord", nullptr},               {"breakLinks", "breakStarterShip"},
+    {"stage", "musicChannelLevels"},          {"stage", "musicFadeOutSpeed"},
 };
 
 bool keptOutOfDigest(const char* recordName, const char* field) {
@@ -106,6 +107,8 @@ TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
     expectEveryFieldDigested("stageClearWords", stageClearWords);
     expectEveryFieldDigested("transitionWords", transitionWords);
     expectEveryFieldDigested("stage2BossState", stage2BossState);
+    expectEveryFieldDigested("extraBossState", extraBossState);
+    expectEveryFieldDigested("stage3BossState", stage3BossState);
 }
 
 TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysOut) {
@@ -128,7 +131,8 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
                                             "worldPass", "fieldBounds", "playScene", "breakLinks", "scoreLinks",
                                             "runningResult", "resultCopy", "hiScoreRecord", "playerPlayRecord1",
                                             "playerPlayRecord2", "cannonWords", "bossBests", "stageClearWords",
-                                            "transitionWords", "stage2BossState"};
+                                            "transitionWords", "stage2BossState", "extraBossState",
+                                            "stage4BossState", "stage3BossState"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);
