@@ -1,7 +1,8 @@
 // Replay verification speed on the real kept replays (tests/data/replays),
 // as vantacore-headless --verify-replay plays them on every CI run: from the
 // title through the REPLAY list's start of the playback, the stages with
-// their loads, bosses and results, back to the list; nothing rasterised and
+// their loads, bosses and results, back to the list (a training run's replay
+// from the training start NAME.training names); nothing rasterised and
 // nothing mixed, every draw routine run. "Together" runs every kept replay
 // one after another, each in a child process of its own.
 //
@@ -27,10 +28,12 @@
 
 #include "child_run.hpp"
 #include "core/loop/loop.hpp"
+#include "core/text/text.hpp"
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/backend.hpp"
 #include "replay/replay.hpp"
+#include "tools/training/training_driver.hpp"
 
 namespace {
 
@@ -44,6 +47,14 @@ std::vector<std::string> keptReplays() {
         if (entry.path().extension() == ".replay") names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// A replay recorded from a training start names it in NAME.training; its
+// playback takes the runner's way to that start instead of the replay list's.
+bool trainingStartOf(const std::string& name, TrainingStart& start) {
+    std::ifstream in(std::string(VANTACORE_TEST_DATA_DIR) + "/replays/" + name + ".training");
+    std::string text;
+    return in && std::getline(in, text) && parseTrainingStart(text, start);
 }
 
 std::vector<std::uint64_t> expectedDigests(const std::string& name) {
@@ -110,6 +121,13 @@ Verified verify(const std::string& name, bool digest) {
     options.noDraw = true;
     options.noSound = true;
     options.frameLimit = 4 * static_cast<int>(expected.size()) + 3000;  // a deadline, far past the end
+    TrainingStart trainingStart;
+    const bool training = trainingStartOf(name, trainingStart);
+    TrainingDriver trainingDriver(trainingStart, true);
+    if (training)
+        options.inputScript = [&trainingDriver](int, HeadlessInput& input) {
+            input.padWords[0] |= trainingDriver.nextPadWord();
+        };
     int lastFrame = 0;
     bool firstReplayOver = false;
     options.afterPresent = [&](int pass) {
@@ -140,7 +158,10 @@ Verified verify(const std::string& name, bool digest) {
             } else if (firstReplayPass != 0 && static_cast<std::uint32_t>(replayState.replayFrame) > lastEvent) {
                 endHeadlessRunAfterPass(pass);
             }
+        } else if (training) {
+            v.started = trainingDriver.started();
         } else if (titleWaits()) {
+            buildFontGlyphTables();  // as the runner does: the list is reached past PRESS START
             startReplayPlayback(false);
             v.started = startReplayGame(header, 0);
             if (!v.started) endHeadlessRunAfterPass(pass);
@@ -184,7 +205,7 @@ void BM_KeptReplay(benchmark::State& state, const char* name, bool digest) {
     report(state, v);
 }
 
-// All three one after another, as the suite verifies them.
+// Every kept replay one after another, as the suite verifies them.
 void BM_KeptReplaysTogether(benchmark::State& state, bool digest) {
     Verified all;
     for (auto _ : state) {
