@@ -1,8 +1,10 @@
 // Replay verification speed on the real kept replays (tests/data/replays),
 // as vantacore-headless --verify-replay plays them on every CI run: from the
-// title through the REPLAY list's start of the playback, stage 1 with its
-// loads, the boss and the result, back to the list; nothing rasterised and
-// nothing mixed, every draw routine run.
+// title through the REPLAY list's start of the playback, the stages with
+// their loads, bosses and results, back to the list (a training run's replay
+// from the training start NAME.training names); nothing rasterised and
+// nothing mixed, every draw routine run. "Together" runs every kept replay
+// one after another, each in a child process of its own.
 //
 // times_real_time is the replay's frames per second of wall time over 60,
 // from its first replay frame to the end of the run; whole_run_times_real_time
@@ -14,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -25,17 +28,34 @@
 
 #include "child_run.hpp"
 #include "core/loop/loop.hpp"
+#include "core/text/text.hpp"
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/backend.hpp"
 #include "replay/replay.hpp"
+#include "tools/training/training_driver.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-const char* const KEPT_REPLAYS[] = {"stage1_boost", "stage1_original", "stage1_game_over"};
+// Every replay kept beside its digests, by name, as the suite verifies them.
+std::vector<std::string> keptReplays() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(std::string(VANTACORE_TEST_DATA_DIR) + "/replays"))
+        if (entry.path().extension() == ".replay") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A replay recorded from a training start names it in NAME.training; its
+// playback takes the runner's way to that start instead of the replay list's.
+bool trainingStartOf(const std::string& name, TrainingStart& start) {
+    std::ifstream in(std::string(VANTACORE_TEST_DATA_DIR) + "/replays/" + name + ".training");
+    std::string text;
+    return in && std::getline(in, text) && parseTrainingStart(text, start);
+}
 
 std::vector<std::uint64_t> expectedDigests(const std::string& name) {
     std::ifstream in(std::string(VANTACORE_TEST_DATA_DIR) + "/replays/" + name + ".digest");
@@ -50,7 +70,7 @@ std::vector<std::uint64_t> expectedDigests(const std::string& name) {
 }
 
 struct Verified {
-    int frames = 0;  // digest lines: passes from the first replay frame on
+    int frames = 0;  // digest lines: the replay frames run
     int mismatches = 0;
     double replaySeconds = 0;
     double wholeSeconds = 0;
@@ -101,17 +121,31 @@ Verified verify(const std::string& name, bool digest) {
     options.noDraw = true;
     options.noSound = true;
     options.frameLimit = 4 * static_cast<int>(expected.size()) + 3000;  // a deadline, far past the end
+    TrainingStart trainingStart;
+    const bool training = trainingStartOf(name, trainingStart);
+    TrainingDriver trainingDriver(trainingStart, true);
+    if (training)
+        options.inputScript = [&trainingDriver](int, HeadlessInput& input) {
+            input.padWords[0] |= trainingDriver.nextPadWord();
+        };
+    int lastFrame = 0;
+    bool firstReplayOver = false;
     options.afterPresent = [&](int pass) {
-        if (firstReplayPass == 0 && replayState.replayFrame >= 1 && replaySession.replayMode == REPLAY_PLAYBACK &&
-            replayState.replayEventsActive != 0) {
+        // As --digest-per-frame writes them: a digest on each pass that runs
+        // a frame of the run's first replay, numbered by that frame.
+        const bool replayRuns = replayState.replayFrame >= 1 && replaySession.replayMode == REPLAY_PLAYBACK &&
+                                replayState.replayEventsActive != 0;
+        if (firstReplayPass == 0 && replayRuns) {
             firstReplayPass = pass;
             replayBegan = Clock::now();
             replayCpuBegan = cpuSeconds();
         }
-        if (firstReplayPass != 0) {
+        if (firstReplayPass != 0 && !replayRuns) firstReplayOver = true;
+        if (replayRuns && !firstReplayOver && replayState.replayFrame != lastFrame) {
+            lastFrame = replayState.replayFrame;
             if (digest) {
                 const std::uint64_t d = stateDigest(world);
-                const std::size_t line = static_cast<std::size_t>(pass - firstReplayPass);
+                const std::size_t line = static_cast<std::size_t>(lastFrame - 1);
                 if (line >= expected.size() || expected[line] != d) ++v.mismatches;
             }
             ++v.frames;
@@ -124,7 +158,10 @@ Verified verify(const std::string& name, bool digest) {
             } else if (firstReplayPass != 0 && static_cast<std::uint32_t>(replayState.replayFrame) > lastEvent) {
                 endHeadlessRunAfterPass(pass);
             }
+        } else if (training) {
+            v.started = trainingDriver.started();
         } else if (titleWaits()) {
+            buildFontGlyphTables();  // as the runner does: the list is reached past PRESS START
             startReplayPlayback(false);
             v.started = startReplayGame(header, 0);
             if (!v.started) endHeadlessRunAfterPass(pass);
@@ -168,13 +205,13 @@ void BM_KeptReplay(benchmark::State& state, const char* name, bool digest) {
     report(state, v);
 }
 
-// All three one after another, as the suite verifies them.
+// Every kept replay one after another, as the suite verifies them.
 void BM_KeptReplaysTogether(benchmark::State& state, bool digest) {
     Verified all;
     for (auto _ : state) {
         all = Verified{};
         all.started = true;
-        for (const char* name : KEPT_REPLAYS) {
+        for (const std::string& name : keptReplays()) {
             const Verified v = runInChild<Verified>([&] { return verify(name, digest); });
             all.started = all.started && v.started;
             all.frames += v.frames;
@@ -193,6 +230,10 @@ BENCHMARK_CAPTURE(BM_KeptReplay, stage1_boost_digest, "stage1_boost", true)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KeptReplay, stage1_boost_no_digest, "stage1_boost", false)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+// The longest and busiest: two stages, the mid-boss and two bosses.
+BENCHMARK_CAPTURE(BM_KeptReplay, stage2_boost_digest, "stage2_boost", true)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

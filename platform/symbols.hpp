@@ -16,3 +16,8 @@ struct ProgramSymbol {
 // the program carries no symbol table (a stripped build). The table is read
 // once, on the first call.
 bool findProgramSymbol(const void* address, ProgramSymbol& out);
+
+// Whether the address lies in the program's read-only data (string literals
+// and constant tables), which cannot change while it runs: what is worked
+// out from such bytes once holds for good.
+bool isReadOnlyProgramData(const void* address);

@@ -20,6 +20,34 @@ constexpr int MOVER_CHILDREN = 16;
 
 enum MoverState : int { MOVER_FREE = 0, MOVER_LIVE = 1, MOVER_RELEASED = 2 };
 
+// A record's state: an int among the record's bytes, read as one. Every
+// write of a state other than free, however it is made (an assignment, a
+// record copied over another), also tells the pool the record lies in
+// (noteRecordInUse), whose walks then stop after its last record in use.
+class MoverStateWord {
+public:
+    MoverStateWord() = default;
+    explicit MoverStateWord(int value) : value_(value) { noteIfInUse(); }
+    MoverStateWord(const MoverStateWord& other) : value_(other.value_) { noteIfInUse(); }
+    MoverStateWord& operator=(int value) {
+        value_ = value;
+        noteIfInUse();
+        return *this;
+    }
+    MoverStateWord& operator=(const MoverStateWord& other) { return *this = other.value_; }
+    operator int() const { return value_; }
+
+private:
+    void noteIfInUse() const;
+    int value_;
+};
+// Raises the last-in-use mark of the world pool that holds this state word;
+// a word outside the world's pools (a ship, a saved copy) holds none.
+void noteRecordInUse(const MoverStateWord* state);
+inline void MoverStateWord::noteIfInUse() const {
+    if (value_ != MOVER_FREE) noteRecordInUse(this);
+}
+
 // Fields in their fixed order; the comment gives what initMover sets
 // ("-": left as it was, so the spawner sets it when it uses it).
 struct MoverRecord {
@@ -29,7 +57,7 @@ struct MoverRecord {
     MoverCallback onHit;               // no-op; hp fell below 1, or contact with a ship
     MoverCallback onAuxiliary;         // -
     MoverCallback onExtraDraw;         // no-op
-    int state;                         // 1
+    MoverStateWord state;              // 1
     int serial;                        // next serial
     int age;                           // 0
     int timer;                         // -

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <type_traits>
 
 #include "core/services/services.hpp"
@@ -6,6 +8,50 @@
 World world;
 bool poolHintsActive = false;
 unsigned poolHintGeneration = 0;
+
+namespace {
+
+// The world's pools by the addresses of their records, in storage order.
+struct PoolSpan {
+    const char* begin;
+    const char* end;
+    std::size_t stride;
+    int* inUseEnd;
+};
+
+struct PoolSpans {
+    std::array<PoolSpan, 48> spans{};
+    std::size_t count = 0;
+};
+
+const PoolSpans& poolSpans() {
+    static const PoolSpans table = [] {
+        PoolSpans t;
+        forEachPool(world, [&t](auto& pool) {
+            using Record = std::remove_reference_t<decltype(pool.records[0])>;
+            const auto* begin = reinterpret_cast<const char*>(pool.records);
+            t.spans[t.count++] = {begin, begin + sizeof pool.records, sizeof(Record), &pool.inUseEnd};
+        });
+        std::sort(t.spans.begin(), t.spans.begin() + static_cast<std::ptrdiff_t>(t.count),
+                  [](const PoolSpan& a, const PoolSpan& b) { return a.begin < b.begin; });
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+void noteRecordInUse(const MoverStateWord* state) {
+    const PoolSpans& t = poolSpans();
+    const auto* at = reinterpret_cast<const char*>(state);
+    if (t.count == 0 || at < t.spans[0].begin || at >= t.spans[t.count - 1].end) return;
+    const auto* last = t.spans.begin() + static_cast<std::ptrdiff_t>(t.count);
+    const auto* span = std::upper_bound(t.spans.begin(), last, at, [](const char* a, const PoolSpan& s) { return a < s.begin; });
+    --span;  // the last pool starting at or before the word
+    if (at >= span->end) return;
+    const int index = static_cast<int>(static_cast<std::size_t>(at - span->begin) / span->stride);
+    if (*span->inUseEnd <= index) *span->inUseEnd = index + 1;
+}
 
 void clearAllPools(World& w, bool keepOverlayMenus) {
     clearPool(w.backgroundPool);
@@ -45,6 +91,7 @@ void clearAllPools(World& w, bool keepOverlayMenus) {
         record.state = MOVER_FREE;
     }
     w.muzzleFlashPool.freeHint = 0;
+    trimInUseEnd(w.muzzleFlashPool);
     clearPool(w.uiTaskPool);
     if (!keepOverlayMenus) clearPool(w.overlayMenuPool);
     clearPool(w.trailPool);

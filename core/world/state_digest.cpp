@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "bosses/bosses.hpp"
@@ -20,6 +21,7 @@
 #include "enemies/enemies.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/symbols.hpp"
+#include "platform/word_lanes.hpp"
 #include "player/break/break.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
@@ -144,9 +146,8 @@ std::uint64_t symbolIdentity(const void* p) {
     return SYMBOL_TAG | (mixWord(hashText(symbol.name), symbol.offset) >> 1);
 }
 
-// The same, remembered by address: the program's addresses do not move
-// while it runs, and the same few callbacks and tables come back in every
-// record of every digest.
+// The same, remembered by address apart from the world's cache below, so
+// that a symbol pushed out of it by another reference is not looked up again.
 std::uint64_t rememberedSymbolIdentity(const void* p) {
     struct Slot {
         const void* address;
@@ -159,19 +160,55 @@ std::uint64_t rememberedSymbolIdentity(const void* p) {
     return slot.identity;
 }
 
+// What the references of the world stand for, kept from digest to digest:
+// an address names the same thing for as long as the program runs (the
+// world's layout is fixed, and so is the symbol table), and the records of
+// one digest, and of the next, share most of their references (callbacks,
+// image tables, the ships). The cache is the world's: a digest of another
+// world starts it afresh.
+class IdentityCache {
+public:
+    struct Slot {
+        const void* address;
+        std::uint64_t identity;
+    };
+    static constexpr std::size_t SLOTS = 512;
+
+    static IdentityCache& of(const World& w) {
+        static IdentityCache cache;
+        const char* base = reinterpret_cast<const char*>(&w);
+        if (cache.world_ != base) {
+            cache.slots_.fill(Slot{nullptr, 0});
+            cache.world_ = base;
+            ++cache.generation_;
+        }
+        return cache;
+    }
+    // Changes whenever the cache starts afresh: what was worked out from the
+    // cache before holds only while it stays the same.
+    unsigned generation() const { return generation_; }
+    Slot& slot(const void* p) {
+        const auto a = reinterpret_cast<std::uintptr_t>(p);
+        return slots_[((a >> 3) ^ (a >> 14)) % SLOTS];
+    }
+
+private:
+    std::array<Slot, SLOTS> slots_{};
+    const char* world_ = nullptr;
+    unsigned generation_ = 0;
+};
+
 class Identities {
 public:
-    explicit Identities(const World& w) : world_(reinterpret_cast<const char*>(&w)), layout_(WorldLayout::of(w)) {}
+    explicit Identities(const World& w)
+        : world_(reinterpret_cast<const char*>(&w)), layout_(WorldLayout::of(w)), cache_(IdentityCache::of(w)) {}
 
     // Region, index and byte offset inside the element for the world's
     // records; region 0 and the offset from the world's start for the rest
-    // of the world; a symbol's name and offset for everything else. The
-    // records of one digest share most of their references (callbacks,
-    // image tables, the ships), so each is worked out once a digest.
+    // of the world; a symbol's name and offset for everything else.
     std::uint64_t of(const void* p) const {
         if (p == nullptr) return 0;
-        const auto a = reinterpret_cast<std::uintptr_t>(p);
-        Seen& seen = seen_[((a >> 3) ^ (a >> 12)) % seen_.size()];
+        IdentityCache::Slot& seen = cache_.slot(p);
         if (seen.address != p) seen = {p, find(p)};
         return seen.identity;
     }
@@ -196,12 +233,9 @@ public:
         return text(reinterpret_cast<const void*>(function));
     }
 
-private:
-    struct Seen {
-        const void* address;
-        std::uint64_t identity;
-    };
+    unsigned generation() const { return cache_.generation(); }
 
+private:
     bool inWorld(const void* p) const {
         const char* c = static_cast<const char*>(p);
         return c >= world_ && c < world_ + sizeof(World);
@@ -219,8 +253,26 @@ private:
 
     const char* world_;
     const WorldLayout& layout_;
-    mutable std::array<Seen, 512> seen_{};
+    IdentityCache& cache_;
 };
+
+// A text's hash. The records' texts are literals, whose bytes cannot change:
+// each is hashed once and then known by its address (only such texts are
+// remembered, so a remembered address is one of them). A text elsewhere is
+// hashed every time.
+std::uint64_t textHash(const char* text) {
+    struct Slot {
+        const char* address;
+        std::uint64_t hash;
+    };
+    static std::array<Slot, 256> slots{};
+    const auto a = reinterpret_cast<std::uintptr_t>(text);
+    Slot& slot = slots[((a >> 3) ^ (a >> 11)) % slots.size()];
+    if (slot.address == text) return slot.hash;
+    const std::uint64_t hash = hashText(text);
+    if (isReadOnlyProgramData(text)) slot = {text, hash};
+    return hash;
+}
 
 // --- Record images ---
 // A record's image is its bytes as they lie in memory with every reference
@@ -248,9 +300,17 @@ struct ImagePlan {
         std::uint32_t word;
         std::uint64_t mask;  // 0xff under each byte of a field
     };
+    // Neighbouring words of one kind, as most references lie (the callbacks,
+    // the links and children).
+    struct Run {
+        std::uint32_t begin;
+        std::uint32_t end;
+        Kind kind;
+    };
     std::array<std::uint64_t, WORDS> fieldBytes{};  // the mask of every word, while the plan is made
     std::vector<Special> specials;                  // made once, never per digest
     std::vector<Partial> partials;                  // the other words not wholly of fields
+    std::vector<Run> runs;                          // the specials, in word order
 };
 
 template <class T>
@@ -544,31 +604,110 @@ const ImagePlan<T>& imagePlan(const T& any) {
                                              [i](const auto& s) { return s.word == i; });
             if (!special && p.fieldBytes[i] != ~0ull) p.partials.push_back({static_cast<std::uint32_t>(i), p.fieldBytes[i]});
         }
+        auto sorted = p.specials;
+        std::sort(sorted.begin(), sorted.end(), [](const auto& x, const auto& y) { return x.word < y.word; });
+        for (const auto& special : sorted) {
+            if (!p.runs.empty() && p.runs.back().end == special.word && p.runs.back().kind == special.kind) ++p.runs.back().end;
+            else p.runs.push_back({special.word, special.word + 1, special.kind});
+        }
         return p;
     }();
     return plan;
 }
 
-// The hash of a record's image: its bytes in one copy, the padding masked
-// off the few words that hold some, then each reference replaced by its
-// identity and each text by its hash, all in their own 8-byte words.
+// A record's bytes into its image, in 16-byte moves the compiler keeps as
+// they are (a copy of this size otherwise becomes a string move, whose stores
+// hold up the reads of the image that follow).
+template <std::size_t BYTES, std::size_t... CHUNK>
+[[gnu::always_inline]] inline void copyChunks(unsigned char* to, const unsigned char* from, std::index_sequence<CHUNK...>) {
+    (std::memcpy(to + 16 * CHUNK, from + 16 * CHUNK, 16), ...);
+    if constexpr (BYTES % 16 != 0) std::memcpy(to + BYTES / 16 * 16, from + BYTES / 16 * 16, BYTES % 16);
+}
+
+template <class T>
+void copyRecord(std::uint64_t* words, const T& record) {
+    auto* to = reinterpret_cast<unsigned char*>(words);
+    const auto* from = reinterpret_cast<const unsigned char*>(&record);
+    if constexpr (sizeof(T) <= 1024) copyChunks<sizeof(T)>(to, from, std::make_index_sequence<sizeof(T) / 16>());
+    else std::memcpy(to, from, sizeof(T));
+}
+
+// A record's image: its bytes in one copy, the padding masked off the few
+// words that hold some, then each reference replaced by its identity and
+// each text by its hash, all in their own 8-byte words.
+template <class T>
+void buildImage(const T& record, const Identities& ids, std::uint64_t* words) {
+    static_assert(sizeof(T) % 8 == 0, "records are whole words");
+    const ImagePlan<T>& plan = imagePlan(record);
+    copyRecord(words, record);
+    // The words to change are read from the record, not from the copy just made.
+    const auto word = [&record](std::size_t w) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, reinterpret_cast<const unsigned char*>(&record) + 8 * w, sizeof v);
+        return v;
+    };
+    for (const auto& partial : plan.partials) words[partial.word] = word(partial.word) & partial.mask;
+    // A null reference is 0 in the image: most links and lists stand empty.
+    for (const auto& run : plan.runs) {
+        const std::uint32_t end = run.end;
+        if (run.kind == ImagePlan<T>::Kind::TEXT) {
+            for (std::uint32_t w = run.begin; w < end; ++w) {
+                const std::uint64_t raw = word(w);
+                words[w] = raw == 0 ? 0 : textHash(reinterpret_cast<const char*>(raw));
+            }
+        } else {
+            for (std::uint32_t w = run.begin; w < end; ++w) {
+                const std::uint64_t raw = word(w);
+                words[w] = raw == 0 ? 0 : ids.of(reinterpret_cast<const void*>(raw));
+            }
+        }
+    }
+}
+
+template <class T>
+using Image = std::array<std::uint64_t, ImagePlan<T>::WORDS>;
+
 template <class T>
 std::uint64_t recordHash(const T& record, const Identities& ids) {
-    const ImagePlan<T>& plan = imagePlan(record);
-    constexpr std::size_t WORDS = ImagePlan<T>::WORDS;
-    std::array<std::uint64_t, WORDS> words;
-    words[WORDS - 1] = 0;
-    std::memcpy(words.data(), static_cast<const void*>(&record), sizeof(T));
-    for (const auto& partial : plan.partials) words[partial.word] &= partial.mask;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
-    for (const auto& special : plan.specials) {
-        const void* raw = nullptr;
-        std::memcpy(&raw, bytes + 8 * std::size_t{special.word}, sizeof raw);
-        if (raw == nullptr) words[special.word] = 0;  // most links and lists stand empty
-        else if (special.kind == ImagePlan<T>::Kind::TEXT) words[special.word] = hashText(static_cast<const char*>(raw));
-        else words[special.word] = ids.of(raw);
+    Image<T> words;
+    buildImage(record, ids, words.data());
+    return hashWords(words.data(), words.size());
+}
+
+// --- Hashing several images at once ---
+// The four lanes of hashWords are independent chains of multiplies: the
+// platform's word lanes run them on the vector unit where there is one, and
+// the images of four records keep four such chains going at once. The values
+// are those of hashWords either way.
+
+constexpr int BATCH = MOST_LANE_ARRAYS;
+constexpr int MIX_SHIFT = 29;  // mixWord's
+static_assert(WORD_LANES == 4, "hashWords has four lanes");
+
+// The hashWords of up to BATCH images of n words each: the lanes over the
+// whole groups of four, then the words past them (into the first lane) and
+// the length, as hashWords ends.
+void hashBatch(const std::uint64_t* const* images, int count, std::size_t n, std::uint64_t* hashes) {
+    static constexpr std::uint64_t LANE_START[WORD_LANES] = {START, START ^ 1, START ^ 2, START ^ 3};
+    std::uint64_t lanes[WORD_LANES * BATCH];
+    mixWordLanes(images, count, n, LANE_START, MIX, MIX_SHIFT, lanes);
+    const std::size_t whole = n / WORD_LANES * WORD_LANES;
+    for (int k = 0; k < count; ++k) {
+        std::uint64_t* lane = lanes + WORD_LANES * k;
+        for (std::size_t i = whole; i < n; ++i) lane[0] = mixWord(lane[0], images[k][i]);
+        std::uint64_t h = mixWord(START, n);
+        for (int l = 0; l < WORD_LANES; ++l) h = mixWord(h, lane[l]);
+        hashes[k] = h;
     }
-    return hashWords(words.data(), WORDS);
+}
+
+// Asks for a record's bytes ahead of their use: the digest reads records
+// the frame touched long before, which have left the nearest caches.
+template <class T>
+void fetchAhead(const T& record) {
+    const char* bytes = reinterpret_cast<const char*>(&record);
+    for (std::size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + sizeof(T) - 1);
 }
 
 template <class T>
@@ -791,6 +930,68 @@ std::uint64_t namedRecordHash(const char* name, const Record& record, const Iden
     return hashWords(words.data(), words.size());
 }
 
+// A named record's hash, kept with the record's bytes from digest to digest:
+// its image is worked out from those bytes alone (references by their
+// address), so bytes equal to the last digest's give its hash again, and
+// most records stand still from frame to frame. NUMBER is the record's place
+// in the walk.
+template <class Record>
+std::uint64_t keptRecordHash(std::size_t number, const char* name, const Record& record, const Identities& ids) {
+    struct Kept {
+        const void* address = nullptr;
+        unsigned generation = 0;
+        std::uint64_t hash = 0;
+        std::vector<unsigned char> bytes;
+    };
+    static std::vector<Kept> kept;  // grown once, then never allocated again
+    if (kept.size() <= number) kept.resize(number + 1);
+    Kept& k = kept[number];
+    const void* bytes = static_cast<const void*>(&record);
+    if (k.address == bytes && k.generation == ids.generation() && k.bytes.size() == sizeof(Record) &&
+        std::memcmp(k.bytes.data(), bytes, sizeof(Record)) == 0)
+        return k.hash;
+    k.address = bytes;
+    k.generation = ids.generation();
+    k.bytes.resize(sizeof(Record));
+    std::memcpy(k.bytes.data(), bytes, sizeof(Record));
+    k.hash = namedRecordHash(name, record, ids);
+    return k.hash;
+}
+
+// A pool's share of the digest: its number, then the index and hash of each
+// record it holds, in index order. The records held are listed first and
+// hashed a batch at a time, each batch asked for from memory while the one
+// before is hashed.
+template <class T, int N>
+void addPool(Digest& d, std::uint64_t number, const Pool<T, N>& pool, const Identities& ids) {
+    d.add(number << 32);
+    std::array<std::uint16_t, N> held;
+    int count = 0;
+    checkInUseMark(pool);
+    for (int i = 0; i < walkEnd(pool); ++i) {
+        const T& record = pool.records[i];
+        if (record.state == MOVER_FREE || isLeftOutRecord(record)) continue;
+        held[static_cast<std::size_t>(count++)] = static_cast<std::uint16_t>(i);
+    }
+    const auto at = [&](int k) -> const T& { return pool.records[held[static_cast<std::size_t>(k)]]; };
+    for (int k = 0; k < count && k < BATCH && k < N; ++k) fetchAhead(at(k));
+    std::array<Image<T>, BATCH> images;
+    for (int k = 0; k < count; k += BATCH) {
+        const int size = std::min(BATCH, count - k);
+        for (int ahead = k + BATCH; ahead < count && ahead < k + 2 * BATCH && ahead < N; ++ahead) fetchAhead(at(ahead));
+        const std::uint64_t* words[BATCH];
+        for (int j = 0; j < size; ++j) {
+            buildImage(at(k + j), ids, images[static_cast<std::size_t>(j)].data());
+            words[j] = images[static_cast<std::size_t>(j)].data();
+        }
+        std::uint64_t hashes[BATCH];
+        hashBatch(words, size, ImagePlan<T>::WORDS, hashes);
+        for (int j = 0; j < size; ++j) {
+            d.add(held[static_cast<std::size_t>(k + j)]);
+            d.add(hashes[j]);
+        }
+    }
+}
 
 }  // namespace
 
@@ -799,21 +1000,25 @@ std::uint64_t stateDigest(const World& w) {
     const Identities ids(w);
     addWorldWords(d, w, ids);
     std::uint64_t number = 0;
-    forEachPool(w, [&](const auto& pool) {
-        d.add(++number << 32);
-        for (int i = 0; i < pool.count; ++i) {
-            const auto& record = pool.records[i];
-            if (record.state == MOVER_FREE || isLeftOutRecord(record)) continue;
-            d.add(static_cast<std::uint32_t>(i));
-            d.add(recordHash(record, ids));
-        }
-    });
-    d.add(recordHash(w.ship1, ids));
-    d.add(recordHash(w.ship2, ids));
+    forEachPool(w, [&](const auto& pool) { addPool(d, ++number, pool, ids); });
+    {
+        Image<CMyShip> ship1;
+        Image<CMyShip> ship2;
+        buildImage(w.ship1, ids, ship1.data());
+        buildImage(w.ship2, ids, ship2.data());
+        const std::uint64_t* words[] = {ship1.data(), ship2.data()};
+        std::uint64_t hashes[2];
+        hashBatch(words, 2, ship1.size(), hashes);
+        d.add(hashes[0]);
+        d.add(hashes[1]);
+    }
     d.add(recordHash(snapshotBreakController(), ids));
     d.add(recordHash(snapshotLockOnCounter(), ids));
     addLooseWords(d, ids);
-    forEachDigestedRecord(w, [&](const char* name, const auto& record) { d.add(namedRecordHash(name, record, ids)); });
+    std::size_t named = 0;
+    forEachDigestedRecord(w, [&](const char* name, const auto& record) {
+        d.add(keptRecordHash(named++, name, record, ids));
+    });
     return d.value();
 }
 

@@ -54,6 +54,11 @@ struct Pool {
     // full pool then cost one test instead of a scan.
     int freeHint = 0;
     unsigned hintGeneration = 0;
+    // Also a cache, not state: every record from this index on is free. The
+    // records' state words raise it (a state other than free written into a
+    // record of the world's pools), the pool passes lower it past the free
+    // records at the end; the walks over the pool stop there.
+    int inUseEnd = 0;
 
     T* begin() { return records; }
     T* end() { return records + N; }
@@ -111,6 +116,38 @@ struct World {
 
 extern World world;
 
+// Whether the pool is one of the world's, which keep their in-use marks;
+// any other is walked whole.
+template <class T, int N>
+bool keepsInUseMark(const Pool<T, N>& pool) {
+    const auto* at = reinterpret_cast<const char*>(&pool);
+    const auto* base = reinterpret_cast<const char*>(&world);
+    return at >= base && at < base + sizeof(World);
+}
+
+// Where a walk over the pool may stop; read again at every step, since a
+// record taken past the mark during the walk raises it, and the walk then
+// reaches that record as a walk over every record would.
+template <class T, int N>
+int walkEnd(const Pool<T, N>& pool) {
+    return keepsInUseMark(pool) ? pool.inUseEnd : N;
+}
+
+// Debug builds check the mark against the walk it saves, before each walk.
+template <class T, int N>
+void checkInUseMark([[maybe_unused]] const Pool<T, N>& pool) {
+#ifndef NDEBUG
+    for (int i = walkEnd(pool); i < N; ++i)
+        assert(pool.records[i].state == MOVER_FREE && "a record in use past its pool's in-use mark");
+#endif
+}
+
+// Lowers the mark past the free records at the pool's end.
+template <class T, int N>
+void trimInUseEnd(Pool<T, N>& pool) {
+    while (pool.inUseEnd > 0 && pool.records[pool.inUseEnd - 1].state == MOVER_FREE) --pool.inUseEnd;
+}
+
 // The pools' free hints are trusted only inside the world update, where
 // records become free through the pool passes alone; outside it (menus,
 // tests that set states by hand) every allocation scans from the start.
@@ -154,6 +191,7 @@ T* allocateFromPool(bool atFront, World& w, Pool<T, N>& pool) {
         T& record = pool.records[i];
         if (record.state != MOVER_FREE) continue;
         pool.freeHint = i;
+        if (pool.inUseEnd <= i) pool.inUseEnd = i + 1;
         OrderList* list = nullptr;
         if (static_cast<void*>(&pool) == static_cast<void*>(&w.largeEnemyPool)) list = &w.largeEnemyOrder;
         if (static_cast<void*>(&pool) == static_cast<void*>(&w.smallEnemyPool)) list = &w.smallEnemyOrder;
@@ -171,8 +209,11 @@ T* allocateFromPool(bool atFront, World& w, Pool<T, N>& pool) {
 // The free record with the highest index, or null.
 template <class T, int N>
 T* findFreeFromEnd(Pool<T, N>& pool) {
-    for (int i = N - 1; i >= 0; --i)
-        if (pool.records[i].state == MOVER_FREE) return &pool.records[i];
+    for (int i = N - 1; i >= 0; --i) {
+        if (pool.records[i].state != MOVER_FREE) continue;
+        if (pool.inUseEnd <= i) pool.inUseEnd = i + 1;
+        return &pool.records[i];
+    }
     return nullptr;
 }
 
@@ -184,6 +225,7 @@ void clearPool(Pool<T, N>& pool) {
         record.state = MOVER_FREE;
     }
     pool.freeHint = 0;
+    pool.inUseEnd = 0;
 }
 
 void clearAllPools(World& world, bool keepOverlayMenus);
@@ -205,7 +247,8 @@ void destroyWorldObjects();
 // The walk every pass shares: step(record) for each live record.
 template <class T, int N, class F>
 void passOverPool(Pool<T, N>& pool, F&& step) {
-    for (int i = 0; i < N; ++i) {
+    checkInUseMark(pool);
+    for (int i = 0; i < walkEnd(pool); ++i) {
         T& record = pool.records[i];
         if (record.state == MOVER_RELEASED) {
             // A record whose state was copied to released never ran release:
@@ -219,6 +262,7 @@ void passOverPool(Pool<T, N>& pool, F&& step) {
             if (record.state == MOVER_FREE) lowerFreeHint(pool, i);
         }
     }
+    trimInUseEnd(pool);
 }
 
 template <class T, int N>
@@ -235,28 +279,38 @@ void updateShotPool(Pool<ShotRecord, N>& pool) {
 // The plain pool draws: every live record in index order, all of them or
 // only those of one draw layer, by their draw, their extra draw or, for the
 // shot pools, the shot's own draw.
+template <class T, int N, class F>
+void drawOverPool(Pool<T, N>& pool, F&& draw) {
+    checkInUseMark(pool);
+    for (int i = 0; i < walkEnd(pool); ++i) draw(pool.records[i]);
+}
+
 template <class T, int N>
 void drawPool(Pool<T, N>& pool) {
-    for (T& record : pool)
+    drawOverPool(pool, [](T& record) {
         if (record.state == MOVER_LIVE) record.onDraw(&record);
+    });
 }
 
 template <class T, int N>
 void drawPoolLayer(Pool<T, N>& pool, int layer) {
-    for (T& record : pool)
+    drawOverPool(pool, [layer](T& record) {
         if (record.state == MOVER_LIVE && record.drawLayer == layer) record.onDraw(&record);
+    });
 }
 
 template <class T, int N>
 void drawPoolExtra(Pool<T, N>& pool) {
-    for (T& record : pool)
+    drawOverPool(pool, [](T& record) {
         if (record.state == MOVER_LIVE) record.onExtraDraw(&record);
+    });
 }
 
 template <int N>
 void drawShotPool(Pool<ShotRecord, N>& pool) {
-    for (ShotRecord& shot : pool)
+    drawOverPool(pool, [](ShotRecord& shot) {
         if (shot.state == MOVER_LIVE) shot.shotDraw(&shot);
+    });
 }
 
 // Every pool of the world in storage order, for the code that must visit

@@ -146,3 +146,43 @@ bool findProgramSymbol(const void* address, ProgramSymbol& out) {
     }
     return false;
 }
+
+namespace {
+
+// The program's loaded segments that are neither writable nor code, as
+// [begin, end) address ranges; a relocated-then-protected segment counts as
+// writable.
+struct ReadOnlyRanges {
+    static constexpr int MOST = 8;
+    std::uintptr_t begin[MOST] = {};
+    std::uintptr_t end[MOST] = {};
+    int count = 0;
+};
+
+ReadOnlyRanges readOnlyRanges() {
+    ReadOnlyRanges ranges;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto& r = *static_cast<ReadOnlyRanges*>(data);
+            for (int i = 0; i < info->dlpi_phnum && r.count < ReadOnlyRanges::MOST; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD || (segment.p_flags & (PF_W | PF_X)) != 0) continue;
+                r.begin[r.count] = info->dlpi_addr + segment.p_vaddr;
+                r.end[r.count] = r.begin[r.count] + segment.p_memsz;
+                ++r.count;
+            }
+            return 1;  // the first object listed is the program
+        },
+        &ranges);
+    return ranges;
+}
+
+}  // namespace
+
+bool isReadOnlyProgramData(const void* address) {
+    static const ReadOnlyRanges ranges = readOnlyRanges();
+    const auto a = reinterpret_cast<std::uintptr_t>(address);
+    for (int i = 0; i < ranges.count; ++i)
+        if (a >= ranges.begin[i] && a < ranges.end[i]) return true;
+    return false;
+}

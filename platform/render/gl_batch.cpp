@@ -2,6 +2,7 @@
 // filter and draw region go to GL in one draw call.
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/draw.hpp"
@@ -15,11 +16,12 @@ namespace {
 // premultiplied before it is filtered (GL's own bilinear filter would darken
 // every edge towards the colour of its transparent texels), and the filter
 // must stay inside the handle's area so cells of one sheet never bleed.
-// The filter is a program of its own, not a uniform: a software driver runs
-// both sides of a branch for every fragment, so one program with the branch
-// paid four fetches for each unfiltered texel too.
+// Each combination of filter, kind of texture (straight or premultiplied)
+// and colour mode is a program of its own, not a uniform: a software driver
+// runs both sides of a branch for every fragment, so one program with the
+// branches paid four fetches for each unfiltered texel and every colour
+// mode's arithmetic for each.
 const char* const versionLine = "#version 330 core\n";
-const char* const filterLines[2] = {"#define LINEAR_FILTER 0\n", "#define LINEAR_FILTER 1\n"};
 
 const char* vertexSource = R"(
 layout(location = 0) in vec2 position;
@@ -42,10 +44,9 @@ void main() {
 }
 )";
 
+// COLOUR_MODE: 0 no blend, 1 plain, 2 inverted, 3 four times.
 const char* fragmentSource = R"(
 uniform sampler2D image;
-uniform bool premultiplied;
-uniform int colourMode;  // 0 no blend, 1 plain, 2 inverted, 3 four times
 in vec2 vTexel;
 flat in vec4 vArea;
 in vec4 vTint;
@@ -55,7 +56,11 @@ out vec4 colour;
 vec4 fetch(ivec2 at) {
     vec4 t = texelFetch(image, at, 0);
     float a = vOpaque > 0.5 ? 1.0 : t.a;
-    return vec4(premultiplied ? t.rgb : t.rgb * a, a);
+#if PREMULTIPLIED
+    return vec4(t.rgb, a);
+#else
+    return vec4(t.rgb * a, a);
+#endif
 }
 
 void main() {
@@ -74,15 +79,26 @@ void main() {
 #else
     vec4 t = fetch(clamp(ivec2(floor(vTexel)), ivec2(vArea.xy), last));
 #endif
-    vec3 c = colourMode == 2 ? vec3(t.a) - t.rgb : t.rgb;
+#if !PREMULTIPLIED || COLOUR_MODE == 0
+    // A straight texel of no coverage has no colour either: it leaves the
+    // target as it is in every mode, so it is dropped before the blend. (A
+    // premultiplied target's may carry colour an additive mode put there.)
+    if (t.a <= 0.0) discard;
+#endif
+#if COLOUR_MODE == 2
+    vec3 c = vec3(t.a) - t.rgb;
+#else
+    vec3 c = t.rgb;
+#endif
     c *= vTint.rgb;
-    if (colourMode == 3) c = min(c * 4.0, vec3(t.a));
-    if (colourMode == 0) {
-        if (t.a <= 0.0) discard;
-        colour = vec4(c, t.a);
-    } else {
-        colour = vec4(c, t.a) * vTint.a;
-    }
+#if COLOUR_MODE == 3
+    c = min(c * 4.0, vec3(t.a));
+#endif
+#if COLOUR_MODE == 0
+    colour = vec4(c, t.a);
+#else
+    colour = vec4(c, t.a) * vTint.a;
+#endif
 }
 )";
 
@@ -98,14 +114,14 @@ struct BatchKey {
     bool operator==(const BatchKey&) const = default;
 };
 
-// [0] draws unfiltered, [1] filters; each with its own uniform places.
+// By filter (0 none, 1 linear), texture kind (0 straight, 1 premultiplied)
+// and colour mode (colourModeOf); each with its own uniform place.
+constexpr int COLOUR_MODES = 4;
 struct Program {
     GLuint id = 0;
     GLint targetSizeAt = -1;
-    GLint premultipliedAt = -1;
-    GLint colourModeAt = -1;
 };
-Program programs[2];
+Program programs[2][2][COLOUR_MODES];
 GLuint vertexArray = 0;
 GLuint vertexBuffer = 0;
 GLuint indexBuffer = 0;
@@ -115,9 +131,12 @@ int quadCount = 0;
 BatchKey pending;
 int ringVertex = 0;  // where the next batch goes in the vertex buffer
 
-GLuint compileShader(GLenum type, const char* source, int linear) {
+GLuint compileShader(GLenum type, const char* source, int linear, int premultiplied, int colourMode) {
     GLuint shader = glCreateShader(type);
-    const char* const parts[3] = {versionLine, filterLines[linear], source};
+    const std::string defines = "#define LINEAR_FILTER " + std::to_string(linear) + "\n#define PREMULTIPLIED " +
+                                std::to_string(premultiplied) + "\n#define COLOUR_MODE " + std::to_string(colourMode) +
+                                "\n";
+    const char* const parts[3] = {versionLine, defines.c_str(), source};
     glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
@@ -129,9 +148,9 @@ GLuint compileShader(GLenum type, const char* source, int linear) {
     return shader;
 }
 
-GLuint linkProgram(int linear) {
-    GLuint vertex = compileShader(GL_VERTEX_SHADER, vertexSource, linear);
-    GLuint fragment = compileShader(GL_FRAGMENT_SHADER, fragmentSource, linear);
+GLuint linkProgram(int linear, int premultiplied, int colourMode) {
+    GLuint vertex = compileShader(GL_VERTEX_SHADER, vertexSource, linear, premultiplied, colourMode);
+    GLuint fragment = compileShader(GL_FRAGMENT_SHADER, fragmentSource, linear, premultiplied, colourMode);
     GLuint linked = 0;
     if (vertex != 0 && fragment != 0) {
         linked = glCreateProgram();
@@ -199,16 +218,16 @@ void setAttribute(GLuint index, GLint size, GLenum type, GLboolean normalised, s
 }  // namespace
 
 bool startBatch() {
-    for (int linear = 0; linear < 2; ++linear) {
-        Program& p = programs[linear];
-        p.id = linkProgram(linear);
-        if (p.id == 0) return false;
-        p.targetSizeAt = glGetUniformLocation(p.id, "targetSize");
-        p.premultipliedAt = glGetUniformLocation(p.id, "premultiplied");
-        p.colourModeAt = glGetUniformLocation(p.id, "colourMode");
-        glUseProgram(p.id);
-        glUniform1i(glGetUniformLocation(p.id, "image"), 0);
-    }
+    for (int linear = 0; linear < 2; ++linear)
+        for (int premultiplied = 0; premultiplied < 2; ++premultiplied)
+            for (int colourMode = 0; colourMode < COLOUR_MODES; ++colourMode) {
+                Program& p = programs[linear][premultiplied][colourMode];
+                p.id = linkProgram(linear, premultiplied, colourMode);
+                if (p.id == 0) return false;
+                p.targetSizeAt = glGetUniformLocation(p.id, "targetSize");
+                glUseProgram(p.id);
+                glUniform1i(glGetUniformLocation(p.id, "image"), 0);
+            }
 
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -245,10 +264,12 @@ void stopBatch() {
     if (indexBuffer != 0) glDeleteBuffers(1, &indexBuffer);
     if (vertexBuffer != 0) glDeleteBuffers(1, &vertexBuffer);
     if (vertexArray != 0) glDeleteVertexArrays(1, &vertexArray);
-    for (Program& p : programs) {
-        if (p.id != 0) glDeleteProgram(p.id);
-        p = Program{};
-    }
+    for (auto& byKind : programs)
+        for (auto& byMode : byKind)
+            for (Program& p : byMode) {
+                if (p.id != 0) glDeleteProgram(p.id);
+                p = Program{};
+            }
     indexBuffer = vertexBuffer = vertexArray = 0;
     vertices = {};
 }
@@ -278,11 +299,9 @@ void flushBatch() {
     glEnable(GL_SCISSOR_TEST);
     glScissor(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);  // rows run top-down, as in the target
     applyBlend(pending.mode);
-    const Program& p = programs[pending.filter == 1 ? 1 : 0];
+    const Program& p = programs[pending.filter == 1 ? 1 : 0][texture.premultiplied ? 1 : 0][colourModeOf(pending.mode)];
     glUseProgram(p.id);
     glUniform2f(p.targetSizeAt, static_cast<float>(target.width), static_cast<float>(target.height));
-    glUniform1i(p.premultipliedAt, texture.premultiplied ? 1 : 0);
-    glUniform1i(p.colourModeAt, colourModeOf(pending.mode));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glBindVertexArray(vertexArray);

@@ -167,6 +167,7 @@ int deleteSound(int handle) {
         std::lock_guard<std::mutex> mix(mixerMutex());
         old = std::move(soundAt(it->second));
         soundAt(it->second) = Sound{};
+        noteSoundEntryFreed();
     }
     entryOfHandle.erase(it);
     return 0;
@@ -202,6 +203,7 @@ int loadSound(const char* path, int playBuffers, int) {
         Sound& sound = soundAt(index);
         sound = Sound{};
         sound.handle = handle;
+        noteSoundEntryTaken(index);
         sound.voiceCount = playBuffers < 1 ? 1 : playBuffers > VOICES_PER_SOUND ? VOICES_PER_SOUND : playBuffers;
     }
     entryOfHandle[handle] = index;

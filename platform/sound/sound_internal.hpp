@@ -79,6 +79,12 @@ struct Sound {
 std::mutex& mixerMutex();
 std::mutex& feedMutex();
 Sound& soundAt(int index);
+// Every entry from this index on is free, so the mixer and the feeder, which
+// pass over the table every block, stop there. A load that takes an entry
+// and a delete that frees one keep it, under both locks.
+int soundTableEnd();
+void noteSoundEntryTaken(int index);
+void noteSoundEntryFreed();
 
 // A run that nobody hears (headless, nothing captured) mixes silently: sounds
 // keep no samples and streams decode nothing, while voices, positions, loop

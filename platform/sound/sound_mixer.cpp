@@ -177,6 +177,18 @@ std::mutex& feedMutex() {
 
 Sound& soundAt(int index) { return table[index]; }
 
+namespace {
+int tableEnd = 0;
+}  // namespace
+
+int soundTableEnd() { return tableEnd; }
+
+void noteSoundEntryTaken(int index) { tableEnd = std::max(tableEnd, index + 1); }
+
+void noteSoundEntryFreed() {
+    while (tableEnd > 0 && table[tableEnd - 1].handle == 0) --tableEnd;
+}
+
 std::int64_t voicePosition(const Sound& sound, const Voice& voice) {
     if (!sound.stream) return static_cast<std::int64_t>(voice.position >> 32);
     const Stream& stream = *sound.stream;
@@ -188,7 +200,7 @@ std::int64_t voicePosition(const Sound& sound, const Voice& voice) {
 void mixBlock(short* out, int frames) {
     if (frames > MIX_BLOCK_FRAMES) frames = MIX_BLOCK_FRAMES;
     if (!silent) std::memset(mixBuffer, 0, sizeof(float) * 2 * static_cast<std::size_t>(frames));
-    for (Sound& sound : std::span(table, MOST_SOUNDS)) {
+    for (Sound& sound : std::span(table, static_cast<std::size_t>(tableEnd))) {
         if (sound.handle == 0 || !sound.ready) continue;
         Voice* last = nullptr;
         for (int v = 0; v < sound.voiceCount; ++v) {

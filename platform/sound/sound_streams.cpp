@@ -79,7 +79,7 @@ void fill(Stream& stream, const Sound& sound, std::uint64_t most) {
 
 void feedStreams() {
     std::lock_guard<std::mutex> hold(feedMutex());
-    for (int i = 0; i < MOST_SOUNDS; ++i) {
+    for (int i = 0; i < soundTableEnd(); ++i) {
         Sound& sound = soundAt(i);
         if (sound.handle == 0 || !sound.ready || !sound.stream || !sound.stream->feeding) continue;
         fill(*sound.stream, sound, ~0ull);

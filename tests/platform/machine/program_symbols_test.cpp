@@ -1,6 +1,7 @@
 // The program's own symbol table names functions and tables by what the
 // linker calls them, with the offset into them, and names nothing outside
-// them: the state digest relies on both to give every build one value.
+// them: the state digest relies on both to give every build one value; and
+// its read-only data, whose texts the digest hashes only once.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -43,6 +44,23 @@ TEST(ProgramSymbols, NameFunctionsAndTablesWithTheOffsetAndNothingElse) {
     EXPECT_FALSE(findProgramSymbol(heap.get(), s));
     int onStack = 0;
     EXPECT_FALSE(findProgramSymbol(&onStack, s));
+}
+
+// What the state digest may hash once and know by address from then on: the
+// program's literals and constant tables, and nothing that can be written.
+int writableTable[3] = {1, 2, 3};
+
+TEST(ProgramSymbols, ReadOnlyDataIsTheLiteralsAndConstantsAlone) {
+    EXPECT_TRUE(isReadOnlyProgramData("a literal"));
+    EXPECT_TRUE(isReadOnlyProgramData(&localTable[1]));
+    EXPECT_FALSE(isReadOnlyProgramData(&writableTable[1]));
+    char onStack[8] = "text";
+    EXPECT_FALSE(isReadOnlyProgramData(onStack));
+    const auto heap = std::make_unique<char[]>(8);
+    EXPECT_FALSE(isReadOnlyProgramData(heap.get()));
+    EXPECT_FALSE(isReadOnlyProgramData(nullptr));
+    // Code is not data: a function's bytes are not taken for a text.
+    EXPECT_FALSE(isReadOnlyProgramData(reinterpret_cast<const void*>(&noOperationCallback)));
 }
 
 }  // namespace
