@@ -20,15 +20,16 @@ namespace {
 
 constexpr int PASSES = 400;
 constexpr int CHANGE_AT = 40;  // play passes after the scripted play starts
-// Passes reported after the change: the comparison stops at the first pass
-// that differs, so a longer report would only be written to be skipped.
+// Passes a changed run reports after its change: the comparison stops at
+// the first pass that differs, so a longer report would only be written to
+// be skipped. Unchanged runs report every pass, compared whole.
 constexpr int REPORTED_AFTER = 10;
 
 class DigestCompare : public HeadlessRun {
 protected:
     // The detailed report with fields after every pass of the scripted play
-    // to REPORTED_AFTER passes past the change; change runs once, after play
-    // pass CHANGE_AT, before that pass's report.
+    // (a changed run's to REPORTED_AFTER passes past the change); change runs
+    // once, after play pass CHANGE_AT, before that pass's report.
     std::string runReport(const std::function<void()>& change) {
         std::string report;
         bool started = false;
@@ -39,7 +40,8 @@ protected:
                     changedPass = pass;
                     if (change) change();
                 }
-                if (playPass <= CHANGE_AT + REPORTED_AFTER) report += stateDigestReport(world, pass, true);
+                if (!change || playPass <= CHANGE_AT + REPORTED_AFTER)
+                    report += stateDigestReport(world, pass, true);
             }
             if (!started && world.scene == menuScene) {
                 startScriptedPlay(world);
