@@ -13,6 +13,10 @@
 #include "bosses/stage2mid/stage2mid.hpp"
 // The stage-2 boss: body, arms and fists.
 #include "bosses/stage2/stage2.hpp"
+// The time-attack mid-boss.
+#include "bosses/timeattackmid/timeattackmid.hpp"
+// The time-attack boss, its cannons and its death run.
+#include "bosses/timeattack/timeattack.hpp"
 
 // What the rooms below ask of this room (stage2BossPhase3Opening,
 // extraBossWord) is declared with them in core/services.

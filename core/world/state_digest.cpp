@@ -692,6 +692,7 @@ void forEachDigestedRecord(const World& w, F&& f) {
     f("stageClearWords", stageClearWords);
     f("transitionWords", transitionWords);
     f("stage2BossState", stage2BossState);
+    f("timeAttackState", timeAttackState);
 }
 
 // Glow sprites only move, fade and go, and nothing reads them; a played game
