@@ -1,6 +1,8 @@
 #!/bin/bash
 # The stage-1 boss, the stage-2 mid-boss and the stage-2 boss fought in every
-# game mode (vantacore-headless --boss-fight, --boss stage2mid, --boss stage2):
+# game mode (vantacore-headless --boss-fight, --boss stage2mid, --boss stage2),
+# and the time-attack mid-boss and boss in game mode 3, the only one that
+# meets them (--boss timeattackmid, --boss timeattack):
 # a run of one build and
 # two runs of another build (optimised, or by another compiler) must give the
 # same state digest after every pass and the same fight result (kill frame,
@@ -28,11 +30,18 @@ mid_passes_of=(6500 6500 7000 5400)
 # times out), UNLIMITED into its third phase; TIME ATTACK never meets it
 # (no hit points: the first hit kills it).
 boss2_passes_of=(15000 15500 12500 1500)
+# The time-attack mid-boss to the end of its wreck; the time-attack boss
+# from script frame 9190 to the clear of its run, at frame 11400 or 600
+# frames after its death.
+ta_mid_passes=3200
+ta_boss_passes=3000
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 status=0
-for boss in stage1 stage2mid stage2; do
-for mode in 0 1 2 3; do
+for boss in stage1 stage2mid stage2 timeattackmid timeattack; do
+modes="0 1 2 3"
+case $boss in timeattack*) modes=3 ;; esac
+for mode in $modes; do
     passes=${passes_of[$mode]}
     label="mode $mode"
     key=$mode
@@ -45,6 +54,16 @@ for mode in 0 1 2 3; do
         passes=${boss2_passes_of[$mode]}
         label="stage-2 boss, mode $mode"
         key=boss2_$mode
+    fi
+    if [ "$boss" = timeattackmid ]; then
+        passes=$ta_mid_passes
+        label="time-attack mid-boss, mode $mode"
+        key=tamid$mode
+    fi
+    if [ "$boss" = timeattack ]; then
+        passes=$ta_boss_passes
+        label="time-attack boss, mode $mode"
+        key=taboss$mode
     fi
     for run in $runs; do
         exe=$a
@@ -67,6 +86,14 @@ for mode in 0 1 2 3; do
     if { [ "$boss" = stage1 ] || { [ "$boss" = stage2 ] && [ "$mode" != 2 ]; }; } &&
         ! grep -q "kill frame [0-9].*clear frame [0-9]" "$dir/$key-a1.result"; then
         echo "$label: the boss never went down, or the stage never cleared"
+        status=1
+    fi
+    if [ "$boss" = timeattackmid ] && ! grep -q "kill frame [0-9].*end [0-9]" "$dir/$key-a1.result"; then
+        echo "$label: the mid-boss never went down, or its wreck never ended"
+        status=1
+    fi
+    if [ "$boss" = timeattack ] && ! grep -q "clear frame [0-9]" "$dir/$key-a1.result"; then
+        echo "$label: the run never reached its stage clear"
         status=1
     fi
     if [ "$boss" = stage2mid ] &&

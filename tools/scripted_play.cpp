@@ -431,6 +431,45 @@ void notePilotPhase(const World& w) {
     if (phase == PHASE_STAGE_CLEAR && r.clearFrame < 0) r.clearFrame = frame;
 }
 
+// A time-attack run: its mid-boss and boss by their updates (neither sets
+// the stage phase on its death), the clear, the grade the results gave,
+// the quick restarts and a give-up.
+template <typename P>
+bool anyLiveWith(const P& pool, MoverCallback update) {
+    for (const auto& r : pool.records)
+        if (r.state == MOVER_LIVE && r.onUpdate == update) return true;
+    return false;
+}
+
+void noteTimeAttackRun(const World& w) {
+    TimeAttackPilotRun& r = pilotReport.timeAttack;
+    const int frame = replayState.replayFrame;
+    if (w.scene == gameOverScene && r.clearFrame < 0) r.gaveUp = true;
+    if (w.scene != inGameScene) return;
+    if (r.midBossFrame < 0 && anyLiveWith(w.largeEnemyPool, updateTimeAttackMidBoss)) r.midBossFrame = frame;
+    if (r.midBossDownFrame < 0 && anyLiveWith(w.largeEnemyPool, updateTimeAttackMidBossDeath)) r.midBossDownFrame = frame;
+    if (r.bossFrame < 0 && anyLiveWith(w.largeEnemyPool, updateTimeAttackBoss)) r.bossFrame = frame;
+    if (r.bossDownFrame < 0 && anyLiveWith(w.largeEnemyPool, updateTimeAttackBossDeath)) r.bossDownFrame = frame;
+    if (r.clearFrame < 0 && w.stage.phase == PHASE_STAGE_CLEAR) r.clearFrame = frame;
+    bool restarting = false;
+    for (const auto& c : w.uiTaskPool.records) {
+        if (c.state != MOVER_LIVE) continue;
+        if (c.onUpdate == updateTimeAttackRunController && c.frictionX == TIME_ATTACK_RESTART_RUNNING) restarting = true;
+        if (c.onUpdate == runTimeAttackResults && c.age == 260) {
+            r.score = scoreValue(runningResult.score);
+            r.grade = timeAttackRankGrade();
+        }
+    }
+    static bool wasRestarting = false;
+    if (wasRestarting && !restarting) {
+        // The run begins again: the marks are the new attempt's.
+        const int restarts = r.restarts + 1;
+        r = TimeAttackPilotRun{};
+        r.restarts = restarts;
+    }
+    wasRestarting = restarting;
+}
+
 template <typename P>
 void nearestEnemy(const P& pool, const CMover* ship, double& bestX, double& bestD) {
     for (const auto& e : pool.records) {
@@ -697,6 +736,62 @@ void stage2BossFightStage(StageContext& stage) {
     fightReport.segmentsLost = stage2BossLossTotal();
 }
 
+// --- The time-attack fights ---
+constexpr double TIME_ATTACK_INTERMISSION_SCROLL = 15000;
+// The recording stops when the results hand over to the game-over scene
+// (age 601): a change of input a frame before that is still recorded.
+constexpr int TIME_ATTACK_RESULTS_LAST_RECORDED_AGE = 599;
+FightBoss currentFight = FIGHT_STAGE1_BOSS;
+constexpr int TIME_ATTACK_FIGHT_FROM_FRAME = TIME_ATTACK_BOSS_FRAME - 10;
+
+template <typename P>
+const CMover* liveRecordWith(const P& pool, MoverCallback update) {
+    for (const auto& r : pool.records)
+        if (r.state == MOVER_LIVE && r.onUpdate == update) return &r;
+    return nullptr;
+}
+
+// Under the body, swaying a little, the shot held; the lock held for 90
+// frames of every 240; a full gauge into a break; then the wreck's star.
+void flyTimeAttackFight(int f, const CMover* body) {
+    InputRecord& in = inputRecords[0];
+    in.current = static_cast<std::uint32_t>(in.playButton1);
+    const CMyShip* ship = &world.ship1;
+    if (watchedHub != nullptr && watchedItems[WRECK_LINK_STAR] != nullptr) {
+        const CMover* star = watchedItems[WRECK_LINK_STAR];
+        if (watchedHub->age < 90) pressToward(in, ship, star->x, 420);
+        else pressToward(in, ship, star->x, star->y);
+        return;
+    }
+    static const double SWAY[4] = {30, 30, 0, -30};
+    pressToward(in, ship, body != nullptr ? body->x + SWAY[(f / 40) % 4] : 360, 440);
+    if (f % 240 < 90) in.current |= static_cast<std::uint32_t>(in.playButton2);
+    if (breakMeter.breakGauge == BREAK_GAUGE_FULL && f % 2 == 0) in.current |= static_cast<std::uint32_t>(in.playButton3);
+}
+
+void timeAttackMidBossFightStage(StageContext& stage) {
+    const int f = stage.frame;
+    if (f == 0) {
+        seedRandom(SCRIPT_SEED);
+        randomGenerator.drawCount = 0;
+    }
+    // As the intermission asks for it, retried while the pool is full.
+    if (f == 10) stage.bossSpawnRetry = 1;
+    if (stage.bossSpawnRetry != 0) {
+        spawnPendingTimeAttackMidBoss(stage);
+        if (stage.bossSpawnRetry == 0) fightReport.spawnFrame = f;
+    }
+    noteWreckEnd(&world.ship1);
+    watchWreck();
+    flyTimeAttackFight(f, liveRecordWith(world.largeEnemyPool, updateTimeAttackMidBoss));
+}
+
+// The loop section itself brings the boss and ends the run.
+void timeAttackBossFightStage(StageContext& stage) {
+    flyTimeAttackFight(stage.frame, liveRecordWith(world.largeEnemyPool, updateTimeAttackBoss));
+    timeAttackLoopScript(stage);
+}
+
 // Records and ships as a fresh run has them, and the play words of a new game.
 void startCleanPlay(World& w) {
     forEachPool(w, [](auto& pool) {
@@ -742,6 +837,7 @@ void startBossFight(World& w, int gameMode, FightBoss boss, bool holdFire) {
     initPlayerShip(&w.ship1, SHIP_TYPE_I, &inputRecords[0]);
     resetShipOptions(&w.ship1);
     fightReport = BossFightReport{};
+    currentFight = boss;
     bossSpawned = false;
     watchedHub = nullptr;
     playScene.menuOverPlay = 0;
@@ -771,9 +867,57 @@ void startBossFight(World& w, int gameMode, FightBoss boss, bool holdFire) {
         w.screen = stage2BossFightStage;
         return;
     }
+    if (boss == FIGHT_TIME_ATTACK_MID_BOSS || boss == FIGHT_TIME_ATTACK_BOSS) {
+        // Run as stage 1, with the ship in its double break as the stage's
+        // first frame leaves it.
+        w.ship1.breakState = DOUBLE_BREAK_ON;
+        seedRandom(SCRIPT_SEED);
+        randomGenerator.drawCount = 0;
+        loadBossGaugeImages();
+        forgetStageAssetGroup();
+        if (boss == FIGHT_TIME_ATTACK_MID_BOSS) {
+            loadTimeAttackMidBossImages();
+            w.stage.scroll = TIME_ATTACK_INTERMISSION_SCROLL;
+            w.stage.scrollSpeed = 5.98;
+            w.screen = timeAttackMidBossFightStage;
+            return;
+        }
+        loadTimeAttackBossImages();
+        // The loop section as frame 9200 finds it: the scroll past every
+        // train and the pan past every ship of the section.
+        w.stage.frame = TIME_ATTACK_FIGHT_FROM_FRAME;
+        w.stage.scroll = 50000;
+        w.stage.scrollSpeed = 10;
+        w.stage.panOffsetA = 20000;
+        w.stage.panSpeedA = -4;
+        w.screen = timeAttackBossFightStage;
+        return;
+    }
     loadStage1BossImages();
     loadBossGaugeImages();
     w.screen = bossFightStage;
+}
+
+void noteBossFightPass(const World& w) {
+    if (currentFight != FIGHT_TIME_ATTACK_MID_BOSS && currentFight != FIGHT_TIME_ATTACK_BOSS) return;
+    const bool isMidBossFight = currentFight == FIGHT_TIME_ATTACK_MID_BOSS;
+    // The script frame of the pass: its advance at the end of the world update is behind it.
+    const int f = w.stage.frame - 1;
+    const MoverCallback body = isMidBossFight ? updateTimeAttackMidBoss : updateTimeAttackBoss;
+    const MoverCallback death = isMidBossFight ? updateTimeAttackMidBossDeath : updateTimeAttackBossDeath;
+    if (!isMidBossFight && fightReport.spawnFrame < 0 && liveRecordWith(w.largeEnemyPool, body) != nullptr)
+        fightReport.spawnFrame = f;
+    const CMover* b = liveRecordWith(w.largeEnemyPool, body);
+    if (!isMidBossFight && fightReport.ceaseFrame < 0 && b != nullptr && b->noCollision == 1 && b->age > 1)
+        fightReport.ceaseFrame = f;
+    if (fightReport.killFrame < 0 && liveRecordWith(w.largeEnemyPool, death) != nullptr) fightReport.killFrame = f;
+    if (fightReport.clearFrame < 0 && w.stage.phase == PHASE_STAGE_CLEAR) fightReport.clearFrame = f;
+    if (isMidBossFight && fightReport.endFrame < 0 && fightReport.killFrame >= 0 &&
+        liveRecordWith(w.largeEnemyPool, death) == nullptr)
+        fightReport.endFrame = f;
+    fightReport.score = scoreValue(runningResult.score);
+    fightReport.items = scoreCounters.itemCounters[1];
+    fightReport.draws = randomGenerator.drawCount;
 }
 
 const BossFightReport& bossFightReport() { return fightReport; }
@@ -814,8 +958,43 @@ std::uint32_t takeContinue(const World&) {
 
 }  // namespace
 
+namespace {
+
+int pilotRestartFrame = 0;
+int pilotGiveUpFrame = 0;
+
+// The run's gestures, held on top of the flight: start and the three play
+// buttons (with down for the give-up).
+std::uint32_t timeAttackGesture(const World& w) {
+    if (playSession.gameMode != GAME_MODE_TIME_ATTACK || w.scene != inGameScene) return 0;
+    const InputRecord& in = inputRecords[0];
+    const std::uint32_t buttons = static_cast<std::uint32_t>(in.startMask | in.playButton1 | in.playButton2 | in.playButton3);
+    static bool restarted = false;
+    if (pilotRestartFrame > 0 && !restarted && w.stage.frame == pilotRestartFrame) {
+        restarted = true;
+        return buttons;
+    }
+    if (pilotGiveUpFrame > 0 && w.stage.frame >= pilotGiveUpFrame) return buttons | INPUT_DOWN;
+    return 0;
+}
+
+}  // namespace
+
+void setStagePilotTimeAttackGestures(int restartFrame, int giveUpFrame) {
+    pilotRestartFrame = restartFrame;
+    pilotGiveUpFrame = giveUpFrame;
+}
+
 std::uint32_t stagePilotWord(const World& w) {
     notePilotPhase(w);
+    if (playSession.gameMode == GAME_MODE_TIME_ATTACK) noteTimeAttackRun(w);
+    const std::uint32_t gesture = timeAttackGesture(w);
+    if (gesture != 0) return gesture;
+    // The stick held down through the clear is let go in the results' last
+    // recorded frame: the recording's last change of input then comes after
+    // the grade, and its playback covers the whole of the results.
+    const CMover* results = liveRecordWith(w.uiTaskPool, runTimeAttackResults);
+    if (results != nullptr && results->age >= TIME_ATTACK_RESULTS_LAST_RECORDED_AGE) return 0;
     const int stage = stageProgress.stageNumber;
     if (w.scene != inGameScene || stage < 1 || stage > 2) {
         watchedHub = nullptr;

@@ -34,7 +34,16 @@ void startScriptedPlay(World& world, ScriptedShips ships = SHIPS_AUTOPILOT);
 // empty stage 2: the ship stays under the body, lock-on volleys held a
 // while of every few seconds, and flies into the wreck's star once the
 // boss is down.
-enum FightBoss { FIGHT_STAGE1_BOSS, FIGHT_STAGE2_MID_BOSS, FIGHT_STAGE2_BOSS };
+//
+// The time-attack mid-boss is fought alone in an empty time-attack stage as
+// the intermission brings it (its spawn asked for on frame 10, retried
+// while its pool has no room): the ship stays under the body, the shot
+// held, lock-on volleys a while of every few seconds, and takes the wreck's
+// star. The time-attack boss is fought in the loop section of an empty
+// time-attack stage from script frame 9190, where its own script spawns it
+// at frame 9200 and ends the run at 11400 unless the boss goes down first.
+enum FightBoss { FIGHT_STAGE1_BOSS, FIGHT_STAGE2_MID_BOSS, FIGHT_STAGE2_BOSS, FIGHT_TIME_ATTACK_MID_BOSS,
+                 FIGHT_TIME_ATTACK_BOSS };
 void startBossFight(World& world, int gameMode, FightBoss boss = FIGHT_STAGE1_BOSS, bool holdFire = false);
 
 // The stage-2 mid-boss's records a kill is counted for.
@@ -72,8 +81,15 @@ struct BossFightReport {
     int phase2Frame = -1;
     int phase3Frame = -1;
     int segmentsLost = 0;
+    // The time-attack boss: the script frame from which it could no longer
+    // be hit (its fight's end by the clock).
+    int ceaseFrame = -1;
 };
 const BossFightReport& bossFightReport();
+// The time-attack fights' marks, from the world as a pass left it (their
+// boss's destruction hands the stage to the finish script): called after
+// every pass of such a fight.
+void noteBossFightPass(const World& world);
 
 // The pad word that flies player 1 through stages 1 and 2, from the
 // world as the last pass left it: the shot held, under the nearest enemy,
@@ -96,8 +112,29 @@ struct StagePilotStage {
     int bossDownFrame = -1;
     int clearFrame = -1;
 };
+// A time-attack run: the replay frames of the mid-boss and its death, the
+// boss and its death and the stage clear (-1 not reached), the score and
+// grade the results gave, the quick restarts made and whether it gave up.
+struct TimeAttackPilotRun {
+    int midBossFrame = -1;
+    int midBossDownFrame = -1;
+    int bossFrame = -1;
+    int bossDownFrame = -1;
+    int clearFrame = -1;
+    long long score = -1;
+    const char* grade = "";
+    int restarts = 0;
+    bool gaveUp = false;
+};
 struct StagePilotReport {
     StagePilotStage stages[2];  // stages 1 and 2
     int continues = 0;          // continues taken
+    TimeAttackPilotRun timeAttack;
 };
 const StagePilotReport& stagePilotReport();
+// The time-attack gestures the pilot makes, by the run's script frame (0:
+// never): the quick restart's buttons (start and the three play buttons)
+// held for one frame at restartFrame of its first attempt, and the give-up
+// (the same with down) held from giveUpFrame on. Start must not be the
+// pause button, or the pause menu opens first.
+void setStagePilotTimeAttackGestures(int restartFrame, int giveUpFrame);

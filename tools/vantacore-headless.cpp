@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/loop/loop.hpp"
+#include "core/settings/settings.hpp"
 #include "core/text/text.hpp"
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
@@ -114,13 +115,29 @@ Options:
                        game mode MODE (0..3) with one autopiloted ship; the
                        fight's result is printed at the end
   --boss NAME          with --boss-fight: stage1 (the default), stage2mid
-                       (the stage-2 mid-boss) or stage2 (the stage-2 boss)
+                       (the stage-2 mid-boss), stage2 (the stage-2 boss),
+                       timeattackmid or timeattack (the time-attack mid-boss
+                       and boss)
   --hold-fire          with --boss-fight: the ship never fires or breaks
   --pilot-input PATH   the stage pilot flies player 1 wherever a stage is
                        played (its pad word added to pad 1 of --input), and
                        pad 1 of every pass is written to PATH as an input
                        script that, given alone to --input, plays the same
                        game (keys of --input are not written)
+  --pilot-restart-at F with --pilot-input: in a time-attack run the pilot
+                       holds the quick restart's buttons at script frame F
+                       of the run's first attempt (the restart is offered
+                       with --quick-restart-setting above 0)
+  --pilot-give-up-at F with --pilot-input: from script frame F of a
+                       time-attack run the pilot holds the give-up gesture
+  --start-time-attack RULES
+                       once the title waits, start a time-attack game with
+                       TYPE-I under the RULES (arcade or novice) the way the
+                       replay list starts one, and play it live (the mode
+                       select offers time attack under the ARCADE rules only)
+  --quick-restart-setting N
+                       the time-attack quick-restart setting, which the game
+                       keeps in memory only (default 0: the give-up only)
   --screen-log PATH    write a line "PASS SCREEN" whenever the screen shown
                        changes: title, main-menu, replay-list, stage-N,
                        stage-N-boss, stage-N-boss-down, stage-N-clear,
@@ -282,6 +299,17 @@ bool parseCount(const std::string& text, int& out) {
     return true;
 }
 
+// A whole number with an optional minus sign.
+bool parseSigned(const std::string& text, int& out) {
+    if (!text.empty() && text[0] == '-') {
+        int v = 0;
+        if (!parseCount(text.substr(1), v)) return false;
+        out = -v;
+        return true;
+    }
+    return parseCount(text, out);
+}
+
 bool readFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -390,6 +418,11 @@ int main(int argc, char** argv) {
     std::string pilotPath;
     std::string verifyReplayPath;
     std::string screenLogPath;
+    int pilotRestartFrame = 0;
+    int pilotGiveUpFrame = 0;
+    int quickRestartSetting = 0;
+    bool quickRestartGiven = false;
+    int startTimeAttackRules = -1;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -473,9 +506,14 @@ int main(int argc, char** argv) {
                 return usageError("--boss-fight needs a game mode 0..3");
         } else if (arg == "--boss") {
             std::string v;
-            if (!takeValue(v) || (v != "stage1" && v != "stage2mid" && v != "stage2"))
-                return usageError("--boss needs stage1, stage2mid or stage2");
-            fightBoss = v == "stage2mid" ? FIGHT_STAGE2_MID_BOSS : v == "stage2" ? FIGHT_STAGE2_BOSS : FIGHT_STAGE1_BOSS;
+            if (!takeValue(v) ||
+                (v != "stage1" && v != "stage2mid" && v != "stage2" && v != "timeattackmid" && v != "timeattack"))
+                return usageError("--boss needs stage1, stage2mid, stage2, timeattackmid or timeattack");
+            fightBoss = v == "stage2mid"       ? FIGHT_STAGE2_MID_BOSS
+                        : v == "stage2"        ? FIGHT_STAGE2_BOSS
+                        : v == "timeattackmid" ? FIGHT_TIME_ATTACK_MID_BOSS
+                        : v == "timeattack"    ? FIGHT_TIME_ATTACK_BOSS
+                                               : FIGHT_STAGE1_BOSS;
             bossNamed = true;
         } else if (arg == "--hold-fire" && noValue()) {
             fightHoldsFire = true;
@@ -485,6 +523,24 @@ int main(int argc, char** argv) {
         } else if (arg == "--pilot-input") {
             if (!takeValue(pilotPath) || pilotPath.empty()) return usageError("--pilot-input needs a file");
             pilotPath = std::filesystem::absolute(pilotPath).string();
+        } else if (arg == "--pilot-restart-at") {
+            std::string v;
+            if (!takeValue(v) || !parseCount(v, pilotRestartFrame) || pilotRestartFrame < 1)
+                return usageError("--pilot-restart-at needs a script frame (1 or more)");
+        } else if (arg == "--pilot-give-up-at") {
+            std::string v;
+            if (!takeValue(v) || !parseCount(v, pilotGiveUpFrame) || pilotGiveUpFrame < 1)
+                return usageError("--pilot-give-up-at needs a script frame (1 or more)");
+        } else if (arg == "--start-time-attack") {
+            std::string v;
+            if (!takeValue(v) || (v != "arcade" && v != "novice"))
+                return usageError("--start-time-attack needs arcade or novice");
+            startTimeAttackRules = v == "novice" ? 1 : 0;
+        } else if (arg == "--quick-restart-setting") {
+            std::string v;
+            if (!takeValue(v) || !parseSigned(v, quickRestartSetting))
+                return usageError("--quick-restart-setting needs a number");
+            quickRestartGiven = true;
         } else if (arg == "--screen-log") {
             if (!takeValue(screenLogPath) || screenLogPath.empty()) return usageError("--screen-log needs a file");
         } else if (arg == "--sound") {
@@ -515,6 +571,9 @@ int main(int argc, char** argv) {
         if (!script.parse(text, error)) return usageError(inputPath + ": " + error);
         options.inputScript = [script](int pass, HeadlessInput& input) { script.fill(pass, input); };
     }
+    if ((pilotRestartFrame > 0 || pilotGiveUpFrame > 0) && pilotPath.empty())
+        return usageError("--pilot-restart-at and --pilot-give-up-at need --pilot-input");
+    setStagePilotTimeAttackGestures(pilotRestartFrame, pilotGiveUpFrame);
     if (!pilotPath.empty()) {
         auto scripted = options.inputScript;
         options.inputScript = [scripted](int pass, HeadlessInput& input) {
@@ -537,6 +596,8 @@ int main(int argc, char** argv) {
     const bool verifying = !verifyReplayPath.empty();
     if (scriptedPlay && bossFightMode >= 0) return usageError("--boss-fight and --scripted-play exclude each other");
     if (verifying && bossFightMode >= 0) return usageError("--boss-fight and --verify-replay exclude each other");
+    if (startTimeAttackRules >= 0 && (verifying || scriptedPlay || bossFightMode >= 0))
+        return usageError("--start-time-attack goes with neither --verify-replay, --scripted-play nor --boss-fight");
     if (bossNamed && bossFightMode < 0) return usageError("--boss and --hold-fire need --boss-fight");
     if (digestFromReplay && digestPath.empty() && detailPath.empty())
         return usageError("--digest-from-replay needs --digest or --digest-detail");
@@ -566,9 +627,12 @@ int main(int argc, char** argv) {
         std::string lastScreen;
         int lastFrameWritten = 0;
         bool firstReplayOver = false;
-        options.afterPresent = [&, screenLog, lastScreen, lastFrameWritten, firstReplayOver, digestPerFrame, digestFile, detailFile, detailFields, detailFrom, digestFromReplay, scriptedPlay, scriptedShips,
+        options.afterPresent = [&, startTimeAttackRules, quickRestartGiven, quickRestartSetting, screenLog, lastScreen, lastFrameWritten, firstReplayOver, digestPerFrame, digestFile, detailFile, detailFields, detailFrom, digestFromReplay, scriptedPlay, scriptedShips,
                                 verifying, lastEvent, passesGiven, started, playbackOver, passesAfterPlayback,
                                 firstReplayPass](int pass) mutable {
+            // Kept in memory only: put back after anything that resets the settings.
+            if (quickRestartGiven) settings.quickRestartSetting = quickRestartSetting;
+            if (bossFightMode >= 0 && started) noteBossFightPass(world);
             // The run's own replay: a recording, or the playback of events
             // (not the demonstration's slot stream).
             const bool replayRuns = replayState.replayFrame >= 1 &&
@@ -640,6 +704,16 @@ int main(int argc, char** argv) {
                 startScriptedPlay(world, scriptedShips);
                 started = true;
             }
+            if (startTimeAttackRules >= 0 && !started && world.scene == menuScene && titleIsWaiting()) {
+                buildFontGlyphTables();
+                ReplayHeader header{};
+                header.valid = 1;
+                header.novice = static_cast<std::uint8_t>(startTimeAttackRules);
+                header.versionWord = REPLAY_VERSION * 100 + GAME_MODE_TIME_ATTACK;
+                header.ship1P = SHIP_TYPE_I;
+                header.ship2P = -1;
+                started = startReplayGame(header, 0);
+            }
             if (bossFightMode >= 0 && !started && world.scene == menuScene) {
                 startBossFight(world, bossFightMode, fightBoss, fightHoldsFire);
                 started = true;
@@ -691,6 +765,17 @@ int main(int argc, char** argv) {
                   << r.killFrame << ", clear frame " << r.clearFrame << ", segments lost " << r.segmentsLost
                   << "; score " << r.score << ", items " << r.items << ", wreck " << r.wreckTaken << ", draws "
                   << r.draws << "\n";
+    } else if (bossFightMode >= 0 && fightBoss == FIGHT_TIME_ATTACK_MID_BOSS) {
+        const BossFightReport& r = bossFightReport();
+        std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": time-attack mid-boss at "
+                  << r.spawnFrame << ", kill frame " << r.killFrame << ", end " << r.endFrame << "; score " << r.score
+                  << ", items " << r.items << ", wreck " << r.wreckTaken << ", draws " << r.draws << "\n";
+    } else if (bossFightMode >= 0 && fightBoss == FIGHT_TIME_ATTACK_BOSS) {
+        const BossFightReport& r = bossFightReport();
+        std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": time-attack boss at "
+                  << r.spawnFrame << ", kill frame " << r.killFrame << ", untouchable from " << r.ceaseFrame
+                  << ", clear frame " << r.clearFrame << "; score " << r.score << ", items " << r.items << ", draws "
+                  << r.draws << "\n";
     } else if (bossFightMode >= 0) {
         const BossFightReport& r = bossFightReport();
         std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": kill frame " << r.killFrame << ", score " << r.score << ", items "
@@ -707,6 +792,14 @@ int main(int argc, char** argv) {
                   << r.stages[1].midBossEndFrame << ", boss " << r.stages[1].bossFrame << ", boss down "
                   << r.stages[1].bossDownFrame << ", clear " << r.stages[1].clearFrame << "; continues "
                   << r.continues << "\n";
+        if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
+            const TimeAttackPilotRun& t = r.timeAttack;
+            std::cerr << "vantacore-headless: time attack at replay frames: mid-boss " << t.midBossFrame
+                      << ", mid-boss down " << t.midBossDownFrame << ", boss " << t.bossFrame << ", boss down "
+                      << t.bossDownFrame << ", clear " << t.clearFrame << "; score " << t.score << ", grade "
+                      << (t.grade[0] != '\0' ? t.grade : "-") << "; restarts " << t.restarts
+                      << (t.gaveUp ? ", gave up" : "") << "\n";
+        }
     }
     if (firstReplayPassSeen != 0)
         std::cerr << "vantacore-headless: the replay ran from pass " << firstReplayPassSeen << "\n";

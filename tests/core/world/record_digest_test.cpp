@@ -128,7 +128,7 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
                                             "worldPass", "fieldBounds", "playScene", "breakLinks", "scoreLinks",
                                             "runningResult", "resultCopy", "hiScoreRecord", "playerPlayRecord1",
                                             "playerPlayRecord2", "cannonWords", "bossBests", "stageClearWords",
-                                            "transitionWords", "stage2BossState"};
+                                            "transitionWords", "stage2BossState", "timeAttackState"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);

@@ -101,6 +101,12 @@ TEST_F(TimeAttackScript, TheFirstFrameSeedsCountsRecordsAndDrawsItsCloudsFirst) 
     EXPECT_EQ(randomGenerator.drawCount, 21u * 6) << "nothing else draws in frame 1";
     EXPECT_EQ(world.stage.scrollSpeed, 0.2);
     EXPECT_EQ(liveWith(world.backgroundPool, base0103modSlots), 1);
+    // Its 84 tiles run on through base01_03, base01_02 and base01_01.
+    EXPECT_EQ(stripTileSlot(base0103modSlots, 3), &base0103modSlots[3]);
+    EXPECT_EQ(stripTileSlot(base0103modSlots, 4), &base0103Slots[0]);
+    EXPECT_EQ(stripTileSlot(base0103modSlots, 20), &base0102Slots[0]);
+    EXPECT_EQ(stripTileSlot(base0103modSlots, 52), &base0101Slots[0]);
+    EXPECT_EQ(stripTileSlot(base0103modSlots, 83), &base0101Slots[31]);
     EXPECT_EQ(liveWith(world.backgroundPool, bridge01Slots), 1);
 }
 
