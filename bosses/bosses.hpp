@@ -11,8 +11,14 @@
 #include "bosses/stage1/stage1.hpp"
 // The stage-2 mid-boss: body, gatling, pods and their cannons.
 #include "bosses/stage2mid/stage2mid.hpp"
+// The stage-3 mid-boss: body, cannon base and main cannon.
+#include "bosses/stage3mid/stage3mid.hpp"
 // The stage-2 boss: body, arms and fists.
 #include "bosses/stage2/stage2.hpp"
+// The stage-4 mid-boss: hull, armour shell and turrets.
+#include "bosses/stage4mid/stage4mid.hpp"
+// The stage-5 mid-boss: body, hatch and mini cannons.
+#include "bosses/stage5mid/stage5mid.hpp"
 // The time-attack mid-boss.
 #include "bosses/timeattackmid/timeattackmid.hpp"
 // The time-attack boss, its cannons and its death run.
@@ -26,13 +32,10 @@ class CMover;
 
 
 // The phase entries the markers install; each runs once as the boss's update.
-void stage3MidBossPhase2Entry(CMover* boss);
 void stage3BossPhase2Entry(CMover* boss);
 void stage3BossPhase3Entry(CMover* boss);
-void stage4MidBossPhase2Entry(CMover* boss);
 void stage4BossPhase2Entry(CMover* boss);
 void stage4BossPhase3Entry(CMover* boss);
-void stage5MidBossPhase2Entry(CMover* boss);
 void stage5BossPhase2Entry(CMover* boss);
 void stage5BossPhase3Entry(CMover* boss);
 void stage5BossPhase4Entry(CMover* boss);

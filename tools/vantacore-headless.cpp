@@ -31,6 +31,8 @@
 #include "platform/files.hpp"
 #include "platform/input/input_script.hpp"
 #include "tools/digest_compare.hpp"
+#include "tools/fights/fights.hpp"
+#include "tools/pilot/pilot.hpp"
 #include "tools/scripted_play.hpp"
 #include "platform/sound_backend.hpp"
 #include "tools/sound_synth.hpp"
@@ -113,12 +115,14 @@ Options:
                        replay (a restart records another from frame 1)
   --boss-fight MODE    once the menus are up, fight a boss (--boss) alone in
                        game mode MODE (0..3) with one autopiloted ship; the
-                       fight's result is printed at the end
-  --boss NAME          with --boss-fight: stage1 (the default), stage2mid
-                       (the stage-2 mid-boss), stage2 (the stage-2 boss),
-                       timeattackmid or timeattack (the time-attack mid-boss
-                       and boss)
+                       fight's result and its verdict (whether it came to
+                       what a fight in that mode must) are printed at the
+                       end; without --frames the run lasts the fight's own
+                       number of passes for the mode
+  --boss NAME          with --boss-fight: the boss, by the names
+                       --list-boss-fights prints (default stage1)
   --hold-fire          with --boss-fight: the ship never fires or breaks
+  --list-boss-fights   print each fight's name and its passes per mode
   --pilot-input PATH   the stage pilot flies player 1 wherever a stage is
                        played (its pad word added to pad 1 of --input), and
                        pad 1 of every pass is written to PATH as an input
@@ -410,9 +414,10 @@ int main(int argc, char** argv) {
     bool scriptedPlay = false;
     ScriptedShips scriptedShips = SHIPS_AUTOPILOT;
     int bossFightMode = -1;
-    FightBoss fightBoss = FIGHT_STAGE1_BOSS;
+    const BossFight* fightBoss = bossFights()[0];
     bool fightHoldsFire = false;
     bool bossNamed = false;
+    bool framesGiven = false;
     std::string soundPath;
     std::string saveReplayPath;
     std::string pilotPath;
@@ -454,6 +459,7 @@ int main(int argc, char** argv) {
             std::string v;
             if (!takeValue(v) || !parseCount(v, options.frameLimit))
                 return usageError("--frames needs a number of passes (0 or more)");
+            framesGiven = true;
         } else if (arg == "--load-latency") {
             std::string v;
             if (!takeValue(v) || !parseCount(v, options.loadLatencyPasses) || options.loadLatencyPasses < 1)
@@ -506,15 +512,15 @@ int main(int argc, char** argv) {
                 return usageError("--boss-fight needs a game mode 0..3");
         } else if (arg == "--boss") {
             std::string v;
-            if (!takeValue(v) ||
-                (v != "stage1" && v != "stage2mid" && v != "stage2" && v != "timeattackmid" && v != "timeattack"))
-                return usageError("--boss needs stage1, stage2mid, stage2, timeattackmid or timeattack");
-            fightBoss = v == "stage2mid"       ? FIGHT_STAGE2_MID_BOSS
-                        : v == "stage2"        ? FIGHT_STAGE2_BOSS
-                        : v == "timeattackmid" ? FIGHT_TIME_ATTACK_MID_BOSS
-                        : v == "timeattack"    ? FIGHT_TIME_ATTACK_BOSS
-                                               : FIGHT_STAGE1_BOSS;
+            if (!takeValue(v) || findBossFight(v) == nullptr)
+                return usageError("--boss needs the name of a fight (--list-boss-fights)");
+            fightBoss = findBossFight(v);
             bossNamed = true;
+        } else if (arg == "--list-boss-fights" && noValue()) {
+            for (const BossFight* fight : bossFights())
+                std::cout << fight->name << ' ' << fight->passes[0] << ' ' << fight->passes[1] << ' '
+                          << fight->passes[2] << ' ' << fight->passes[3] << '\n';
+            return 0;
         } else if (arg == "--hold-fire" && noValue()) {
             fightHoldsFire = true;
             bossNamed = true;
@@ -599,6 +605,7 @@ int main(int argc, char** argv) {
     if (startTimeAttackRules >= 0 && (verifying || scriptedPlay || bossFightMode >= 0))
         return usageError("--start-time-attack goes with neither --verify-replay, --scripted-play nor --boss-fight");
     if (bossNamed && bossFightMode < 0) return usageError("--boss and --hold-fire need --boss-fight");
+    if (bossFightMode >= 0 && !framesGiven) options.frameLimit = fightBoss->passes[bossFightMode];
     if (digestFromReplay && digestPath.empty() && detailPath.empty())
         return usageError("--digest-from-replay needs --digest or --digest-detail");
     if (digestPerFrame && !digestFromReplay) return usageError("--digest-per-frame needs --digest-from-replay");
@@ -632,7 +639,6 @@ int main(int argc, char** argv) {
                                 firstReplayPass](int pass) mutable {
             // Kept in memory only: put back after anything that resets the settings.
             if (quickRestartGiven) settings.quickRestartSetting = quickRestartSetting;
-            if (bossFightMode >= 0 && started) noteBossFightPass(world);
             // The run's own replay: a recording, or the playback of events
             // (not the demonstration's slot stream).
             const bool replayRuns = replayState.replayFrame >= 1 &&
@@ -715,7 +721,7 @@ int main(int argc, char** argv) {
                 started = startReplayGame(header, 0);
             }
             if (bossFightMode >= 0 && !started && world.scene == menuScene) {
-                startBossFight(world, bossFightMode, fightBoss, fightHoldsFire);
+                startBossFight(world, bossFightMode, *fightBoss, fightHoldsFire);
                 started = true;
                 bossFightStartPass = pass;
             }
@@ -747,53 +753,27 @@ int main(int argc, char** argv) {
         heard.samples = takeCapturedSound();
         if (!writeWavFile(soundPath, heard)) std::cerr << "vantacore-headless: cannot write " << soundPath << "\n";
     }
-    if (bossFightMode >= 0 && fightBoss == FIGHT_STAGE2_MID_BOSS) {
+    if (bossFightMode >= 0) {
         const BossFightReport& r = bossFightReport();
-        static const char* const KILLED[4] = {"gatling", "right pod", "left pod", "body"};
-        std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": stage-2 mid-boss at "
-                  << r.spawnFrame << ", regroup " << r.regroupFrame << ", pods " << r.podsFrame << ", one pod "
-                  << r.onePodFrame << ", no pods " << r.noPodsFrame << ", escape " << r.escapeFrame << ", kill frame "
-                  << r.killFrame << ", end " << r.endFrame << "; kills:";
-        for (int i = 0; i < r.killCount; ++i)
-            std::cerr << " " << KILLED[r.kills[i].record] << " " << r.kills[i].frame << " (+" << r.kills[i].paid << ")";
-        std::cerr << "; score " << r.score << ", items " << r.items << ", wreck " << r.wreckTaken << ", draws "
-                  << r.draws << "\n";
-    } else if (bossFightMode >= 0 && fightBoss == FIGHT_STAGE2_BOSS) {
-        const BossFightReport& r = bossFightReport();
-        std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": stage-2 boss at "
-                  << r.spawnFrame << ", phase 2 " << r.phase2Frame << ", phase 3 " << r.phase3Frame << ", kill frame "
-                  << r.killFrame << ", clear frame " << r.clearFrame << ", segments lost " << r.segmentsLost
-                  << "; score " << r.score << ", items " << r.items << ", wreck " << r.wreckTaken << ", draws "
-                  << r.draws << "\n";
-    } else if (bossFightMode >= 0 && fightBoss == FIGHT_TIME_ATTACK_MID_BOSS) {
-        const BossFightReport& r = bossFightReport();
-        std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": time-attack mid-boss at "
-                  << r.spawnFrame << ", kill frame " << r.killFrame << ", end " << r.endFrame << "; score " << r.score
-                  << ", items " << r.items << ", wreck " << r.wreckTaken << ", draws " << r.draws << "\n";
-    } else if (bossFightMode >= 0 && fightBoss == FIGHT_TIME_ATTACK_BOSS) {
-        const BossFightReport& r = bossFightReport();
-        std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": time-attack boss at "
-                  << r.spawnFrame << ", kill frame " << r.killFrame << ", untouchable from " << r.ceaseFrame
-                  << ", clear frame " << r.clearFrame << "; score " << r.score << ", items " << r.items << ", draws "
-                  << r.draws << "\n";
-    } else if (bossFightMode >= 0) {
-        const BossFightReport& r = bossFightReport();
-        std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": kill frame " << r.killFrame << ", score " << r.score << ", items "
-                  << r.items << ", wreck " << r.wreckTaken << ", clear frame " << r.clearFrame << ", draws " << r.draws
-                  << ", parts broken " << r.partsBroken << " (first at " << r.firstBreakFrame << ")\n";
+        std::cerr << "vantacore-headless: boss fight from pass " << bossFightStartPass << ": ";
+        fightBoss->describe(std::cerr, r);
+        const char* missed = fightBoss->verdict(r, bossFightMode, fightHoldsFire);
+        std::cerr << "\nvantacore-headless: fight verdict: " << (missed != nullptr ? missed : "ok") << "\n";
     }
     if (!pilotPath.empty()) {
         const StagePilotReport& r = stagePilotReport();
         std::cerr << "vantacore-headless: the pilot left stage " << stageProgress.stageNumber << " in phase "
-                  << static_cast<int>(world.stage.phase) << " at its frame " << world.stage.frame
-                  << "; stage 1 at replay frames: boss " << r.stages[0].bossFrame << ", boss down "
-                  << r.stages[0].bossDownFrame << ", clear " << r.stages[0].clearFrame
-                  << "; stage 2 at replay frames: mid-boss " << r.stages[1].midBossFrame << " to "
-                  << r.stages[1].midBossEndFrame << ", boss " << r.stages[1].bossFrame << ", boss down "
-                  << r.stages[1].bossDownFrame << ", clear " << r.stages[1].clearFrame << "; continues "
-                  << r.continues << "\n";
+                  << static_cast<int>(world.stage.phase) << " at its frame " << world.stage.frame;
+        for (int i = 0; i < PILOT_STAGES; ++i) {
+            const StagePilotStage& st = r.stages[i];
+            if (i > 1 && st.midBossFrame < 0 && st.bossFrame < 0 && st.clearFrame < 0) continue;
+            std::cerr << "; stage " << i + 1 << " at replay frames: ";
+            if (i > 0) std::cerr << "mid-boss " << st.midBossFrame << " to " << st.midBossEndFrame << ", ";
+            std::cerr << "boss " << st.bossFrame << ", boss down " << st.bossDownFrame << ", clear " << st.clearFrame;
+        }
+        std::cerr << "; continues " << r.continues << "\n";
         if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
-            const TimeAttackPilotRun& t = r.timeAttack;
+            const TimeAttackPilotRun& t = timeAttackPilotRun();
             std::cerr << "vantacore-headless: time attack at replay frames: mid-boss " << t.midBossFrame
                       << ", mid-boss down " << t.midBossDownFrame << ", boss " << t.bossFrame << ", boss down "
                       << t.bossDownFrame << ", clear " << t.clearFrame << "; score " << t.score << ", grade "

@@ -102,14 +102,26 @@ void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
             spawnEffectSprite(blast30Slots, 1, 0, 0, 0, spriteX[i], spriteY[i], vx, vy, 0.8, 2.0, 17,
                               SPRITE_FRAMES);
     }
-    spawnBlast(5, burst.ringLayer, x, y, 2.0);
-    spawnBlast(5, burst.ringLayer, x, y, 1.5);
-    for (double scale : {0.6, 0.5, 0.5, 0.4}) spawnBlastWith(4, burst.ringLayer, blastGrowFast, x, y, scale);
+    spawnBossBlastRings(x, y, burst.ringLayer, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
     spawnExplosionPieces(16, burst.pieces, x, y, 8, 8, 1, 1, burst.centrePieceScale);
     const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
     const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
     for (int i = 0; i < 4; ++i) spawnExplosionPieces(12, burst.pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
     startShakeAndVibration(burst.shakePower, burst.shakeFrames, burst.shakeAmplitude, burst.shakeFactor);
+}
+
+void spawnBossBlastRings(double x, double y, int layer, const double (&flashes)[2], const double (&rings)[4]) {
+    for (double scale : flashes) spawnBlast(5, layer, x, y, scale);
+    for (double scale : rings) spawnBlastWith(4, layer, blastGrowFast, x, y, scale);
+}
+
+void spawnBossFinalPieces(double x, double y, const int* pieces, const int* lastPieces) {
+    const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
+    const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
+    spawnExplosionPieces(5, pieces, x, y, 8, 8, 1, 1, 1.0);
+    for (int i = 0; i < 4; ++i) spawnExplosionPieces(5, pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
+    spawnExplosionPieces(15, pieces, x, y, 12, 12, 1, 1, 1.5);
+    for (int i = 0; i < 4; ++i) spawnExplosionPieces(10, lastPieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
 }
 
 void spawnBrokenPartExplosion(CMover* part) {
@@ -120,7 +132,7 @@ void spawnBrokenPartExplosion(CMover* part) {
     spawnRisingBlast(px, py, size, 18);
 }
 
-void spawnBrokenPartBurst(CMover* part, int count, int speedRange) {
+void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer) {
     for (int i = 0; i < count; ++i) {
         const double size = (1 + randomUpTo(9)) / 10.0;
         const double vy = randomUpTo(2 * speedRange) - speedRange;
@@ -128,19 +140,20 @@ void spawnBrokenPartBurst(CMover* part, int count, int speedRange) {
         const double dy = randomUpTo(40) - 20;
         const double dx = randomUpTo(40) - 20;
         randomUpTo(-3);  // drawn and never read
-        spawnEffectSprite(blast30Slots, 1, 0, 0, 0, part->x + dx, part->y + dy, vx, vy, 0.4 * size, size, 18,
+        spawnEffectSprite(blast30Slots, 1, 0, 0, 0, part->x + dx, part->y + dy, vx, vy, 0.4 * size, size, layer,
                           SPRITE_FRAMES);
     }
 }
 
 void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeSize, int shakeFrames,
-                       const int* shakeImages) {
+                       const int* shakeImages, double vxKept) {
     destroyMover(boss, false);
     boss->onUpdate = run;
     boss->onDraw = drawRedTint;
     boss->noCollision = 1;
-    boss->vx = 0;
+    boss->vx = vxKept == 0.0 ? 0.0 : boss->vx * vxKept;
     boss->vy = vy;
+    if (shakeFrames <= 0) return;
     CMover* shake = allocateFromPool(false, world, world.deathSequencePool);
     if (shake != nullptr) {
         initMover(shake, shakeImages, 0, 0, shakeSize, shakeSize, 1.570796327, 0.034906585, 1.0);

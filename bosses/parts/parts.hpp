@@ -143,19 +143,27 @@ struct PhaseEntryBurst {
     int bigExplosionLayer = 0;
 };
 void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst);
+// The flashes and rings of a destruction or a phase change: two light
+// flashes (frame 5) of the given sizes and four fast shock rings, on layer.
+void spawnBossBlastRings(double x, double y, int layer, const double (&flashes)[2], const double (&rings)[4]);
+// The pieces of a mid-boss's last burst at (x, y): 5 at the point and 5 at
+// each diagonal 30 out, 15 more at the point at size 1.5, then 10 of
+// lastPieces at each diagonal (in the order (+, -), (-, -), (+, +), (-, +)).
+void spawnBossFinalPieces(double x, double y, const int* pieces, const int* lastPieces);
 // One small burning explosion of a broken part in its doubled hit box:
 // the point, s = (8 + randomUpTo(-4)) / 10 and one unused draw.
 void spawnBrokenPartExplosion(CMover* part);
 // The sprites of a broken part that bursts: count blast sprites within 20
 // pixels at speeds of up to speedRange on each axis, each with the draws s,
-// vy, vx, dy, dx and one unused draw.
-void spawnBrokenPartBurst(CMover* part, int count, int speedRange);
+// vy, vx, dy, dx and one unused draw, on the given layer.
+void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer = 18);
 // A boss turns into its death run: destroyed without release, tinted red,
-// out of collision, sinking at vy; a screen shake of the given size runs for
-// shakeFrames in the death-sequence pool (none when that pool is full),
+// out of collision, sinking at vy and keeping vxKept of its horizontal
+// speed; a screen shake of the given size runs for shakeFrames in the
+// death-sequence pool (none when that pool is full, or for shakeFrames 0),
 // holding shakeImages (a boss whose shake record shows an image names it).
 void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeSize, int shakeFrames,
-                       const int* shakeImages = nullptr);
+                       const int* shakeImages = nullptr, double vxKept = 0.0);
 
 // --- The stage-1 boss's cannons ---
 // The main cannon with three barrels 60 pixels above the body, and a sub

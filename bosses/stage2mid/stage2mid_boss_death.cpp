@@ -1,7 +1,5 @@
 // The stage-2 mid-boss's destruction and its 201-frame death run, which
 // ends in the mid-boss wreck.
-#include <initializer_list>
-
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
 #include "bosses/parts/parts.hpp"
@@ -31,17 +29,6 @@ const DeathExplosionRecipe DEATH_EXPLOSION = {
     false, 10, 10, 40, 10, 5, 15, true, 5, 10, 18, {{3, hahenBrownSlots}, {2, hahenBrownSlots}, {2, hahenCopperSlots}}};
 const DeathExplosionBlock DEATH_BLOCK = {5, 3, 3, &DEATH_EXPLOSION};
 
-void shockRings(const CMover* b, int layer, std::initializer_list<double> scales) {
-    for (double s : scales) spawnBlastWith(4, layer, blastGrowFast, b->x, b->y, s);
-}
-
-// The diagonal points 30 out, in the order (+, -), (-, -), (+, +), (-, +).
-void piecesAtCorners(const CMover* b, int count, const int* images) {
-    const double dx[4] = {30, -30, 30, -30};
-    const double dy[4] = {-30, -30, 30, 30};
-    for (int i = 0; i < 4; ++i) spawnExplosionPieces(count, images, b->x + dx[i], b->y + dy[i], 5, 5, 1, 1, 1.0);
-}
-
 void deathRunSmoke(CMover* b) {
     spawnSmokePuff(18, b->x, b->y - 60, 0, -1.0, 0.75);
     spawnSmokePuff(18, b->x, b->y + 68, 0, -1.0, 0.75);
@@ -53,13 +40,8 @@ void finishDeathRun(CMover* b) {
     playBossExplosionSound();
     spawnBigExplosion(b->x, b->y, 17);
     spawnDebrisRing(32, 17, b->x, b->y, 1.2);
-    spawnBlast(5, 17, b->x, b->y, 1.8);
-    spawnBlast(5, 17, b->x, b->y, 1.5);
-    shockRings(b, 17, {0.5, 0.5, 0.4, 0.4});
-    spawnExplosionPieces(5, hahenBrownSlots, b->x, b->y, 8, 8, 1, 1, 1.0);
-    piecesAtCorners(b, 5, hahenBrownSlots);
-    spawnExplosionPieces(15, hahenBrownSlots, b->x, b->y, 12, 12, 1, 1, 1.5);
-    piecesAtCorners(b, 10, hahenParts01Slots);
+    spawnBossBlastRings(b->x, b->y, 17, {1.8, 1.5}, {0.5, 0.5, 0.4, 0.4});
+    spawnBossFinalPieces(b->x, b->y, hahenBrownSlots, hahenParts01Slots);
     spawnBossWreck(b->x, b->y - 50, 0, 0);
     startShakeAndVibration(700, 40, 20, 1.5);
     world.stage.phase = PHASE_PLAY;
@@ -80,9 +62,7 @@ void stage2MidBossDestroyed(CMover* b) {
     playPartExplosionSound();
     spawnColourFade(FLASH_YELLOW, 0, 17, 999999, 1, 20.0);
     spawnBigExplosion(b->x, b->y, 17);
-    spawnBlast(5, 18, b->x, b->y, 2.0);
-    spawnBlast(5, 18, b->x, b->y, 1.5);
-    shockRings(b, 18, {0.6, 0.5, 0.5, 0.4});
+    spawnBossBlastRings(b->x, b->y, 18, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
     startShakeAndVibration(800, 10, 20, 5.0);
     startBulletCancel(b, 2, 1, 2);
     startBossDeathRun(b, stage2MidBossDeathRun, 0.5, 1.0, 200);

@@ -4,7 +4,8 @@
 // shadow for 111 frames, with two small explosions and two blast sounds
 // every sixth frame of the first 80, quiet from 80 to 110, then bursts and
 // is released. One engine runs every such wreck; what differs between the
-// enemy types is a SinkingDeath record.
+// enemy types (down to the period of the small explosions) is a
+// SinkingDeath record.
 //
 // Every random draw of the run is made whether or not its value is used,
 // so a replay stays in step: per explosion point x, y, size and one unused
@@ -56,6 +57,9 @@ struct SinkingDeath {
     bool widenBoxForStars;     // hit box left and right doubled before the star burst
     MoverCallback afterRelease;  // after the release, before the parting shot
     bool partingShot;          // fireAtShip with the fourteen-bullet ring after the release
+    int flarePeriod = 6;       // frames between the small explosions
+    int ringLayer = -1;        // the burst's debris rings; -1: the burst's layer
+    int spriteLayer = 17;      // the burst's twenty sprites
 };
 
 // The wreck of middle enemy 12, the one the others differ from.
@@ -63,6 +67,9 @@ extern const SinkingDeath standardSinkingDeath;
 
 // One frame of the wreck.
 void runSinkingDeath(CMover* wreck, const SinkingDeath& kind);
+// The explosions and the burst of the frame alone, by the age the wreck's
+// own motion step left: for a wreck that rides on another record.
+void runSinkingDeathExplosions(CMover* wreck, const SinkingDeath& kind);
 // The update callback of the standard wreck.
 void runEnemySinkingDeath(CMover* wreck);
 

@@ -14,9 +14,7 @@
 namespace {
 
 constexpr int FLARE_END_AGE = 80;  // no small explosions from here on
-constexpr int FLARE_PERIOD = 6;
 constexpr int BURST_AGE = 110;     // the burst comes on the first frame past it
-constexpr int SPRITE_LAYER = 17;   // the burst's twenty sprites
 constexpr int BURST_SPRITES = 20;
 constexpr double FLARE_RISE = -3.0;
 
@@ -54,7 +52,7 @@ void flare(const CMover* w, const SinkingDeath& kind) {
     playSoundEffectHandle(enemyBlastSound(second));
 }
 
-void spawnBurstSprites(const CMover* w) {
+void spawnBurstSprites(const CMover* w, int layer) {
     for (int i = 0; i < BURST_SPRITES; ++i) {
         const int a = randomUpTo(9) + 1;
         const int b = randomUpTo(30) - 15;
@@ -62,7 +60,7 @@ void spawnBurstSprites(const CMover* w) {
         const int d = randomUpTo(40) - 20;
         const int e = randomUpTo(40) - 20;
         randomUpTo(-3);  // drawn and not used
-        spawnEffectSprite(blast30Slots, 1, 0, 0, 0, w->x + e, w->y + d, c, b, 0.04 * a, a / 10.0, SPRITE_LAYER, 48);
+        spawnEffectSprite(blast30Slots, 1, 0, 0, 0, w->x + e, w->y + d, c, b, 0.04 * a, a / 10.0, layer, 48);
     }
 }
 
@@ -83,11 +81,12 @@ void paySinkingStars(CMover* w, const SinkingDeath& kind) {
 
 void burst(CMover* w, const SinkingDeath& kind) {
     playNumberedSoundEffect(kind.burstSound, 2);
+    const int ringLayer = kind.ringLayer < 0 ? kind.burstLayer : kind.ringLayer;
     for (int k = 0; k < kind.ringCount; ++k)
-        spawnDebrisRing(kind.rings[k].count, kind.burstLayer, w->x, w->y, kind.rings[k].scale);
+        spawnDebrisRing(kind.rings[k].count, ringLayer, w->x, w->y, kind.rings[k].scale);
     spawnBlast(5, kind.burstLayer, w->x, w->y, 1.0);
     for (double scale : {0.5, 0.3, 0.5, 0.3}) spawnBlastWith(4, kind.burstLayer, blastGrowFast, w->x, w->y, scale);
-    spawnBurstSprites(w);
+    spawnBurstSprites(w, kind.spriteLayer);
     if (kind.stars == SINKING_STARS_BEFORE_PIECES) paySinkingStars(w, kind);
     spawnBurstPieces(w, kind);
     const SinkingShake& s = kind.shake;
@@ -120,6 +119,9 @@ const SinkingDeath standardSinkingDeath = {
     .widenBoxForStars = false,
     .afterRelease = noOperationCallback,
     .partingShot = true,
+    .flarePeriod = 6,
+    .ringLayer = -1,
+    .spriteLayer = 17,
 };
 
 void runSinkingDeath(CMover* w, const SinkingDeath& kind) {
@@ -130,7 +132,11 @@ void runSinkingDeath(CMover* w, const SinkingDeath& kind) {
     w->height -= kind.heightStep;
     w->vy += kind.fallStep;
     w->vx -= kind.driftStep;
-    if (w->age < FLARE_END_AGE && w->age % FLARE_PERIOD == 0) flare(w, kind);
+    runSinkingDeathExplosions(w, kind);
+}
+
+void runSinkingDeathExplosions(CMover* w, const SinkingDeath& kind) {
+    if (w->age < FLARE_END_AGE && w->age % kind.flarePeriod == 0) flare(w, kind);
     if (w->age > BURST_AGE) burst(w, kind);
 }
 

@@ -61,8 +61,15 @@ inline void resetPlayerTestState() {
     settings.ruleWords[2] = 1;
     settings.ruleWords[3] = 2;
     playScene.menuOverPlay = 0;  // a join's fighter select or a continue countdown lies over play
+    // The HUD's own drawing state (the break's fade, lamps, lock glows): a
+    // break test leaves it faded in, and a picture would show it.
+    hudState = HudState{};
     breakLinks.currentBreakController = nullptr;
     breakLinks.breakStarterShip = nullptr;
+    // A break's or a boss's bullet cancel went with the pools: lasers and
+    // cancels of the next test must not see it still running.
+    enemyState.bulletCancelMax = 0;
+    latestBulletCancel = nullptr;
     scoreLinks.lockOnCounterObject = nullptr;  // its record went with the pools
     runningResult = resultCopy = hiScoreRecord = PlayerScoreRecord{};
     for (int i = 0; i < 2; ++i) {

@@ -3,6 +3,13 @@
 // takes a reading of the shared state before each test and fails the test
 // that changed it, naming what it left behind; it then puts the state back,
 // so that one careless test fails alone instead of every test after it.
+//
+// The settings record and the setting words kept beside it are put back
+// after every test without a failure (but for the screen layout, read
+// above with the layout placement): tests set the settings they need,
+// and many need a few (the rule words, a layout, a panel type), but what
+// one leaves must not reach the next (another panel type loads other HUD
+// images; another difficulty changes play).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -21,6 +28,7 @@
 #include "platform/loading.hpp"
 #include "platform/machine/load_queue.hpp"
 #include "replay/file/file.hpp"
+#include "support/state_guard.hpp"
 
 namespace {
 
@@ -63,11 +71,42 @@ Reading take() {
     return r;
 }
 
+// The settings as each test finds them.
+struct SettingsReading {
+    Settings settings{};
+    int panelType = 0;
+    int trainingSettings[TRAINING_RECORD_COUNT][TRAINING_FIELD_COUNT]{};
+    int trainingSlot = 0;
+    int configFileNumber = 0;
+    int statisticsFileNumber = 0;
+
+    void take() {
+        settings = ::settings;
+        panelType = ::panelType;
+        std::memcpy(trainingSettings, ::trainingSettings, sizeof trainingSettings);
+        trainingSlot = ::trainingSlot;
+        configFileNumber = ::configFileNumber;
+        statisticsFileNumber = ::statisticsFileNumber;
+    }
+    void putBack() const {
+        ::settings = settings;
+        ::panelType = panelType;
+        std::memcpy(::trainingSettings, trainingSettings, sizeof trainingSettings);
+        ::trainingSlot = trainingSlot;
+        ::configFileNumber = configFileNumber;
+        ::statisticsFileNumber = statisticsFileNumber;
+    }
+};
+
 class StateGuard : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { before_ = take(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        before_ = take();
+        settingsBefore_.take();
+    }
 
     void OnTestEnd(const ::testing::TestInfo& test) override {
         const Reading after = take();
+        settingsBefore_.putBack();
         std::ostringstream left;
         if (after.workingFolder != before_.workingFolder)
             left << "\n  the working folder is " << after.workingFolder << ", was " << before_.workingFolder;
@@ -121,12 +160,32 @@ class StateGuard : public ::testing::EmptyTestEventListener {
     }
 
     Reading before_;
+    SettingsReading settingsBefore_;
 };
+
+// The settings before the first test: what every test finds.
+SettingsReading atStartUp;
 
 // Registered before main runs, so that every test of the binary is guarded.
 const bool registered = [] {
+    atStartUp.take();
     ::testing::UnitTest::GetInstance()->listeners().Append(new StateGuard);
     return true;
 }();
 
 }  // namespace
+
+bool settingsAreAsAtStartUp() {
+    SettingsReading now;
+    now.take();
+    const Settings& a = now.settings;
+    const Settings& b = atStartUp.settings;
+    // Field by field where it matters to the tests that follow: the rule
+    // words, the layout and language, the panel type and the training sets.
+    return std::memcmp(a.ruleWords, b.ruleWords, sizeof a.ruleWords) == 0 && a.screenLayout == b.screenLayout &&
+           a.language == b.language && a.starFadeLevel == b.starFadeLevel &&
+           a.arrangedSoundtrack == b.arrangedSoundtrack &&
+           std::memcmp(a.stageMusicChoice, b.stageMusicChoice, sizeof a.stageMusicChoice) == 0 &&
+           now.panelType == atStartUp.panelType && now.trainingSlot == atStartUp.trainingSlot &&
+           std::memcmp(now.trainingSettings, atStartUp.trainingSettings, sizeof now.trainingSettings) == 0;
+}

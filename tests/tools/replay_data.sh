@@ -17,6 +17,9 @@
 #       --save-replay NAME.replay --digest rec.digest --digest-from-replay --digest-per-frame
 # and keep as NAME.digest the lines of rec.digest that the verification of
 # the new NAME.replay writes (up to one frame past its last recorded event).
+# A change that only adds to what the digest covers (a new named record)
+# keeps the play: refresh_digests.sh writes the digests again once it has
+# shown that every part the old digest covered is the same in every frame.
 set -u
 
 RUNNER=${1:?usage: replay_data.sh <vantacore-headless> <replay data folder> <stand-in data folder>}

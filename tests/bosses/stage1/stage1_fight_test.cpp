@@ -12,7 +12,7 @@
 #include "player/hud/hud.hpp"
 #include "player/joining/joining.hpp"
 #include "support/headless_run_fixture.hpp"
-#include "tools/scripted_play.hpp"
+#include "tools/fights/fights.hpp"
 
 namespace {
 

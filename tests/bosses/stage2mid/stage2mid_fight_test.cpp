@@ -13,7 +13,7 @@
 #include "player/hud/hud.hpp"
 #include "player/joining/joining.hpp"
 #include "support/headless_run_fixture.hpp"
-#include "tools/scripted_play.hpp"
+#include "tools/fights/fights.hpp"
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
         runGame(passes, [&](int) {
             if (!started) {
                 if (world.scene != menuScene) return;
-                startBossFight(world, mode, FIGHT_STAGE2_MID_BOSS, holdFire);
+                startBossFight(world, mode, *findBossFight("stage2mid"), holdFire);
                 started = true;
                 return;
             }

@@ -15,6 +15,7 @@
 #include "player/joining/joining.hpp"
 #include "support/headless_run_fixture.hpp"
 #include "support/play_words.hpp"
+#include "tools/fights/fights.hpp"
 #include "tools/scripted_play.hpp"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "assets/groups/groups.hpp"
+#include "bosses/bosses.hpp"
 #include "support/enemy_fixture.hpp"
 
 namespace {
@@ -87,6 +88,26 @@ TEST_F(EnemyFramework, ReleasedByCopyingItsStateAListedRecordLeavesTheListAtTheP
     destroyMover(other, true);
     EXPECT_EQ(world.smallEnemyOrder.count, 1);
     EXPECT_EQ(world.smallEnemyOrder.items[0], last);
+
+    // The burning wreck of a stage-5 mid-boss mini cannon takes its body's
+    // state in largeEnemyPool's list: released with the body, it leaves
+    // the list at the pass that frees it.
+    CEnemy* body = spawnEnemyRecord(ENEMY_POOL_LARGE, LIST_FRONT, nullptr, 360, 200, 0, 0);
+    setEnemyHitPoints(body, 1000);
+    spawnStage5MidBossMiniCannon(body, 1, 138, -88);
+    CMover* wreck = body->children[1];
+    ASSERT_NE(wreck, nullptr);
+    destroyStage5MidBossMiniCannon(wreck);
+    ASSERT_EQ(wreck->onUpdate, updateStage5MidBossMiniCannonWreck);
+    ASSERT_EQ(world.largeEnemyOrder.count, 2);
+    body->onUpdate = [](CMover* b) { b->release(); };  // its last frame
+    updatePool(world.largeEnemyPool);
+    EXPECT_EQ(wreck->state, MOVER_RELEASED) << "copied, no release call";
+    EXPECT_EQ(world.largeEnemyOrder.count, 1);
+    updatePool(world.largeEnemyPool);
+    EXPECT_EQ(wreck->state, MOVER_FREE);
+    EXPECT_EQ(world.largeEnemyOrder.count, 0) << "no entry left behind";
+    EXPECT_EQ(wreck->orderList, nullptr);
 }
 
 TEST_F(EnemyFramework, ADestroyedEnemyWithoutKillScorePaysNothingButItsStars) {

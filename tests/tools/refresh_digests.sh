@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Writes the kept replays' digests again after a change that adds to what
+# the digest covers (a new named record) but must not change the play. Each
+# NAME.replay of the replay data folder is played back by the runner before
+# the change (OLD) and after it (NEW) with the digest report of every part
+# (--digest-detail, one pass a frame): every part both reports know (each
+# pool, both ships, the loose words, every named record OLD has) must agree
+# in every frame, and NEW must last as many frames. Only then is NEW's digest
+# kept as NAME.digest; otherwise nothing is written for that replay, since
+# the play changed: record it again as replay_data.sh says.
+#
+#   bash refresh_digests.sh <OLD vantacore-headless> <NEW vantacore-headless> \
+#       <stand-in data folder> <replay data folder> [NAME...]
+set -u
+OLD=${1:?usage: refresh_digests.sh OLD NEW STANDIN DATA [NAME...]}
+NEW=${2:?usage: refresh_digests.sh OLD NEW STANDIN DATA [NAME...]}
+STANDIN=$(realpath "${3:?stand-in data folder}")
+DATA=${4:?replay data folder}
+shift 4
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+    for replay in "$DATA"/*.replay; do names+=("$(basename "$replay" .replay)"); done
+fi
+game() { mkdir -p "$WORK/$1"; for a in "$STANDIN"/*.jojo; do ln -s "$a" "$WORK/$1/"; done; echo "$WORK/$1"; }
+# The parts of a report that the other also has, without the whole-pass lines.
+common() { awk 'function key() { k = $1; for (i = 2; i < NF; ++i) k = k " " $i; return k }
+                NR == FNR { if ($1 != "pass") known[key()] = 1; next }
+                $1 == "pass" || key() in known' "$2" "$1"; }
+status=0
+for name in "${names[@]}"; do
+    replay="$DATA/$name.replay"
+    for side in old new; do
+        exe=$OLD
+        [ $side = new ] && exe=$NEW
+        "$exe" --game-dir "$(game "$side-$name")" --verify-replay "$replay" --digest "$WORK/$name.$side" \
+            --digest-detail "$WORK/$name.$side.detail" --digest-from-replay --digest-per-frame >/dev/null 2>&1 ||
+            { echo "$name: the $side playback failed"; status=1; continue 2; }
+    done
+    if [ "$(wc -l <"$WORK/$name.old")" -ne "$(wc -l <"$WORK/$name.new")" ]; then
+        echo "$name: the playbacks last $(wc -l <"$WORK/$name.old") and $(wc -l <"$WORK/$name.new") frames"
+        status=1
+        continue
+    fi
+    if ! cmp -s <(common "$WORK/$name.old.detail" "$WORK/$name.new.detail" | grep -v '^pass') \
+        <(common "$WORK/$name.new.detail" "$WORK/$name.old.detail" | grep -v '^pass'); then
+        echo "$name: a part both digests cover differs: the play changed"
+        status=1
+        continue
+    fi
+    if cmp -s "$WORK/$name.new" "$DATA/$name.digest"; then
+        echo "$name: unchanged ($(wc -l <"$WORK/$name.new") frames)"
+    else
+        cp "$WORK/$name.new" "$DATA/$name.digest"
+        echo "$name: digest written again ($(wc -l <"$WORK/$name.new") frames, every part both know the same)"
+    fi
+done
+exit $status

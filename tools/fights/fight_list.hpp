@@ -1,0 +1,12 @@
+#pragma once
+// Inside the room only: the fights the table lists, one a file.
+#include "tools/fights/fights.hpp"
+
+extern const BossFight stage1Fight;
+extern const BossFight stage2MidFight;
+extern const BossFight stage2Fight;
+extern const BossFight stage4MidFight;
+extern const BossFight stage3MidFight;
+extern const BossFight stage5MidFight;
+extern const BossFight timeAttackMidFight;
+extern const BossFight timeAttackFight;

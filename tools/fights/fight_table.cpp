@@ -1,0 +1,19 @@
+#include <span>
+
+#include "tools/fights/fight_list.hpp"
+
+namespace {
+// In the order --help lists them; the first is the default.
+const BossFight* const FIGHTS[] = {
+    &stage1Fight,
+    &stage2MidFight,
+    &stage2Fight,
+    &stage4MidFight,
+    &stage3MidFight,
+    &stage5MidFight,
+    &timeAttackMidFight,
+    &timeAttackFight,
+};
+}  // namespace
+
+std::span<const BossFight* const> bossFights() { return FIGHTS; }
