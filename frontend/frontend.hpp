@@ -25,6 +25,15 @@
 #include "frontend/options/options.hpp"
 // The pause menu.
 #include "frontend/pause/pause.hpp"
+// The training menu and the training start.
+#include "frontend/training/training.hpp"
+// The STATS page's figures.
+#include "frontend/stats/stats.hpp"
+// The stage-5 narration message.
+#include "frontend/narration/narration.hpp"
+// The ending scene with the staff roll, the post-game wait and the
+// not-all-clear ending.
+#include "frontend/ending/ending.hpp"
 
 // What the rooms below ask of this room (menuChoices) is declared with them in
 // core/services.
@@ -35,19 +44,10 @@ class CMyShip;
 struct StageContext;
 
 // The mode, rules and ship choices live in playSession (player/joining).
-// The training menu object; the stage transition keeps it over its pool clears.
-extern CMover* trainingMenuObject;
-// Loads the chosen training stage or boss and sets the stage state for it.
-void startTrainingStage();
-
-// --- Menus and screens ---
-
-
 
 // --- Pages named across rooms ---
 // The main menu, the pause and the shared drawing name them (the options
-// pages live in frontend/options; the pages of screens not built yet only
-// go back to the main page on cancel).
+// pages live in frontend/options).
 void updateOptionsTopPage(CMover* menu);
 void updateScreenPage(CMover* menu);
 void updateResolutionConfirmPage(CMover* menu);
@@ -56,12 +56,6 @@ void updateKeyPage(CMover* menu);
 void updateControllerPage(CMover* menu);
 void updateKeyboardPage(CMover* menu);
 void updateSoundPage(CMover* menu);
-void updateTrainingMenuOpening(CMover* menu);
-void updateTrainingMenuPage(CMover* menu);
-void updateTrainingStartWait(CMover* menu);
-void updateTrainingMenuClosing(CMover* menu);
-// The training menu's draw: the shared menu drawing under another name.
-void drawTrainingMenu(CMover* menu);
 // The resolution confirm's draw: the shared drawing, then the message window.
 void drawResolutionConfirmPage(CMover* menu);
 // The row locks of the value pages; the shared drawing greys locked rows.
@@ -69,20 +63,10 @@ bool screenPageRowLocked(const CMover* menu, int row);
 bool soundPageRowLocked(const CMover* menu, int row);
 bool keyPageRowLocked(const CMover* menu, int row);
 bool controllerPageRowLocked(const CMover* menu, int row);
-bool isTrainingRowDisabled(int row, int set);
 // What each value page puts in its rows (placement, value text, stops).
 void describeScreenPageRow(CMover* menu, MenuRowLook& row);
 void describeSystemPageRow(CMover* menu, MenuRowLook& row);
 void describeControllerPageRow(CMover* menu, MenuRowLook& row);
 void describeKeyboardPageRow(CMover* menu, MenuRowLook& row);
 void describeSoundPageRow(CMover* menu, MenuRowLook& row);
-void describeTrainingPageRow(CMover* menu, MenuRowLook& row);
 
-// --- Words and services of the screens after play ---
-// Starts the scrolling staff roll (frees the stage image groups).
-void startStaffRoll(double x, double y);
-// The all-clear transition: a 600-frame fade that frees the stage images and
-// opens the name entry.
-void spawnClearFadeToNameEntry();
-// The end-of-game wait (the leading player's start or 7300 frames).
-void spawnPostGameWait();

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -34,6 +35,7 @@
 #include "tools/fights/fights.hpp"
 #include "tools/pilot/pilot.hpp"
 #include "tools/scripted_play.hpp"
+#include "tools/training/training_driver.hpp"
 #include "platform/sound_backend.hpp"
 #include "tools/sound_synth.hpp"
 
@@ -103,6 +105,15 @@ Options:
                        to its end runs on until the replay list is back);
                        without --frames it also ends once the last recorded
                        event has passed. Exit code 1 when the file is refused
+  --training S:A:M:T[:L]
+                       from the title, press the way to a training run:
+                       PRESS START, TRAINING, and START TRAINING with the
+                       training set at stage S (1..5), area A (0 start,
+                       2 BOSS, 3 EX-BOSS in stage 5), game mode M (0..2),
+                       ship type T (0..3, 4 TYPE-Z') and level L (0 NOVICE,
+                       1 ARCADE, the default). With --verify-replay the
+                       replay plays that training run (armed just before
+                       START TRAINING) instead of a game from the list
   --digest-from-replay with --digest or --digest-detail: write only the
                        passes from the first recorded or played replay frame
                        on, numbered from 1 there, so a recording and its
@@ -227,6 +238,10 @@ const NamedPage NAMED_PAGES[] = {
     {updateKeyPage, "options-key"},
     {updateControllerPage, "options-controller"},
     {updateKeyboardPage, "options-keyboard"},
+    {updateTrainingMenuOpening, "training"},
+    {updateTrainingMenuPage, "training"},
+    {updateTrainingStartWait, "training-start"},
+    {updateTrainingMenuClosing, "training-start"},
     {updateModePage, "mode-select"},
     {updateShipPage, "ship-select"},
 };
@@ -257,6 +272,9 @@ std::string screenShown() {
                (playSession.noviceFlag != 0 ? "-novice" : "");
     }
     if (poolHas(world.fadePool, postGame)) return "continue";
+    if (poolHas(world.fadePool, [](const CMover& m) { return m.onUpdate == updateNotAllClearScreen; }))
+        return "not-all-clear";
+    if (poolHas(world.largeEnemyPool, [](const CMover& m) { return m.onUpdate == updateEndingSea; })) return "ending";
     if (menuChoices.pauseMenuOpen != 0) return "pause";
     const auto fighterSelect = [](const CMover& m) { return m.onUpdate == updateFighterSelect; };
     if (world.scene == inGameScene && poolHas(world.overlayMenuPool, fighterSelect)) return "fighter-select";
@@ -428,6 +446,8 @@ int main(int argc, char** argv) {
     int quickRestartSetting = 0;
     bool quickRestartGiven = false;
     int startTimeAttackRules = -1;
+    bool trainingGiven = false;
+    TrainingStart trainingStart;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -558,6 +578,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--verify-replay") {
             if (!takeValue(verifyReplayPath) || verifyReplayPath.empty()) return usageError("--verify-replay needs a file");
             verifyReplayPath = std::filesystem::absolute(verifyReplayPath).string();
+        } else if (arg == "--training") {
+            std::string v;
+            if (!takeValue(v) || !parseTrainingStart(v, trainingStart))
+                return usageError("--training needs STAGE:AREA:MODE:SHIP[:LEVEL] within their ranges");
+            trainingGiven = true;
         } else if (arg == "--answer-exit") {
             std::string v;
             if (!takeValue(v) || (v != "ok" && v != "cancel")) return usageError("--answer-exit needs ok or cancel");
@@ -580,6 +605,16 @@ int main(int argc, char** argv) {
     if ((pilotRestartFrame > 0 || pilotGiveUpFrame > 0) && pilotPath.empty())
         return usageError("--pilot-restart-at and --pilot-give-up-at need --pilot-input");
     setStagePilotTimeAttackGestures(pilotRestartFrame, pilotGiveUpFrame);
+    if (trainingGiven && (scriptedPlay || bossFightMode >= 0))
+        return usageError("--training excludes --scripted-play and --boss-fight");
+    auto trainingDriver = std::make_shared<TrainingDriver>(trainingStart, !verifyReplayPath.empty());
+    if (trainingGiven) {
+        auto scripted = options.inputScript;
+        options.inputScript = [scripted, trainingDriver](int pass, HeadlessInput& input) {
+            if (scripted) scripted(pass, input);
+            input.padWords[0] |= trainingDriver->nextPadWord();
+        };
+    }
     if (!pilotPath.empty()) {
         auto scripted = options.inputScript;
         options.inputScript = [scripted](int pass, HeadlessInput& input) {
@@ -602,8 +637,8 @@ int main(int argc, char** argv) {
     const bool verifying = !verifyReplayPath.empty();
     if (scriptedPlay && bossFightMode >= 0) return usageError("--boss-fight and --scripted-play exclude each other");
     if (verifying && bossFightMode >= 0) return usageError("--boss-fight and --verify-replay exclude each other");
-    if (startTimeAttackRules >= 0 && (verifying || scriptedPlay || bossFightMode >= 0))
-        return usageError("--start-time-attack goes with neither --verify-replay, --scripted-play nor --boss-fight");
+    if (startTimeAttackRules >= 0 && (verifying || scriptedPlay || bossFightMode >= 0 || trainingGiven))
+        return usageError("--start-time-attack goes with none of --verify-replay, --scripted-play, --boss-fight and --training");
     if (bossNamed && bossFightMode < 0) return usageError("--boss and --hold-fire need --boss-fight");
     if (bossFightMode >= 0 && !framesGiven) options.frameLimit = fightBoss->passes[bossFightMode];
     if (digestFromReplay && digestPath.empty() && detailPath.empty())
@@ -690,7 +725,8 @@ int main(int argc, char** argv) {
                     endHeadlessRunAfterPass(pass);
                 }
             }
-            if (!started && verifying && !scriptedPlay && world.scene == menuScene && titleIsWaiting()) {
+            if (!started && trainingGiven && trainingDriver->started()) started = true;
+            if (!started && verifying && !scriptedPlay && !trainingGiven && world.scene == menuScene && titleIsWaiting()) {
                 // The replay list's start of a playback, on the file's header;
                 // the list is reached past PRESS START, which builds the glyph tables.
                 buildFontGlyphTables();

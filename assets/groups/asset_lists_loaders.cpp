@@ -156,8 +156,13 @@ void loadEndingShipImages() {
     const int first = knownShipType(world.ship1.shipType);
     const int second = knownShipType(world.ship2.shipType);
     if (playSession.joinStates[0] == JOIN_PLAYING && playSession.joinStates[1] == JOIN_PLAYING) {
-        runAssetList(*ENDING_SHIPS_1P[first]);
-        runAssetList(*ENDING_SHIPS_2P[second]);
+        // The ending flies the ship with more stock near, from the first
+        // player's pictures, and the other far, from the second's: each table
+        // gets the type of the ship it will show.
+        const CMyShip* nearShip = targetShip();
+        const CMyShip* farShip = nearShip == &world.ship1 ? &world.ship2 : &world.ship1;
+        runAssetList(*ENDING_SHIPS_1P[knownShipType(nearShip->shipType)]);
+        runAssetList(*ENDING_SHIPS_2P[knownShipType(farShip->shipType)]);
         return;
     }
     // One player: the first player's picture of whoever is still in play.

@@ -36,8 +36,6 @@ void stepWithSound(CMover* menu, int subState, int soundSlot) {
 
 }  // namespace
 
-MoverCallback trainingMenuPages[4] = {};
-
 int menuOwnerPlayer(const CMover* menu) { return menu->aimShip == &world.ship2 ? 1 : 0; }
 
 InputRecord& menuInput(const CMover* menu) { return inputRecords[menuOwnerPlayer(menu)]; }

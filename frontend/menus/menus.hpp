@@ -67,8 +67,8 @@ int menuSwitchStep(int player);
 int menuNumericStep(int player);
 
 // --- Pages known by identity ---
-// The four training pages; they are built with the training menu, so until
-// then no page is one of them.
+// The four training pages (opening, page, start wait, closing), defined
+// with the training menu.
 bool isTrainingMenuPage(const CMover* menu);
 extern MoverCallback trainingMenuPages[4];
 

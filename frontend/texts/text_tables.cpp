@@ -293,7 +293,7 @@ const char* const trainingBoostTexts_CELLS[8 * 32] = {
     // en
     "SET", "LEVEL", "MODE", "SHIP TYPE", "STAGE & AREA", "REMAINING", "BREAK MODE", "BREAK GAUGE", "BOMB LINE", "STAR COUNT", "BOOST COUNT TOTAL", "CURRENT BOOST COUNT", "MAX-BREAK STARS RECEIVED", "", "", "", "BACK", "START TRAINING", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "\x83Z\x83\x62\x83g", "\x93\xEF\x88\xD5\x93x", "\x83\x82\x81[\x83h", "\x83V\x83\x62\x83v", "\x83X\x83\x65\x81[\x83W & \x83G\x83\x8A\x83\x41", "\x8E\x63\x8B@", "\x83u\x83\x8C\x83\x43\x83N\x83\x82\x81[\x83h", "\x83u\x83\x8C\x83\x43\x83N\x83Q\x81[\x83W", "\x83{\x83\x80\x83\x89\x83\x43\x83\x93", "\x83X\x83^\x81[\x90\x94", "\x83u\x81[\x83X\x83g\x83J\x83\x45\x83\x93\x83g(\x91S\x91\xCC)", "\x83u\x81[\x83X\x83g\x83J\x83\x45\x83\x93\x83g(\x8C\xBB\x8D\xDD)", "MAX\x83u\x83\x8C\x83\x43\x83N\x8E\x9E\x82\xCC\x8E\xE6\x93\xBE\x83X\x83^\x81[", "", "", "", "\x96\xDF\x82\xE9", "\x83g\x83\x8C\x81[\x83j\x83\x93\x83O\x8AJ\x8En", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "\x83Z\x83\x62\x83g", "\x93\xEF\x88\xD5\x93x", "\x83\x82\x81[\x83h", "\x83V\x83\x62\x83v", "\x8AJ\x8En\x88\xCA\x92u", "\x8E\x63\x8B@", "\x83u\x83\x8C\x83\x43\x83N\x83\x82\x81[\x83h", "\x83u\x83\x8C\x83\x43\x83N\x83Q\x81[\x83W", "\x83{\x83\x80\x83\x89\x83\x43\x83\x93", "\x83X\x83^\x81[\x90\x94", "\x83u\x81[\x83X\x83g(\x91S\x91\xCC)", "\x83u\x81[\x83X\x83g(\x8C\xBB\x8D\xDD)", "MAX\x83u\x83\x8C\x83\x43\x83N\x8E\x9E\x83X\x83^\x81[", "", "", "", "\x96\xDF\x82\xE9", "\x83g\x83\x8C\x81[\x83j\x83\x93\x83O\x8AJ\x8En", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "SET", "NIVEAU", "MODE", "VAISSEAU", "NIVEAU & ZONE", "VIES", "MODE BREAK", "JAUGE BREAK", "LIGNE BOMBE", "$E{TOILES", "BOOST TOTAL", "BOOST ACTUEL", "$E{TOILES MAX-BREAK", "", "", "", "RETOUR", "COMMENCER", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -301,7 +301,7 @@ const char* const trainingBoostTexts_CELLS[8 * 32] = {
     // it
     "SET", "LIVELLO", "MODALIT$A}", "NAVE", "LIVELLO E ZONA", "VITE", "MODO BREAK", "BARRA BREAK", "LINEA BOMBA", "STELLE", "BOOST TOTALE", "BOOST ATTUALE", "STELLE MAX-BREAK", "", "", "", "INDIETRO", "INIZIA", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // de
-    "SET", "STUFE", "MODUS", "SCHIFF", "STAGE & BEREICH", "LEBEN", "BREAK-MODUS", "BREAK-LEISTE", "BOMBENLINIE", "STERNE", "BOOST GESAMT", "BOOST AKTUELL", "MAX-BREAK-STERNE", "", "", "", "ZUR$U:CK", "TRAINING STARTEN", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "SET", "STUFE", "MODUS", "SCHIFF", "STAGE & ZONE", "LEBEN", "BREAK-MODUS", "BREAK-LEISTE", "BOMBENLINIE", "STERNE", "BOOST GESAMT", "BOOST AKTUELL", "MAX-BREAK-STERNE", "", "", "", "ZUR$U:CK", "TRAINING STARTEN", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // pt
     "SET", "N$I{VEL", "MODO", "NAVE", "FASE E $A{REA", "VIDAS", "MODO BREAK", "BARRA BREAK", "LINHA BOMBA", "ESTRELAS", "BOOST TOTAL", "BOOST ATUAL", "ESTRELAS MAX-BREAK", "", "", "", "VOLTAR", "INICIAR", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // pl
@@ -312,7 +312,7 @@ const char* const trainingTexts_CELLS[8 * 32] = {
     // en
     "SET", "LEVEL", "MODE", "SHIP TYPE", "STAGE & AREA", "REMAINING", "BREAK GAUGE (MAIN)", "BREAK GAUGE (SUB)", "BOMB LINE", "STAR COUNT", "BREAK RATE", "BREAK MODE", "BREAK MODE TIMER", "LOCK ON RATE", "LOCK ON RATE TIMER", "", "BACK", "START TRAINING", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // ja
-    "\x83Z\x83\x62\x83g", "\x93\xEF\x88\xD5\x93x", "\x83\x82\x81[\x83h", "\x83V\x83\x62\x83v", "\x83X\x83\x65\x81[\x83W & \x83G\x83\x8A\x83\x41", "\x8E\x63\x8B@", "\x83u\x83\x8C\x83\x43\x83N\x83Q\x81[\x83W(\x83\x81\x83\x43\x83\x93)", "\x83u\x83\x8C\x83\x43\x83N\x83Q\x81[\x83W(\x83T\x83u)", "\x83{\x83\x80\x83\x89\x83\x43\x83\x93", "\x83X\x83^\x81[\x90\x94", "\x83u\x83\x8C\x83\x43\x83N\x83\x8C\x81[\x83g", "\x83u\x83\x8C\x83\x43\x83N\x83\x82\x81[\x83h", "\x83u\x83\x8C\x83\x43\x83N\x83\x82\x81[\x83h\x83^\x83\x43\x83}\x81[", "\x83\x8D\x83\x62\x83N\x83I\x83\x93\x83\x8C\x81[\x83g", "\x83\x8D\x83\x62\x83N\x83I\x83\x93\x83\x8C\x81[\x83g\x83^\x83\x43\x83}\x81[", "", "\x96\xDF\x82\xE9", "\x83g\x83\x8C\x81[\x83j\x83\x93\x83O\x8AJ\x8En", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "\x83Z\x83\x62\x83g", "\x93\xEF\x88\xD5\x93x", "\x83\x82\x81[\x83h", "\x83V\x83\x62\x83v", "\x8AJ\x8En\x88\xCA\x92u", "\x8E\x63\x8B@", "\x83Q\x81[\x83W(\x83\x81\x83\x43\x83\x93)", "\x83Q\x81[\x83W(\x83T\x83u)", "\x83{\x83\x80\x83\x89\x83\x43\x83\x93", "\x83X\x83^\x81[\x90\x94", "\x83u\x83\x8C\x83\x43\x83N\x83\x8C\x81[\x83g", "\x83u\x83\x8C\x83\x43\x83N\x83\x82\x81[\x83h", "\x83u\x83\x8C\x83\x43\x83N\x83^\x83\x43\x83}\x81[", "\x83\x8D\x83\x62\x83N\x83I\x83\x93\x83\x8C\x81[\x83g", "\x83\x8D\x83\x62\x83N\x83I\x83\x93\x83^\x83\x43\x83}\x81[", "", "\x96\xDF\x82\xE9", "\x83g\x83\x8C\x81[\x83j\x83\x93\x83O\x8AJ\x8En", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // fr
     "SET", "NIVEAU", "MODE", "VAISSEAU", "NIVEAU & ZONE", "VIES", "JAUGE BREAK (1)", "JAUGE BREAK (2)", "LIGNE BOMBE", "$E{TOILES", "TAUX BREAK", "MODE BREAK", "DUR$E{E BREAK", "TAUX LOCK ON", "DUR$E{E LOCK ON", "", "RETOUR", "COMMENCER", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // es
@@ -320,7 +320,7 @@ const char* const trainingTexts_CELLS[8 * 32] = {
     // it
     "SET", "LIVELLO", "MODALIT$A}", "NAVE", "LIVELLO E ZONA", "VITE", "BARRA BREAK (1)", "BARRA BREAK (2)", "LINEA BOMBA", "STELLE", "TASSO BREAK", "MODO BREAK", "TEMPO BREAK", "TASSO LOCK ON", "TEMPO LOCK ON", "", "INDIETRO", "INIZIA", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // de
-    "SET", "STUFE", "MODUS", "SCHIFF", "STAGE & BEREICH", "LEBEN", "BREAK-LEISTE (1)", "BREAK-LEISTE (2)", "BOMBENLINIE", "STERNE", "BREAK-RATE", "BREAK-MODUS", "BREAK-DAUER", "LOCK-ON-RATE", "LOCK-ON-DAUER", "", "ZUR$U:CK", "TRAINING STARTEN", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "SET", "STUFE", "MODUS", "SCHIFF", "STAGE & ZONE", "LEBEN", "BREAK-LEISTE (1)", "BREAK-LEISTE (2)", "BOMBENLINIE", "STERNE", "BREAK-RATE", "BREAK-MODUS", "BREAK-DAUER", "LOCK-ON-RATE", "LOCK-ON-DAUER", "", "ZUR$U:CK", "TRAINING STARTEN", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // pt
     "SET", "N$I{VEL", "MODO", "NAVE", "FASE E $A{REA", "VIDAS", "BARRA BREAK (1)", "BARRA BREAK (2)", "LINHA BOMBA", "ESTRELAS", "TAXA BREAK", "MODO BREAK", "TEMPO BREAK", "TAXA LOCK ON", "TEMPO LOCK ON", "", "VOLTAR", "INICIAR", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     // pl
@@ -472,7 +472,7 @@ const char* const stageAreaSuffixes_CELLS[8 * 4] = {
     // it
     "", "MINI BOSS", "BOSS", "BOSS EX",
     // de
-    "", "ZWISCHENBOSS", "BOSS", "EX-BOSS",
+    "", "M-BOSS", "BOSS", "EX-BOSS",
     // pt
     "", "MINI CHEFE", "CHEFE", "CHEFE EX",
     // pl

@@ -109,7 +109,8 @@ MenuPageStyle menuPageStyle(const CMover* m) {
     if (page == updateKeyboardPage) return {&keyboardPageTexts, 298, 58};
     if (page == updateSoundPage) return {&soundPageTexts, 288, 77};
     if (isTrainingMenuPage(m)) {
-        const bool boost = trainingSettings[std::clamp(trainingSlot, 0, TRAINING_RECORD_COUNT - 1)][2] == 0;
+        const int* set = trainingSettings[std::clamp(trainingSlot, 0, TRAINING_RECORD_COUNT - 1)];
+        const bool boost = set[TRAINING_SET_MODE] == GAME_MODE_BOOST;
         return boost ? MenuPageStyle{&trainingBoostTexts, 298, 88} : MenuPageStyle{&trainingTexts, 298, 106};
     }
     if (isPausePage(m)) return pauseStyle(m);

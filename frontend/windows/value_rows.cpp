@@ -11,6 +11,7 @@
 #include "core/sim/sim.hpp"
 #include "core/text/text.hpp"
 #include "frontend/frontend.hpp"
+#include "frontend/mainmenu/mainmenu.hpp"
 #include "frontend/menus/menus.hpp"
 #include "frontend/texts/texts.hpp"
 #include "frontend/windows/windows.hpp"
@@ -56,6 +57,7 @@ MenuValuePage menuValuePages[MENU_VALUE_PAGE_COUNT] = {
     {updateTrainingMenuPage, trainingRowLocked, describeTrainingPageRow},
     {updateTrainingStartWait, trainingRowLocked, describeTrainingPageRow},
     {updateTrainingMenuClosing, trainingRowLocked, describeTrainingPageRow},
+    {updateStatsPage, nullptr, describeStatsPageRow},
 };
 
 const MenuValuePage* menuValuePage(const CMover* menu) {

@@ -90,9 +90,9 @@ struct MenuValuePage {
     MenuRowLocked locked;
     MenuRowDescribe describe;
 };
-// The pages whose rows carry values or locks, with their rules; read by the
+// The pages whose rows carry values, locks or figures, with their rules; read by the
 // renderer through menuValuePage. Tests may swap an entry and put it back.
-constexpr int MENU_VALUE_PAGE_COUNT = 11;
+constexpr int MENU_VALUE_PAGE_COUNT = 12;
 extern MenuValuePage menuValuePages[MENU_VALUE_PAGE_COUNT];
 // The entry of the menu's current page; null for a page without values.
 const MenuValuePage* menuValuePage(const CMover* menu);

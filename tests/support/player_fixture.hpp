@@ -54,6 +54,7 @@ inline void resetPlayerTestState() {
     replaySession = ReplaySession{};
     stageProgress = StageProgress{};
     stageProgress.stageNumber = 1;
+    fieldBounds = FieldBounds{};  // the ends of a run open them to the whole screen
     slowMotion = SlowMotionState{};
     shakeOffset = {0, 0};  // a ship lost in a test shakes the screen
     shakeMaxPower = 0;

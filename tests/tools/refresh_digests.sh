@@ -7,11 +7,21 @@
 # pool, both ships, the loose words, every named record OLD has) must agree
 # in every frame, and NEW must last as many frames. Only then is NEW's digest
 # kept as NAME.digest; otherwise nothing is written for that replay, since
-# the play changed: record it again as replay_data.sh says.
+# the play changed: record it again as replay_data.sh says. The first frame
+# and part that differ are named.
 #
-#   bash refresh_digests.sh <OLD vantacore-headless> <NEW vantacore-headless> \
+# --tail N lets the last N frames differ: a kept run whose playback ends a
+# few frames into a stage whose script has just been built (a run recorded
+# to the end of stage 2's result plays the first frames of stage 3).
+#
+#   bash refresh_digests.sh [--tail N] <OLD vantacore-headless> <NEW vantacore-headless> \
 #       <stand-in data folder> <replay data folder> [NAME...]
 set -u
+tail_frames=0
+if [ "${1:-}" = --tail ]; then
+    tail_frames=${2:?--tail needs a number of frames}
+    shift 2
+fi
 OLD=${1:?usage: refresh_digests.sh OLD NEW STANDIN DATA [NAME...]}
 NEW=${2:?usage: refresh_digests.sh OLD NEW STANDIN DATA [NAME...]}
 STANDIN=$(realpath "${3:?stand-in data folder}")
@@ -24,10 +34,12 @@ if [ ${#names[@]} -eq 0 ]; then
     for replay in "$DATA"/*.replay; do names+=("$(basename "$replay" .replay)"); done
 fi
 game() { mkdir -p "$WORK/$1"; for a in "$STANDIN"/*.jojo; do ln -s "$a" "$WORK/$1/"; done; echo "$WORK/$1"; }
-# The parts of a report that the other also has, without the whole-pass lines.
+# The parts of a report that the other also has; of each pass line only its
+# number (the whole pass's value takes in the new parts).
 common() { awk 'function key() { k = $1; for (i = 2; i < NF; ++i) k = k " " $i; return k }
                 NR == FNR { if ($1 != "pass") known[key()] = 1; next }
-                $1 == "pass" || key() in known' "$2" "$1"; }
+                $1 == "pass" { print "pass " $2; next }
+                key() in known' "$2" "$1"; }
 status=0
 for name in "${names[@]}"; do
     replay="$DATA/$name.replay"
@@ -43,11 +55,20 @@ for name in "${names[@]}"; do
         status=1
         continue
     fi
-    if ! cmp -s <(common "$WORK/$name.old.detail" "$WORK/$name.new.detail" | grep -v '^pass') \
-        <(common "$WORK/$name.new.detail" "$WORK/$name.old.detail" | grep -v '^pass'); then
-        echo "$name: a part both digests cover differs: the play changed"
-        status=1
-        continue
+    common "$WORK/$name.old.detail" "$WORK/$name.new.detail" >"$WORK/$name.old.common"
+    common "$WORK/$name.new.detail" "$WORK/$name.old.detail" >"$WORK/$name.new.common"
+    # The first line that differs, and the pass (frame) it belongs to.
+    first=$(cmp "$WORK/$name.old.common" "$WORK/$name.new.common" 2>/dev/null | grep -o 'line [0-9]*' | grep -o '[0-9]*')
+    if [ -n "$first" ]; then
+        frame=$(head -n "$first" "$WORK/$name.new.common" | grep -c '^pass')
+        part=$(sed -n "${first}p" "$WORK/$name.new.common" | awk '{ NF--; print }')
+        frames=$(wc -l <"$WORK/$name.new")
+        if [ "$frame" -le $((frames - tail_frames)) ]; then
+            echo "$name: a part both digests cover differs from frame $frame of $frames on (${part# }): the play changed"
+            status=1
+            continue
+        fi
+        echo "$name: the last $((frames - frame + 1)) frames differ (${part# }), within --tail $tail_frames"
     fi
     if cmp -s "$WORK/$name.new" "$DATA/$name.digest"; then
         echo "$name: unchanged ($(wc -l <"$WORK/$name.new") frames)"

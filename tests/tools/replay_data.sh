@@ -10,6 +10,10 @@
 # With NAME, only NAME.replay (the test build gives each kept replay an entry
 # of its own, so that they run in parallel).
 #
+# NAME.training beside a replay names the training start it was recorded from
+# (record_training.sh records those); its playback takes the runner's way to
+# that start instead of the replay list's.
+#
 # NAME.input beside them is the input script that recorded the replay. When
 # a change to the play is meant to change the game, record again in a game
 # folder linking the stand-in archives:
@@ -48,8 +52,11 @@ for replay in "$DATA"/$pattern.replay; do
     game="$WORK/game-$name"
     mkdir -p "$game"
     for archive in "$STANDIN"/*.jojo; do ln -s "$archive" "$game/"; done
-    "$RUNNER" --game-dir "$game" --verify-replay "$replay" --digest "$WORK/$name.txt" --digest-from-replay \
-        --digest-per-frame >"$WORK/log" 2>&1 || fail "the verification of $name ended with $?"
+    # A training run's replay is played from the same training start.
+    training=()
+    [ -f "$DATA/$name.training" ] && training=(--training "$(cat "$DATA/$name.training")")
+    "$RUNNER" --game-dir "$game" --verify-replay "$replay" "${training[@]}" --digest "$WORK/$name.txt" \
+        --digest-from-replay --digest-per-frame >"$WORK/log" 2>&1 || fail "the verification of $name ended with $?"
     if ! cmp -s "$WORK/$name.txt" "$expected"; then
         fail "$name played another game: $("$RUNNER" --compare "$expected" "$WORK/$name.txt")"
     fi

@@ -110,6 +110,7 @@ protected:
         world.ship1.shipType = SHIP_TYPE_I;
         world.ship2.shipType = SHIP_TYPE_I;
         setPlayers(JOIN_PLAYING, JOIN_OUT);
+        playSession.playerStock = {2, 2};
         forgetStageAssetGroup();
         setTransparentColour(0, 0, 0);
     }
@@ -372,6 +373,14 @@ TEST_F(AssetGroups, ModeLayoutPanelPlayerAndSkinChoicesPickTheirOwnImages) {
              world.ship2.shipType = SHIP_TYPE_Z;
          },
          ending, {endingMyship011PSlots, endingMyship042PSlots + 7}, {endingMyship012PSlots, endingMyship041PSlots}},
+        // The ship with more stock flies near, from the first player's table.
+        {"ending, 2P ahead",
+         [] {
+             setPlayers(JOIN_PLAYING, JOIN_PLAYING);
+             world.ship2.shipType = SHIP_TYPE_II;
+             playSession.playerStock = {1, 3};
+         },
+         ending, {endingMyship021PSlots, endingMyship012PSlots}, {endingMyship011PSlots, endingMyship022PSlots}},
         {"ending, 2P alone",
          [] {
              setPlayers(JOIN_GAME_OVER, JOIN_PLAYING);

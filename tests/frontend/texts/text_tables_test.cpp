@@ -407,3 +407,44 @@ TEST_F(TextsInTheFonts, MenuRowsHelpLinesAndQuestionsFitTheirWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The training page's rows stand in two columns: the first six with labels
+// of 118 pixels before their values, the rest with 163; BACK and START
+// TRAINING are centred in the 298-pixel window with wide letter spacing.
+// The STATS headings start 160 pixels left of the 330-pixel window's centre.
+// A text of another language fits where it stands, or is no wider than the
+// English one there.
+TEST_F(TextsInTheFonts, TrainingRowsAndStatsHeadingsFitWhereTheyStand) {
+    BitmapFont* japanese = fontRecord(FONT_JAPANESE);
+    const auto width = [&](const char* text, double spacing) {
+        japanese->letterSpacing = spacing;
+        const double w = measureText(japanese, text, 0.625);
+        japanese->letterSpacing = 0;
+        return w;
+    };
+    for (const MenuTextTable* table : {&trainingBoostTexts, &trainingTexts}) {
+        for (int k = 0; k < menuRowCount(*table, 0); ++k) {
+            const bool centred = k >= TRAINING_ROW_BACK;
+            const double spacing = centred ? 1.0 : 0.0;
+            const double room = centred ? 290 : k <= TRAINING_ROW_REMAINING ? 118 : 163;
+            const double limit = std::max(room, width(menuText(*table, 0, k), spacing));
+            for (int l = 1; l < LANGUAGE_COUNT; ++l)
+                EXPECT_LE(width(menuText(*table, l, k), spacing), limit)
+                    << table->name << " language " << l << " row " << k << " is wider than " << limit;
+        }
+    }
+    // "5 EX-BOSS" and its kin in the 110 pixels of the first column's values.
+    for (int l = 0; l < LANGUAGE_COUNT; ++l)
+        for (int area = 0; area < 4; ++area) {
+            const std::string value = std::string("5 ") + menuText(stageAreaSuffixes, l, area);
+            EXPECT_LE(width(value.c_str(), 0), 110) << "language " << l << ": " << value;
+        }
+    for (int l = 0; l < LANGUAGE_COUNT; ++l)
+        for (int k = 0; k < menuRowCount(statsPageTexts, l) - 1; ++k)
+            EXPECT_LE(width(menuText(statsPageTexts, l, k), 0), 320) << "language " << l << " row " << k;
+    EXPECT_LE(width(TRAINING_TITLE_TEXT_POLISH, 0), 290);
+}
+
+}  // namespace
