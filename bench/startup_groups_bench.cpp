@@ -16,41 +16,9 @@
 #include "platform/loading.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/sound.hpp"
+#include "standin_folder.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// Set up for one benchmark and taken down at its end, never at exit: the
-// images and the music that the loaders stream need the file layer and the
-// GL context, which must not be gone before them.
-struct StandinFolder {
-    bool gl = false;
-    fs::path previous = fs::current_path();
-    StandinFolder() {
-        useWindowBackend();  // loads finish as soon as they are done
-        fs::current_path(VANTACORE_STANDIN_DIR);
-        setArchiveExtension("jojo");
-        setArchiveKeyString(archiveKeyString());
-        installArchiveFileLayer();
-        gl = offscreen_gl::open() && renderer::start(64, 64);
-        resetImageHandleSlots();
-    }
-    ~StandinFolder() {
-        deleteAllImages();
-        deleteAllSounds();
-        resetImageHandleSlots();
-        uninstallFileLayer();
-        endArchiveLayer();
-        if (gl) {
-            renderer::stop();
-            offscreen_gl::close();
-        }
-        fs::current_path(previous);
-    }
-    StandinFolder(const StandinFolder&) = delete;
-    StandinFolder& operator=(const StandinFolder&) = delete;
-};
 
 void loadStartupImages(benchmark::State& state, bool async) {
     StandinFolder folder;

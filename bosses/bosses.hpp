@@ -17,8 +17,12 @@
 #include "bosses/stage2/stage2.hpp"
 // The stage-4 mid-boss: hull, armour shell and turrets.
 #include "bosses/stage4mid/stage4mid.hpp"
+// The stage-4 boss: body, armour and cannons, domes and reload turrets.
+#include "bosses/stage4/stage4.hpp"
 // The stage-5 mid-boss: body, hatch and mini cannons.
 #include "bosses/stage5mid/stage5mid.hpp"
+// The stage-5 boss: body, shell, arms with their laser bits, the falling core.
+#include "bosses/stage5/stage5.hpp"
 // The time-attack mid-boss.
 #include "bosses/timeattackmid/timeattackmid.hpp"
 // The time-attack boss, its cannons and its death run.
@@ -34,8 +38,9 @@ class CMover;
 // The phase entries the markers install; each runs once as the boss's update.
 void stage3BossPhase2Entry(CMover* boss);
 void stage3BossPhase3Entry(CMover* boss);
-void stage4BossPhase2Entry(CMover* boss);
-void stage4BossPhase3Entry(CMover* boss);
 void stage5BossPhase2Entry(CMover* boss);
 void stage5BossPhase3Entry(CMover* boss);
 void stage5BossPhase4Entry(CMover* boss);
+
+// The extra boss's first form at (x, y); the stage-5 boss's death hands over to it.
+void spawnExtraBoss(double x, double y);

@@ -2,11 +2,7 @@
 #include "stages/stages.hpp"
 
 void stage3Script(StageContext&) {}      // waits for the stage-3 script
-void stage4Script(StageContext&) {}      // waits for the stage-4 script
 void stage5Script(StageContext&) {}      // waits for the stage-5 script
-void stage4PreBossSection(StageContext&) {}  // waits for the stage-4 script
-void stage4BossSection(StageContext&) {}     // waits for the stage-4 script
-void stage4CloudSection(StageContext&) {}    // waits for the stage-4 script
 void stage3BossSection(StageContext&) {}     // waits for the stage-3 script
 void stage5ExtraBossFight(StageContext&) {}        // waits for the stage-5 late sections
 void stage5ExtraBossSecondFight(StageContext&) {}  // waits for the stage-5 late sections

@@ -15,19 +15,13 @@
 #include "stages/stage1/stage1.hpp"
 // The stage-2 script.
 #include "stages/stage2/stage2.hpp"
+// The stage-4 script, its sections and the cloud and rain emitters.
+#include "stages/stage4/stage4.hpp"
 
 // What the rooms below ask of this room (clearTimeAttackTallies) is declared
 // with them in core/services.
 #include "core/services/services.hpp"
 
-// The stage-4 section between its mid-boss and its boss; enemies compare
-// the current screen with it.
-void stage4PreBossSection(StageContext& stage);
-// The stage-4 boss section; carriers spawned in it fly without a shadow.
-void stage4BossSection(StageContext& stage);
-// The stage-4 section that sends the waves of middle enemies 10; late in
-// it they come without shadows.
-void stage4CloudSection(StageContext& stage);
 // The stage-3 boss section; the large rafflesia frees its images in it.
 void stage3BossSection(StageContext& stage);
 // Sections the backgrounds compare the current script with.

@@ -4,8 +4,8 @@
 // per-phase time limit and the blast that opens each new phase.
 #include "core/records/records.hpp"
 
-// What the rooms below ask of this room (bossClock) is declared with them in
-// core/services.
+// What the rooms below ask of this room (bossClock, extraBossState) is
+// declared with them in core/services.
 #include "core/services/services.hpp"
 
 class CMover;

@@ -15,9 +15,16 @@ namespace {
 
 constexpr int SPRITE_FRAMES = 48;
 
+const SmokePuff DEATH_PUFFS[11] = {
+    {15, 23, 0.15000000596046448},  {15, 30, 0.15000000596046448},  {15, 38, 0.15000000596046448},
+    {-40, 2, 0.25},                 {30, -85, 0.20000000298023224}, {45, 10, 0.20000000298023224},
+    {-80, -75, 0.20000000298023224}, {58, -10, 0.20000000298023224}, {-15, 35, 0.25},
+    {-55, -50, 0.25},               {80, -90, 0.20000000298023224},
+};
+
 // A blast sprite rising from an explosion point.
-void spawnRisingBlast(double x, double y, double size, int layer) {
-    spawnEffectSprite(blast30Slots, 1, 0, 0, 0, x, y, 0, -3.0, 0.4 * size, size, layer, SPRITE_FRAMES);
+void spawnRisingBlast(double x, double y, double size, int layer, double spinFactor = 1.0) {
+    spawnEffectSprite(blast30Slots, 1, 0, 0, 0, x, y, 0, -3.0, 0.4 * size, spinFactor * size, layer, SPRITE_FRAMES);
 }
 
 }  // namespace
@@ -41,14 +48,23 @@ void emitEveryDamageSmokePuff(CMover* boss, const DamageSmoke& smoke) {
                            set.puffs[i].scale);
 }
 
+const DamageSmoke largeBossDeathSmoke = {8, 18, {{DEATH_PUFFS, 11}, {nullptr, 0}, {nullptr, 0}}};
+
 ExplosionPoint spawnBossDeathExplosion(CMover* boss, const DeathExplosionRecipe& r) {
     const int left = boss->boxLeft + r.padLeft;
     const int right = boss->boxRight + r.padRight;
     const int up = boss->boxUp + r.padUp;
     const int down = boss->boxDown + r.padDown;
+    const double x = boss->x - (r.fromRightAndBelow ? right : left) + randomUpTo(left + right);
+    const double y = boss->y - (r.fromRightAndBelow ? down : up) + randomUpTo(up + down);
+    return spawnBossExplosionAt(x, y, r);
+}
+
+ExplosionPoint spawnBossExplosionAt(double x, double y, const DeathExplosionRecipe& r) {
     ExplosionPoint p;
-    p.x = boss->x - (r.fromRightAndBelow ? right : left) + randomUpTo(left + right);
-    p.y = boss->y - (r.fromRightAndBelow ? down : up) + randomUpTo(up + down);
+    p.x = x;
+    p.y = y;
+    if (r.pointShiftY != 0) p.y += r.pointShiftY;
     p.size = (r.pieceSizeBase + randomUpTo(r.pieceSizeBound)) / 10.0;
     double spriteSize = p.size;
     if (r.spriteSizeDrawn) spriteSize = (r.spriteSizeBase + randomUpTo(r.spriteSizeBound)) / 10.0;
@@ -56,9 +72,10 @@ ExplosionPoint spawnBossDeathExplosion(CMover* boss, const DeathExplosionRecipe&
         const int tail = randomUpTo(-2);  // -1 but for a zero word; unread unless it picks the sound
         if (i == 0 && r.soundPicked) playExplosionTableSound(tail + 3);
     }
-    spawnRisingBlast(p.x, p.y, spriteSize, r.spriteLayer);
+    spawnRisingBlast(p.x, p.y, spriteSize, r.spriteLayer, r.spinFactor);
+    const double pieceScale = r.pieceScale > 0 ? r.pieceScale : p.size;
     for (const DeathExplosionRecipe::Pieces& set : r.pieces)
-        spawnExplosionPieces(set.count, set.images, p.x, p.y, 8, 8, 1, 1, p.size);
+        spawnExplosionPieces(set.count, set.images, p.x, p.y, 8, 8, 1, 1, pieceScale);
     return p;
 }
 
@@ -132,7 +149,7 @@ void spawnBrokenPartExplosion(CMover* part) {
     spawnRisingBlast(px, py, size, 18);
 }
 
-void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer) {
+void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer, double spinFactor) {
     for (int i = 0; i < count; ++i) {
         const double size = (1 + randomUpTo(9)) / 10.0;
         const double vy = randomUpTo(2 * speedRange) - speedRange;
@@ -140,8 +157,8 @@ void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer) {
         const double dy = randomUpTo(40) - 20;
         const double dx = randomUpTo(40) - 20;
         randomUpTo(-3);  // drawn and never read
-        spawnEffectSprite(blast30Slots, 1, 0, 0, 0, part->x + dx, part->y + dy, vx, vy, 0.4 * size, size, layer,
-                          SPRITE_FRAMES);
+        spawnEffectSprite(blast30Slots, 1, 0, 0, 0, part->x + dx, part->y + dy, vx, vy, 0.4 * size, spinFactor * size,
+                          layer, SPRITE_FRAMES);
     }
 }
 

@@ -11,6 +11,7 @@
 // body's damage through followParentPart: its hit points are its maximum
 // plus the body's (current - maximum), so it dies in the frame the body does.
 #include "core/mover/mover.hpp"
+#include "enemies/firing/firing.hpp"
 #include "enemies/framework/framework.hpp"
 
 // --- The common shape ---
@@ -60,6 +61,51 @@ const FireWindow* findFireWindow(const FireWindow* rules, int count, int pattern
 // The game mode, rules and kind of a rule match (no clock test).
 bool fireWindowApplies(const FireWindow& rule, int pattern);
 
+// --- Shooting terms ---
+// The terms boss patterns fire in. A fan is n bullets about a centre angle
+// a fixed spacing apart (an odd fan puts one on the centre, an even one
+// straddles it), each with its muzzle flash; aimed means the centre is the
+// angle to the ship from the firing point; an n-way ring is a fan of n
+// spaced 360 / n degrees. Unless a pattern says otherwise a bullet cycles
+// 4 animation frames, one step a frame, with a red flash of scale 1.0, at
+// scale 1.0, from the 512-record pool first.
+
+// The pools a fan tries first: the 512-record pool or the 256-record one.
+constexpr unsigned char POOL_512_FIRST = 0;
+constexpr unsigned char POOL_256_FIRST = 1;
+// A bullet look: its image table and the animation frames it cycles through.
+struct BulletLook {
+    const int* images;
+    int frames = 4;
+};
+struct BossFan {
+    BulletLook look;
+    int count;
+    double centre, spacing, speed;
+    double flashScale = 1.0, bulletScale = 1.0;
+    int interval = 1;
+    int flashColour = FLASH_RED;
+    unsigned char pool = POOL_512_FIRST;
+};
+void fireBossFan(CMover* shooter, double x, double y, const BossFan& fan);
+// The fan aimed from (x, y): the given centre is replaced by the aim.
+void fireAimedBossFan(CMover* shooter, double x, double y, BossFan fan);
+// The same fan of extended bullets: the movement routine and its two values.
+void fireBossFanEx(CMover* shooter, double x, double y, const BossFan& fan, MoverCallback movement, double extra1,
+                   double extra2);
+// A ring of firing points: count points on a circle of radius 30 about
+// (cx, cy), at 0 degrees and then every 360 / count (a whole number of
+// degrees, from the degree table), each firing the fan aimed from itself.
+void fireAimedFansFromRing(CMover* shooter, double cx, double cy, int count, const BossFan& fan);
+// The spacing of an n-way ring: 360 / n degrees, whole ones from the degree
+// table, the rest as fractional degrees.
+double ringSpacing(int n);
+// Fractional degrees in radians, taken with the single-precision pi.
+double degreesInRadians(double degrees);
+// A direction mirrored to the other side of a body: pi - angle, with the
+// single-precision pi.
+double mirrorAngle(double angle);
+
 // --- Damage smoke ---
 // Puffs rising from a damaged body on ages that are multiples of the
 // period: each set comes while the hit points are below the maximum divided
@@ -80,6 +126,9 @@ struct DamageSmoke {
 void emitDamageSmoke(CMover* boss, const DamageSmoke& smoke);
 // Every puff of the three sets at once, whatever the hit points (death runs).
 void emitEveryDamageSmokePuff(CMover* boss, const DamageSmoke& smoke);
+// The eleven puffs over a large boss's burning body every 8 frames of its
+// death run (the stage-2 and stage-5 bosses).
+extern const DamageSmoke largeBossDeathSmoke;
 
 // --- Death sequences and breaks ---
 // One explosion of a dying boss, its random draws in the order every boss
@@ -104,12 +153,22 @@ struct DeathExplosionRecipe {
     } pieces[3];
     int tailDraws = 1;
     bool soundPicked = false;
+    // The sprite's spin against its size, the pieces' scale (0: the drawn
+    // piece size) and a shift of the point down the screen: bosses whose
+    // explosions differ in these give their own.
+    double spinFactor = 1.0;
+    double pieceScale = 0.0;
+    double pointShiftY = 0.0;
 };
 // Returns the point and the piece size for what the caller adds.
 struct ExplosionPoint {
     double x, y, size;
 };
 ExplosionPoint spawnBossDeathExplosion(CMover* boss, const DeathExplosionRecipe& recipe);
+// The same explosion at a point the caller has drawn itself (over a fixed
+// part of the field, or about the body's centre): from the piece size on,
+// the recipe's draws, sprite and pieces; its point rule is not read.
+ExplosionPoint spawnBossExplosionAt(double x, double y, const DeathExplosionRecipe& recipe);
 // The explosion block of a mid-boss's death run, on ages that are multiples
 // of the period: count explosions; on ages that are multiples of 10 a light
 // blast (frame blastFrame) at the last point; a draw r = randomUpTo(-2) and,
@@ -155,8 +214,9 @@ void spawnBossFinalPieces(double x, double y, const int* pieces, const int* last
 void spawnBrokenPartExplosion(CMover* part);
 // The sprites of a broken part that bursts: count blast sprites within 20
 // pixels at speeds of up to speedRange on each axis, each with the draws s,
-// vy, vx, dy, dx and one unused draw, on the given layer.
-void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer = 18);
+// vy, vx, dy, dx and one unused draw, on the given layer, spinning at
+// spinFactor times their size.
+void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer = 18, double spinFactor = 1.0);
 // A boss turns into its death run: destroyed without release, tinted red,
 // out of collision, sinking at vy and keeping vxKept of its horizontal
 // speed; a screen shake of the given size runs for shakeFrames in the

@@ -35,14 +35,6 @@ constexpr int PARTICLES_AFTER_AGE = 330;
 const DeathExplosionRecipe DEATH_EXPLOSION = {
     false, 10, 10, 10, 40, 5, 15, true, 5, 7, 18, {{0, nullptr}, {0, nullptr}, {0, nullptr}}};
 
-const SmokePuff DEATH_PUFFS[11] = {
-    {15, 23, 0.15000000596046448},  {15, 30, 0.15000000596046448},  {15, 38, 0.15000000596046448},
-    {-40, 2, 0.25},                 {30, -85, 0.20000000298023224}, {45, 10, 0.20000000298023224},
-    {-80, -75, 0.20000000298023224}, {58, -10, 0.20000000298023224}, {-15, 35, 0.25},
-    {-55, -50, 0.25},               {80, -90, 0.20000000298023224},
-};
-const DamageSmoke DEATH_SMOKE = {8, 18, {{DEATH_PUFFS, 11}, {nullptr, 0}, {nullptr, 0}}};
-
 // The stage-5 background targets show their own base; every other record
 // that dies this way is the boss itself.
 bool isStage5Target(const CMover* r) { return r->images == mapCannonEXBaseSlots; }
@@ -169,7 +161,7 @@ void stage2BossDeathUpdate(CMover* b) {
     const int a = b->age;
     if (a < 230) b->vy += 0.006;
     else b->vy -= 0.005;
-    if (a % DEATH_SMOKE.period == 0) emitEveryDamageSmokePuff(b, DEATH_SMOKE);
+    if (a % largeBossDeathSmoke.period == 0) emitEveryDamageSmokePuff(b, largeBossDeathSmoke);
     if (!inEncore()) {
         double& s = world.stage.scrollSpeed;
         s *= 1.01;

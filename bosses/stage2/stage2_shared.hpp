@@ -4,6 +4,7 @@
 // pattern fires through and the mirrored direction frame of the segments.
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
+#include "bosses/parts/parts.hpp"
 #include "core/mover/mover.hpp"
 #include "core/sim/sim.hpp"
 #include "enemies/firing/firing.hpp"
@@ -16,32 +17,13 @@ inline bool inEncore() { return stageProgress.stageNumber == 5; }
 inline int gameMode() { return playSession.gameMode; }
 inline bool novice() { return playSession.noviceFlag != 0; }
 
-// The pools a fan tries first: the 512-record pool or the 256-record one.
-constexpr unsigned char POOL_512_FIRST = 0;
-constexpr unsigned char POOL_256_FIRST = 1;
-
-// A bullet look: its image table and the frames it cycles through.
-struct Look {
-    const int* images;
-    int frames;
-};
+// The bullet looks and fans every boss shares (bosses/parts), under the
+// names these files use.
+using Look = BulletLook;
+using Fan = BossFan;
 inline Look look6(const int* images) { return {images, 6}; }
 inline Look look4(const int* images) { return {images, 4}; }
-
-// One fan: n bullets about the centre from (x, y), each with a muzzle flash
-// of the colour bound to the shooter.
-struct Fan {
-    Look look;
-    int count;
-    double centre, spacing, speed, flashScale, bulletScale;
-    int interval = 1;
-    int flashColour = FLASH_RED;
-    unsigned char pool = POOL_512_FIRST;
-};
-inline void fireFan(CMover* shooter, double x, double y, const Fan& f) {
-    fireBulletFan(f.look.images, f.interval, f.flashColour, shooter, f.pool, x, y, f.centre, f.speed, f.spacing,
-                  f.flashScale, f.bulletScale, f.look.frames, f.count);
-}
+inline void fireFan(CMover* shooter, double x, double y, const Fan& f) { fireBossFan(shooter, x, y, f); }
 
 // "bosu27.wav", at most twice a frame.
 inline void playBosu27() { playEnemySoundEffect(4, 2); }

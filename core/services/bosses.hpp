@@ -1,6 +1,6 @@
 #pragma once
-// What the rooms below ask of the bosses: the boss clock and wreck words
-// and the stage-2 boss's third phase. Defined in bosses/.
+// What the rooms below ask of the bosses: the boss clock, the extra-boss
+// word, the wreck words and the stage-2 boss's third phase. Defined in bosses/.
 // Part of core/services, included by its public header.
 #include "core/records/records.hpp"
 
@@ -17,8 +17,14 @@ inline int& bossGaugeHudShift = bossClock.bossGaugeHudShift;
 
 // The stage-2 boss's opening of its third phase (the effect links name it).
 void stage2BossPhase3Opening(CMover* boss);
-// 0 none, 1 the extra boss follows the stage-5 boss, 2 its second form reached.
-extern int extraBossWord;
+
+// Whether the extra boss follows the stage-5 boss (bosses/framework):
+// decided at that boss's spawn, read when it dies and at the run's end.
+#define EXTRA_BOSS_STATE_FIELDS(X) \
+    X(int, extraBossWord, 0) /* 0 none, 1 the extra boss follows the stage-5 boss, 2 its second form reached */
+VANTACORE_RECORD(ExtraBossState, EXTRA_BOSS_STATE_FIELDS)
+extern ExtraBossState extraBossState;
+inline int& extraBossWord = extraBossState.extraBossWord;
 
 // The wreck words of the game (bosses/wreck).
 #define BOSS_WRECK_STATE_FIELDS(X) \

@@ -106,7 +106,7 @@ using MusicChannelLevels = std::array<MusicChannelLevel, 2>;
     X(int, sceneFrame, 0)                                                                           \
     X(int, breakCounter, 0)                                                                         \
     X(unsigned char, titleFlag, 0)                                                                  \
-    X(int, bossDeathState, 0)     /* 0 fight, 1 death sequence with parts, 2 over */              \
+    X(int, bossDeathState, 0)     /* extra update passes: 0 every pool, 1 but bossPool, 2 none */   \
     X(unsigned char, bossSpawnRetry, 0) /* 1 while the boss found its pool full; the script retries */
 VANTACORE_RECORD(StageContext, STAGE_CONTEXT_FIELDS)
 

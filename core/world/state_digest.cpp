@@ -692,6 +692,8 @@ void forEachDigestedRecord(const World& w, F&& f) {
     f("stageClearWords", stageClearWords);
     f("transitionWords", transitionWords);
     f("stage2BossState", stage2BossState);
+    f("extraBossState", extraBossState);
+    f("stage4BossState", stage4BossState);
     f("timeAttackState", timeAttackState);
 }
 

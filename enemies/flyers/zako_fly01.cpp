@@ -97,7 +97,7 @@ void spawnZakoFly01(double x, double y, double vx, double vy) {
     setEnemyCallbacks(f, updateZakoFly01, drawZakoFly01, destroyZakoFly01);
     f->shadowImages = zakoFly01ShadowSlots;
     f->height = 50;
-    if (world.screen != stage4PreBossSection) spawnShadow(f, SHADOW_LAYER, 1, 0.4);
+    if (world.screen != stage4MidBossFight) spawnShadow(f, SHADOW_LAYER, 1, 0.4);
 }
 
 void updateZakoFly01(CMover* f) {

@@ -34,7 +34,7 @@ constexpr double RELEASE_BELOW = 960;
 
 // --- Clouds ---
 // One cloud, its draws in order: scale, speed, y (shower clouds only), x,
-// fade and the frame, which the one-image table holds at its only cell.
+// fade and the frame, 0 or 1 of the cloud table: its first or second cloud.
 void spawnCloud(int scaleBase, int scaleBound, int speedBound, int speedBase, bool drawY, double y, int xBound,
                 int xBase) {
     const int a = randomUpTo(scaleBound) + scaleBase;
@@ -42,8 +42,8 @@ void spawnCloud(int scaleBase, int scaleBound, int speedBound, int speedBase, bo
     if (drawY) y = randomUpTo(-40) - 200;
     const int x = randomUpTo(xBound) + xBase;
     const int fade = randomUpTo(50);
-    randomUpTo(1);  // the frame: the table has one image
-    spawnStageSprite(cloud01Slots, fade, CLOUD_LAYER, 0, x, y, 0, b / 10.0, a / 10.0);
+    const int frame = randomUpTo(1);
+    spawnStageSprite(stage4CloudSlots, fade, CLOUD_LAYER, frame, x, y, 0, b / 10.0, a / 10.0);
 }
 
 void firstFrameClouds() {

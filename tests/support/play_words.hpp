@@ -27,7 +27,7 @@
         X(runningResult) X(resultCopy) X(randomGenerator) X(serialCounter) X(bossGaugeHudShift) X(shakeOffset) \
             X(shakeMaxPower) X(cannonWords) X(stageWords) X(replaySession) X(inputRecords) X(worldPass)        \
                 X(fieldBounds) X(playScene) X(breakLinks) X(scoreLinks) X(playerPlayRecords) X(hiScoreRecord) \
-                    X(bossBests) X(stageClearWords) X(transitionWords)
+                    X(bossBests) X(stageClearWords) X(transitionWords) X(extraBossState)
 
 // A play word as a fresh program has it (a record's defaults; each element
 // of an array of them).

@@ -43,10 +43,13 @@ common() { awk 'function key() { k = $1; for (i = 2; i < NF; ++i) k = k " " $i; 
 status=0
 for name in "${names[@]}"; do
     replay="$DATA/$name.replay"
+    # A training run's replay is played from the same training start.
+    training=()
+    [ -f "$DATA/$name.training" ] && training=(--training "$(cat "$DATA/$name.training")")
     for side in old new; do
         exe=$OLD
         [ $side = new ] && exe=$NEW
-        "$exe" --game-dir "$(game "$side-$name")" --verify-replay "$replay" --digest "$WORK/$name.$side" \
+        "$exe" --game-dir "$(game "$side-$name")" --verify-replay "$replay" "${training[@]}" --digest "$WORK/$name.$side" \
             --digest-detail "$WORK/$name.$side.detail" --digest-from-replay --digest-per-frame >/dev/null 2>&1 ||
             { echo "$name: the $side playback failed"; status=1; continue 2; }
     done

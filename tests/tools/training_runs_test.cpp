@@ -5,6 +5,7 @@
 // took to reach it (the stage-5 start has no seed of its own).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -60,22 +61,25 @@ TrainingRun runTraining(const TrainingStart& start, int idle, int passes, const 
 TEST_F(TrainingRuns, LaterBossAreasAndTheExtraBossStartTheirStageAtTheirSection) {
     struct Case {
         TrainingStart start;
-        ScreenFunction script;
+        // The screens the stage may show by then: its script, or the
+        // sections its entry point goes to.
+        std::vector<ScreenFunction> scripts;
         int entryPoint;
         const int* preload;  // one of the images the start loads on the way
     };
     const Case cases[] = {
-        {{3, 2, 0, 0, 1}, stage3Script, 1, floor0203Slots},
-        {{4, 2, 1, 1, 1}, stage4Script, 1, viewBGCitySlots},
-        {{5, 2, 2, 2, 1}, stage5Script, 1, finalSlots},
-        {{5, 3, 1, 4, 1}, stage5Script, 2, closeRollSlots},
+        {{3, 2, 0, 0, 1}, {stage3Script}, 1, floor0203Slots},
+        {{4, 2, 1, 1, 1}, {stage4BossSection, stage4BossFight}, 1, viewBGCitySlots},
+        {{5, 2, 2, 2, 1}, {stage5Script}, 1, finalSlots},
+        {{5, 3, 1, 4, 1}, {stage5Script}, 2, closeRollSlots},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(formatTrainingStart(c.start));
         const TrainingRun run = runTraining(c.start, 0, 800, c.preload);
         EXPECT_EQ(run.stage, c.start.stage);
         EXPECT_EQ(run.entryPoint, c.entryPoint);
-        EXPECT_EQ(run.script, c.script) << "the stage's own script runs";
+        EXPECT_NE(std::find(c.scripts.begin(), c.scripts.end(), run.script), c.scripts.end())
+            << "the stage's own script or its entry point's section runs";
         EXPECT_EQ(run.bossPractice, 1);
         EXPECT_EQ(playSession.trainingFlag, 1);
         EXPECT_TRUE(run.preloaded);

@@ -9,8 +9,10 @@ const BossFight* const FIGHTS[] = {
     &stage2MidFight,
     &stage2Fight,
     &stage4MidFight,
+    &stage4Fight,
     &stage3MidFight,
     &stage5MidFight,
+    &stage5Fight,
     &timeAttackMidFight,
     &timeAttackFight,
 };

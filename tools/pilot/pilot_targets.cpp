@@ -32,6 +32,33 @@ const CMover* stage2Target(const World& w) {
     return nullptr;
 }
 
+// The stage-4 boss's next target: of the parts that can be shot now (the
+// pods, the wings, the closed domes, an open back plate, a mounted reload
+// turret) the weakest, else the body.
+const CMover* stage4Target(const World& w) {
+    const CMover* body = nullptr;
+    const CMover* part = nullptr;
+    auto consider = [&part](const CMover& e) {
+        if (e.noCollision == 0 && (part == nullptr || e.hp < part->hp)) part = &e;
+    };
+    for (const auto& e : w.smallEnemyPool.records) {
+        if (e.state != MOVER_LIVE) continue;
+        if (e.images == stage04BossMain01Slots && e.onUpdate != stage4BossDeathUpdate) body = &e;
+        if (e.onUpdate == updateStage4BossMissilePod) consider(e);
+    }
+    for (const auto& e : w.middleEnemyPool.records) {
+        if (e.state != MOVER_LIVE) continue;
+        if (e.onUpdate == followStage4BossBody || e.onUpdate == updateStage4BossDome ||
+            e.onUpdate == updateStage4BossBackPlate)
+            consider(e);
+    }
+    for (const auto& e : w.bossPool.records)
+        if (e.state == MOVER_LIVE && e.onHit == destroyStage4BossReloadTurret && e.parent != nullptr &&
+            e.parent->onUpdate == updateStage4BossDome)
+            consider(e);
+    return part != nullptr && body != nullptr ? part : body;
+}
+
 struct PilotStageRow {
     int stage;
     const CMover* (*bossTarget)(const World&);
@@ -40,6 +67,7 @@ struct PilotStageRow {
 const PilotStageRow PILOT_STAGE_ROWS[] = {
     {1, stage1Target},
     {2, stage2Target},
+    {4, stage4Target},
 };
 
 const PilotStageRow* rowOf(int stage) {

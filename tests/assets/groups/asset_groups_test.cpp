@@ -518,6 +518,16 @@ TEST_F(AssetGroups, Group104FreesTheFirstHalfViewsBeforeItLoads) {
 
 // The slot arrays a releaser frees outside the carry-over state: its own,
 // those of every list it names, and those of the releasers it calls.
+// The registered array a slot lies in (a row of a shared table, such as the
+// clouds' or the item lights', names one slot inside it).
+const int* arrayHolding(const int* slot) {
+    for (int a = 0; a < allImageSlotArrayCount; ++a) {
+        const ImageSlotArray& array = allImageSlotArrays[a];
+        if (slot >= array.slots && slot < array.slots + array.count) return array.slots;
+    }
+    return slot;
+}
+
 void releasedBy(const Releaser& releaser, std::set<const int*>& arrays) {
     for (const ReleaserRef& called : releaser.calls) releasedBy(*called.releaser, arrays);
     for (const ReleaseEntry& entry : releaser.frees) {
@@ -525,7 +535,8 @@ void releasedBy(const Releaser& releaser, std::set<const int*>& arrays) {
             arrays.insert(entry.slots);
         } else {
             forEachListSlotArray(
-                *entry.list, [](int* slots, int, void* out) { static_cast<std::set<const int*>*>(out)->insert(slots); },
+                *entry.list,
+                [](int* slots, int, void* out) { static_cast<std::set<const int*>*>(out)->insert(arrayHolding(slots)); },
                 &arrays);
         }
     }

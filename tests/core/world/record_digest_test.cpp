@@ -106,6 +106,7 @@ TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
     expectEveryFieldDigested("stageClearWords", stageClearWords);
     expectEveryFieldDigested("transitionWords", transitionWords);
     expectEveryFieldDigested("stage2BossState", stage2BossState);
+    expectEveryFieldDigested("extraBossState", extraBossState);
 }
 
 TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysOut) {
@@ -128,7 +129,8 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
                                             "worldPass", "fieldBounds", "playScene", "breakLinks", "scoreLinks",
                                             "runningResult", "resultCopy", "hiScoreRecord", "playerPlayRecord1",
                                             "playerPlayRecord2", "cannonWords", "bossBests", "stageClearWords",
-                                            "transitionWords", "stage2BossState", "timeAttackState"};
+                                            "transitionWords", "stage2BossState", "extraBossState",
+                                            "stage4BossState", "timeAttackState"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);

@@ -64,7 +64,7 @@ TEST_F(MiddleEnemy10, LateInTheCloudSectionItComesWithoutAShadow) {
     };
     const ScreenFunction saved = world.screen;
     for (const Case c : {Case{stage4CloudSection, 3800, 1}, Case{stage4CloudSection, 3801, 0},
-                         Case{stage4PreBossSection, 3801, 1}}) {
+                         Case{stage4MidBossFight, 3801, 1}}) {
         SCOPED_TRACE(c.frame);
         clearAllPools(world, false);
         world.screen = c.screen;

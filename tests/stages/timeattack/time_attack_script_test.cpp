@@ -97,7 +97,15 @@ TEST_F(TimeAttackScript, TheFirstFrameSeedsCountsRecordsAndDrawsItsCloudsFirst) 
     timeAttackScript(world.stage);
     EXPECT_EQ(settings.playStatistics.stage1StartCounts[GAME_MODE_TIME_ATTACK + 4], arcadeCount + 1);
     EXPECT_EQ(replaySession.replayMode, REPLAY_RECORDING);
-    EXPECT_EQ(liveWith(world.screenFlashPool, cloud01Slots), 21);
+    EXPECT_EQ(liveWith(world.screenFlashPool, stage4CloudSlots), 21);
+    // The frame draw picks the first or the second cloud of the shared table.
+    int secondClouds = 0;
+    for (const CMover& c : world.screenFlashPool) {
+        if (c.state != MOVER_LIVE || c.images != stage4CloudSlots) continue;
+        EXPECT_LE(c.frame, 1);
+        secondClouds += c.frame == 1;
+    }
+    EXPECT_GT(secondClouds, 0);
     EXPECT_EQ(randomGenerator.drawCount, 21u * 6) << "nothing else draws in frame 1";
     EXPECT_EQ(world.stage.scrollSpeed, 0.2);
     EXPECT_EQ(liveWith(world.backgroundPool, base0103modSlots), 1);
@@ -121,7 +129,7 @@ TEST_F(TimeAttackScript, TheCloudShowerThinsOutToNothingByFrame300) {
         world.stage.frame = c.frame;
         world.stage.scroll = -50;
         timeAttackScript(world.stage);
-        EXPECT_EQ(liveWith(world.screenFlashPool, cloud01Slots), c.clouds) << c.frame;
+        EXPECT_EQ(liveWith(world.screenFlashPool, stage4CloudSlots), c.clouds) << c.frame;
     }
 }
 
