@@ -15,6 +15,8 @@
 #include "bosses/stage3mid/stage3mid.hpp"
 // The stage-2 boss: body, arms and fists.
 #include "bosses/stage2/stage2.hpp"
+// The stage-3 boss: body, turrets and firing part.
+#include "bosses/stage3/stage3.hpp"
 // The stage-4 mid-boss: hull, armour shell and turrets.
 #include "bosses/stage4mid/stage4mid.hpp"
 // The stage-4 boss: body, armour and cannons, domes and reload turrets.
@@ -27,6 +29,8 @@
 #include "bosses/timeattackmid/timeattackmid.hpp"
 // The time-attack boss, its cannons and its death run.
 #include "bosses/timeattack/timeattack.hpp"
+// The extra boss: both forms, their missiles and interceptors, the death run.
+#include "bosses/extra/extra.hpp"
 
 // What the rooms below ask of this room (stage2BossPhase3Opening,
 // extraBossWord) is declared with them in core/services.
@@ -36,11 +40,6 @@ class CMover;
 
 
 // The phase entries the markers install; each runs once as the boss's update.
-void stage3BossPhase2Entry(CMover* boss);
-void stage3BossPhase3Entry(CMover* boss);
 void stage5BossPhase2Entry(CMover* boss);
 void stage5BossPhase3Entry(CMover* boss);
 void stage5BossPhase4Entry(CMover* boss);
-
-// The extra boss's first form at (x, y); the stage-5 boss's death hands over to it.
-void spawnExtraBoss(double x, double y);

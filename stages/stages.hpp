@@ -15,8 +15,12 @@
 #include "stages/stage1/stage1.hpp"
 // The stage-2 script.
 #include "stages/stage2/stage2.hpp"
+// The stage-3 script.
+#include "stages/stage3/stage3.hpp"
 // The stage-4 script, its sections and the cloud and rain emitters.
 #include "stages/stage4/stage4.hpp"
+// The stage-5 script, its late sections and the background targets.
+#include "stages/stage5/stage5.hpp"
 
 // What the rooms below ask of this room (clearTimeAttackTallies) is declared
 // with them in core/services.
@@ -28,9 +32,6 @@ void stage3BossSection(StageContext& stage);
 void stage2MidBossInterlude(StageContext& stage);
 void stage5ExtraBossFight(StageContext& stage);
 void stage5ExtraBossSecondFight(StageContext& stage);
-// The stage-5 boss section once its backward scroll has come to rest; the
-// touring bits hurry off sideways while it is current.
-void stage5ScrollStopSection(StageContext& stage);
 
 // --- The stages' first scripts, which startStage installs ---
 void stage2Script(StageContext& stage);

@@ -6,7 +6,13 @@
 // coverage as alpha, and letterSizeBinaryData.dat (672 records of width and a second
 // metric, here the ink height).
 //
-//   font-sheets OUTPUT_FOLDER [--latin FILE] [--bold FILE] [--japanese FILE]
+//   font-sheets OUTPUT_FOLDER [--latin FILE] [--bold FILE] [--japanese FILE] [--legacy]
+//
+// --legacy renders the legacy viewer's glyph set: no glyphs 137 to 152 (the
+// Polish letters), the Japanese list without its last 17 characters on a
+// sheet of 288 cells (32 x 9), second sheets of 9 cells (the Japanese font)
+// and 8 (the general font) and none for the tutorial font, and the accented
+// letters 80 to 114 the only ones raised.
 //
 // Accented glyphs sit lower in their cells by the font's vertical offsets,
 // which the game adds back when it draws them.
@@ -52,15 +58,22 @@ struct FontStyle {
     bool bold;       // the tutorial font is the bold face
     bool japanese;   // renders the Japanese sheet too
     int offsets[GLYPHS];
+    int secondCells;     // cells of sysFont2 (0: none)
+    int japaneseGlyphs;  // of the Japanese list
+    int firstBlank, lastBlank;  // glyphs left empty
 };
 
 // The vertical offsets the game applies per font (glyphs drawn that many
 // pixels higher), so the sheets place those glyphs as much lower.
-void setOffsets(FontStyle& style, int type) {
+void setOffsets(FontStyle& style, int type, bool legacy) {
     for (int& o : style.offsets) o = 0;
     auto range = [&](int first, int last, int value) {
         for (int g = first; g <= last; ++g) style.offsets[g] = value;
     };
+    if (legacy) {
+        if (type != 0) range(80, 114, 5);
+        return;
+    }
     if (type == 1) {
         range(80, 114, 5), range(137, 138, 4), range(139, 142, -3), range(143, 155, 4);
         style.offsets[69] = 1;
@@ -164,25 +177,32 @@ bool writeTga(const fs::path& path, const Sheet& sheet) {
 bool renderFont(const fs::path& root, const FontStyle& style, const Faces& faces) {
     const fs::path folder = root / "Sh/img_tga/making/horizen" / style.folder;
     fs::create_directories(folder);
-    Sheet first(32, 4), second(26, 1), japanese(32, 10);
+    const int secondCells = style.secondCells > 0 ? style.secondCells : 1;
+    const int japaneseRows = (style.japaneseGlyphs + 31) / 32;
+    Sheet first(32, 4), second(secondCells, 1), japanese(32, japaneseRows > 0 ? japaneseRows : 1);
     Metric metrics[GLYPHS];
     FT_Face latin = style.bold && faces.bold != nullptr ? faces.bold : faces.latin;
     for (int g = 0; g < 155; ++g) {
+        if (g >= style.firstBlank && g <= style.lastBlank) continue;  // no such glyph in the set
         const char32_t c = GLYPH_FACES[g];
         FT_Face face = faceFor(c, latin, faces.japanese);
         const bool wide = face == faces.japanese;
         const int size = wide ? 24 : 22;
         const int baseline = 24 + style.offsets[g];
+        // Glyphs past the sheets keep their width; they have no cell to draw.
+        Sheet scratch(1, 1);
         if (g < 128) metrics[g] = renderCell(face, c, size, baseline, first, g);
-        else if (g < 154) metrics[g] = renderCell(face, c, size, baseline, second, g - 128);
-        else metrics[g] = renderCell(face, c, size, baseline, second, 0), metrics[g].inkHeight = 0;
+        else if (g - 128 < style.secondCells && g < 154) metrics[g] = renderCell(face, c, size, baseline, second, g - 128);
+        else if (g < 154) metrics[g] = renderCell(face, c, size, baseline, scratch, 0);
+        else if (style.secondCells > 0) metrics[g] = renderCell(face, c, size, baseline, second, 0), metrics[g].inkHeight = 0;
     }
     if (style.japanese)
-        for (int i = 0; i < 298; ++i) {
+        for (int i = 0; i < style.japaneseGlyphs; ++i) {
             FT_Face face = faceFor(JAPANESE_FACES[i], faces.japanese, latin);
             metrics[160 + i] = renderCell(face, JAPANESE_FACES[i], 26, 25, japanese, i);
         }
-    bool ok = writeTga(folder / "sysFont.tga", first) && writeTga(folder / "sysFont2.tga", second);
+    bool ok = writeTga(folder / "sysFont.tga", first);
+    if (style.secondCells > 0) ok = ok && writeTga(folder / "sysFont2.tga", second);
     if (style.japanese) ok = ok && writeTga(folder / "sysFontJ.tga", japanese);
     std::vector<char> bytes(GLYPHS * 2, 0);
     for (int g = 0; g < GLYPHS; ++g) {
@@ -207,16 +227,26 @@ FT_Face openFace(FT_Library library, const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: font-sheets OUTPUT_FOLDER [--latin FILE] [--bold FILE] [--japanese FILE]\n");
+        std::fprintf(stderr, "usage: font-sheets OUTPUT_FOLDER [--latin FILE] [--bold FILE] [--japanese FILE] [--legacy]\n");
         return 2;
     }
+    bool legacy = false;
     // The condensed faces: the texts the game places in fixed boxes (message
     // windows, list menus, help plates) fit them as they would in its own font.
     std::string latinPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
     std::string boldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
     std::string japanesePath = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
-    for (int i = 2; i + 1 < argc; i += 2) {
+    for (int i = 2; i < argc; i += 2) {
         const std::string option = argv[i];
+        if (option == "--legacy") {
+            legacy = true;
+            --i;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "font-sheets: %s needs a file\n", option.c_str());
+            return 2;
+        }
         if (option == "--latin") latinPath = argv[i + 1];
         else if (option == "--bold") boldPath = argv[i + 1];
         else if (option == "--japanese") japanesePath = argv[i + 1];
@@ -233,11 +263,21 @@ int main(int argc, char** argv) {
     faces.japanese = openFace(library, japanesePath);
     if (faces.latin == nullptr || faces.japanese == nullptr) return 1;
 
-    static FontStyle styles[3] = {{"sysFontI", false, true, {}}, {"sysFont", false, false, {}},
-                                  {"sysFontTutorial", true, false, {}}};
+    static FontStyle styles[3] = {{"sysFontI", false, true, {}, 26, 298, 1, 0},
+                                  {"sysFont", false, false, {}, 26, 298, 1, 0},
+                                  {"sysFontTutorial", true, false, {}, 26, 298, 1, 0}};
+    if (legacy) {
+        const int secondCells[3] = {9, 8, 0};
+        for (int type = 0; type < 3; ++type) {
+            styles[type].secondCells = secondCells[type];
+            styles[type].japaneseGlyphs = 281;
+            styles[type].firstBlank = 137;
+            styles[type].lastBlank = 152;
+        }
+    }
     bool ok = true;
     for (int type = 0; type < 3; ++type) {
-        setOffsets(styles[type], type);
+        setOffsets(styles[type], type, legacy);
         ok = renderFont(argv[1], styles[type], faces) && ok;
     }
     for (FT_Face face : {faces.latin, faces.bold, faces.japanese})

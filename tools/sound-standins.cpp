@@ -52,9 +52,11 @@ double trackSeconds(int slot, bool arranged) {
 
 }  // namespace
 
+// --legacy: the legacy viewer's folder, which has no arranged soundtrack.
 int main(int argc, char** argv) {
-    if (argc != 2 || std::string(argv[1]) == "--help") {
-        std::fprintf(stderr, "usage: sound-standins FOLDER\n");
+    const bool legacy = argc == 3 && std::string(argv[2]) == "--legacy";
+    if ((argc != 2 && !legacy) || std::string(argv[1]) == "--help") {
+        std::fprintf(stderr, "usage: sound-standins FOLDER [--legacy]\n");
         return argc == 2 ? 0 : 2;
     }
     const std::filesystem::path root = argv[1];
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
         ++written;
     }
     // Both soundtracks, and the variants the loaders choose by a setting.
-    for (int arranged = 0; arranged <= 1; ++arranged) {
+    for (int arranged = 0; arranged <= (legacy ? 0 : 1); ++arranged) {
         settings.arrangedSoundtrack = arranged;
         for (int slot = 0; slot < MUSIC_TRACK_COUNT; ++slot) {
             const char* path = musicTrackPath(slot);
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
         }
     }
     for (const char* extra : {"Sh/music/ending.ogg", "Du2/music/092_gameOverComplete.ogg"}) {
+        if (legacy && std::string(extra).rfind("Du2/", 0) == 0) continue;
         if (!writeSound(root / extra, synthTone(150.0, SHORTEST_TRACK_SECONDS, MUSIC_RATE, 2, 0.3))) ++failed;
         ++written;
     }

@@ -2,7 +2,7 @@
 // listed size and cell grid, packed into the data archives the game opens.
 //
 //   standin-data [--with PROGRAM]... [--loose] [--numbered] [--latin-font FILE]
-//                [--japanese-font FILE] [--game-folder DIR] <folder>
+//                [--japanese-font FILE] [--game-folder DIR] [--legacy] <folder>
 //
 // The pictures are staged as loose files in <folder>/staging. Each --with
 // PROGRAM then runs as "PROGRAM <staging folder>" and may add files of its
@@ -13,7 +13,9 @@
 // words are drawn in the installed condensed DejaVu face and IPA Gothic
 // unless the font options name others. --game-folder copies the archives
 // into the game's folder unless that folder holds archives the tool did not
-// write.
+// write. --legacy makes the legacy viewer's set instead: the game's lists as
+// the viewer loads them (legacy/assets), its seven languages, and each
+// --with PROGRAM run with --legacy too (its glyph sheets and music).
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -29,6 +31,7 @@
 #include "assets/archive/archive.hpp"
 #include "assets/groups/groups.hpp"
 #include "core/settings/settings.hpp"
+#include "legacy/legacy.hpp"
 #include "tools/standin_lettering.hpp"
 #include "tools/standin_pictures.hpp"
 #include "tools/standin_rows.hpp"
@@ -56,12 +59,12 @@ std::string lowered(std::string s) {
 // one file serves every spelling. A name loaded both whole and divided is
 // drawn with its grid. A language image is one picture per language's name,
 // each with that language's words.
-void collect(const AssetRow& row, std::map<std::string, Picture>& pictures) {
+void collect(const AssetRow& row, int languages, std::map<std::string, Picture>& pictures) {
     if (row.kind != ASSET_IMAGE && row.kind != ASSET_LANGUAGE_IMAGE) return;
     const StandinImageRow* image = standinRowOfPath(row.name, row.count > 0);
     const bool perLanguage = row.kind == ASSET_LANGUAGE_IMAGE;
     const int saved = settings.language;
-    for (int language = 0; language < (perLanguage ? 8 : 1); ++language) {
+    for (int language = 0; language < (perLanguage ? languages : 1); ++language) {
         settings.language = language;
         char buffer[128];
         const char* name = assetRowName(row, buffer, sizeof buffer);
@@ -178,13 +181,13 @@ bool installInto(const fs::path& from, const fs::path& gameFolder) {
 constexpr int PICTURE_VERSION = 2;
 
 std::uint64_t inputHash(const std::map<std::string, Picture>& pictures, const std::vector<std::string>& contributors,
-                        bool numbered) {
+                        bool numbered, bool legacy) {
     std::uint64_t h = 1469598103934665603ull;
     const auto mix = [&h](const std::string& text) {
         for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
         h = (h ^ 0xff) * 1099511628211ull;
     };
-    mix(std::to_string(PICTURE_VERSION) + (numbered ? " numbered" : ""));
+    mix(std::to_string(PICTURE_VERSION) + (numbered ? " numbered" : "") + (legacy ? " legacy" : ""));
     for (const auto& [key, p] : pictures) {
         mix(p.name + " " + p.id + " " + std::to_string(p.language) + " " + std::to_string(p.columns) + " " +
             std::to_string(p.rows) + " " + std::to_string(p.cellWidth) + " " + std::to_string(p.cellHeight));
@@ -211,7 +214,7 @@ std::string markedHash(const fs::path& folder) {
 int usage() {
     std::fprintf(stderr,
                  "usage: standin-data [--with PROGRAM]... [--loose] [--numbered] [--latin-font FILE]\n"
-                 "                    [--japanese-font FILE] [--game-folder DIR] <folder>\n");
+                 "                    [--japanese-font FILE] [--game-folder DIR] [--legacy] <folder>\n");
     return 2;
 }
 
@@ -220,7 +223,7 @@ int usage() {
 int main(int argc, char** argv) {
     std::vector<std::string> contributors;
     std::string out, gameFolder;
-    bool loose = false, numbered = false;
+    bool loose = false, numbered = false, legacy = false;
     std::string latinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
     std::string japaneseFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
     for (int i = 1; i < argc; ++i) {
@@ -233,6 +236,8 @@ int main(int argc, char** argv) {
             loose = true;
         } else if (arg == "--numbered") {
             numbered = true;
+        } else if (arg == "--legacy") {
+            legacy = true;
         } else if (arg == "--latin-font" && i + 1 < argc) {
             latinFont = argv[++i];
         } else if (arg == "--japanese-font" && i + 1 < argc) {
@@ -245,16 +250,22 @@ int main(int argc, char** argv) {
     }
     if (out.empty()) return usage();
 
+    // The lists as the program loads them.
+    const AssetForm& form = legacy ? ASSETS_V103 : GAME_ASSETS;
     std::map<std::string, Picture> pictures;
     for (int i = 0; i < allAssetListCount; ++i) {
         const AssetList& list = *allAssetLists[i];
-        for (int r = 0; r < list.rowCount; ++r) collect(list.rows[r], pictures);
+        AssetRow buffer;
+        for (int r = 0; r < list.rowCount; ++r)
+            if (const AssetRow* row = assetRowOfForm(form, list, list.rows[r], buffer)) collect(*row, form.languageCount, pictures);
+        const AssetRowsAdded added = assetRowsAddedTo(form, list);
+        for (int r = 0; r < added.count; ++r) collect(added.rows[r], form.languageCount, pictures);
     }
 
     const fs::path root = out;
     const fs::path staging = root / "staging";
     std::error_code ignored;
-    const std::string hash = std::to_string(inputHash(pictures, contributors, numbered));
+    const std::string hash = std::to_string(inputHash(pictures, contributors, numbered, legacy));
     if (!loose && markedHash(root) == hash && fs::exists(root / "Sh.jojo")) {
         if (!gameFolder.empty() && !installInto(root, gameFolder)) return 1;
         std::printf("standin-data: %s is up to date\n", root.c_str());
@@ -288,7 +299,8 @@ int main(int argc, char** argv) {
     }
     // The glyph sheets, metric files, sounds and music come from their own tools.
     for (const std::string& program : contributors) {
-        const std::string command = "\"" + program + "\" \"" + staging.string() + "\"";
+        const std::string command =
+            "\"" + program + "\" \"" + staging.string() + "\"" + (legacy ? std::string(" --legacy") : std::string());
         if (std::system(command.c_str()) != 0) {
             std::fprintf(stderr, "standin-data: %s failed\n", program.c_str());
             return 1;

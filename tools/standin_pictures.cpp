@@ -1168,6 +1168,7 @@ void standinSingleImageSize(const std::string& name, const std::string& id, int&
         {"screen/titlescreen04v", 768, 1024},
         {"screen/titlescreen04", 1024, 768},
         {"screen/titlelogokx", 512, 128},
+        {"consumer/legacyviewerhometitle", 512, 64},
         {"00_common/cs_bg", 1024, 768},
         {"00_common/cs_main", 1024, 768},
         {"01_modeselect/cs_pla1", 608, 368},

@@ -22,6 +22,8 @@ const StandinText STANDIN_TEXTS[] = {
     // Title and start-up. The logo shows the game's window title.
     {"titleLogoKX", ALL, L::TITLE, "HalvaneTessil\nZENTRAVE"},
     {"titlecopyright2014", ALL, L::CAPTION, "\u00a9 2014"},
+    // The legacy viewer's caption under the title logo.
+    {"legacyViewerHomeTitle", ALL, L::GOLD, "legacyViewerHome"},
     {"pushStart", ALL, L::GOLD, "PRESS START|NACI\u015aNIJ START"},
     {"logoTavisk", ALL, L::CAPTION, "vantacore"},
     {"loadingImage", ALL, L::CAPTION, ""},

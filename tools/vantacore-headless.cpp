@@ -26,6 +26,7 @@
 #include "core/text/text.hpp"
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
+#include "legacy/legacy.hpp"
 #include "replay/replay.hpp"
 #include "stages/stages.hpp"
 #include "platform/backend.hpp"
@@ -57,6 +58,10 @@ Options:
   --game-dir DIR       run in DIR, where the game's data and its "data"
                        folder are (default: the current folder); a missing
                        DIR is made, and the game starts on its defaults
+  --program NAME       the program to run: vantacore (the default) or
+                       legacyViewer (the game under the version-1.03 rules,
+                       which only watches replays; give it the folder of its
+                       own data archives)
   --real-time          real clock and real sleeps instead of the virtual clock
   --no-draw            draw calls keep their effects but rasterise nothing;
                        images are read only as far as their sizes and,
@@ -104,7 +109,13 @@ Options:
                        earlier when the playback ends (a game played back
                        to its end runs on until the replay list is back);
                        without --frames it also ends once the last recorded
-                       event has passed. Exit code 1 when the file is refused
+                       event has passed. Exit code 1 when the file is refused.
+                       With --program legacyViewer the file is copied into
+                       the game folder's replay folder (as 001, or the number
+                       --replay-slot gives) and the viewer's replay list
+                       loads and starts it, as its confirm page does
+  --replay-slot N      with --verify-replay and legacyViewer: the user replay
+                       number 1..50 the file plays as (default 1)
   --training S:A:M:T[:L]
                        from the title, press the way to a training run:
                        PRESS START, TRAINING, and START TRAINING with the
@@ -446,6 +457,8 @@ int main(int argc, char** argv) {
     int quickRestartSetting = 0;
     bool quickRestartGiven = false;
     int startTimeAttackRules = -1;
+    const ProgramForm* program = &GAME_PROGRAM;
+    int replaySlot = 1;
     bool trainingGiven = false;
     TrainingStart trainingStart;
 
@@ -499,6 +512,15 @@ int main(int argc, char** argv) {
             const auto path = std::filesystem::absolute(v.substr(colon + 1), error);
             if (error) return usageError("bad screenshot path in '" + v + "'");
             options.screenshots[pass] = path.string();
+        } else if (arg == "--program") {
+            std::string v;
+            if (!takeValue(v) || (v != GAME_PROGRAM.programName && v != LEGACY_PROGRAM.programName))
+                return usageError("--program needs vantacore or legacyViewer");
+            program = v == LEGACY_PROGRAM.programName ? &LEGACY_PROGRAM : &GAME_PROGRAM;
+        } else if (arg == "--replay-slot") {
+            std::string v;
+            if (!takeValue(v) || !parseCount(v, replaySlot) || replaySlot < 1 || replaySlot > USER_REPLAY_SLOTS)
+                return usageError("--replay-slot needs a user replay number 1..50");
         } else if (arg == "--game-dir") {
             if (!takeValue(gameDir) || gameDir.empty()) return usageError("--game-dir needs a folder");
         } else if (arg == "--real-time" && noValue()) {
@@ -730,8 +752,13 @@ int main(int argc, char** argv) {
                 // The replay list's start of a playback, on the file's header;
                 // the list is reached past PRESS START, which builds the glyph tables.
                 buildFontGlyphTables();
-                startReplayPlayback(false);
-                started = startReplayGame(verifiedHeader, 0);
+                if (program == &LEGACY_PROGRAM) {
+                    // The viewer's own way: its loader reads the user folder.
+                    started = startUserReplayPlaybackV103(replaySlot, 0);
+                } else {
+                    startReplayPlayback(false);
+                    started = startReplayGame(verifiedHeader, 0);
+                }
                 if (!started) {
                     verifyRefused = true;
                     std::cerr << "vantacore-headless: the replay " << verifyReplayPath << " names no player\n";
@@ -771,12 +798,23 @@ int main(int argc, char** argv) {
         if (!enterFolder(gameDir)) return usageError("cannot enter the game folder " + gameDir);
     }
 
+    if (verifying && program == &LEGACY_PROGRAM) {
+        // The viewer plays what its replay folder holds.
+        std::error_code error;
+        std::filesystem::create_directories("replay", error);
+        char name[32];
+        std::snprintf(name, sizeof name, "replay/%03d.replay", replaySlot);
+        std::filesystem::copy_file(verifyReplayPath, name, std::filesystem::copy_options::overwrite_existing, error);
+        if (error) return usageError(std::string("cannot copy the replay into ") + name);
+    }
+
     // A run that draws nothing and keeps no sound is heard by nobody.
     options.noSound = options.noDraw && soundPath.empty();
     useHeadlessBackend(options);
     if (!soundPath.empty()) startSoundCapture();
     runStaticInitialisers();
-    const int result = WinMain();
+    useProgramForm(*program);
+    const int result = program->start();
     if (!saveReplayPath.empty() && !saved && recorded)
         saveFailed = !writeRecordedReplay(saveReplayPath);
     if (digestFile != nullptr && digestFile != stdout) std::fclose(digestFile);

@@ -40,6 +40,8 @@ void loadNameEntryMusic();
 void loadEndingMusic();
 // Slot n from its own file (the slots the asset groups load: 5, 8, 13, 34, 35).
 void loadMusicTrack(int n);
+// The two channels' load of slot n: the file of the soundtrack in force.
+void loadMusicTrackFile(int n);
 // The file slot n loads with the soundtrack in force, or null.
 const char* musicTrackPath(int n);
 
@@ -68,12 +70,66 @@ int musicLoopBackFromEndMs(int n);
 constexpr int TITLE_LOOP_START_MS = 21100;
 constexpr int TITLE_LOOP_END_MS = 62620;
 
+// The inline start of the scenes that start a track themselves: the
+// channel's track stops, slot n becomes the channel's, the fade step 0, its
+// volume, then played with playType and the restart flag (no loop points).
+// 1 when started (the callers test the game-over track first).
+int startMusicTrackInline(int channel, int n, int playType, int restart, World& world);
+// Frees slot n's track (its releaser's music).
+void releaseMusicTrack(int n);
+// What the pause does to the music while it holds the play, and when it closes.
+void holdMusicForPause();
+void resumeMusicAfterPause();
+// Each frame of a stage transition: the music fades out over it.
+void fadeMusicForStageTransition();
+// Each frame of a fade to the title while it runs (its frame count given).
+void fadeMusicForScreenFade(int frames);
+// The title track on the title's first page: with rememberedPosition, it
+// resumes where the menus left it.
+bool titleTrackResumesOnOpening();
+// The handle of slot n's track (for seeking and reading its position), or -1.
+int musicTrackHandle(int n);
+
 // The world's fade-out, each frame while its speed is above 0. 0, -1 when silent.
 int stepMusicFadeOut(int channel, World& world);
 // Called once a frame: after n calls the level has reached 5000. 0, or -1.
 int fadeOutMusic(int channel, int frames);
 // Called once a frame: after n calls the level has reached target. 0, or -1.
 int fadeInMusic(int channel, int frames, int target);
+
+// --- The music service ---
+// Every start, stop, fade and load above goes through the service the
+// program runs with, by the slot numbers above, each of which names a role
+// (the title, a stage, a boss, the game over): the game's own two channels
+// with the arranged soundtrack's loop points and cues, or another player
+// with slots of its own (the legacy viewer's single channel). No gameplay
+// value depends on which: the music only sounds.
+struct MusicService {
+    const char* name;
+    int (*play)(int channel, int n, World& world);
+    int (*startInline)(int channel, int n, int playType, int restart, World& world);
+    int (*stopChannel)(int channel);
+    int (*stopAll)();
+    bool (*isPlaying)(int n);
+    void (*playOnce)(int n);
+    void (*load)(int n);
+    void (*release)(int n);
+    int (*baseVolume)(int n);
+    void (*applyVolume)(int n, int channel);
+    int (*stepFadeOut)(int channel, World& world);
+    int (*fadeOut)(int channel, int frames);
+    void (*holdForPause)();
+    void (*resumeAfterPause)();
+    void (*fadeForStageTransition)();
+    void (*fadeForScreenFade)(int frames);
+    void (*startTitle)();
+    int (*trackHandle)(int n);
+    bool titleResumesOnOpening;
+};
+// The game's own: two channels (the default).
+extern const MusicService TWO_CHANNEL_MUSIC;
+const MusicService& musicService();
+void useMusicService(const MusicService& service);
 
 // Cross-fades between the channels at fixed points of a stage (arranged
 // soundtrack only): an invisible record of uiTaskPool runs the fade.

@@ -118,7 +118,7 @@ const char* musicTrackPath(int n) {
     return path.c_str();
 }
 
-void loadMusicTrack(int n) {
+void loadMusicTrackFile(int n) {
     if (validSlot(n)) loadSlotFrom(n, musicTrackPath(n));
 }
 

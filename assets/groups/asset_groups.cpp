@@ -149,10 +149,14 @@ int loadBossAssetGroup() {
     return 0;
 }
 
-int loadScreenAssetGroup(int id) {
+void runScreenAssetGroup(int id) {
     if (id >= 0 && id < 20 && SCREEN_GROUPS[id] != nullptr) SCREEN_GROUPS[id]();
+}
+
+int loadScreenAssetGroup(int id) {
+    const int result = assetForm().loadScreenGroup(id);
     setAsyncLoading(0);
-    return 0;
+    return result;
 }
 
 int loadShipAssetGroup(int shipType) {

@@ -53,7 +53,11 @@ void loadImageRow(const AssetRow& row) {
     if ((row.flags & ASSET_WARM_UP_DRAW) != 0) drawImageRotated(row.slots[0], 1, 0, -2048.0, -2048.0, 0.5, 0.0);
 }
 
-void runRow(const AssetRow& row) {
+void runRow(const AssetList& list, const AssetRow& original) {
+    AssetRow buffer;
+    const AssetRow* changed = assetRowOfForm(assetForm(), list, original, buffer);
+    if (changed == nullptr) return;
+    const AssetRow& row = *changed;
     switch (row.kind) {
     case ASSET_GREEN_KEY: setTransparentColour(0, 255, 0); return;
     case ASSET_BLACK_KEY: setTransparentColour(0, 0, 0); return;
@@ -117,7 +121,45 @@ bool isAssetRowActive(const AssetRow& row) {
 }
 
 void runAssetList(const AssetList& list) {
-    for (int i = 0; i < list.rowCount; ++i) runRow(list.rows[i]);
+    for (int i = 0; i < list.rowCount; ++i) runRow(list, list.rows[i]);
+    const AssetRowsAdded added = assetRowsAddedTo(assetForm(), list);
+    for (int i = 0; i < added.count; ++i) runRow(list, added.rows[i]);
+}
+
+namespace {
+const AssetForm* activeAssetForm = &GAME_ASSETS;
+int gameScreenGroup(int id) {
+    runScreenAssetGroup(id);
+    return 0;
+}
+}  // namespace
+
+const AssetForm GAME_ASSETS = {"the game's lists", nullptr, 0, nullptr, 0, true, 8, gameScreenGroup};
+const AssetForm& assetForm() { return *activeAssetForm; }
+void useAssetForm(const AssetForm& form) { activeAssetForm = &form; }
+
+const AssetRow* assetRowOfForm(const AssetForm& form, const AssetList& list, const AssetRow& row, AssetRow& buffer) {
+    if (row.name == nullptr) return &row;
+    if (!form.hasAlternativeImages && std::strncmp(row.name, "Ru3/", 4) == 0) return nullptr;
+    for (int i = 0; i < form.changeCount; ++i) {
+        const AssetRowChange& change = form.changes[i];
+        if ((change.list != nullptr && change.list != &list) || std::strcmp(change.name, row.name) != 0) continue;
+        if (change.skipped) return nullptr;
+        buffer = row;
+        buffer.count = change.count;
+        buffer.columns = change.columns;
+        buffer.rows = change.rows;
+        buffer.cellWidth = change.cellWidth;
+        buffer.cellHeight = change.cellHeight;
+        return &buffer;
+    }
+    return &row;
+}
+
+AssetRowsAdded assetRowsAddedTo(const AssetForm& form, const AssetList& list) {
+    for (int i = 0; i < form.addedCount; ++i)
+        if (form.added[i].list == &list) return form.added[i];
+    return {&list, nullptr, 0};
 }
 
 // --- Conditions ---
@@ -149,7 +191,7 @@ void loadMusicTrack35() { loadMusicTrack(35); }
 void loadTitleShipPicture() {
     // One draw every call, also when the picture is loaded already; 4 picks none.
     const int pick = randomUpTo(4);
-    if (pick >= 0 && pick < titleShipPicturesList.rowCount) runRow(titleShipPicturesList.rows[pick]);
+    if (pick >= 0 && pick < titleShipPicturesList.rowCount) runRow(titleShipPicturesList, titleShipPicturesList.rows[pick]);
 }
 
 void loadEndingShipImages() {
@@ -199,7 +241,7 @@ void loadGameOverAssets(int flag) {
 void loadAchievementImages(int index) {
     runAssetList(achievementImagesList);
     // An index outside the icon table loads no icon instead of writing past it.
-    if (index >= 0 && index < achievementIconsList.rowCount) runRow(achievementIconsList.rows[index]);
+    if (index >= 0 && index < achievementIconsList.rowCount) runRow(achievementIconsList, achievementIconsList.rows[index]);
 }
 
 void loadShipImages(int shipType) {

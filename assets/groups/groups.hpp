@@ -177,6 +177,47 @@ int assetPrefixFlag(const char* name);
 extern const AssetList* const allAssetLists[];
 extern const int allAssetListCount;
 
+// --- The asset lists of the program form ---
+// A program's images are the game's lists with its own changes: rows it
+// never loads, sheets it cuts into another grid (0 cells: one image), rows
+// it adds at the end of a list, whether it has the alternative images (the
+// rows under "Ru3/"), the languages its language images exist in, and its
+// screen-group dispatcher. The changes touch interface pictures only: every
+// image whose size sets a hit box is the same in every program.
+struct AssetRowChange {
+    const AssetList* list;  // null: in every list
+    const char* name;       // the row's name (a language image's English one)
+    bool skipped;
+    int count, columns, rows, cellWidth, cellHeight;
+};
+struct AssetRowsAdded {
+    const AssetList* list;
+    const AssetRow* rows;
+    int count;
+};
+struct AssetForm {
+    const char* name;
+    const AssetRowChange* changes;
+    int changeCount;
+    const AssetRowsAdded* added;
+    int addedCount;
+    bool hasAlternativeImages;
+    int languageCount;
+    int (*loadScreenGroup)(int id);
+};
+// The game's own lists, as they stand.
+extern const AssetForm GAME_ASSETS;
+const AssetForm& assetForm();
+void useAssetForm(const AssetForm& form);
+// The row as the form loads it (into buffer when changed), or null when
+// the form skips it.
+const AssetRow* assetRowOfForm(const AssetForm& form, const AssetList& list, const AssetRow& row, AssetRow& buffer);
+// The rows the form adds to the list (count 0: none).
+AssetRowsAdded assetRowsAddedTo(const AssetForm& form, const AssetList& list);
+// The game's screen groups 0..19 by id, as loadScreenAssetGroup runs them
+// under the game's form; forms of their own build on it.
+void runScreenAssetGroup(int id);
+
 // Loaders written by hand around their lists.
 void loadGameOverAssets(int flag);
 void loadNameEntryLanguageImages();

@@ -59,7 +59,7 @@ void forEachListSlotArray(const AssetList& list, void (*visit)(int*, int, void*)
 }
 
 void runReleaser(const Releaser& releaser) {
-    for (int n : releaser.music) releaseHandleSlot(&musicTracks[n]);
+    for (int n : releaser.music) releaseMusicTrack(n);
     for (const ReleaserRef& called : releaser.calls) runReleaser(*called.releaser);
     ReleaseContext context{};
     if (isCarryOverState()) context.kept = releaser.keptInCarryOver;

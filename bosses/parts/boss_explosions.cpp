@@ -80,11 +80,14 @@ ExplosionPoint spawnBossExplosionAt(double x, double y, const DeathExplosionReci
 }
 
 bool spawnDeathExplosionBlock(CMover* boss, const DeathExplosionBlock& block) {
-    const int age = boss->age;
+    return spawnDeathExplosionBlockAt(boss, block, boss->age);
+}
+
+bool spawnDeathExplosionBlockAt(CMover* boss, const DeathExplosionBlock& block, int age) {
     if (age % block.period != 0) return false;
     ExplosionPoint last = {boss->x, boss->y, 1.0};
     for (int i = 0; i < block.count; ++i) last = spawnBossDeathExplosion(boss, *block.explosion);
-    if (age % 10 == 0) spawnBlast(block.blastFrame, 17, last.x, last.y, 0.6);
+    if (age % block.blastEvery == 0) spawnBlast(block.blastFrame, block.blastLayer, last.x, last.y, block.blastScale);
     const int r = randomUpTo(-2);  // -1 but for a zero word: every other block
     if (age % (r + 3) == 0) playExplosionTableSound(0);
     if (age % 10 == 0) {
@@ -105,9 +108,9 @@ void playExplosionTableSound(int index) {
 }
 
 void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
-    playPartExplosionSound();
+    if (burst.withSound) playPartExplosionSound();
     const double x = boss->x;
-    const double y = boss->y;
+    const double y = boss->y + burst.centreOffsetY;
     const double vx = boss->vx * 0.125;
     const double vy = boss->vy * 0.125;
     if (burst.bigExplosionLayer > 0) {
@@ -119,11 +122,13 @@ void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
             spawnEffectSprite(blast30Slots, 1, 0, 0, 0, spriteX[i], spriteY[i], vx, vy, 0.8, 2.0, 17,
                               SPRITE_FRAMES);
     }
-    spawnBossBlastRings(x, y, burst.ringLayer, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
-    spawnExplosionPieces(16, burst.pieces, x, y, 8, 8, 1, 1, burst.centrePieceScale);
-    const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
-    const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
-    for (int i = 0; i < 4; ++i) spawnExplosionPieces(12, burst.pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
+    spawnBossBlastRings(x, boss->y + burst.ringOffsetY, burst.ringLayer, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
+    if (burst.pieces != nullptr) {
+        spawnExplosionPieces(16, burst.pieces, x, y, 8, 8, 1, 1, burst.centrePieceScale);
+        const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
+        const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
+        for (int i = 0; i < 4; ++i) spawnExplosionPieces(12, burst.pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
+    }
     startShakeAndVibration(burst.shakePower, burst.shakeFrames, burst.shakeAmplitude, burst.shakeFactor);
 }
 
@@ -170,11 +175,14 @@ void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeS
     boss->noCollision = 1;
     boss->vx = vxKept == 0.0 ? 0.0 : boss->vx * vxKept;
     boss->vy = vy;
+    startBossDeathShake(shakeSize, shakeFrames, shakeImages);
+}
+
+void startBossDeathShake(double shakeSize, int shakeFrames, const int* shakeImages) {
     if (shakeFrames <= 0) return;
     CMover* shake = allocateFromPool(false, world, world.deathSequencePool);
-    if (shake != nullptr) {
-        initMover(shake, shakeImages, 0, 0, shakeSize, shakeSize, 1.570796327, 0.034906585, 1.0);
-        shake->timer = shakeFrames;
-        shake->onUpdate = updateScreenShake;
-    }
+    if (shake == nullptr) return;
+    initMover(shake, shakeImages, 0, 0, shakeSize, shakeSize, 1.570796327, 0.034906585, 1.0);
+    shake->timer = shakeFrames;
+    shake->onUpdate = updateScreenShake;
 }

@@ -170,18 +170,24 @@ ExplosionPoint spawnBossDeathExplosion(CMover* boss, const DeathExplosionRecipe&
 // the recipe's draws, sprite and pieces; its point rule is not read.
 ExplosionPoint spawnBossExplosionAt(double x, double y, const DeathExplosionRecipe& recipe);
 // The explosion block of a mid-boss's death run, on ages that are multiples
-// of the period: count explosions; on ages that are multiples of 10 a light
-// blast (frame blastFrame) at the last point; a draw r = randomUpTo(-2) and,
-// on ages that are multiples of r + 3, the first explosion sound; on ages
-// that are multiples of 10 the sound randomUpTo(10) picks. Returns whether
-// the block ran.
+// of the period: count explosions; on ages that are multiples of blastEvery
+// a light blast (frame blastFrame) at the last point; a draw r =
+// randomUpTo(-2) and, on ages that are multiples of r + 3, the first
+// explosion sound; on ages that are multiples of 10 the sound randomUpTo(10)
+// picks. Returns whether the block ran.
 struct DeathExplosionBlock {
     int period;
     int count;
     int blastFrame;
     const DeathExplosionRecipe* explosion;
+    int blastEvery = 10;
+    int blastLayer = 17;
+    double blastScale = 0.6;
 };
 bool spawnDeathExplosionBlock(CMover* boss, const DeathExplosionBlock& block);
+// The same at a given age, for a routine that reads the age its frame began
+// with after its motion step has moved it on.
+bool spawnDeathExplosionBlockAt(CMover* boss, const DeathExplosionBlock& block, int age);
 // The last hit was a lock-on volley at the firing ship's full capacity: the
 // dying boss then drops star items from its explosions.
 bool finishedByFullLockOn(const CMover* boss);
@@ -191,7 +197,8 @@ void playExplosionTableSound(int index);
 // sprites riding at 1/8 of the body's speed at the centre and the four
 // diagonals 50 out (or, with bigExplosionLayer above 0, one big explosion
 // on that layer instead), two light flashes and four shock rings on ringLayer, 16
-// pieces at the centre and 12 at each diagonal 30 out, and the shake. The
+// pieces at the centre and 12 at each diagonal 30 out (none without
+// pieces), and the shake. The
 // bullet cancel or phase blast that follows differs by boss.
 struct PhaseEntryBurst {
     int ringLayer;
@@ -200,6 +207,9 @@ struct PhaseEntryBurst {
     int shakePower, shakeFrames, shakeAmplitude;
     double shakeFactor;
     int bigExplosionLayer = 0;
+    int ringOffsetY = 0;    // the flashes and rings this far below the centre
+    int centreOffsetY = 0;  // the sprites and pieces likewise
+    bool withSound = true;  // the part explosion sound first
 };
 void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst);
 // The flashes and rings of a destruction or a phase change: two light
@@ -224,6 +234,10 @@ void spawnBrokenPartBurst(CMover* part, int count, int speedRange, int layer = 1
 // holding shakeImages (a boss whose shake record shows an image names it).
 void startBossDeathRun(CMover* boss, MoverCallback run, double vy, double shakeSize, int shakeFrames,
                        const int* shakeImages = nullptr, double vxKept = 0.0);
+// The screen shake of a death run alone, for a boss whose run starts with
+// steps of its own: nothing when the death-sequence pool is full, or for
+// shakeFrames 0.
+void startBossDeathShake(double shakeSize, int shakeFrames, const int* shakeImages = nullptr);
 
 // --- The stage-1 boss's cannons ---
 // The main cannon with three barrels 60 pixels above the body, and a sub

@@ -143,8 +143,7 @@ void screenFadeUpdate(CMover* f) {
     f->brightness = std::clamp(f->brightness + -255 / (duration - 10), 0, 255);
     f->age += 1;
     world.stage.pauseLockFrames = PAUSE_LOCK_WHILE_FADING;
-    if (f->age < duration && f->pattern == FADE_TO_TITLE && world.stage.musicChannelLevels[0].current != 0)
-        fadeOutMusic(0, duration);
+    if (f->age < duration && f->pattern == FADE_TO_TITLE) fadeMusicForScreenFade(duration);
     if (f->age == duration) makeChange(f);
     if (f->age > duration && countPendingLoads() == 0) {
         f->release();

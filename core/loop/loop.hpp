@@ -48,6 +48,17 @@ extern double averageFrameTime;
 extern double framesPerSecond;
 
 void runMainLoop();
+// What a program changes in the main loop: the scene it starts in, the exit
+// question's text (UTF-8) and the files written after the loop.
+struct MainLoopForm {
+    void (*firstScene)(World& world);
+    const char* (*exitQuestion)();
+    void (*saveOnExit)();
+};
+// The game's: the start-up scene, the question in the player's language,
+// the statistics, settings and key files.
+extern const MainLoopForm GAME_MAIN_LOOP;
+void runMainLoopOf(const MainLoopForm& form);
 // Puts the world into the title state; with readStatistics also reads the
 // statistics file and counts a launch.
 void resetWorld(bool readStatistics);
@@ -65,6 +76,9 @@ void resetFramePacing();
 
 // Logos and the first loads; leaves for the menus after at least 240 frames.
 void startupScene(World& world);
+// The scene's own work, shared by the programs' start-up scenes: true in the
+// frame it hands over to the menus (the game then re-checks its display).
+bool stepStartupScene(World& world);
 // Every menu and screen outside play.
 void menuScene(World& world);
 // Play: draws the world once, then runs the logical frames of this tick.
@@ -114,6 +128,9 @@ extern int offscreenTargetSmall;
 extern int offscreenTargetLarge;
 
 void applyDisplayMode(bool usePending, bool apply, int colourBits);
+// The same, with or without the vertical-sync setting's step (a program that
+// always syncs leaves the platform's setting alone).
+void applyDisplayModeOf(bool usePending, bool apply, int colourBits, bool setsVerticalSync);
 void selectPresenter(bool usePending);
 
 void presentDirect();

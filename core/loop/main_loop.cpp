@@ -25,12 +25,19 @@ void advancePanelScrollCounter() {
     if (panelScrollCounter > (upright ? 800 : 1280)) panelScrollCounter = 0;
 }
 
+// The message box takes UTF-8.
+const char* gameExitQuestion() {
+    return settings.language == 7 ? "Czy chcesz opu\xC5\x9B\x63i\xC4\x87 gr\xC4\x99?" : "Do you want to exit the game?";
+}
+
+void saveGameFilesOnExit() {
+    savePlayRecordFile();
+    saveSettingsFiles();
+}
+
 // Escape: ask before leaving. In full screen the question is asked from a
 // window, and Cancel goes back to full screen.
-void offerExitPrompt() {
-    // The message box takes UTF-8.
-    const char* text = settings.language == 7 ? "Czy chcesz opu\xC5\x9B\x63i\xC4\x87 gr\xC4\x99?"
-                                              : "Do you want to exit the game?";
+void offerExitPrompt(const char* text) {
     const char* caption = "EXIT";
     if (isWindowed()) {
         if (askOkCancel(text, caption)) quitRequested = 1;
@@ -43,7 +50,11 @@ void offerExitPrompt() {
 
 }  // namespace
 
-void runMainLoop() {
+const MainLoopForm GAME_MAIN_LOOP = {startupScene, gameExitQuestion, saveGameFilesOnExit};
+
+void runMainLoop() { runMainLoopOf(GAME_MAIN_LOOP); }
+
+void runMainLoopOf(const MainLoopForm& form) {
     // The pacing starts from nothing on every run (a process may run the game more than once).
     resetFramePacing();
     frameCounter = 0;
@@ -56,7 +67,7 @@ void runMainLoop() {
     inputRecords[1].enabled = 1;
     applyCharsetDefaults();
     readScoreFile(rankingTables);
-    world.scene = startupScene;
+    world.scene = form.firstScene;
 
     while (pumpWindowMessages() == 0) {
         for (int& count : soundPlayCounts) count = 0;
@@ -80,13 +91,12 @@ void runMainLoop() {
         drawFpsCounter();
         presentCallback();
         waitNextFrame();
-        if (keyStates[KEY_ESCAPE] == 1) offerExitPrompt();
+        if (keyStates[KEY_ESCAPE] == 1) offerExitPrompt(form.exitQuestion());
         if (quitRequested) break;
         countFrameRun();
         SteamAPI_RunCallbacks();
     }
-    savePlayRecordFile();
-    saveSettingsFiles();
+    form.saveOnExit();
     replaySession.replayMode = REPLAY_NONE;
 }
 
@@ -103,7 +113,7 @@ void resetWorld(bool readStatistics) {
     stage.inGameFrame = 0;
     stage.frame = 0;
     world.scene = menuScene;
-    world.screen = idleStageScript;
+    world.screen = menusScreenScript;
     // Fixed for the rest of the run, whatever the settings file held.
     settings.worldDrawStyle = 4;
     settings.starFadeLevel = 255;

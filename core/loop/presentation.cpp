@@ -56,11 +56,15 @@ void presentTarget(int target, int pivotX, int pivotY, int windowX, int windowY,
 }  // namespace
 
 void applyDisplayMode(bool usePending, bool apply, int colourBits) {
+    applyDisplayModeOf(usePending, apply, colourBits, true);
+}
+
+void applyDisplayModeOf(bool usePending, bool apply, int colourBits, bool setsVerticalSync) {
     DisplayGroup s = displayGroup(usePending);
     if (usePending) settings.savedScreenLayout = settings.screenLayout;
     int refreshRate = 60;
 
-    if (*s.vsync == 0 || *s.vsync == 1) setWaitForVerticalSync(*s.vsync);
+    if (setsVerticalSync && (*s.vsync == 0 || *s.vsync == 1)) setWaitForVerticalSync(*s.vsync);
     // Full screen needs a listed mode; without any the choice becomes a window.
     if (*s.fullScreen == 1 && settings.displayModes.empty()) *s.fullScreen = 0;
 

@@ -54,6 +54,14 @@ void drawMenuPools(World& w) {
 }  // namespace
 
 void startupScene(World& w) {
+    if (!stepStartupScene(w)) return;
+    if (checkDoublePrecision() == 255) {
+        applyDisplayMode(false, true, 16);
+        applyDisplayMode(false, true, 32);
+    }
+}
+
+bool stepStartupScene(World& w) {
     drawLoadingScreen();
     w.stage.inGameFrame += 1;
     // Each loader fills only empty slots, so calling them every frame loads once.
@@ -66,14 +74,11 @@ void startupScene(World& w) {
     loadCommonImages();
     setAsyncLoading(0);
 
-    if (countPendingLoads() != 0 || w.stage.inGameFrame <= STARTUP_MIN_FRAMES || leaderboardSearchBusy()) return;
+    if (countPendingLoads() != 0 || w.stage.inGameFrame <= STARTUP_MIN_FRAMES || leaderboardSearchBusy()) return false;
     resetWorld(false);
     releaseStartupImage(&circleLogoSlot);
     releaseStartupImage(&logoTaviskSlot);
-    if (checkDoublePrecision() == 255) {
-        applyDisplayMode(false, true, 16);
-        applyDisplayMode(false, true, 32);
-    }
+    return true;
 }
 
 void menuScene(World& w) {

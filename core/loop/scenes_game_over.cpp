@@ -26,13 +26,9 @@ constexpr int LEAVING_FADE_STYLE = 1;
 constexpr int FADE_TO_MAIN_MENU = 1;
 constexpr int FADE_TO_REPLAY_LISTS = 2;
 
-void startGameOverMusic(StageContext& stage) {
-    if (isSoundPlaying(musicTracks[GAME_OVER_MUSIC_SLOT]) == 1) return;
-    stopMusicChannel(0);
-    musicChannels[0] = &musicTracks[GAME_OVER_MUSIC_SLOT];
-    stage.musicFadeOutSpeed = 0;
-    applyMusicVolume(GAME_OVER_MUSIC_SLOT, 0);
-    playSoundHandle(musicTracks[GAME_OVER_MUSIC_SLOT], 1, 0);
+void startGameOverMusic() {
+    if (isMusicTrackPlaying(GAME_OVER_MUSIC_SLOT)) return;
+    startMusicTrackInline(0, GAME_OVER_MUSIC_SLOT, SOUND_PLAY_ONCE, 0, world);
 }
 
 void releaseStageAssets() {
@@ -80,7 +76,7 @@ void gameOverScene(World& w) {
         (playSession.joinStates[0] != JOIN_HOLDS_GAME_OVER && playSession.joinStates[1] != JOIN_HOLDS_GAME_OVER))
         t += 1;
     stage.sceneFrame = t;
-    if (t == GAME_OVER_MUSIC_AT) startGameOverMusic(stage);
+    if (t == GAME_OVER_MUSIC_AT) startGameOverMusic();
     if (t < PLAY_RUNS_UNTIL) inGameScene(w);
     int fade = t < 255 ? t : 255;
     if (t >= FADE_OUT_FROM) fade = END_AT - t;

@@ -36,6 +36,9 @@ extern MenuState menuState;
 // --- Scripts and start-up (frontend/title, frontend/demo, frontend/select) ---
 // The menus' screen script: the first start-up logo at script frame 1.
 void idleStageScript(StageContext& stage);
+// The screen script the menus run under (idleStageScript unless the program
+// form names its own).
+extern ScreenFunction menusScreenScript;
 // The stage script of the demonstration (called once per logical frame
 // before the world update); compared by identity with the world's screen.
 void demoStageScript(StageContext& stage);

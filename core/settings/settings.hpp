@@ -236,8 +236,24 @@ bool loadSettingsFiles();
 bool loadSettingsFiles(const SettingsEnvironment& environment);
 bool saveSettingsFiles(Settings& record = settings);
 bool saveSettingsFiles(Settings& record, int joypadCount);
+// The key bindings of the key file into the record: a short file is refused
+// whole, and each code outside 0..255 keeps its binding.
+void readKeyboardSettingFile(Settings& record);
 bool loadPlayRecordFile(Settings& record = settings);
 bool savePlayRecordFile(Settings& record = settings);
+
+// How a program reads and writes its settings and key files: the game's own
+// reads and writes them (the two calls above without an environment or a
+// pad count go through it); another program may read them by other rules
+// and write neither (the legacy viewer).
+struct SettingsCodec {
+    const char* name;
+    bool (*load)();                  // true when the settings file was read whole
+    bool (*save)(Settings& record);  // true when both files were written
+};
+extern const SettingsCodec GAME_SETTINGS_CODEC;
+const SettingsCodec& settingsCodec();
+void useSettingsCodec(const SettingsCodec& codec);
 
 constexpr std::size_t CONFIG_FILE_SIZE = 960;
 constexpr std::size_t KEYBOARD_FILE_SIZE = 88;

@@ -235,6 +235,8 @@ int currentJoypadCount() { return isPlatformLayerReady() ? std::max(0, countJoyp
 
 }  // namespace
 
+void readKeyboardSettingFile(Settings& s) { readKeyboardFile(s); }
+
 void buildConfigImage(std::uint8_t (&image)[CONFIG_FILE_SIZE], const Settings& s, int joypadCount) {
     std::memset(image, 0, sizeof image);  // reserved bytes are 0
     for (int i = 0; i < 5; ++i) putInt32(image, CONFIG_RULE_WORDS + 4 * i, s.ruleWords[i]);    // 0
@@ -341,7 +343,18 @@ bool loadSettingsFiles(const SettingsEnvironment& environment) {
     return true;
 }
 
-bool loadSettingsFiles() { return loadSettingsFiles(readSettingsEnvironment()); }
+namespace {
+bool loadGameSettingsFiles() { return loadSettingsFiles(readSettingsEnvironment()); }
+bool saveGameSettingsFiles(Settings& s) { return saveSettingsFiles(s, currentJoypadCount()); }
+const SettingsCodec* activeCodec = &GAME_SETTINGS_CODEC;
+}  // namespace
+
+const SettingsCodec GAME_SETTINGS_CODEC = {"config and key files, read and written", loadGameSettingsFiles,
+                                           saveGameSettingsFiles};
+const SettingsCodec& settingsCodec() { return *activeCodec; }
+void useSettingsCodec(const SettingsCodec& codec) { activeCodec = &codec; }
+
+bool loadSettingsFiles() { return settingsCodec().load(); }
 
 bool saveSettingsFiles(Settings& s, int joypadCount) {
     copyInputMasksToSettings(s);
@@ -357,7 +370,7 @@ bool saveSettingsFiles(Settings& s, int joypadCount) {
     return configSaved && keyboardSaved;
 }
 
-bool saveSettingsFiles(Settings& s) { return saveSettingsFiles(s, currentJoypadCount()); }
+bool saveSettingsFiles(Settings& s) { return settingsCodec().save(s); }
 
 bool loadPlayRecordFile(Settings& s) {
     std::string path;

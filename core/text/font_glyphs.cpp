@@ -20,8 +20,7 @@ const char GLYPH_CHARACTERS[] =
     "<>+*=@#${}[]^~|\\UlLeEaAsSnNcCzZzZ  ";
 constexpr int FIRST_TWO_BYTE_GLYPH = 115;
 constexpr int LAST_TWO_BYTE_GLYPH = 119;
-constexpr int LISTED_GLYPHS = 155;  // 155-159 have no character
-constexpr int FIRST_JAPANESE_GLYPH = 160;
+constexpr int LISTED_GLYPHS = LISTED_SINGLE_BYTE_GLYPHS;  // 155-159 have no character
 
 // The Japanese glyphs from 160 on, two bytes each.
 const char JAPANESE_CHARACTERS[] =
@@ -55,7 +54,7 @@ const char JAPANESE_CHARACTERS[] =
     // 必要入力編説文是ご読
     "\x95\x4B\x97\x76\x93\xFC\x97\xCD\x95\xD2\x90\xE0\x95\xB6\x90\xA5\x82\xB2\x93\xC7"
     ;
-constexpr int JAPANESE_GLYPH_COUNT = 298;
+constexpr int JAPANESE_GLYPH_COUNT = LISTED_JAPANESE_GLYPHS;
 static_assert(sizeof(JAPANESE_CHARACTERS) == 2 * JAPANESE_GLYPH_COUNT + 1);
 static_assert(sizeof(GLYPH_CHARACTERS) == 160 + 1);
 
@@ -119,6 +118,10 @@ int singleByteGlyph(unsigned char c) {
     }
 }
 
+bool isBlank(const FontGlyphSet& set, int glyph) { return glyph >= set.firstBlankGlyph && glyph <= set.lastBlankGlyph; }
+
+const FontGlyphSet* activeGlyphSet = &GAME_GLYPH_SET;
+
 bool isLeadByte(unsigned char c) { return c >= 0x80 && c <= 0x98; }
 
 // Bytes of their own class: no text of the game holds them; they show
@@ -137,6 +140,10 @@ void enterGlyph(BitmapFont* font, int glyph, const char* character, int length) 
 
 }  // namespace
 
+const FontGlyphSet GAME_GLYPH_SET = {"every glyph", 1, 0, JAPANESE_GLYPH_COUNT, true, {{26, 320}, {26, 0}, {26, 0}}};
+const FontGlyphSet& fontGlyphSet() { return *activeGlyphSet; }
+void useFontGlyphSet(const FontGlyphSet& set) { activeGlyphSet = &set; }
+
 BitmapFont* fontRecord(int type) { return type >= 0 && type < 3 ? &fonts[type] : nullptr; }
 
 void clearFontGlyphTables() {
@@ -144,16 +151,22 @@ void clearFontGlyphTables() {
     std::memset(twoByteGlyphTable, 0, sizeof twoByteGlyphTable);
 }
 
-void loadFontGlyphTable(BitmapFont* font, int fontKindWord, const char* /*folder*/) {
+void loadFontGlyphTable(BitmapFont* font, int fontKindWord, const char* folder) {
+    loadFontGlyphTableOf(fontGlyphSet(), font, fontKindWord, folder);
+}
+
+void loadFontGlyphTableOf(const FontGlyphSet& set, BitmapFont* font, int fontKindWord, const char* /*folder*/) {
     if (font == nullptr) return;
     const char* p = GLYPH_CHARACTERS;
     for (int glyph = 0; glyph < LISTED_GLYPHS; ++glyph) {
         const int length = glyph >= FIRST_TWO_BYTE_GLYPH && glyph <= LAST_TWO_BYTE_GLYPH ? 2 : 1;
-        enterGlyph(font, glyph, p, length);
+        // A blank glyph of the set keeps no character: nothing finds it.
+        if (!isBlank(set, glyph)) enterGlyph(font, glyph, p, length);
         p += length;
     }
     if (fontKindWord != FONT_KIND_JAPANESE) return;
-    for (int i = 0; i < JAPANESE_GLYPH_COUNT; ++i) enterGlyph(font, FIRST_JAPANESE_GLYPH + i, JAPANESE_CHARACTERS + 2 * i, 2);
+    const int count = set.japaneseGlyphCount < JAPANESE_GLYPH_COUNT ? set.japaneseGlyphCount : JAPANESE_GLYPH_COUNT;
+    for (int i = 0; i < count; ++i) enterGlyph(font, FIRST_JAPANESE_GLYPH + i, JAPANESE_CHARACTERS + 2 * i, 2);
 }
 
 void buildFontGlyphTables() {
@@ -163,10 +176,19 @@ void buildFontGlyphTables() {
 }
 
 int glyphIndexOfChar(unsigned char c, unsigned char next, unsigned char after) {
-    if (c != '$') return singleByteGlyph(c);
+    return glyphIndexOfCharIn(fontGlyphSet(), c, next, after);
+}
+
+int fullSetMarkupGlyph(unsigned char next, unsigned char after) {
     for (const MarkupTriple& m : MARKUP)
         if (m.base == static_cast<char>(next) && m.mark == static_cast<char>(after)) return m.glyph;
     return -1;
+}
+
+int glyphIndexOfCharIn(const FontGlyphSet& set, unsigned char c, unsigned char next, unsigned char after) {
+    if (c != '$') return singleByteGlyph(c);
+    const int glyph = fullSetMarkupGlyph(next, after);
+    return isBlank(set, glyph) ? -1 : glyph;
 }
 
 TextGlyph glyphAtText(const BitmapFont& font, const unsigned char* text) {
@@ -176,6 +198,8 @@ TextGlyph glyphAtText(const BitmapFont& font, const unsigned char* text) {
         if (text[1] == 0) return {QUESTION_GLYPH, 1, &font};
         if (text[2] == 0) return {QUESTION_GLYPH, 2, &font};
         const int glyph = glyphIndexOfChar(c, text[1], text[2]);
+        // The markup of a letter the program's set leaves out shows nothing.
+        if (glyph < 0 && isBlank(fontGlyphSet(), fullSetMarkupGlyph(text[1], text[2]))) return {-1, 3, &font};
         return {glyph < 0 ? QUESTION_GLYPH : glyph, 3, &font};
     }
     if (isLeadByte(c)) {

@@ -17,6 +17,7 @@ struct FontFiles {
     const char* japaneseSheet;  // only the Japanese font has one
     signed char offsetY;
 };
+constexpr int SHEET_COLUMNS = 32;
 
 constexpr FontFiles FONT_FILES[3] = {
     {"Sh/img_tga/making/%s/sysFontI/letterSizeBinaryData.dat", "making/%s/sysFontI/sysFont",
@@ -64,11 +65,16 @@ void loadSheet(const char* format, int* handles, int count, int columns, int row
 
 }  // namespace
 
-void loadFontMetrics(BitmapFont* font, int type) {
+void loadFontMetrics(BitmapFont* font, int type) { loadFontMetricsOf(fontGlyphSet(), font, type); }
+
+void loadFontMetricsOf(const FontGlyphSet& set, BitmapFont* font, int type) {
     if (font == nullptr || type < 0 || type > 2) return;
     const FontFiles& files = FONT_FILES[type];
     readMetrics(font, files.metrics);
-    if (type == FONT_GENERAL) {
+    if (!set.raisesExtendedLetters && type != FONT_JAPANESE) {
+        constexpr OffsetRange ranges[] = {{80, 114, 5}};
+        setOffsets(font, ranges, 1);
+    } else if (type == FONT_GENERAL) {
         constexpr OffsetRange ranges[] = {{80, 114, 5}, {137, 138, 4}, {139, 142, -3}, {143, 155, 4}, {69, 69, 1}};
         setOffsets(font, ranges, 5);
     } else if (type == FONT_TUTORIAL) {
@@ -77,9 +83,12 @@ void loadFontMetrics(BitmapFont* font, int type) {
     } else {
         setOffsets(font, nullptr, 0);
     }
-    loadSheet(files.sheet, font->handles, 128, 32, 4);
-    loadSheet(files.secondSheet, font->handles + 128, 26, 26, 1);
-    if (files.japaneseSheet != nullptr) loadSheet(files.japaneseSheet, font->handles + 160, 320, 32, 10);
+    const FontSheetCells& cells = set.sheets[type];
+    loadSheet(files.sheet, font->handles, 128, SHEET_COLUMNS, 4);
+    if (cells.second > 0) loadSheet(files.secondSheet, font->handles + 128, cells.second, cells.second, 1);
+    if (files.japaneseSheet != nullptr && cells.japanese > 0)
+        loadSheet(files.japaneseSheet, font->handles + FIRST_JAPANESE_GLYPH, cells.japanese, SHEET_COLUMNS,
+                  (cells.japanese + SHEET_COLUMNS - 1) / SHEET_COLUMNS);
     font->offsetX = -3;
     font->offsetY = files.offsetY;
     font->letterSpacing = 0.0;

@@ -46,6 +46,40 @@ extern int fontKindWords[5];
 // sheet only: the two other fonts draw them from there.
 extern int twoByteGlyphTable[65536];
 
+// The glyph set a program's fonts cover: which glyphs of the single-byte
+// list it leaves empty (with the markup that reaches them, which then draws
+// nothing), how many characters of the Japanese list it holds, whether the
+// fonts raise the letters of the extended range, and the cells of each
+// font's second and Japanese sheets (0: the font loads no such sheet).
+struct FontSheetCells {
+    int second;
+    int japanese;
+};
+struct FontGlyphSet {
+    const char* name;
+    int firstBlankGlyph;  // firstBlankGlyph > lastBlankGlyph: none
+    int lastBlankGlyph;
+    int japaneseGlyphCount;
+    bool raisesExtendedLetters;
+    FontSheetCells sheets[3];
+};
+// The game's own: every glyph of both lists.
+extern const FontGlyphSet GAME_GLYPH_SET;
+const FontGlyphSet& fontGlyphSet();
+void useFontGlyphSet(const FontGlyphSet& set);
+// Glyphs of the lists: 155 listed single-byte glyphs, 298 Japanese ones.
+constexpr int LISTED_SINGLE_BYTE_GLYPHS = 155;
+constexpr int LISTED_JAPANESE_GLYPHS = 298;
+constexpr int FIRST_JAPANESE_GLYPH = 160;
+// The three calls below, for a glyph set of one's own (the plain calls use
+// the program's).
+void loadFontMetricsOf(const FontGlyphSet& set, BitmapFont* font, int type);
+void loadFontGlyphTableOf(const FontGlyphSet& set, BitmapFont* font, int fontKindWord, const char* folder);
+int glyphIndexOfCharIn(const FontGlyphSet& set, unsigned char c, unsigned char next, unsigned char after);
+// The glyph the game's full set gives the markup of "$", next, after (-1
+// for none), whatever set the program uses.
+int fullSetMarkupGlyph(unsigned char next, unsigned char after);
+
 // The font records FONT_JAPANESE, FONT_GENERAL, FONT_TUTORIAL; null otherwise.
 BitmapFont* fontRecord(int type);
 // Zeroes the three font records and the two-byte table.

@@ -695,6 +695,7 @@ void forEachDigestedRecord(const World& w, F&& f) {
     f("extraBossState", extraBossState);
     f("stage4BossState", stage4BossState);
     f("timeAttackState", timeAttackState);
+    f("stage3BossState", stage3BossState);
 }
 
 // Glow sprites only move, fade and go, and nothing reads them; a played game
@@ -728,6 +729,11 @@ constexpr LeftOutField LEFT_OUT_FIELDS[] = {
     // (the viewer's) where it had none.
     {"menuChoices", "pauseMenuOpen"},
     {"stage", "pauseLockFrames"},
+    // The music's fade levels and step: each program fades its music by its
+    // own rules (two channels, or the legacy viewer's one), and play reads
+    // neither, so a replay plays the same game under both.
+    {"stage", "musicChannelLevels"},
+    {"stage", "musicFadeOutSpeed"},
     // The ship skin, for which the replay file has no room: it changes only
     // the images loaded into the ships' slots (of the same sizes) and the
     // ship icons of the panels, so a playback shows the standard skin.

@@ -97,7 +97,7 @@ void updateBit(CMover* b) {
         fire(b);
     }
     // It hurries off sideways once the boss section's scroll has stopped.
-    if (world.screen == stage5ScrollStopSection) b->vx *= 1.04;
+    if (world.screen == stage5ExtraBossSection) b->vx *= 1.04;
     turnTowardShip(b);
     stepDirectionFrame(b);
     b->pattern += 1;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int MAIN_ROWS = 8;
 constexpr int START_GAME_ROWS = 4;
 constexpr int START_GAME_GAP = 2;
 constexpr int START_GAME_BACK = 3;
@@ -51,8 +50,12 @@ void openReplayList(CMover* menu, int row, MoverCallback page, void (*scan)(), i
     loadScreenAssetGroup(REPLAY_LIST_GROUP);
 }
 
+// The row the cursor is on, as what it is; a row the program's menu lists
+// but does not act on takes the decide without a sound or a change.
 void decideMainRow(CMover* menu, int& cursor) {
-    switch (cursor) {
+    const int kind = mainMenuRowKind(cursor);
+    if (kind < 0 || (frontendForm().mainMenuActingRows & (1u << kind)) == 0) return;
+    switch (kind) {
         case MAIN_ROW_START_GAME:
             menuDecideStep(menu, MAIN_ROW_START_GAME);
             openPage(menu, updateStartGamePage, PANEL_NONE, cursor, 0);
@@ -66,9 +69,9 @@ void decideMainRow(CMover* menu, int& cursor) {
             menu->onDraw = drawTrainingMenu;
             openPage(menu, updateTrainingMenuOpening, PANEL_OPENING, cursor, 0);
             break;
-        case MAIN_ROW_REPLAY: openReplayList(menu, MAIN_ROW_REPLAY, openUserReplayList, scanUserReplays, cursor); break;
+        case MAIN_ROW_REPLAY: openReplayList(menu, cursor, openUserReplayList, scanUserReplays, cursor); break;
         case MAIN_ROW_SUPERPLAY:
-            openReplayList(menu, MAIN_ROW_SUPERPLAY, openSuperPlayReplayList, scanSystemReplays, cursor);
+            openReplayList(menu, cursor, openSuperPlayReplayList, scanSystemReplays, cursor);
             break;
         case MAIN_ROW_RANKING:
             menuDecideStep(menu, MAIN_ROW_RANKING);
@@ -121,7 +124,7 @@ void updateMainMenuOpening(CMover* menu) {
 void updateMainMenuPage(CMover* menu) {
     if (isMenuBusy(menu)) return;
     const int player = menuOwnerPlayer(menu);
-    int cursor = menuCursorStep(menuCursor(menu), MAIN_ROWS, true, player);
+    int cursor = menuCursorStep(menuCursor(menu), frontendForm().mainMenuRowCount, true, player);
     if (isMenuDecidePressed(player)) decideMainRow(menu, cursor);
     if (isMenuCancelPressed(player)) {
         menuCancelStep(menu, cursor);

@@ -13,6 +13,33 @@
 #include "core/services/services.hpp"
 
 struct InputRecord;
+struct MenuTextTable;
+
+// --- The front-end of the program form ---
+// What a program changes in its menus and screens: the main menu's rows
+// (each a MainMenuRow) and which of them a decide acts on, its texts; the
+// replay-playback pause's texts, help base and whether its SETTINGS acts;
+// the help box and the title frame.
+struct FrontendForm {
+    const char* name;
+    int mainMenuRowCount;
+    const int* mainMenuRows;
+    unsigned int mainMenuActingRows;  // a bit per MainMenuRow value
+    const MenuTextTable* mainMenuTexts;
+    const MenuTextTable* playbackPauseTexts;
+    int playbackPauseHelpBase;
+    bool playbackPauseSettingsActs;
+    void (*drawHelpBox)(CMover* menu, int entry);
+    void (*drawVersionFrame)(CMover* title);
+    // The last stage's narration as the program starts it.
+    void (*startNarration)();
+};
+// The game's: eight rows that all act, and its own texts, help and title.
+extern const FrontendForm GAME_FRONTEND;
+const FrontendForm& frontendForm();
+void useFrontendForm(const FrontendForm& form);
+// The MainMenuRow of main-menu row `row`, -1 outside the rows.
+int mainMenuRowKind(int row);
 
 // --- Field roles of a menu object ---
 // The cursor row (vy, read by truncation), the YES/NO cursor (vx: 0 YES,

@@ -60,21 +60,6 @@ PauseKind pauseKindNow() {
     return PAUSE_PLAY;
 }
 
-// The tracks stop where they are and go on from there when the pause closes.
-bool channelHasTrack(int channel) {
-    return musicChannels[channel] != nullptr && *musicChannels[channel] != HANDLE_NOT_LOADED;
-}
-
-void holdMusic() {
-    for (int channel = 0; channel < MUSIC_CHANNEL_COUNT; ++channel)
-        if (channelHasTrack(channel)) stopSound(*musicChannels[channel]);
-}
-
-void resumeMusic() {
-    for (int channel = 0; channel < MUSIC_CHANNEL_COUNT; ++channel)
-        if (channelHasTrack(channel)) playSoundHandle(*musicChannels[channel], musicTrackPlayOnceOrLoop(channel), 0);
-}
-
 void openConfirm(CMover* menu, int subState) {
     menuDecideStep(menu, subState);
     menu->onUpdate = updatePauseConfirmPage;
@@ -110,7 +95,7 @@ void spawnPauseMenu(int player) {
     pause->height = pauseKindNow();
     setMenuPanelFlag(pause, PANEL_NONE);
     if (playSession.continueCount == 0) frameRateStats.framesBelow20 += PAUSE_SLOW_FRAMES;
-    holdMusic();
+    holdMusicForPause();
 }
 
 bool isTrainingPause(const CMover* pause) { return menuPauseKind(pause) == PAUSE_TRAINING; }
@@ -150,6 +135,8 @@ void updatePausePage(CMover* menu) {
             case PAUSE_ITEM_RESTART_STAGE: openConfirm(menu, PAUSE_CONFIRM_STAGE); break;
             case PAUSE_ITEM_RESTART_GAME: openConfirm(menu, PAUSE_CONFIRM_GAME); break;
             case PAUSE_ITEM_SETTINGS:
+                // A program whose playback pause offers no options takes the press without a change.
+                if (isReplayPause(menu) && !frontendForm().playbackPauseSettingsActs) break;
                 // The options pages see no parent and come back to this page
                 // with the cursor on this row.
                 menuDecideStep(menu, cursor);
@@ -180,5 +167,5 @@ void updatePauseClosing(CMover* menu) {
     menuChoices.pauseMenuOpen = 0;
     playScene.menuOverPlay = 0;
     world.stage.pauseLockFrames = PAUSE_BLOCK_FRAMES;
-    resumeMusic();
+    resumeMusicAfterPause();
 }

@@ -872,12 +872,12 @@ const char* const menuMessageBlocks[MESSAGE_BLOCK_COUNT][LANGUAGE_COUNT][MESSAGE
     },
     {  // block 14
         {"This replay uses the new replay format and will", "not show correctly.", "Do you still wish to play it?"},
-        {"\x82\xB1\x82\xCC\x83\x8A\x83v\x83\x8C\x83\x43\x82\xCD\x90V\x82\xB5\x82\xA2\x83o\x81[\x83W\x83\x87\x83\x93\x82\xC5", "\x8BL\x98^\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xE9\x82\xBD\x82\xDF", "\x90\xB3\x82\xB5\x82\xAD\x8D\xC4\x90\xB6\x82\xB3\x82\xEA\x82\xDC\x82\xB9\x82\xF1\x81\x42", "\x82\xBB\x82\xEA\x82\xC5\x82\xE0\x8D\xC4\x90\xB6\x82\xB5\x82\xDC\x82\xB7\x82\xA9\x81H"},
-        {"Ce replay utilise le nouveau format et", "ne sera pas lu correctement.", "Voulez-vous quand m$e^me le lancer ?"},
-        {"Esta repetici$o{n usa el formato nuevo y", "no se ver$a{ correctamente.", "$?;Quieres verla de todos modos?"},
-        {"Questo replay usa il nuovo formato e", "non sar$a} mostrato correttamente.", "Vuoi guardarlo comunque?"},
-        {"Diese Wiederholung hat das neue Format", "und wird nicht korrekt gezeigt.", "Trotzdem abspielen?"},
-        {"Este replay usa o formato novo e", "n$a~o ser$a{ exibido corretamente.", "Deseja v$e^-lo mesmo assim?"},
+        {"\x82\xB1\x82\xCC\x83\x8A\x83v\x83\x8C\x83\x43\x82\xCD\x90V\x82\xB5\x82\xA2\x83o\x81[\x83W\x83\x87\x83\x93\x82\xC5\x8BL\x98^\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xE9\x82\xBD\x82\xDF\x81\x41", "\x90\xB3\x8Am\x82\xC9\x8D\xC4\x8C\xBB\x82\xB3\x82\xEA\x82\xC8\x82\xA2\x89\xC2\x94\\\x90\xAB\x82\xAA\x8D\x82\x82\xA2\x82\xC5\x82\xB7\x81\x42", "\x82\xBB\x82\xEA\x82\xC5\x82\xE0\x8D\xC4\x90\xB6\x82\xB5\x82\xDC\x82\xB7\x82\xA9\x81H"},
+        {"Ce replay utilise le nouveau format et peut etre", "visionn$e{ normalement avec le jeu.", "Voulez vous quand m$e^me le visionner?"},
+        {"Esta repetici$o{n usa el nuevo formato y no se", "mostrar$a{ correctamente.", "A$u{n as$i{, $?;quieres reproducirla?"},
+        {"Questo replay usa il nuovo formato e non si", "visualizzer$a} correttamente.", "Vuoi avviarlo lo stesso?"},
+        {"Dieses replay verwendet das neue replay format", "und wird nicht richtig angezeigt.", "M$o:chtest du es noch immer spielen?"},
+        {"Esta repeti$c;$a~o utiliza o novo formato de repeti$c;$a~o", "e n$a~o ser$a{ visualizada de forma correcta.", "Pretende reporduzi-la desta forma?"},
         {"Ta powt$o{rka ma nowy format", "i nie wy$s{wietli si$e; poprawnie.", "Czy mimo to chcesz j$a; obejrze$c{?"},
     },
     {  // block 15

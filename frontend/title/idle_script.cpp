@@ -6,6 +6,8 @@
 #include "player/joining/joining.hpp"
 #include "stages/stages.hpp"
 
+ScreenFunction menusScreenScript = idleStageScript;
+
 void idleStageScript(StageContext& stage) {
     retryPendingScreenFade();
     if (stage.frame != 1) return;

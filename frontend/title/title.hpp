@@ -29,6 +29,8 @@ void updateTitleIdle(CMover* title);
 void drawTitleScreen(CMover* title);
 // The background, logo and version caption.
 void drawVersionFrame(CMover* title);
+// The same with another version text.
+void drawTitleFrame(CMover* title, const char* versionText);
 // Where the title track was, in samples, so that it resumes there under the
 // menus. Sound state only: the mixer's position is no part of the game state.
 extern int titleMusicPosition;

@@ -8,6 +8,7 @@
 #include "core/sim/sim.hpp"
 #include "core/text/text.hpp"
 #include "core/world/world.hpp"
+#include "frontend/menus/menus.hpp"
 #include "frontend/texts/texts.hpp"
 #include "frontend/title/title.hpp"
 #include "platform/draw.hpp"
@@ -30,7 +31,9 @@ void drawStandardSettingsNotice() {
 
 }  // namespace
 
-void drawVersionFrame(CMover* title) {
+void drawVersionFrame(CMover* title) { drawTitleFrame(title, VERSION_TEXT); }
+
+void drawTitleFrame(CMover* title, const char* versionText) {
     const bool up = upright();
     if (up) drawImageRotated(titleScreen04VSlots[0], 0, 0, 320, 240, 0.84, 0);
     else drawImageRotated(titleScreen04Slots[0], 0, 0, 320, 240, 0.625, 0);
@@ -46,11 +49,11 @@ void drawVersionFrame(CMover* title) {
     drawImageRotated(titleLogoKXSlots[0], 1, 0, logoX, logoY, 0.55, 0);
     setBlendMode(BLEND_NORMAL, 255);
     setFontSpacing(FONT_KIND_JAPANESE, 0);
-    drawTextOutlined(VERSION_TEXT, 565, up ? 135 : 176, 0, FONT_KIND_JAPANESE);
+    drawTextOutlined(versionText, 565, up ? 135 : 176, 0, FONT_KIND_JAPANESE);
 }
 
 void drawTitleScreen(CMover* title) {
-    drawVersionFrame(title);
+    frontendForm().drawVersionFrame(title);
     if (title->onUpdate != updateTitleIdle) {
         const bool up = upright();
         if (up) drawImageRotated(titlecopyright2014Slots[0], 1, 0, 311, 600, 0.875, 0);

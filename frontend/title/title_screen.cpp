@@ -30,11 +30,11 @@ constexpr int PRESS_START_SOUND = 7;
 constexpr int PRESS_START_SOUND_LIMIT = 999;
 constexpr int SELECT_COMMON_GROUP = 3;
 
-int& titleTrack() { return musicTracks[TITLE_TRACK]; }
-
-void resumeTitleTrackIfStopped() {
+// The title track where the menus left it, unless the game-over track plays.
+// The title's first page of some programs starts it from wherever it stands.
+void resumeTitleTrackIfStopped(bool seek) {
     if (isMusicTrackPlaying(TITLE_TRACK)) return;
-    seekSoundSamples(titleTrack(), titleMusicPosition);
+    if (seek) seekSoundSamples(musicTrackHandle(TITLE_TRACK), titleMusicPosition);
     if (!isMusicTrackPlaying(GAME_OVER_MUSIC_SLOT)) startTitleTrack();
 }
 
@@ -56,15 +56,7 @@ int pressingPlayer() {
 
 }  // namespace
 
-void startTitleTrack() {
-    // A stopped channel frees its track; the title track itself must stay.
-    if (musicChannels[0] != &titleTrack()) stopMusicChannel(0);
-    world.stage.musicFadeOutSpeed = 0;
-    musicChannels[0] = &titleTrack();
-    applyMusicVolume(TITLE_TRACK, 0);
-    if (settings.arrangedSoundtrack) setMusicLoopPoints(0, TITLE_TRACK);
-    playSoundHandle(titleTrack(), SOUND_PLAY_LOOP, 0);
-}
+void startTitleTrack() { musicService().startTitle(); }
 
 CMover* createTitleScreen() {
     CMover* title = allocateFromPool(false, world, world.attachedPartPool);
@@ -118,7 +110,7 @@ void updateTitleOpening(CMover* title) {
     if (title->age == 0) resetPlayState();
     if (countPendingLoads() != 0) return;
     forgetStageAssetGroup();
-    resumeTitleTrackIfStopped();
+    resumeTitleTrackIfStopped(titleTrackResumesOnOpening());
     title->alpha -= OPENING_ALPHA_STEP;
     if (title->alpha < 0) {
         title->onUpdate = updatePressStartWait;
@@ -155,8 +147,8 @@ void updatePressStartWait(CMover* title) {
 
 void updateTitleIdle(CMover* title) {
     title->age += 1;
-    if (isMusicTrackPlaying(TITLE_TRACK)) titleMusicPosition = getSoundSamplePosition(titleTrack());
-    else resumeTitleTrackIfStopped();
+    if (isMusicTrackPlaying(TITLE_TRACK)) titleMusicPosition = getSoundSamplePosition(musicTrackHandle(TITLE_TRACK));
+    else resumeTitleTrackIfStopped(true);
 }
 
 CMover* findTitleObject() {

@@ -33,14 +33,28 @@ int helpEntryShown(int entry) { return entry == MUSIC_ROW_HELP ? MUSIC_SETTINGS_
 
 void drawMenuHelpBox(CMover* menu, int entry) {
     const int language = settings.language;  // the lookup reads English outside 0..7
-    const int shown = helpEntryShown(entry);
-    const int j = helpLineCount(language, shown);
-    const bool replayGuide = entry == USER_REPLAY_HELP || entry == SAVE_REPLAY_HELP;
+    HelpBoxText text{};
+    text.entry = helpEntryShown(entry);
+    text.lineCount = helpLineCount(language, text.entry);
+    for (int k = 0; k < text.lineCount && k < HELP_ENTRY_LINES; ++k) text.lines[k] = helpLine(language, text.entry, k);
+    text.replayGuide = entry == USER_REPLAY_HELP || entry == SAVE_REPLAY_HELP;
+    text.guideBack = entry == USER_REPLAY_HELP;
+    text.tallBoxesRaised = true;
+    text.setsSpacing = language >= 0 && language < LANGUAGE_COUNT;
+    text.spacing = language == LANGUAGE_JAPANESE ? -1 : 0;
+    text.formatsResolution = text.entry == RESOLUTION_HELP;
+    drawHelpBoxText(menu, text);
+}
+
+void drawHelpBoxText(CMover* menu, const HelpBoxText& text) {
+    const int language = settings.language;
+    const int j = text.lineCount;
+    const bool replayGuide = text.replayGuide;
     const double x = static_cast<int>(menu->x + 1);
     double L = 12 * j + 3;
     double Y = 457 - 2 * j;
-    if (j == 4) { L += 5; Y -= 10; }
-    if (j == 5) { L += 7; Y -= 15; }
+    if (text.tallBoxesRaised && j == 4) { L += 5; Y -= 10; }
+    if (text.tallBoxesRaised && j == 5) { L += 7; Y -= 15; }
     if (replayGuide) { Y -= 4; L *= 1.2; }
 
     const int filter = getTextureFilter();
@@ -54,11 +68,11 @@ void drawMenuHelpBox(CMover* menu, int entry) {
     // Japanese is set a pixel tighter so its longest lines stay inside the box.
     BitmapFont* font = fontRecord(FONT_GENERAL);
     const double spacing = font->letterSpacing;
-    if (language >= 0 && language < LANGUAGE_COUNT) font->letterSpacing = language == LANGUAGE_JAPANESE ? -1 : 0;
+    if (text.setsSpacing) font->letterSpacing = text.spacing;
     for (int k = 0; k < j; ++k) {
-        const char* line = helpLine(language, shown, k);
+        const char* line = text.lines[k];
         const double ly = Y + 1 - 8 * j + 15 * k - (replayGuide ? 3 : 0);
-        if (shown == RESOLUTION_HELP) {
+        if (text.formatsResolution) {
             char text[256];
             int w = 0;
             int h = 0;
@@ -78,10 +92,10 @@ void drawMenuHelpBox(CMover* menu, int entry) {
         drawImageRotated(replayGuideSlots[1], 1, 0, x - 10, yb, 0.625, 0);
         drawFontString(font, "\x81\x63", 1024, 0, x - 149, yb - 6, 0.625, 0.625);
         drawFontString(font, "\x81\x63", 1024, 0, x + 5, yb - 6, 0.625, 0.625);
-        const MenuTextTable& guide = entry == USER_REPLAY_HELP ? okBackTexts : okReturnTexts;
+        const MenuTextTable& guide = text.guideBack ? okBackTexts : okReturnTexts;
         drawFontString(font, menuText(guide, language7, 0), 1024, 0, x - 131, yb - 6, 0.625, 0.625);
-        drawFontString(font, menuText(guide, language7, 1), 1024, 0, entry == USER_REPLAY_HELP ? x + 20 : x + 22,
-                       yb - 6, 0.625, 0.625);
+        drawFontString(font, menuText(guide, language7, 1), 1024, 0, text.guideBack ? x + 20 : x + 22, yb - 6, 0.625,
+                       0.625);
     }
     font->letterSpacing = spacing;
     setTextureFilter(isUprightLayout(settings.screenLayout) ? 1 : 0);

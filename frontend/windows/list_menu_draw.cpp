@@ -34,9 +34,11 @@ bool isPausePage(const CMover* m) {
 
 MenuPageStyle pauseStyle(const CMover* m) {
     if (playSession.trainingFlag) return {&pauseTrainingTexts, 198, 136};
-    if (replaySession.replayMode == REPLAY_PLAYBACK) return {&pausePlaybackTexts, 198, 140};
+    const FrontendForm& form = frontendForm();
+    const MenuPageStyle playback{form.playbackPauseTexts, 198, form.playbackPauseHelpBase};
+    if (replaySession.replayMode == REPLAY_PLAYBACK) return playback;
     if (playSession.gameMode == GAME_MODE_TIME_ATTACK) return {&pauseShortTexts, 198, 153};
-    if (menuPauseKind(m) == PAUSE_PLAYBACK) return {&pausePlaybackTexts, 198, 140};
+    if (menuPauseKind(m) == PAUSE_PLAYBACK) return playback;
     if (stageProgress.stageNumber == 1) return {&pauseShortTexts, 198, 153};
     return {&pauseTexts, 198, 124};
 }
@@ -50,13 +52,13 @@ struct RowStyle {
 // Rows of the tables drawn completely here; any other row left-aligned.
 RowStyle rowStyle(const MenuTextTable* table) {
     const bool frenchOn = settings.language >= LANGUAGE_FRENCH;
-    if (table == &mainMenuTexts) return {1, 0.5, 180};
+    if (table == &mainMenuTexts || table == frontendForm().mainMenuTexts) return {1, 0.5, 180};
     if (table == &startGameTexts) return {1, 1.0, 640};
     if (table == &rankingMenuTexts) return {1, 0.5, 200};
     if (table == &optionsTopTexts || table == &keyPageTexts) return {1, 0.5, 220};
     if (table == &pauseTexts) return {1, frenchOn ? 0.0 : 0.5, 178};
     if (table == &pauseShortTexts || table == &pauseTrainingTexts) return {1, 0.5, 178};
-    if (table == &pausePlaybackTexts) return {1, 0.5, 170};
+    if (table == &pausePlaybackTexts || table == frontendForm().playbackPauseTexts) return {1, 0.5, 170};
     return {0, 0, 640};
 }
 
@@ -114,7 +116,7 @@ MenuPageStyle menuPageStyle(const CMover* m) {
         return boost ? MenuPageStyle{&trainingBoostTexts, 298, 88} : MenuPageStyle{&trainingTexts, 298, 106};
     }
     if (isPausePage(m)) return pauseStyle(m);
-    return {&mainMenuTexts, 198, 0};
+    return {frontendForm().mainMenuTexts, 198, 0};
 }
 
 int menuWindowHalfHeight(const CMover* m, int rows) {
@@ -273,7 +275,7 @@ void drawOptionsMenuPages(CMover* menu) {
     }
     if (page == updateKeyboardPage && c < KEYBOARD_PROMPT_ROWS) drawKeyboardPrompt(menu, c);
     resetClip();
-    if (menu->onDraw != drawPauseConfirmPage) drawMenuHelpBox(menu, style.helpBase + c);
+    if (menu->onDraw != drawPauseConfirmPage) frontendForm().drawHelpBox(menu, style.helpBase + c);
     if (menu->alpha < 255) {
         setBlendMode(BLEND_NORMAL, 255 - menu->alpha);
         drawRectangle(0, 0, 1280, 768, packColour(0, 0, 0), 1);

@@ -39,13 +39,6 @@ bool isSuperPlayList(const CMover* m) {
     return m->onUpdate == openSuperPlayReplayList || m->maxHp == SUPERPLAY_LIST_KIND;
 }
 
-// Replays recorded before version 1.03 (their version word / 100 is 102 or
-// less, 0 for the builds that stored the mode alone) play wrongly here.
-constexpr int LAST_INCOMPATIBLE_VERSION = 102;
-bool isOldVersionEntry(int entry) {
-    if (entry < 0 || entry >= REPLAY_HEADER_COUNT) return false;
-    return replayHeaders[entry].versionWord / 100 <= LAST_INCOMPATIBLE_VERSION;
-}
 
 void drawWindow(CMover* menu, bool openAtOnce) {
     const MenuMessageChoice choice = chooseMenuMessage(menu);
@@ -146,11 +139,13 @@ MenuMessageChoice chooseMenuMessage(const CMover* menu) {
         if (sub == 2) choice = {MESSAGE_OVERWRITE_REPLAY, false, false};
     }
     // The version warning comes first on either list: YES still plays the
-    // replay, under the current rules.
+    // replay, under this program's rules. Which versions it warns about is
+    // the program's (the game: recorded before 1.03; the legacy viewer: 1.03
+    // and later).
     if (isReplayListPage(menu) && sub == 0) {
-        if (isOldVersionEntry(menuCursor(menu))) {
-            choice = {MESSAGE_OLD_REPLAY, false, true};
-        } else if (isSuperPlayList(menu)) {
+        if (replayEntryWarned(menuCursor(menu))) {
+            choice = {replayForm().warningBlock, false, true};
+        } else if (replayForm().hasSuperPlayList && isSuperPlayList(menu)) {
             choice = {MESSAGE_SUPERPLAY, false, true};
         } else {
             choice = {MESSAGE_WATCH_REPLAY, false, false};

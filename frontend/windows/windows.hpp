@@ -29,6 +29,22 @@ void drawMenuPanelBackground(CMover* menu);
 void drawMenuSideArrows(bool hideLeft, bool hideRight, double leftX, double rightX, double y);
 // Help entry `entry` of the current language below the menu.
 void drawMenuHelpBox(CMover* menu, int entry);
+// The box of a help text, for a help table of one's own: its lines (at most
+// six), the replay lists' guide under them (with BACK, else RETURN), whether
+// boxes of four and five lines sit higher and taller, the letter spacing to
+// set (or the font's left), and the resolution entry's size format.
+struct HelpBoxText {
+    int entry;
+    int lineCount;
+    const char* lines[6];
+    bool replayGuide;
+    bool guideBack;
+    bool tallBoxesRaised;
+    bool setsSpacing;
+    double spacing;
+    bool formatsResolution;
+};
+void drawHelpBoxText(CMover* menu, const HelpBoxText& text);
 
 // The credit line at (x, y) when the coin settings ask for it: nothing in
 // free play (credit setting 0), else " CREDIT(S) %d" or " FREE PLAY".

@@ -17,10 +17,17 @@
 #include "player/hud/hud.hpp"
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
+#include "player/ship/ship.hpp"
 #include "player/stars/stars.hpp"
 
 
 HudState hudState;
+const HudForm GAME_HUD = {true, shotTypeOfShip};
+namespace {
+const HudForm* activeHudForm = &GAME_HUD;
+}  // namespace
+const HudForm& hudForm() { return *activeHudForm; }
+void useHudForm(const HudForm& form) { activeHudForm = &form; }
 const int* hudItemInfoImages = itemInfoSlots;
 const int* hudLockPanelImages = lockInfoPanelACSSlots;
 

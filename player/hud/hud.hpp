@@ -19,6 +19,16 @@ class CMover;
 class CMyShip;
 
 // --- HUD ---
+// What a program form changes in the HUD's pictures: whether an idle panel
+// scrolls the replay caption while a replay plays back, and which ship icon
+// a ship shows (the shot type, with or without the alternative skins).
+struct HudForm {
+    bool idlePanelReplayCaption;
+    int (*shipIconOfShip)(const CMyShip* ship);
+};
+extern const HudForm GAME_HUD;
+const HudForm& hudForm();
+void useHudForm(const HudForm& form);
 
 
 void drawPlayerScoreHud();

@@ -66,7 +66,7 @@ void drawEmptySlot(int player) {
         drawImageCell(lockShutterImages(), 0, x - 87 + 5 * k, 470, 0.625);
     }
     setDrawBrightness(255, 255, 255);
-    if (replaySession.replayMode == REPLAY_PLAYBACK) {
+    if (replaySession.replayMode == REPLAY_PLAYBACK && hudForm().idlePanelReplayCaption) {
         drawImageCell(coinstatusSlots, 7, x + 210 - (panelScrollCounter % 1280) * 0.3, 472, 0.625);
         drawImageCell(coinstatusSlots, 7, x + 210 - ((panelScrollCounter + 640) % 1280) * 0.3, 472, 0.625);
     } else if (canPlayerStart(player)) {

@@ -57,7 +57,7 @@ int stickDirection(const std::uint8_t* b) {
 }  // namespace
 
 int shipIconImage(const CMyShip* ship) {
-    const int shotType = shotTypeOfShip(ship);
+    const int shotType = hudForm().shipIconOfShip(ship);
     if (shotType >= 0 && shotType < int(std::size(shipInfoSlots))) return shipInfoSlots[shotType];
     const int skinCell = shotType - FIRST_SKIN_SHOT_TYPE;
     if (skinCell >= 0 && skinCell < int(std::size(shipInfoAlterSlots))) return shipInfoAlterSlots[skinCell];

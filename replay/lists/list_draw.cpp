@@ -25,8 +25,6 @@ constexpr double WINDOW_Y = 240;  // where the confirm window stands over the li
 constexpr int PANEL_HALF_HEIGHT = 195;
 constexpr int PANEL_OPEN_STEP = 12;
 constexpr int ROWS_SHOWN = 7;
-constexpr int USER_LIST_HELP = 133;
-constexpr int OLDEST_CURRENT_VERSION = 103;
 constexpr double DIMMED = 0.35;
 constexpr int SHIP_NAME_COUNT = 5;
 
@@ -74,7 +72,6 @@ void formatVersion(const ReplayHeader& h, char* out, std::size_t size) {
     else std::snprintf(out, size, "(ver.%.2f)", version / 100.0);
 }
 
-bool isCurrentVersion(const ReplayHeader& h) { return replayVersion(h) >= OLDEST_CURRENT_VERSION; }
 
 void drawRowContent(int entry, const ReplayHeader& h, double x, double y, bool userList) {
     char line[96];
@@ -112,7 +109,7 @@ void drawRowContent(int entry, const ReplayHeader& h, double x, double y, bool u
 void drawRow(int entry, double x, double y, bool cursorRow, bool userList, ReplayListBar bar, int frame) {
     const ReplayHeader& h = replayHeaders[entry];
     const bool filled = h.valid != 0;
-    const bool current = !filled || isCurrentVersion(h);
+    const bool current = !filled || !replayEntryWarned(entry);
     const double f = current ? 1.0 : DIMMED;
     if (cursorRow) {
         unsigned int colour = current ? packColour(0, 255, 0) : packColour(255, 255, 0);
@@ -192,7 +189,7 @@ void drawReplayListPages(CMover* menu) {
     UprightPlacementScope placement(LIST_PLACEMENT);
     drawListOf(menu);
     const bool onConfirm = menu->onUpdate == confirmReplayPlayback;
-    if (!onConfirm) drawMenuHelpBox(menu, USER_LIST_HELP);
+    if (!onConfirm) frontendForm().drawHelpBox(menu, replayForm().userListHelpEntry);
 }
 
 void drawReplayConfirmWindow(CMover* menu) {

@@ -39,6 +39,10 @@ constexpr ListKind USER_LIST{0, USER_REPLAY_SLOTS, 34, MAIN_ROW_REPLAY, updateUs
 constexpr ListKind SUPER_PLAY_LIST{SUPERPLAY_LIST_KIND, SUPER_PLAY_REPLAY_COUNT, 0, MAIN_ROW_SUPERPLAY,
                                    updateSuperPlayReplayList};
 
+bool loadGameUserReplay(int number) { return loadReplayFile(number, false); }
+bool warnsUpTo102(int version) { return version <= 102; }
+const ReplayForm* activeReplayForm = &GAME_REPLAYS;
+
 const ListKind& kindOf(const CMover* menu) { return menu->maxHp == SUPERPLAY_LIST_KIND ? SUPER_PLAY_LIST : USER_LIST; }
 
 void openList(CMover* menu, const ListKind& list) {
@@ -78,7 +82,7 @@ void updateList(CMover* menu, const ListKind& list) {
         menu->onDraw = drawOptionsMenuPages;
         returnToMainMenuPage(menu, list.mainMenuRow, PANEL_CLOSING);
         menu->age = 0;
-        releaseNameEntryLanguageImages();
+        if (replayForm().leavingListReleasesImages) releaseNameEntryLanguageImages();
     }
 }
 
@@ -99,7 +103,8 @@ void startPlayback(CMover* menu) {
     const bool superPlay = list.kind == SUPERPLAY_LIST_KIND;
     playStartSound();
     menu->kind = 1;
-    if (!loadReplayFile(cursor + 1, superPlay)) {
+    const bool loaded = superPlay ? loadReplayFile(cursor + 1, true) : replayForm().loadUserReplay(cursor + 1);
+    if (!loaded) {
         replayHeaders[cursor].valid = 0;
         replayEntryStatus[cursor] = REPLAY_ENTRY_DAMAGED;
         menu->kind = 0;
@@ -116,6 +121,17 @@ void startPlayback(CMover* menu) {
 }
 
 }  // namespace
+
+// The message block numbers are the front-end's (MESSAGE_OLD_REPLAY).
+const ReplayForm GAME_REPLAYS = {"replays of 1.03 and later", warnsUpTo102, 13, true, 133, true, loadGameUserReplay,
+                                 false};
+const ReplayForm& replayForm() { return *activeReplayForm; }
+void useReplayForm(const ReplayForm& form) { activeReplayForm = &form; }
+
+bool replayEntryWarned(int entry) {
+    if (entry < 0 || entry >= REPLAY_HEADER_COUNT) return false;
+    return replayForm().warnsAbout(replayVersionQuotient(replayHeaders[entry]));
+}
 
 void openUserReplayList(CMover* menu) { openList(menu, USER_LIST); }
 void openSuperPlayReplayList(CMover* menu) { openList(menu, SUPER_PLAY_LIST); }

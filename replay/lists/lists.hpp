@@ -50,6 +50,35 @@ enum ReplayListBar : int { LIST_BAR_LIST, LIST_BAR_OTHER_PAGE, LIST_BAR_SAVE };
 void drawReplayList(int cursor, double scroll, int entries, int frame, bool userList, bool overPlay,
                     ReplayListBar bar, int panelHalfHeight);
 
+// --- The replay rules of the program form ---
+// Which version a program warns about (the list dims those rows and the
+// confirm page shows the warning block before YES plays it all the same),
+// whether it has the super-play list, the help entry of the user list, what
+// leaving the list frees, how a user replay is loaded, and whether the
+// viewer's guide always takes its second, compact style.
+struct ReplayForm {
+    const char* name;
+    bool (*warnsAbout)(int versionQuotient);
+    int warningBlock;  // the message block of the warning
+    bool hasSuperPlayList;
+    int userListHelpEntry;
+    bool leavingListReleasesImages;
+    // Loads user replay `number` (1..50) for playback; false, with the
+    // playback not armed, when the file is missing or damaged.
+    bool (*loadUserReplay)(int number);
+    bool guideSecondStyleOnly;
+};
+// The game's: replays of versions up to 1.02 warned about, both lists, the
+// platform's file layer.
+extern const ReplayForm GAME_REPLAYS;
+const ReplayForm& replayForm();
+void useReplayForm(const ReplayForm& form);
+// The version quotient of a header: its version word / 100 (0 for the
+// builds that stored the game mode alone).
+inline int replayVersionQuotient(const ReplayHeader& h) { return h.versionWord / 100; }
+// Whether the program warns about the replay in entry `entry` of the header table.
+bool replayEntryWarned(int entry);
+
 // Starts the game that plays the loaded replay back (the events and the
 // header are installed, replayMode is 2): the mode, ships and rules of the
 // header, the play images, the input guide, the records to beat, and the

@@ -62,7 +62,7 @@ void encodeScoreFile(const RankingTables& tables, unsigned char* out);
 // sound, copies those blocks into the tables and returns true; otherwise
 // changes nothing.
 bool installScoreFileImage(const unsigned char* image, std::size_t size, RankingTables& tables);
-// An entry the screens may trust: position `row` + 1, progress 0..5, 99,
+// An entry the screens may trust: position `row` + 1, progress 0..6, 99,
 // 999, 6001 or 6002, boss flag 0/1, ships 0..3, and every text field
 // NUL-terminated inside itself.
 bool isSoundRankingEntry(const RankingEntry& entry, int row);

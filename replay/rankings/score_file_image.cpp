@@ -17,8 +17,9 @@ bool endsInside(const char (&field)[N]) {
 
 bool isShipType(std::int32_t ship) { return ship >= 0 && ship < RANKING_SHIPS; }
 
+// Stages 0..5, and 6 for a run registered at the extra boss's stage.
 bool isProgressCode(std::int32_t code) {
-    return (code >= 0 && code <= 5) || code == 99 || code == 999 || code == 6001 || code == 6002;
+    return (code >= 0 && code <= 6) || code == 99 || code == 999 || code == 6001 || code == 6002;
 }
 
 template <std::size_t N>

@@ -10,6 +10,7 @@
 #include "core/sim/sim.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/platform.hpp"
+#include "replay/lists/lists.hpp"
 #include "replay/recorder/recorder.hpp"
 
 ViewerState viewerState;
@@ -108,7 +109,9 @@ int readReplayViewerControls() {
     viewerState.inputDisplayY = std::clamp(viewerState.inputDisplayY, b.top, b.bottom);
     const bool anyHeld = viewerState.viewerFreezeHeld != 0 || viewerState.viewerFastHeld != 0 || viewerState.viewerSkipHeld != 0;
     const bool moved = viewerState.inputDisplayX != oldX || viewerState.inputDisplayY != oldY;
-    if (!anyHeld && !moved) viewerState.viewerIdleFrames += 1;
+    // Only the first style fades out when the viewer leaves the controls alone.
+    if (replayForm().guideSecondStyleOnly) viewerState.viewerIdleFrames = 0;
+    else if (!anyHeld && !moved) viewerState.viewerIdleFrames += 1;
     else viewerState.viewerIdleFrames = 0;
     return result;
 }
@@ -117,7 +120,7 @@ void placeInputDisplay() {
     struct Place {
         double x, y;
     };
-    const bool second = replaySession.replayFromSuperPlayList != 0;
+    const bool second = replaySession.replayFromSuperPlayList != 0 || replayForm().guideSecondStyleOnly;
     Place p{};
     switch (settings.screenLayout) {
     case 1:
@@ -141,7 +144,7 @@ void drawReplayInputOverlay() {
     if (replayState.replayEventsActive == 0) return;
     const bool upright = isUprightLayout(settings.screenLayout);
     if (upright) layoutPlacement.scaleLarge = 1.6;
-    if (replaySession.replayFromSuperPlayList != 0) drawSecondStyle();
+    if (replaySession.replayFromSuperPlayList != 0 || replayForm().guideSecondStyleOnly) drawSecondStyle();
     else drawFirstStyle();
     if (upright) layoutPlacement.scaleLarge = 2.016;
 }

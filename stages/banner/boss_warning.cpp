@@ -58,25 +58,38 @@ void drawTextRows(const CMover* m) {
     }
 }
 
-void drawFrameBands(const CMover* m, bool fading) {
+void gameEndCaps(int t, double y) {
+    drawLightLine(t - 20, y - 50);
+    drawLightLine(740 - t, y + 57);
+}
+
+void gameBand(int y, int height, int band) {
+    drawImageRect(168, y, 0, 0, SWEEP_WIDTH, height, band);
+    drawImageRect(548, y, SWEEP_WIDTH - 8, 0, 8, height, band);
+}
+
+// The running band: its seam moves 20 pixels a frame.
+void gameRunningBand(int a) {
+    const int seam = (20 * a) % SWEEP_WIDTH;
+    drawImageRect(168, 94, seam, 0, SWEEP_WIDTH - seam, 10, warning2WorldSlots[BOSS_WARNING_STRIPE_FRAME]);
+    if (seam > 0) drawImageRect(168 + SWEEP_WIDTH - seam, 94, 0, 0, seam, 10, warning2WorldSlots[BOSS_WARNING_STRIPE_FRAME]);
+}
+
+void drawFrameBands(const CMover* m, bool fading, const BossWarningCuts& cuts) {
     const int a = m->age;
     const int d = std::min(a, 44);
-    const int band = warning2WorldSlots[2];
+    const int band = warning2WorldSlots[BOSS_WARNING_BAND_FRAME];
     const int normal = fading ? 1859 - 4 * a : 2 * a;
     const int additive = fading ? 2661 - 6 * a : std::min(a, 128);
     for (int pass = 0; pass < 2; ++pass) {
         setBlendMode(pass == 0 ? BLEND_NORMAL : BLEND_ADD, clampBlend(pass == 0 ? normal : additive));
-        for (int y : {99, 187 - d}) {
-            drawImageRect(168, y, 0, 0, SWEEP_WIDTH, d, band);
-            drawImageRect(548, y, SWEEP_WIDTH - 8, 0, 8, d, band);
-        }
+        for (int y : {99, 187 - d}) cuts.band(y, d, band);
     }
-    // The running band: its seam moves 20 pixels a frame.
     setBlendMode(BLEND_NORMAL, 255);
-    const int seam = (20 * a) % SWEEP_WIDTH;
-    drawImageRect(168, 94, seam, 0, SWEEP_WIDTH - seam, 10, warning2WorldSlots[3]);
-    if (seam > 0) drawImageRect(168 + SWEEP_WIDTH - seam, 94, 0, 0, seam, 10, warning2WorldSlots[3]);
+    cuts.runningBand(a);
 }
+
+const BossWarningCuts* activeCuts = &GAME_BOSS_WARNING_CUTS;
 
 void drawFadingCopies(const CMover* m) {
     const double base = std::max(m->scale, 1.0);
@@ -167,20 +180,26 @@ void fadeBossWarning(CMover* w) {
     }
 }
 
-void drawBossWarning(CMover* w) {
+const BossWarningCuts GAME_BOSS_WARNING_CUTS = {"the game's", gameEndCaps, gameBand, gameRunningBand, false};
+const BossWarningCuts& bossWarningCuts() { return *activeCuts; }
+void useBossWarningCuts(const BossWarningCuts& cuts) { activeCuts = &cuts; }
+
+void drawBossWarning(CMover* w) { drawBossWarningWith(w, bossWarningCuts()); }
+
+void drawBossWarningWith(CMover* w, const BossWarningCuts& cuts) {
     const int a = w->age;
     const int t = w->timer;
+    const double y = w->y;
     const bool fading = w->onUpdate == fadeBossWarning;
     setBlendMode(BLEND_ADD, 200);
-    drawLightLine(t - 20, w->y - 50);
-    drawLightLine(740 - t, w->y + 57);
+    cuts.endCaps(t, y);
     setBlendMode(BLEND_ADD, clampBlend(waveValue(a, 10) / 2 + 128));
     const int glow = itemLightSlots[3];
     drawImageRotated(glow, 1, 0, 170 + 8 * a, w->y - 50, 0.25, 0);
     drawImageRotated(glow, 1, 0, 8 * a - 3040, w->y - 50, 0.25, 0);
     drawImageRotated(glow, 1, 0, 550 - 8 * a, w->y + 57, 0.25, 0);
     drawImageRotated(glow, 1, 0, 3760 - 8 * a, w->y + 57, 0.25, 0);
-    drawFrameBands(w, fading);
+    drawFrameBands(w, fading, cuts);
     setBlendMode(BLEND_NORMAL, clampBlend(255 - w->alpha));
     drawTextRows(w);
     if (fading) drawFadingCopies(w);
@@ -188,6 +207,10 @@ void drawBossWarning(CMover* w) {
         // The text pulses with the alarm.
         setBlendMode(BLEND_ADD, clampBlend(255 - ((a - 40) % 65) * 4));
         drawTextRows(w);
+        if (cuts.endCapsWhilePulsing) {
+            setBlendMode(BLEND_ADD, 200);
+            cuts.endCaps(t, y);
+        }
     }
     setBlendMode(BLEND_ADD, 200);
     const double sx = 360 + (waveValue(a * 7, 1) - 128) / 8.0;

@@ -77,11 +77,7 @@ void recordProgress() {
 
 void playStageClearTrack() {
     if (isMusicTrackPlaying(GAME_OVER_MUSIC_SLOT)) return;
-    stopMusicChannel(0);
-    musicChannels[0] = &musicTracks[STAGE_CLEAR_TRACK];
-    world.stage.musicFadeOutSpeed = 0;
-    applyMusicVolume(STAGE_CLEAR_TRACK, 0);
-    playSoundHandle(musicTracks[STAGE_CLEAR_TRACK], SOUND_PLAY_LOOP, 0);
+    startMusicTrackInline(0, STAGE_CLEAR_TRACK, SOUND_PLAY_LOOP, 0, world);
 }
 
 bool isTimeAttackFinish() { return world.screen == timeAttackFinishScript; }

@@ -40,9 +40,5 @@ void postGameBackdropScript(StageContext& s) {
     if (s.frame != 10) return;
     startStaffRoll(200, 300);
     if (isMusicTrackPlaying(ENDING_TRACK)) return;
-    stopMusicChannel(0);
-    musicChannels[0] = &musicTracks[ENDING_TRACK];
-    s.musicFadeOutSpeed = 0;
-    applyMusicVolume(ENDING_TRACK, 0);
-    playSoundHandle(musicTracks[ENDING_TRACK], SOUND_PLAY_LOOP, 1);
+    startMusicTrackInline(0, ENDING_TRACK, SOUND_PLAY_LOOP, 1, world);
 }

@@ -34,6 +34,22 @@ inline bool crossesPanOffsetA(const StageContext& s, double a) {
     return a <= s.panOffsetA && s.panOffsetA < a + s.panSpeedA;
 }
 
+// --- The stage scripts of the program form ---
+// The scripts, seeds, spawns and triggers are the same in every program; the
+// one rule a program may change that spawns objects: whether stage 5 opens
+// with its background strip and dark overlay at its start only (the game) or
+// at every entry point (the legacy viewer, also when entered at its boss
+// section or at the extra boss). Music goes through the music service.
+struct StageScriptForm {
+    const char* name;
+    bool stage5OpeningAtEveryEntry;
+};
+extern const StageScriptForm GAME_STAGE_SCRIPTS;
+const StageScriptForm& stageScriptForm();
+void useStageScriptForm(const StageScriptForm& form);
+// Stage 5's script asks this on its first frame.
+bool stage5OpeningSpawns(int stageEntryPoint);
+
 // --- The stage start and the scripts outside a stage ---
 // Ships to their start places, the stage-end reset, the context cleared,
 // the in-game scene and the stage's first script (9: time attack, run as

@@ -96,7 +96,7 @@ void returnToMenus(bool openTitle, bool stopMusic) {
     s.inGameFrame = 0;
     s.frame = 0;
     world.scene = menuScene;
-    world.screen = idleStageScript;
+    world.screen = menusScreenScript;
     if (openTitle) {
         s.frame = 2;
         createTitleScreen();

@@ -17,7 +17,6 @@ namespace {
 constexpr int TIME_ATTACK_STAGE = 9;
 constexpr int SHUTTER_PIECES = 100;
 constexpr int SLIDE_IN_START = 30;
-constexpr int FADE_STEPS = 60;
 
 int nextStage() { return playSession.gameMode == GAME_MODE_TIME_ATTACK ? TIME_ATTACK_STAGE : stageProgress.stageNumber + 1; }
 
@@ -68,11 +67,6 @@ void clearPoolsKeeping(const Survivors& kept, CMover* self) {
     if (kept.counter != nullptr) kept.counter->state = kept.counterState;
     if ((playSession.gameMode == GAME_MODE_BOOST || playSession.trainingFlag) && kept.controller != nullptr) kept.controller->state = kept.controllerState;
     if (kept.menu != nullptr && kept.menuState != 0) kept.menu->state = kept.menuState;
-}
-
-void fadeSoundingChannels() {
-    for (int channel = 0; channel < 2; ++channel)
-        if (world.stage.musicChannelLevels[channel].current != 0) fadeOutMusic(channel, FADE_STEPS);
 }
 
 void retryRefusedTransition(StageContext&) {
@@ -166,7 +160,7 @@ void stageTransitionUpdate(CMover* t) {
             saveStageSnapshot();
         }
     }
-    fadeSoundingChannels();
+    fadeMusicForStageTransition();
     t->age += 1;
 }
 

@@ -27,7 +27,7 @@ import sys
 # Folders of the game itself; tools/, tests/ and bench/ are not game code.
 GAME_DIRS = ["core", "assets", "player", "enemies", "stages", "bosses", "frontend", "replay", "legacy"]
 # Subsystems divided into rooms (one sub-folder per concern).
-ROOMED_DIRS = ["core", "assets", "player", "enemies", "platform", "stages", "bosses"]
+ROOMED_DIRS = ["core", "assets", "player", "enemies", "platform", "stages", "bosses", "legacy"]
 # Headers checked for duplicates and for compiling on their own.
 HEADER_DIRS = GAME_DIRS + ["platform", "tools"]
 

@@ -22,6 +22,7 @@
 #include "core/draw/draw.hpp"
 #include "core/loop/loop.hpp"
 #include "core/settings/settings.hpp"
+#include "legacy/legacy.hpp"
 #include "platform/backend.hpp"
 #include "platform/file_layer.hpp"
 #include "platform/kit.hpp"
@@ -49,6 +50,9 @@ struct Reading {
     unsigned char menuOverPlay = 0;
     // The replay lists' headers: a list page forced open reads them as they are.
     ReplayHeader headers[REPLAY_HEADER_COUNT]{};
+    // The program form, and whether the legacy viewer's music channel is silent.
+    const ProgramForm* form = nullptr;
+    bool legacyChannelSilent = true;
 };
 
 Reading take() {
@@ -68,6 +72,8 @@ Reading take() {
     r.shake = shakeOffset;
     r.menuOverPlay = playScene.menuOverPlay;
     std::memcpy(r.headers, replayHeaders, sizeof replayHeaders);
+    r.form = &programForm();
+    r.legacyChannelSilent = currentMusicTrackV103 == nullptr;
     return r;
 }
 
@@ -138,6 +144,8 @@ class StateGuard : public ::testing::EmptyTestEventListener {
         if (after.menuOverPlay != before_.menuOverPlay) left << "\n  a menu lies over play";
         if (std::memcmp(after.headers, before_.headers, sizeof after.headers) != 0)
             left << "\n  the replay lists' headers changed";
+        if (after.form != before_.form) left << "\n  the program form is " << after.form->programName;
+        if (after.legacyChannelSilent != before_.legacyChannelSilent) left << "\n  the legacy viewer's music channel plays";
         if (left.str().empty()) return;
         ADD_FAILURE() << test.test_suite_name() << "." << test.name() << " left shared state behind:" << left.str();
         restore();
@@ -157,6 +165,8 @@ class StateGuard : public ::testing::EmptyTestEventListener {
         shakeOffset = before_.shake;
         playScene.menuOverPlay = before_.menuOverPlay;
         std::memcpy(replayHeaders, before_.headers, sizeof replayHeaders);
+        useProgramForm(*before_.form);
+        if (before_.legacyChannelSilent) currentMusicTrackV103 = nullptr;
     }
 
     Reading before_;

@@ -8,9 +8,11 @@ const char* archiveBuilderPath();  // the archive builder of this build
 const char* fontSheetsPath();      // the font sheet writer of this build
 const char* headlessRunnerPath();  // vantacore-headless of this build
 const char* standInDataDir();      // the stand-in data archives of this build
+const char* legacyStandInDataDir();  // the legacy viewer's stand-in archives
 
 #define VANTACORE_TEST_DATA_DIR testDataDir()
 #define VANTACORE_ARCHIVE_BUILDER archiveBuilderPath()
 #define VANTACORE_FONT_SHEETS fontSheetsPath()
 #define VANTACORE_HEADLESS headlessRunnerPath()
 #define VANTACORE_STANDIN_DIR standInDataDir()
+#define VANTACORE_LEGACY_STANDIN_DIR legacyStandInDataDir()

@@ -18,6 +18,8 @@
 #       bash tests/tools/record_slice.sh build/tests/vantacore-headless-optimised build/standin tests/data/replays $n; done
 #   for n in stage2_boost stage2_original; do
 #       bash tests/tools/record_slice.sh build/tests/vantacore-headless-optimised build/standin tests/data/replays $n 40000; done
+#   for n in stage3_boost stage3_original; do
+#       bash tests/tools/record_slice.sh build/tests/vantacore-headless-optimised build/standin tests/data/replays $n 62000; done
 set -eu
 RUNNER=$1
 STANDIN=$2

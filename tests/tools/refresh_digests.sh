@@ -13,15 +13,22 @@
 # --tail N lets the last N frames differ: a kept run whose playback ends a
 # few frames into a stage whose script has just been built (a run recorded
 # to the end of stage 2's result plays the first frames of stage 3).
+# --skip-part NAME (repeatable) leaves a part out of the comparison: one
+# from which the change took fields that play never reads (the rest, every
+# pool, ship and the generator's words, still shows a changed play).
 #
-#   bash refresh_digests.sh [--tail N] <OLD vantacore-headless> <NEW vantacore-headless> \
+#   bash refresh_digests.sh [--tail N] [--skip-part NAME]... <OLD vantacore-headless> <NEW vantacore-headless> \
 #       <stand-in data folder> <replay data folder> [NAME...]
 set -u
 tail_frames=0
-if [ "${1:-}" = --tail ]; then
-    tail_frames=${2:?--tail needs a number of frames}
-    shift 2
-fi
+skipped=()
+while [ $# -gt 0 ]; do
+    case $1 in
+        --tail) tail_frames=${2:?--tail needs a number of frames}; shift 2 ;;
+        --skip-part) skipped+=("${2:?--skip-part needs the name of a part}"); shift 2 ;;
+        *) break ;;
+    esac
+done
 OLD=${1:?usage: refresh_digests.sh OLD NEW STANDIN DATA [NAME...]}
 NEW=${2:?usage: refresh_digests.sh OLD NEW STANDIN DATA [NAME...]}
 STANDIN=$(realpath "${3:?stand-in data folder}")
@@ -36,8 +43,9 @@ fi
 game() { mkdir -p "$WORK/$1"; for a in "$STANDIN"/*.jojo; do ln -s "$a" "$WORK/$1/"; done; echo "$WORK/$1"; }
 # The parts of a report that the other also has; of each pass line only its
 # number (the whole pass's value takes in the new parts).
-common() { awk 'function key() { k = $1; for (i = 2; i < NF; ++i) k = k " " $i; return k }
-                NR == FNR { if ($1 != "pass") known[key()] = 1; next }
+common() { awk -v skip="${skipped[*]:-}" 'BEGIN { n = split(skip, names, " "); for (i = 1; i <= n; ++i) left[names[i]] = 1 }
+                function key() { k = $1; for (i = 2; i < NF; ++i) k = k " " $i; return k }
+                NR == FNR { if ($1 != "pass" && !(key() in left) && !($1 in left)) known[key()] = 1; next }
                 $1 == "pass" { print "pass " $2; next }
                 key() in known' "$2" "$1"; }
 status=0

@@ -66,17 +66,19 @@ TEST_F(TrainingRuns, LaterBossAreasAndTheExtraBossStartTheirStageAtTheirSection)
         std::vector<ScreenFunction> scripts;
         int entryPoint;
         const int* preload;  // one of the images the start loads on the way
+        int stage;           // the stage number by then: the extra boss's makes it 6
     };
     const Case cases[] = {
-        {{3, 2, 0, 0, 1}, {stage3Script}, 1, floor0203Slots},
-        {{4, 2, 1, 1, 1}, {stage4BossSection, stage4BossFight}, 1, viewBGCitySlots},
-        {{5, 2, 2, 2, 1}, {stage5Script}, 1, finalSlots},
-        {{5, 3, 1, 4, 1}, {stage5Script}, 2, closeRollSlots},
+        // Stage 3's first frame jumps to its boss section at the boss area.
+        {{3, 2, 0, 0, 1}, {stage3BossSection}, 1, floor0203Slots, 3},
+        {{4, 2, 1, 1, 1}, {stage4BossSection, stage4BossFight}, 1, viewBGCitySlots, 4},
+        {{5, 2, 2, 2, 1}, {stage5Script, stage5BossSection}, 1, finalSlots, 5},
+        {{5, 3, 1, 4, 1}, {stage5Script, stage5ExtraBossSection, stage5ExtraBossFight}, 2, closeRollSlots, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(formatTrainingStart(c.start));
         const TrainingRun run = runTraining(c.start, 0, 800, c.preload);
-        EXPECT_EQ(run.stage, c.start.stage);
+        EXPECT_EQ(run.stage, c.stage);
         EXPECT_EQ(run.entryPoint, c.entryPoint);
         EXPECT_NE(std::find(c.scripts.begin(), c.scripts.end(), run.script), c.scripts.end())
             << "the stage's own script or its entry point's section runs";

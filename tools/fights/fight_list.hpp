@@ -12,3 +12,5 @@ extern const BossFight stage5MidFight;
 extern const BossFight stage5Fight;
 extern const BossFight timeAttackMidFight;
 extern const BossFight timeAttackFight;
+extern const BossFight stage3Fight;
+extern const BossFight extraFight;

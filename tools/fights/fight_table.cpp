@@ -15,6 +15,8 @@ const BossFight* const FIGHTS[] = {
     &stage5Fight,
     &timeAttackMidFight,
     &timeAttackFight,
+    &stage3Fight,
+    &extraFight,
 };
 }  // namespace
 

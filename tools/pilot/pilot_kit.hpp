@@ -37,3 +37,6 @@ void noteTimeAttackPilotRun(const World& w);
 std::uint32_t timeAttackPilotGesture(const World& w);
 bool timeAttackResultsRecorded(const World& w);
 const CMover* timeAttackBossTarget(const World& w);
+// The same for the mid-boss fight, null for a stage whose mid-boss the
+// pilot flies at as the nearest enemy.
+const CMover* pilotMidBossTarget(const World& w);

@@ -59,15 +59,56 @@ const CMover* stage4Target(const World& w) {
     return part != nullptr && body != nullptr ? part : body;
 }
 
+// The stage-3 boss: the lowest turret of its ring that can be hit (the
+// firing part takes the shots fired at the body's middle), else the body
+// while it can be hit, else null.
+const CMover* stage3Target(const World& w) {
+    const CMover* turret = nullptr;
+    for (const auto& e : w.smallEnemyPool.records)
+        if (e.state == MOVER_LIVE && isStage3BossTurret(&e) && e.noCollision == 0 &&
+            (turret == nullptr || e.y > turret->y))
+            turret = &e;
+    if (turret != nullptr) return turret;
+    for (const auto& e : w.middleEnemyPool.records)
+        if (e.state == MOVER_LIVE && e.onHit == stage3BossDestroyed && e.noCollision == 0) return &e;
+    return nullptr;
+}
+
+// A mid-boss of the large-boss pool: its strongest record that can be hit.
+const CMover* largeBossPoolTarget(const World& w) {
+    const CMover* best = nullptr;
+    for (const auto& e : w.bossPool.records)
+        if (e.state == MOVER_LIVE && e.noCollision == 0 && e.hp > 0 && (best == nullptr || e.maxHp > best->maxHp))
+            best = &e;
+    return best;
+}
+
+// Stage 5: the mid-boss's body while it can be hit, else the stage-5
+// boss, else the encore of the stage-2 boss, else the first background
+// target that can be shot.
+const CMover* stage5Target(const World& w) {
+    for (const auto& e : w.largeEnemyPool.records)
+        if (e.state == MOVER_LIVE && e.onHit == stage5MidBossDestroyed && e.noCollision == 0) return &e;
+    if (const CMover* boss = findStage5Boss()) return boss;
+    if (const CMover* encore = stage2Target(w)) return encore;
+    for (const auto& e : w.largeEnemyPool.records)
+        if (e.state == MOVER_LIVE && e.onHit == stage2BossDestroyed && e.noCollision == 0) return &e;
+    return nullptr;
+}
+
 struct PilotStageRow {
     int stage;
     const CMover* (*bossTarget)(const World&);
+    // Null: the mid-boss is flown at as the nearest enemy.
+    const CMover* (*midBossTarget)(const World&);
 };
 
 const PilotStageRow PILOT_STAGE_ROWS[] = {
-    {1, stage1Target},
-    {2, stage2Target},
-    {4, stage4Target},
+    {1, stage1Target, nullptr},
+    {2, stage2Target, nullptr},
+    {3, stage3Target, largeBossPoolTarget},
+    {4, stage4Target, nullptr},
+    {5, stage5Target, nullptr},
 };
 
 const PilotStageRow* rowOf(int stage) {
@@ -85,4 +126,9 @@ const CMover* pilotBossTarget(const World& w) {
     if (playSession.gameMode == GAME_MODE_TIME_ATTACK) return timeAttackBossTarget(w);
     const PilotStageRow* row = rowOf(stageProgress.stageNumber);
     return row != nullptr ? row->bossTarget(w) : nullptr;
+}
+
+const CMover* pilotMidBossTarget(const World& w) {
+    const PilotStageRow* row = rowOf(stageProgress.stageNumber);
+    return row != nullptr && row->midBossTarget != nullptr ? row->midBossTarget(w) : nullptr;
 }

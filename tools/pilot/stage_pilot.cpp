@@ -49,7 +49,9 @@ std::uint32_t flyStage(const World& w) {
     if (ship->lockHeld != 0) hold = ship->lockCount < ship->maxLocks && f % 150 < 120;
     else hold = ship->lockShotsInFlight == 0 && f % 150 < 100;
     double goalX = 360, goalY = 420;
-    const CMover* target = w.stage.phase == PHASE_BOSS ? pilotBossTarget(w) : nullptr;
+    const CMover* target = nullptr;
+    if (w.stage.phase == PHASE_BOSS) target = pilotBossTarget(w);
+    if (w.stage.phase == PHASE_MIDBOSS) target = pilotMidBossTarget(w);
     if (target != nullptr && target->noCollision == 0) {
         goalX = target->x;
         goalY = std::clamp(target->y + 200, 280.0, 430.0);

@@ -240,6 +240,24 @@ MESSAGE_BLOCKS[14]["ja"] = ["このリプレイは新しいバージョンで", 
                             "それでも再生しますか？"]
 MESSAGE_BLOCKS[15]["ja"] = ["この解像度を使用しますか？", "はいを選択しないと、", "%d秒で設定を戻します。"]
 
+# The new-format warning, which only the legacy viewer shows (before a
+# replay of version 1.03 or later), in its words; it has no Polish.
+MESSAGE_BLOCKS[14] = {
+    "en": ["This replay uses the new replay format and will", "not show correctly.", "Do you still wish to play it?"],
+    "ja": ["このリプレイは新しいバージョンで記録されているため、", "正確に再現されない可能性が高いです。",
+           "それでも再生しますか？"],
+    "fr": ["Ce replay utilise le nouveau format et peut etre", "visionn$e{ normalement avec le jeu.",
+           "Voulez vous quand m$e^me le visionner?"],
+    "es": ["Esta repetici$o{n usa el nuevo formato y no se", "mostrar$a{ correctamente.",
+           "A$u{n as$i{, $?;quieres reproducirla?"],
+    "it": ["Questo replay usa il nuovo formato e non si", "visualizzer$a} correttamente.", "Vuoi avviarlo lo stesso?"],
+    "de": ["Dieses replay verwendet das neue replay format", "und wird nicht richtig angezeigt.",
+           "M$o:chtest du es noch immer spielen?"],
+    "pt": ["Esta repeti$c;$a~o utiliza o novo formato de repeti$c;$a~o", "e n$a~o ser$a{ visualizada de forma correcta.",
+           "Pretende reporduzi-la desta forma?"],
+    "pl": MESSAGE_BLOCKS[14]["pl"],
+}
+
 for _block in MESSAGE_BLOCKS.values():
     if "en" in _block and "ja" not in _block:
         _block["ja"] = list(_block["en"])

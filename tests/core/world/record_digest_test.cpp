@@ -42,6 +42,7 @@ constexpr KeptOut KEPT_OUT[] = {
     {"playerPlayRecord1", "itemCount"},       {"playerPlayRecord2", "itemCount"},
     {"runningResult", "dateTime"},            {"resultCopy", "dateTime"},
     {"hiScoreRecord", nullptr},               {"breakLinks", "breakStarterShip"},
+    {"stage", "musicChannelLevels"},          {"stage", "musicFadeOutSpeed"},
 };
 
 bool keptOutOfDigest(const char* recordName, const char* field) {
@@ -107,6 +108,7 @@ TEST_F(RecordDigest, EveryFieldOfEveryPlayStateRecordMovesTheDigest) {
     expectEveryFieldDigested("transitionWords", transitionWords);
     expectEveryFieldDigested("stage2BossState", stage2BossState);
     expectEveryFieldDigested("extraBossState", extraBossState);
+    expectEveryFieldDigested("stage3BossState", stage3BossState);
 }
 
 TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysOut) {
@@ -130,7 +132,7 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
                                             "runningResult", "resultCopy", "hiScoreRecord", "playerPlayRecord1",
                                             "playerPlayRecord2", "cannonWords", "bossBests", "stageClearWords",
                                             "transitionWords", "stage2BossState", "extraBossState",
-                                            "stage4BossState", "timeAttackState"};
+                                            "stage4BossState", "timeAttackState", "stage3BossState"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);

@@ -300,7 +300,7 @@ TEST_F(MiddleEnemy13, TheTouringBitHurriesSidewaysOnceTheScrollHasStopped) {
     double vx[2] = {0, 0};
     for (const bool stopped : {false, true}) {
         clearAllPools(world, false);
-        world.screen = stopped ? stage5ScrollStopSection : noOperationScript;
+        world.screen = stopped ? stage5ExtraBossSection : noOperationScript;
         spawnBit(360, 200, 0.5, 0);
         CMover* b = firstLiveRecord(world.bossPool);
         b->pattern = 80;

@@ -42,7 +42,7 @@ SceneRun runScene() {
     SceneRun run;
     CMover* e = &world.middleEnemyPool.records[0];
     for (int f = 1; f <= SCENE_FRAMES; ++f) {
-        if (f == SCROLL_STOP_FRAME) world.screen = stage5ScrollStopSection;
+        if (f == SCROLL_STOP_FRAME) world.screen = stage5ExtraBossSection;
         spawnScene(f);
         inputRecords[0].previous = inputRecords[0].current;
         inputRecords[0].current = SHOT_BUTTON;

@@ -115,6 +115,20 @@ TEST_F(ScoreFiles, ShortLongAndDamagedFilesLeaveTheDefaultsAndStayOnDisk) {
     EXPECT_TRUE(installScoreFileImage(noNul.data(), noNul.size(), t));
 }
 
+TEST_F(ScoreFiles, EveryProgressCodeARunCanRegisterIsTaken) {
+    // 6: a run registered while the extra boss's stage runs without its word.
+    constexpr std::size_t ENTRY = 312;
+    for (const std::int32_t code : {0, 1, 5, 6, 99, 999, 6001, 6002}) {
+        SCOPED_TRACE(code);
+        std::vector<unsigned char> b = markedImage(444);
+        std::memcpy(&b[3 * ENTRY + 24], &code, sizeof code);
+        RankingTables t{};
+        ASSERT_TRUE(installScoreFileImage(b.data(), b.size(), t));
+        EXPECT_EQ(t.fullRun[0][0][3].progressCode, code);
+        EXPECT_EQ(t.fullRun[0][0][0].score, 444u);
+    }
+}
+
 TEST_F(ScoreFiles, EachStemKeepsItsOwnNumber) {
     // A damaged NOVICE file at 7 and a good ARCADE file at 2: reading both
     // rule sets, then saving each, never writes over another stem's number.

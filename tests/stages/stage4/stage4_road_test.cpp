@@ -51,6 +51,8 @@ Road runStage4() {
     });
     world.ship1 = CMyShip{};
     world.ship2 = CMyShip{};
+    // The reset numbers the ships from the serial counter as it finds it.
+    serialCounter = 0;
     resetStageState();
     // The words a game carries from stage to stage, as a new game has them.
     middleEnemy10State = MiddleEnemy10State{};
