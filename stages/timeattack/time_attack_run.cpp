@@ -51,7 +51,7 @@ void countGiveUpHold(CMover* c, const InputRecord* in) {
     if (holdsRestartButtons(in) && holds(in, INPUT_DOWN)) giveUpHold(c) += 1;
 }
 
-void restartRun(CMover* c) {
+void restartRun(CMover* c, const TimeAttackRunCalls& calls) {
     for (int p = 0; p < 2; ++p) {
         CMyShip* ship = shipOfPlayer(p);
         initPlayerShip(ship, ship->shipType, &inputRecords[p]);
@@ -60,21 +60,26 @@ void restartRun(CMover* c) {
         for (COption& option : ship->options) option.onUpdate = noOperationCallback;
     }
     resetForNewGame();
-    stopAllMusic();
+    calls.stopMusic();
     releaseTimeAttackEnemyImages();
     beginStageTransition(4);
     restartMarker(c) = TIME_ATTACK_RESTART_DONE;
     timeAttackRetryLock = 0;
 }
 
-void giveUp() {
+void giveUp(const TimeAttackRunCalls& calls) {
     // The first player's record, whichever player gave up.
     world.ship1.shipUpdate = noShipOperation;
     world.stage.sceneFrame = 0;
     world.scene = gameOverScene;
     playScene.menuOverPlay = 1;
-    stopAllMusic();
+    calls.stopMusic();
 }
+
+// The game's two channels: the fade and its test on the first, the stop on both.
+bool gameMusicSounding() { return world.stage.musicChannelLevels[0].current != 0; }
+void gameMusicFadeStep() { fadeOutMusic(0, 30); }
+void gameMusicStop() { stopAllMusic(); }
 
 void drawCopy(int image, double x, double scale) { drawImageRotated(image, 1, 0, x, 140, scale, 0); }
 
@@ -154,11 +159,16 @@ void spawnTimeAttackRunController() {
     giveUpHold(c) = 0;
     c->brightness = 0;
     c->alpha = 0;
-    c->onUpdate = updateTimeAttackRunController;
+    c->onUpdate = stageScriptForm().timeAttackRunController;
     c->onDraw = drawTimeAttackTimer;
 }
 
-void updateTimeAttackRunController(CMover* c) {
+const TimeAttackRunCalls GAME_TIME_ATTACK_RUN_CALLS = {gameMusicSounding, gameMusicFadeStep, gameMusicStop,
+                                                      loadScreenAssetGroup};
+
+void updateTimeAttackRunController(CMover* c) { runTimeAttackRunController(c, GAME_TIME_ATTACK_RUN_CALLS); }
+
+void runTimeAttackRunController(CMover* c, const TimeAttackRunCalls& calls) {
     c->age += 1;
     if (currentStageScript() == timeAttackFinishScript) {
         // The run is over: the seconds it did not reach keep its last count.
@@ -176,16 +186,16 @@ void updateTimeAttackRunController(CMover* c) {
     if (setting == 0 || (setting > 0 && timeAttackRetryLock != 0)) countGiveUpHold(c, targetShip()->input);
     if (c->age > TIME_ATTACK_RESTART_WINDOW) timeAttackRetryLock = 1;
     if (restartMarker(c) == TIME_ATTACK_RESTART_RUNNING) {
-        if (world.stage.musicChannelLevels[0].current != 0) fadeOutMusic(0, 30);
+        if (calls.musicSounding()) calls.fadeOutMusic();
         c->brightness += RESTART_FADE_STEP;
-        if (c->brightness >= 255) restartRun(c);
+        if (c->brightness >= 255) restartRun(c, calls);
     }
     if (giveUpHold(c) > GIVE_UP_LOAD_HOLD) {
         asyncLoadLimit = 256;
         setAsyncLoading(1);
-        loadScreenAssetGroup(GAME_OVER_SCREEN_GROUP);
+        calls.loadScreenGroup(GAME_OVER_SCREEN_GROUP);
     }
-    if (giveUpHold(c) > TIME_ATTACK_GIVE_UP_HOLD) giveUp();
+    if (giveUpHold(c) > TIME_ATTACK_GIVE_UP_HOLD) giveUp(calls);
 }
 
 void drawTimeAttackTimer(CMover* c) {
@@ -210,9 +220,12 @@ void drawTimeAttackTimer(CMover* c) {
     setBlendMode(BLEND_NORMAL, 255);
 }
 
+// Whichever form's update it runs, the controller draws the timer.
+bool isTimeAttackRunController(const CMover* record) { return record->onDraw == drawTimeAttackTimer; }
+
 int timeAttackRunFrames() {
     for (const CMover& c : world.uiTaskPool.records)
-        if (c.state == MOVER_LIVE && c.onUpdate == updateTimeAttackRunController) return c.pattern;
+        if (c.state == MOVER_LIVE && isTimeAttackRunController(&c)) return c.pattern;
     return TIME_ATTACK_RUN_CAP;
 }
 

@@ -71,6 +71,18 @@ void spawnTimeAttackWaveScript();
 void updateTimeAttackCountdown(CMover* countdown);
 void drawTimeAttackCountdown(CMover* countdown);
 void updateTimeAttackRunController(CMover* controller);
+// What the run controller asks of the music and the screen groups, which a
+// program form may do its own way; the counts, records and tests are one.
+struct TimeAttackRunCalls {
+    bool (*musicSounding)();      // the quick-restart fade steps while this holds
+    void (*fadeOutMusic)();       // one step of that fade (30 frames to silence)
+    void (*stopMusic)();          // at the restart and at the give-up
+    int (*loadScreenGroup)(int);  // the game-over screen group, at the give-up's hold of 120
+};
+extern const TimeAttackRunCalls GAME_TIME_ATTACK_RUN_CALLS;
+void runTimeAttackRunController(CMover* controller, const TimeAttackRunCalls& calls);
+// A live run controller of either form.
+bool isTimeAttackRunController(const CMover* record);
 void drawTimeAttackTimer(CMover* controller);
 void updateTimeAttackWaves(CMover* waves);
 void updateTimeAttackIntermission(CMover* waves);

@@ -16,13 +16,9 @@ class TimeAttackStage : public StageState {
 protected:
     void SetUp() override {
         StageState::SetUp();
-        savedQuickRestart = settings.quickRestartSetting;
-        savedStatistics = settings.playStatistics;
-        savedMedals = settings.medalDisplay;
-        savedJingles = timeAttackRecordJingles;
-        savedGroup = currentStageAssetGroup;
-        savedLimit = asyncLoadLimit;
-        for (int c = 0; c < MUSIC_CHANNEL_COUNT; ++c) savedChannels[c] = musicChannels[c];
+        // A table of cases calls SetUp again for each case: the words are
+        // kept from the first call only, so TearDown puts back what was there.
+        if (!saved) keep();
         settings.quickRestartSetting = 0;
         settings.medalDisplay = 0;
         playSession.gameMode = GAME_MODE_TIME_ATTACK;
@@ -31,7 +27,18 @@ protected:
         world.stage.panFollowsShips = 1;
         world.screen = timeAttackScript;
     }
+    void keep() {
+        saved = true;
+        savedQuickRestart = settings.quickRestartSetting;
+        savedStatistics = settings.playStatistics;
+        savedMedals = settings.medalDisplay;
+        savedJingles = timeAttackRecordJingles;
+        savedGroup = currentStageAssetGroup;
+        savedLimit = asyncLoadLimit;
+        for (int c = 0; c < MUSIC_CHANNEL_COUNT; ++c) savedChannels[c] = musicChannels[c];
+    }
     void TearDown() override {
+        saved = false;
         EXPECT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
         stopAllMusic();
         settings.quickRestartSetting = savedQuickRestart;
@@ -69,6 +76,7 @@ protected:
         for (const auto& r : pool.records) n += r.state == MOVER_LIVE && r.images == images;
         return n;
     }
+    bool saved = false;
     int savedQuickRestart = 0;
     PlayStatistics savedStatistics{};
     int savedMedals = 0;

@@ -51,7 +51,7 @@ void noteTimeAttackPilotRun(const World& w) {
     bool restarting = false;
     for (const auto& c : w.uiTaskPool.records) {
         if (c.state != MOVER_LIVE) continue;
-        if (c.onUpdate == updateTimeAttackRunController && c.frictionX == TIME_ATTACK_RESTART_RUNNING) restarting = true;
+        if (isTimeAttackRunController(&c) && c.frictionX == TIME_ATTACK_RESTART_RUNNING) restarting = true;
         if (c.onUpdate == runTimeAttackResults && c.age == RESULTS_GRADE_AGE) {
             run.score = scoreValue(runningResult.score);
             run.grade = timeAttackRankGrade();

@@ -160,6 +160,53 @@ TEST_F(TimeAttackRun, TheRestartFadesOutAndBeginsTheStageAgain) {
     EXPECT_EQ(world.stage.phase, PHASE_STAGE_INTRO) << "the transition runs";
 }
 
+// The controller's music and screen-group calls, as a program form's table
+// gives them: the fade a step a frame while the music sounds, one stop when
+// the restart begins the stage again; the game-over group from the 121st
+// frame of the give-up hold, one stop when it gives up.
+namespace calls {
+int fades = 0, stops = 0, loads = 0, firstLoadHold = 0, group = 0;
+bool sounding = true;
+bool musicSounding() { return sounding; }
+void fade() { ++fades; }
+void stop() { ++stops; }
+int load(int id) {
+    group = id;
+    return ++loads;
+}
+const TimeAttackRunCalls RECORDED = {musicSounding, fade, stop, load};
+}  // namespace calls
+
+TEST_F(TimeAttackRun, TheControllersMusicAndScreenGroupCallsComeFromItsFormsTable) {
+    for (const bool sounding : {true, false}) {
+        SetUp();
+        calls::fades = calls::stops = calls::loads = 0;
+        calls::sounding = sounding;
+        settings.quickRestartSetting = 1;
+        CMover* ctl = controller();
+        hold(RESTART);
+        int f = 0;
+        while (ctl->frictionX != TIME_ATTACK_RESTART_DONE && f++ < 60) runTimeAttackRunController(ctl, calls::RECORDED);
+        EXPECT_EQ(calls::fades, sounding ? 37 : 0) << "the press's frame and every frame of the screen fade";
+        EXPECT_EQ(calls::stops, 1);
+        EXPECT_EQ(calls::loads, 0);
+    }
+    SetUp();
+    calls::stops = calls::loads = calls::firstLoadHold = 0;
+    CMover* ctl = controller();
+    for (int held = 1; held <= TIME_ATTACK_GIVE_UP_HOLD + 1; ++held) {
+        hold(RESTART | INPUT_DOWN);
+        runTimeAttackRunController(ctl, calls::RECORDED);
+        if (calls::loads == 1 && calls::firstLoadHold == 0) calls::firstLoadHold = held;
+    }
+    EXPECT_EQ(calls::firstLoadHold, 121);
+    EXPECT_EQ(calls::group, 14);
+    EXPECT_EQ(calls::loads, TIME_ATTACK_GIVE_UP_HOLD + 1 - 120);
+    EXPECT_EQ(calls::stops, 1);
+    EXPECT_EQ(world.scene, gameOverScene);
+    setAsyncLoading(0);  // the recorded loader leaves no load to finish
+}
+
 // A wave ends only on its pool's test: held while its enemies live, however
 // long; the index moves on in the frame they are gone.
 TEST_F(TimeAttackRun, AWaveIsHeldWhileItsEnemiesLive) {
