@@ -25,6 +25,10 @@
 #include "bosses/stage5mid/stage5mid.hpp"
 // The stage-5 boss: body, shell, arms with their laser bits, the falling core.
 #include "bosses/stage5/stage5.hpp"
+// The time-attack mid-boss.
+#include "bosses/timeattackmid/timeattackmid.hpp"
+// The time-attack boss, its cannons and its death run.
+#include "bosses/timeattack/timeattack.hpp"
 // The extra boss: both forms, their missiles and interceptors, the death run.
 #include "bosses/extra/extra.hpp"
 

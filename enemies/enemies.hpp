@@ -19,4 +19,6 @@
 #include "enemies/ships/ships.hpp"
 #include "enemies/spiders/spiders.hpp"
 #include "enemies/mines/mines.hpp"
+#include "enemies/homing/homing.hpp"
+#include "enemies/submarine/submarine.hpp"
 #include "enemies/sinking/sinking.hpp"

@@ -1,7 +1,5 @@
 #pragma once
 // Stages: the public names of the subsystem.
-#include <cstdint>
-
 // The crossing tests, the stage start and the returns to the menus (the
 // context record and the stage words are the world room's).
 #include "stages/context/context.hpp"
@@ -42,23 +40,10 @@ void stage4Script(StageContext& stage);
 void stage5Script(StageContext& stage);
 void timeAttackScript(StageContext& stage);
 
-// --- Time attack, as far as the stage result reads it ---
-// The script of a time-attack run that ends with its boss destroyed.
-void timeAttackFinishScript(StageContext& stage);
-// The banner state word of the time-attack waves; a new banner clears it.
-extern int timeAttackBannerState;
-// The run time in frames, kept by the run controller.
-extern int timeAttackRunFrames;
-// The run's kill count at the end of each second of a TIME ATTACK run.
-extern int timeAttackKillsPerSecond[180];
-// The result object's step after a time-attack tally.
-void runTimeAttackResults(CMover* result);
-// The grade of the running result for the aimed-at ship's type.
-const char* timeAttackRankGrade();
-// The grade of a stored time-attack score (high x 10^8 + low) for a ship type.
-const char* playRankGradeForScore(std::uint64_t score, int shipType);
 // The stage result.
 #include "stages/clear/clear.hpp"
+// The time-attack stage, its countdown, run controller and waves, and its results.
+#include "stages/timeattack/timeattack.hpp"
 // The enemy dispatchers.
 #include "stages/dispatch/dispatch.hpp"
 // The background layers and the background objects of the map.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/loop/loop.hpp"
+#include "core/settings/settings.hpp"
 #include "core/text/text.hpp"
 #include "core/world/world.hpp"
 #include "frontend/frontend.hpp"
@@ -149,6 +150,20 @@ Options:
                        pad 1 of every pass is written to PATH as an input
                        script that, given alone to --input, plays the same
                        game (keys of --input are not written)
+  --pilot-restart-at F with --pilot-input: in a time-attack run the pilot
+                       holds the quick restart's buttons at script frame F
+                       of the run's first attempt (the restart is offered
+                       with --quick-restart-setting above 0)
+  --pilot-give-up-at F with --pilot-input: from script frame F of a
+                       time-attack run the pilot holds the give-up gesture
+  --start-time-attack RULES
+                       once the title waits, start a time-attack game with
+                       TYPE-I under the RULES (arcade or novice) the way the
+                       replay list starts one, and play it live (the mode
+                       select offers time attack under the ARCADE rules only)
+  --quick-restart-setting N
+                       the time-attack quick-restart setting, which the game
+                       keeps in memory only (default 0: the give-up only)
   --screen-log PATH    write a line "PASS SCREEN" whenever the screen shown
                        changes: title, main-menu, replay-list, stage-N,
                        stage-N-boss, stage-N-boss-down, stage-N-clear,
@@ -317,6 +332,17 @@ bool parseCount(const std::string& text, int& out) {
     return true;
 }
 
+// A whole number with an optional minus sign.
+bool parseSigned(const std::string& text, int& out) {
+    if (!text.empty() && text[0] == '-') {
+        int v = 0;
+        if (!parseCount(text.substr(1), v)) return false;
+        out = -v;
+        return true;
+    }
+    return parseCount(text, out);
+}
+
 bool readFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -426,6 +452,11 @@ int main(int argc, char** argv) {
     std::string pilotPath;
     std::string verifyReplayPath;
     std::string screenLogPath;
+    int pilotRestartFrame = 0;
+    int pilotGiveUpFrame = 0;
+    int quickRestartSetting = 0;
+    bool quickRestartGiven = false;
+    int startTimeAttackRules = -1;
     const ProgramForm* program = &GAME_PROGRAM;
     int replaySlot = 1;
     bool trainingGiven = false;
@@ -540,6 +571,24 @@ int main(int argc, char** argv) {
         } else if (arg == "--pilot-input") {
             if (!takeValue(pilotPath) || pilotPath.empty()) return usageError("--pilot-input needs a file");
             pilotPath = std::filesystem::absolute(pilotPath).string();
+        } else if (arg == "--pilot-restart-at") {
+            std::string v;
+            if (!takeValue(v) || !parseCount(v, pilotRestartFrame) || pilotRestartFrame < 1)
+                return usageError("--pilot-restart-at needs a script frame (1 or more)");
+        } else if (arg == "--pilot-give-up-at") {
+            std::string v;
+            if (!takeValue(v) || !parseCount(v, pilotGiveUpFrame) || pilotGiveUpFrame < 1)
+                return usageError("--pilot-give-up-at needs a script frame (1 or more)");
+        } else if (arg == "--start-time-attack") {
+            std::string v;
+            if (!takeValue(v) || (v != "arcade" && v != "novice"))
+                return usageError("--start-time-attack needs arcade or novice");
+            startTimeAttackRules = v == "novice" ? 1 : 0;
+        } else if (arg == "--quick-restart-setting") {
+            std::string v;
+            if (!takeValue(v) || !parseSigned(v, quickRestartSetting))
+                return usageError("--quick-restart-setting needs a number");
+            quickRestartGiven = true;
         } else if (arg == "--screen-log") {
             if (!takeValue(screenLogPath) || screenLogPath.empty()) return usageError("--screen-log needs a file");
         } else if (arg == "--sound") {
@@ -575,6 +624,9 @@ int main(int argc, char** argv) {
         if (!script.parse(text, error)) return usageError(inputPath + ": " + error);
         options.inputScript = [script](int pass, HeadlessInput& input) { script.fill(pass, input); };
     }
+    if ((pilotRestartFrame > 0 || pilotGiveUpFrame > 0) && pilotPath.empty())
+        return usageError("--pilot-restart-at and --pilot-give-up-at need --pilot-input");
+    setStagePilotTimeAttackGestures(pilotRestartFrame, pilotGiveUpFrame);
     if (trainingGiven && (scriptedPlay || bossFightMode >= 0))
         return usageError("--training excludes --scripted-play and --boss-fight");
     auto trainingDriver = std::make_shared<TrainingDriver>(trainingStart, !verifyReplayPath.empty());
@@ -607,6 +659,8 @@ int main(int argc, char** argv) {
     const bool verifying = !verifyReplayPath.empty();
     if (scriptedPlay && bossFightMode >= 0) return usageError("--boss-fight and --scripted-play exclude each other");
     if (verifying && bossFightMode >= 0) return usageError("--boss-fight and --verify-replay exclude each other");
+    if (startTimeAttackRules >= 0 && (verifying || scriptedPlay || bossFightMode >= 0 || trainingGiven))
+        return usageError("--start-time-attack goes with none of --verify-replay, --scripted-play, --boss-fight and --training");
     if (bossNamed && bossFightMode < 0) return usageError("--boss and --hold-fire need --boss-fight");
     if (bossFightMode >= 0 && !framesGiven) options.frameLimit = fightBoss->passes[bossFightMode];
     if (digestFromReplay && digestPath.empty() && detailPath.empty())
@@ -637,9 +691,11 @@ int main(int argc, char** argv) {
         std::string lastScreen;
         int lastFrameWritten = 0;
         bool firstReplayOver = false;
-        options.afterPresent = [&, screenLog, lastScreen, lastFrameWritten, firstReplayOver, digestPerFrame, digestFile, detailFile, detailFields, detailFrom, digestFromReplay, scriptedPlay, scriptedShips,
+        options.afterPresent = [&, startTimeAttackRules, quickRestartGiven, quickRestartSetting, screenLog, lastScreen, lastFrameWritten, firstReplayOver, digestPerFrame, digestFile, detailFile, detailFields, detailFrom, digestFromReplay, scriptedPlay, scriptedShips,
                                 verifying, lastEvent, passesGiven, started, playbackOver, passesAfterPlayback,
                                 firstReplayPass](int pass) mutable {
+            // Kept in memory only: put back after anything that resets the settings.
+            if (quickRestartGiven) settings.quickRestartSetting = quickRestartSetting;
             // The run's own replay: a recording, or the playback of events
             // (not the demonstration's slot stream).
             const bool replayRuns = replayState.replayFrame >= 1 &&
@@ -717,6 +773,16 @@ int main(int argc, char** argv) {
                 startScriptedPlay(world, scriptedShips);
                 started = true;
             }
+            if (startTimeAttackRules >= 0 && !started && world.scene == menuScene && titleIsWaiting()) {
+                buildFontGlyphTables();
+                ReplayHeader header{};
+                header.valid = 1;
+                header.novice = static_cast<std::uint8_t>(startTimeAttackRules);
+                header.versionWord = REPLAY_VERSION * 100 + GAME_MODE_TIME_ATTACK;
+                header.ship1P = SHIP_TYPE_I;
+                header.ship2P = -1;
+                started = startReplayGame(header, 0);
+            }
             if (bossFightMode >= 0 && !started && world.scene == menuScene) {
                 startBossFight(world, bossFightMode, *fightBoss, fightHoldsFire);
                 started = true;
@@ -780,6 +846,14 @@ int main(int argc, char** argv) {
             std::cerr << "boss " << st.bossFrame << ", boss down " << st.bossDownFrame << ", clear " << st.clearFrame;
         }
         std::cerr << "; continues " << r.continues << "\n";
+        if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
+            const TimeAttackPilotRun& t = timeAttackPilotRun();
+            std::cerr << "vantacore-headless: time attack at replay frames: mid-boss " << t.midBossFrame
+                      << ", mid-boss down " << t.midBossDownFrame << ", boss " << t.bossFrame << ", boss down "
+                      << t.bossDownFrame << ", clear " << t.clearFrame << "; score " << t.score << ", grade "
+                      << (t.grade[0] != '\0' ? t.grade : "-") << "; restarts " << t.restarts
+                      << (t.gaveUp ? ", gave up" : "") << "\n";
+        }
     }
     if (firstReplayPassSeen != 0)
         std::cerr << "vantacore-headless: the replay ran from pass " << firstReplayPassSeen << "\n";

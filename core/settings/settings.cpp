@@ -155,6 +155,7 @@ void resetSettings(Settings& s, const SettingsEnvironment& environment) {
     s.showFpsGauge = 1;
     for (int action = 0; action < KEY_ACTION_COUNT; ++action)
         for (int player = 0; player < PLAYER_COUNT; ++player) s.keyCodes[action][player] = KEY_CODE_DEFAULTS[action][player];
+    s.quickRestartSetting = 0;
     panelType = 0;
 
     if (environment.platformReady) setDefaultJoypadNumbers(s, environment.joypadCount);

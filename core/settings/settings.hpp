@@ -129,6 +129,10 @@ struct Settings {
     std::uint8_t showFpsGauge;
     std::uint8_t savedJoypadCount;  // the joypad count stored in the config file read
     int keyCodes[KEY_ACTION_COUNT][PLAYER_COUNT];  // [action][1P, 2P], DirectInput codes 0..255
+    // The time-attack quick restart: above 0 offered (then the give-up),
+    // 0 only the give-up gesture, below 0 neither. Kept in memory only: the
+    // config file has no word for it, so every start-up begins at 0.
+    int quickRestartSetting;
     std::vector<DisplayModeEntry> displayModes;    // full-screen modes offered, built once
     PlayStatistics playStatistics;
 };

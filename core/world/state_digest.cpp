@@ -20,6 +20,7 @@
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
 #include "frontend/frontend.hpp"
+#include "legacy/legacy.hpp"
 #include "platform/symbols.hpp"
 #include "platform/word_lanes.hpp"
 #include "player/break/break.hpp"
@@ -139,10 +140,19 @@ private:
     std::size_t count_ = 0;
 };
 
+// A program form's own callback that runs the game's counts and records and
+// differs only in its music and loading calls is the game's callback to the
+// digest, so that a playback digests alike in either program.
+const void* digestedAs(const void* p) {
+    if (p == reinterpret_cast<const void*>(updateTimeAttackRunControllerV103))
+        return reinterpret_cast<const void*>(updateTimeAttackRunController);
+    return p;
+}
+
 // A symbol's identity: the hash of its name and the offset in it.
 std::uint64_t symbolIdentity(const void* p) {
     ProgramSymbol symbol{};
-    if (!findProgramSymbol(p, symbol)) return UNNAMED;
+    if (!findProgramSymbol(digestedAs(p), symbol)) return UNNAMED;
     return SYMBOL_TAG | (mixWord(hashText(symbol.name), symbol.offset) >> 1);
 }
 
@@ -833,6 +843,7 @@ void forEachDigestedRecord(const World& w, F&& f) {
     f("stage2BossState", stage2BossState);
     f("extraBossState", extraBossState);
     f("stage4BossState", stage4BossState);
+    f("timeAttackState", timeAttackState);
     f("stage3BossState", stage3BossState);
 }
 

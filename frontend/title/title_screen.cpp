@@ -18,6 +18,7 @@
 #include "player/joining/joining.hpp"
 #include "player/scoring/scoring.hpp"
 #include "replay/replay.hpp"
+#include "stages/stages.hpp"
 
 int titleMusicPosition = 0;
 
@@ -91,6 +92,7 @@ void resetPlayState() {
     soundEffectsVolumeOnly = 0;
     for (int& progress : stageProgress.stageProgressByMode) progress = 0;
     playSession.typeZPrimeSelected = 0;
+    timeAttackRetryLock = 0;
     settings.ruleWords[1] = 0;  // free play
     playSession.trainingFlag = 0;
     menuChoices.rankingScreenShown = 0;

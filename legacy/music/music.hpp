@@ -38,6 +38,8 @@ int stepMusicFadeOutV103(World& world);
 int fadeOutMusicV103(int frames);
 // Stops and frees the channel's track: -1 when the channel is silent.
 int stopMusicChannelV103();
+// The channel's music level (0 once silenced or faded out).
+double musicLevelV103();
 // The one-file loader: the slot (when it holds -1) from the file.
 void loadMusicFileV103(int* slot, const char* path);
 // Every slot back to -1 and the channel silent (the start-up's reset).

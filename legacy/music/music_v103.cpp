@@ -177,6 +177,8 @@ int fadeOutMusicV103(int frames) {
     return 0;
 }
 
+double musicLevelV103() { return level().current; }
+
 int stopMusicChannelV103() {
     if (currentMusicTrackV103 == nullptr) return -1;
     int& slot = *currentMusicTrackV103;

@@ -1,8 +1,9 @@
 #pragma once
 // The legacy viewer's forms of a few objects' pictures: the boss warning's
 // older cuts, the ship icon without the alternative skins, the HUD's idle
-// panel without the replay caption, and the stage scripts' one rule of its
-// own (stage 5 opens with its strip and overlay at every entry point). None
+// panel without the replay caption, and the stage scripts' rules of its
+// own (stage 5 opens with its strip and overlay at every entry point; the
+// time-attack run controller's music and screen-group calls). None
 // changes a gameplay value.
 #include "player/hud/hud.hpp"
 #include "stages/banner/banner.hpp"
@@ -25,4 +26,9 @@ extern const HudForm HUD_V103;
 // The game's HUD, its idle panels showing in playback what they show in play.
 void drawGameHudV103();
 
+// The time-attack run controller counting, recording and testing as the
+// game's, its quick-restart fade and stops on the one music channel and its
+// game-over screen group from the viewer's lists; STAGE_SCRIPTS_V103 has
+// spawnTimeAttackRunController install it.
+void updateTimeAttackRunControllerV103(CMover* controller);
 extern const StageScriptForm STAGE_SCRIPTS_V103;

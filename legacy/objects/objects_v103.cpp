@@ -4,9 +4,12 @@
 #include "assets/groups/groups.hpp"
 #include "core/draw/draw.hpp"
 #include "core/services/services.hpp"
+#include "legacy/assets/assets.hpp"
 #include "legacy/form/form.hpp"
+#include "legacy/music/music.hpp"
 #include "player/joining/joining.hpp"
 #include "player/ship/ship.hpp"
+#include "stages/timeattack/timeattack.hpp"
 
 namespace {
 
@@ -48,4 +51,20 @@ void drawGameHudV103() {
     drawGameHud();
 }
 
-const StageScriptForm STAGE_SCRIPTS_V103 = {"1.03: the stage-5 opening at every entry", true};
+namespace {
+
+bool musicSoundingV103() { return musicLevelV103() != 0; }
+void musicFadeStepV103() { fadeOutMusicV103(30); }
+void musicStopV103() { stopMusicChannelV103(); }
+
+const TimeAttackRunCalls TIME_ATTACK_RUN_CALLS_V103 = {musicSoundingV103, musicFadeStepV103, musicStopV103,
+                                                       loadScreenAssetGroupV103};
+
+}  // namespace
+
+void updateTimeAttackRunControllerV103(CMover* controller) {
+    runTimeAttackRunController(controller, TIME_ATTACK_RUN_CALLS_V103);
+}
+
+const StageScriptForm STAGE_SCRIPTS_V103 = {"1.03: the stage-5 opening at every entry", true,
+                                            updateTimeAttackRunControllerV103};

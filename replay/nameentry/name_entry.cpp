@@ -284,7 +284,7 @@ int registerRun() {
         const int ship = std::clamp(e.ship1P, 0, RANKING_SHIPS - 1);
         for (int s = 0; s < TIME_ATTACK_PACE_SECONDS; ++s)
             rankingTables.timeAttackPace[ship][s] =
-                static_cast<std::uint16_t>(timeAttackKillsPerSecond[s] & TIME_ATTACK_PACE_MAX);
+                static_cast<std::uint16_t>(timeAttackRunTrace[s] & TIME_ATTACK_PACE_MAX);
     }
     writeScoreFile();  // a failure changes nothing on screen
     return shipIndex;

@@ -50,7 +50,7 @@ void spawnStageBanner() {
     b->brightness = 0;
     b->onUpdate = updateStageBanner;
     b->onDraw = drawStageBanner;
-    timeAttackBannerState = 0;
+    timeAttackWaveIndex = 0;
 }
 
 void updateStageBanner(CMover* b) {

@@ -27,6 +27,9 @@ using ScriptBeforeRetry = void (*)(StageContext& stage);
 #define STAGE_CLEAR_WORDS_FIELDS(X) X(ScriptBeforeRetry, scriptBeforeRetry, nullptr)
 VANTACORE_RECORD(StageClearWords, STAGE_CLEAR_WORDS_FIELDS)
 extern StageClearWords stageClearWords;
+// The script the stage runs: the world's, or the one a pending clear retry
+// stands in for.
+ScriptBeforeRetry currentStageScript();
 
 // Tally states of the result object.
 constexpr double TALLY_IDLE = 0;

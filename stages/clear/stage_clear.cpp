@@ -34,7 +34,9 @@ constexpr double LINE_X = 485;
 
 void retryStageClear(StageContext& s) {
     if (stageClearWords.scriptBeforeRetry != nullptr) stageClearWords.scriptBeforeRetry(s);
-    startStageClear();
+    // A script that starts the clear itself may have made it just now: a
+    // second result would end the stage twice.
+    if (stageClearWords.scriptBeforeRetry != nullptr) startStageClear();
 }
 
 bool everyoneIsOver() {
@@ -181,6 +183,10 @@ void runEnding(CMover* r) {
 
 }  // namespace
 
+ScriptBeforeRetry currentStageScript() {
+    return world.screen == retryStageClear ? stageClearWords.scriptBeforeRetry : world.screen;
+}
+
 const char* const LABEL_NO_MISS = "NO MISS BONUS";
 const char* const LABEL_TIME = "TIME BONUS";
 const char* const LABEL_PLAY_RANK = "PLAY RANK";
@@ -245,7 +251,7 @@ void runBonusTally(CMover* r) {
     if (t == 160) spawnBonus(r, LABEL_STAGE_ITEMS, 180, itemBonus(playSession.gameMode, scoreCounters.itemCounters[0]));
     if (t == 200 && playSession.gameMode != GAME_MODE_TIME_ATTACK) spawnBonus(r, LABEL_TOTAL_ITEMS, 220, itemBonus(playSession.gameMode, scoreCounters.itemCounters[1]));
     if (t == 240 && stageProgress.stageNumber >= 5) spawnBonus(r, LABEL_ALL_CLEAR, 260, allClearBonus(playSession.gameMode, extraBossWord, remainingShips()));
-    if (t == 200 && timeAttackEnd) spawnBonus(r, LABEL_TIME, 220, {timeAttackTimeBonus(timeAttackRunFrames), 0});
+    if (t == 200 && timeAttackEnd) spawnBonus(r, LABEL_TIME, 220, {timeAttackTimeBonus(timeAttackRunFrames()), 0});
     if (t == 240 && timeAttackEnd) spawnBonus(r, LABEL_BREAK_COUNT, 260, {pointsWord(std::int64_t{scoreCounters.killCount} * 1000), 0});
 
     const int e = tallyEndAge();

@@ -43,6 +43,9 @@ inline bool crossesPanOffsetA(const StageContext& s, double a) {
 struct StageScriptForm {
     const char* name;
     bool stage5OpeningAtEveryEntry;
+    // The update spawnTimeAttackRunController installs: the form's music and
+    // screen-group calls around the one controller.
+    void (*timeAttackRunController)(CMover* controller);
 };
 extern const StageScriptForm GAME_STAGE_SCRIPTS;
 const StageScriptForm& stageScriptForm();

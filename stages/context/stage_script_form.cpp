@@ -1,7 +1,9 @@
 // The stage scripts' rule of the program form.
 #include "stages/context/context.hpp"
 
-const StageScriptForm GAME_STAGE_SCRIPTS = {"the game's", false};
+#include "stages/timeattack/timeattack.hpp"
+
+const StageScriptForm GAME_STAGE_SCRIPTS = {"the game's", false, updateTimeAttackRunController};
 
 namespace {
 const StageScriptForm* activeForm = &GAME_STAGE_SCRIPTS;

@@ -35,7 +35,7 @@ constexpr std::uint64_t SELF = 76561197960265729ull;
     X(settings_, settings) X(inputRecords_, inputRecords) X(rankingTables_, rankingTables)            \
     X(scoreFileNumbers_, scoreFileNumbers) X(lastEntryNames_, lastEntryNames)                         \
     X(playerNames_, playerNames) X(rankPositions_, rankPositions) X(replayHeaders_, replayHeaders)    \
-    X(replayEntryStatus_, replayEntryStatus) X(pace_, timeAttackKillsPerSecond)                       \
+    X(replayEntryStatus_, replayEntryStatus) X(pace_, timeAttackRunTrace)                       \
     X(musicChannels_, musicChannels) X(fieldBounds_, fieldBounds) X(screen_, world.screen)            \
     X(hiScoreRecord_, hiScoreRecord) X(extraBossWord_, extraBossWord) X(menuState_, menuState)        \
     X(shipType1_, world.ship1.shipType) X(shipType2_, world.ship2.shipType)

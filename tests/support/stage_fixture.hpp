@@ -66,6 +66,7 @@ inline void resetStageState() {
     playScene = PlayScene{};
     cannonWords = CannonWords{};
     worldPass = WorldPass{};
+    timeAttackState = TimeAttackState{};
 }
 
 class StageState : public ::testing::Test {

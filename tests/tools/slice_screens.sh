@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Draws the screens of the kept vertical slice (stage1_boost: logos, title,
 # main menu, select, demonstration, take-off, mid-stage, boss, boss down,
-# wreck, tally, result) and of the game-over run (stage 1, continue, name
-# entry, save list, title, ranking) into contact sheets, for a person to
+# wreck, tally, result), of the game-over run (stage 1, continue, name
+# entry, save list, title, ranking) and of the kept time-attack run
+# (time_attack_arcade: the countdown and its GO, a wave, the mid-boss rising
+# with its sparks and then whole with its flames, the bridge, the loop's
+# trains, the boss warning, the boss, the tally and the grade) into contact
+# sheets, for a person to
 # look at after a change to what the game draws: each run in the horizontal
 # layout in English, in the upright layout in English and in the horizontal
 # layout in Japanese.
@@ -10,7 +14,8 @@
 #   bash slice_screens.sh <vantacore-headless> <stand-in data folder> <out folder> [SHEET...]
 #
 # SHEET names one sheet to draw (stage1_boost, stage1_boost_upright,
-# stage1_boost_japanese, stage1_game_over, ...); without any, all six. The
+# stage1_boost_japanese, stage1_game_over, ..., time_attack_arcade); without
+# any, all seven. The
 # layout and language other than the defaults come from the game's settings
 # file, which a first short run writes and the script then changes. The
 # upright screens are turned back upright on the sheet. A drawn run is slow in a
@@ -81,3 +86,5 @@ sheet stage1_boost_japanese 3 1 "$DATA/replays/stage1_boost.input" 13300 "${BOOS
 sheet stage1_game_over 3 0 "$DATA/game_over/record.input" 7400 "${OVER_PASSES[@]}"
 sheet stage1_game_over_upright 1 0 "$DATA/game_over/record.input" 7400 "${OVER_PASSES[@]}"
 sheet stage1_game_over_japanese 3 1 "$DATA/game_over/record.input" 7400 "${OVER_PASSES[@]}"
+TIME_ATTACK_PASSES=(1200 1380 2200 6020 6120 7420 8600 9000 10400 10700 13200 13700)
+sheet time_attack_arcade 3 0 "$DATA/replays/time_attack_arcade.input" 13800 "${TIME_ATTACK_PASSES[@]}"

@@ -10,5 +10,7 @@ extern const BossFight stage4Fight;
 extern const BossFight stage3MidFight;
 extern const BossFight stage5MidFight;
 extern const BossFight stage5Fight;
+extern const BossFight timeAttackMidFight;
+extern const BossFight timeAttackFight;
 extern const BossFight stage3Fight;
 extern const BossFight extraFight;

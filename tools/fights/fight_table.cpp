@@ -13,6 +13,8 @@ const BossFight* const FIGHTS[] = {
     &stage3MidFight,
     &stage5MidFight,
     &stage5Fight,
+    &timeAttackMidFight,
+    &timeAttackFight,
     &stage3Fight,
     &extraFight,
 };

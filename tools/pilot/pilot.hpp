@@ -36,3 +36,26 @@ struct StagePilotReport {
 const StagePilotReport& stagePilotReport();
 // Whether the pilot flies stage N (it has a row for it).
 bool pilotKnowsStage(int stage);
+
+// A time-attack run (stage 1 in the pilot's rows): the replay frames of the
+// mid-boss and its death, the boss and its death and the stage clear (-1
+// not reached), the score and grade the results gave, the quick restarts
+// made and whether it gave up; the marks are the last attempt's.
+struct TimeAttackPilotRun {
+    int midBossFrame = -1;
+    int midBossDownFrame = -1;
+    int bossFrame = -1;
+    int bossDownFrame = -1;
+    int clearFrame = -1;
+    long long score = -1;
+    const char* grade = "";
+    int restarts = 0;
+    bool gaveUp = false;
+};
+const TimeAttackPilotRun& timeAttackPilotRun();
+// The time-attack gestures the pilot makes, by the run's script frame (0:
+// never): the quick restart's buttons (start and the three play buttons)
+// held for one frame at restartFrame of its first attempt, and the give-up
+// (the same with down) held from giveUpFrame on. Start must not be the
+// pause button, or the pause menu opens first.
+void setStagePilotTimeAttackGestures(int restartFrame, int giveUpFrame);

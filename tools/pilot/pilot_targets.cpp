@@ -122,6 +122,8 @@ const PilotStageRow* rowOf(int stage) {
 bool pilotKnowsStage(int stage) { return stage >= 1 && stage <= PILOT_STAGES && rowOf(stage) != nullptr; }
 
 const CMover* pilotBossTarget(const World& w) {
+    // The time-attack stage runs as stage 1.
+    if (playSession.gameMode == GAME_MODE_TIME_ATTACK) return timeAttackBossTarget(w);
     const PilotStageRow* row = rowOf(stageProgress.stageNumber);
     return row != nullptr ? row->bossTarget(w) : nullptr;
 }

@@ -95,6 +95,12 @@ const StagePilotReport& stagePilotReport() { return pilotReport; }
 
 std::uint32_t stagePilotWord(const World& w) {
     notePilotPhase(w);
+    if (playSession.gameMode == GAME_MODE_TIME_ATTACK) {
+        noteTimeAttackPilotRun(w);
+        const std::uint32_t gesture = timeAttackPilotGesture(w);
+        if (gesture != 0) return gesture;
+        if (timeAttackResultsRecorded(w)) return 0;
+    }
     if (w.scene != inGameScene || !pilotKnowsStage(stageProgress.stageNumber)) {
         forgetWreck();
         return 0;

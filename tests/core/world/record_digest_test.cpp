@@ -132,7 +132,7 @@ TEST_F(RecordDigest, TheReportNamesExactlyTheDigestedRecordsAndTheHudStateStaysO
                                             "runningResult", "resultCopy", "hiScoreRecord", "playerPlayRecord1",
                                             "playerPlayRecord2", "cannonWords", "bossBests", "stageClearWords",
                                             "transitionWords", "stage2BossState", "extraBossState",
-                                            "stage4BossState", "stage3BossState"};
+                                            "stage4BossState", "timeAttackState", "stage3BossState"};
     EXPECT_EQ(parts, expected);
 
     const std::uint64_t base = stateDigest(world);

@@ -1,13 +1,15 @@
 // The trains: the engine's hit-point cuts at its openings, the engine that
 // misses its restart, the time-attack engine that waits off the field, the
 // car that cannot be hit while it carries a tank, and the timed routes of a
-// train standing still.
+// train standing still; the car's burst drawn to its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
 #include "assets/groups/groups.hpp"
+#include "support/layout_kit_recorder.hpp"
 #include "support/still_enemy_world.hpp"
 
 namespace {
@@ -219,6 +221,29 @@ TEST_F(Trains, TimedTrainsStandingStillNeitherCloseNorLeaveAndTheirWheelsStayFin
             EXPECT_EQ(t->frame, 0) << "the wheels stand";
         }
     }
+}
+
+// The burst plays sixteen frames of a nine-cell sheet: the frames past the
+// sheet draw nothing, and no frame is read from outside its slot table.
+TEST_F(Trains, ADestroyedCarsBurstDrawsItsSixteenFramesFromItsOwnTable) {
+    playSession.gameMode = GAME_MODE_TIME_ATTACK;
+    CEnemy* car = spawnTrain02(moveTrain02Left, 360, 150, LEFT, 0);
+    ASSERT_NE(car, nullptr);
+    destroyTrain02(car);
+    CMover* burst = nullptr;
+    for (CMover& e : world.effectPool)
+        if (e.state == MOVER_LIVE && e.images == blast38Slots) burst = &e;
+    ASSERT_NE(burst, nullptr);
+    ASSERT_EQ(burst->frameCount, 16);
+    const KitRecorder recorder;
+    int lastFrame = 0;
+    for (int n = 0; n < 40 && burst->state == MOVER_LIVE; ++n) {
+        burst->onDraw(burst);
+        lastFrame = std::max(lastFrame, burst->frame);
+        burst->onUpdate(burst);
+    }
+    EXPECT_EQ(lastFrame, 15);
+    for (int k = 9; k < 16; ++k) EXPECT_TRUE(isHandleSlotEmpty(blast38Slots[k])) << k;
 }
 
 }  // namespace

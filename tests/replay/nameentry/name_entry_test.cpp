@@ -272,7 +272,7 @@ TEST_F(NameEntry, NonStandardLivesRegisterNothingButTheStageOneUpload) {
 
 TEST_F(NameEntry, TimeAttackMakesNoStageOneEntryOrUploadAndKeepsThePace) {
     oneFinishedRun(0, GAME_MODE_TIME_ATTACK, SHIP_TYPE_II, 9000000, 500000);
-    for (int s = 0; s < 180; ++s) timeAttackKillsPerSecond[s] = 0x10000 + s;
+    for (int s = 0; s < 180; ++s) timeAttackRunTrace[s] = 0x10000 + s;
     startNameEntry(0);
     EXPECT_EQ(rankPositions[0], 1);
     EXPECT_EQ(rankPositions[1], -1);

@@ -16,7 +16,7 @@ protected:
     void TearDown() override {
         middleEnemy01Slots[0] = HANDLE_NOT_LOADED;
         warning2WorldSlots[0] = HANDLE_NOT_LOADED;
-        timeAttackBannerState = 0;
+        timeAttackWaveIndex = 0;
         StageState::TearDown();
     }
     static CMover* liveIn(Pool<CMover, 16>& pool, MoverCallback update) {
@@ -40,10 +40,10 @@ TEST_F(BannerAndWarning, NoBannerInBoostAndTheMarksFollowTheStage) {
                           Case{GAME_MODE_UNLIMITED, true}, Case{GAME_MODE_TIME_ATTACK, true}}) {
         clearPool(world.uiTaskPool);
         playSession.gameMode = static_cast<GameMode>(c.mode);
-        timeAttackBannerState = 7;
+        timeAttackWaveIndex = 7;
         spawnStageBanner();
         EXPECT_EQ(liveIn(world.uiTaskPool, updateStageBanner) != nullptr, c.shown) << c.mode;
-        EXPECT_EQ(timeAttackBannerState, c.shown ? 0 : 7) << c.mode;
+        EXPECT_EQ(timeAttackWaveIndex, c.shown ? 0 : 7) << c.mode;
     }
     // The time-attack stage runs as stage number 1: four marks like stage 1.
     struct Marks {

@@ -52,7 +52,7 @@ protected:
     void TearDown() override {
         resetStage1SpawnLog(false);
         largeTankKillCount = 0;
-        timeAttackBannerState = 0;
+        timeAttackWaveIndex = 0;
         currentStageAssetGroup = -1;
         StageState::TearDown();
     }

@@ -40,7 +40,7 @@ protected:
         clearAllPools(world, false);
         images.release();
         clearFontGlyphTables();
-        timeAttackBannerState = 0;
+        timeAttackWaveIndex = 0;
         largeTankKillCount = 0;
         resetStageState();
         HeadlessPictures::TearDown();

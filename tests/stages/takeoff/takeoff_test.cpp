@@ -19,7 +19,7 @@ protected:
     }
     void TearDown() override {
         largeTankKillCount = 0;
-        timeAttackBannerState = 0;
+        timeAttackWaveIndex = 0;
         StageState::TearDown();
     }
 
