@@ -96,6 +96,14 @@ const CMover* stage5Target(const World& w) {
     return nullptr;
 }
 
+static_assert(PILOT_EXTRA_BOSS_STAGE == EXTRA_BOSS_STAGE);
+
+// The extra boss: whichever form can be hit.
+const CMover* extraTarget(const World&) {
+    const CMover* boss = findExtraBoss();
+    return boss != nullptr && boss->noCollision == 0 ? boss : nullptr;
+}
+
 struct PilotStageRow {
     int stage;
     const CMover* (*bossTarget)(const World&);
@@ -109,6 +117,7 @@ const PilotStageRow PILOT_STAGE_ROWS[] = {
     {3, stage3Target, largeBossPoolTarget},
     {4, stage4Target, nullptr},
     {5, stage5Target, nullptr},
+    {PILOT_EXTRA_BOSS_STAGE, extraTarget, nullptr},
 };
 
 const PilotStageRow* rowOf(int stage) {
