@@ -11,7 +11,7 @@
 #
 # Refuses to keep a run whose pilot did not reach what the run is kept for:
 # for stageN_* names (a whole stage from its training start) the clear of
-# stage N, for an EX-BOSS start the extra boss (the game's stage 6), else the
+# stage N (of the extra boss's arena where stage 5 hands over to it), for an EX-BOSS start the extra boss (the game's stage 6), else the
 # boss of the start's area; reports the replay frames of each stage's
 # mid-boss, boss, its death and the clear. With UNTIL (a screen of
 # --screen-log, e.g. stage-6) the recording ends AFTER passes (default 60)
@@ -56,6 +56,10 @@ if [ -n "$UNTIL" ]; then
 fi
 stages=$(grep -o 'stage 1 at replay frames.*' "$WORK/pilot.log")
 report=$(grep -o "stage $STAGE[ (a-z)]* at replay frames[^;]*" "$WORK/pilot.log")
+# Stage 5 won without a continue in BOOST hands over to the extra boss, whose
+# arena clears in its place (and after a continue sees it retreat).
+[ "$WANT:$STAGE" = clear:5 ] && grep -q 'stage 6 (the extra boss) at' "$WORK/pilot.log" &&
+    report=$(grep -o "stage 6[ (a-z)]* at replay frames[^;]*" "$WORK/pilot.log")
 case $WANT:$report in
     boss:*"boss -1,"* | clear:*"clear -1" | *:)
         echo "record_training: $NAME: the pilot did not reach the $WANT of stage $STAGE in $PASSES passes ($stages)" >&2

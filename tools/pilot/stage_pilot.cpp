@@ -41,6 +41,11 @@ std::uint32_t flyStage(const World& w) {
     // not the shot, which would cut the tally short: a recording's last
     // change of input comes once the result is over, so its playback covers
     // the whole result.
+    // A training run goes back to its menu after the result, where nothing
+    // more is recorded: the stick is let go and taken again every few frames
+    // so that the recording's events run to the result's end.
+    if (w.stage.phase == PHASE_STAGE_CLEAR && playSession.trainingFlag != 0)
+        return replayState.replayFrame / 8 % 2 == 0 ? INPUT_DOWN : 0;
     if (w.stage.phase == PHASE_STAGE_CLEAR || w.stage.phase == PHASE_STAGE_INTRO) return INPUT_DOWN;
     out.current = static_cast<std::uint32_t>(in.playButton1);
     if (steerToWreckStar(out, ship)) return out.current;
