@@ -41,10 +41,12 @@ std::uint32_t flyStage(const World& w) {
     // not the shot, which would cut the tally short: a recording's last
     // change of input comes once the result is over, so its playback covers
     // the whole result.
-    // A training run goes back to its menu after the result, where nothing
-    // more is recorded: the stick is let go and taken again every few frames
-    // so that the recording's events run to the result's end.
-    if (w.stage.phase == PHASE_STAGE_CLEAR && playSession.trainingFlag != 0)
+    // A training run goes back to its menu after the result, and the last
+    // stage's result goes on to the ending, with no stage intro between:
+    // the stick is let go and taken again every few frames so that the
+    // recording's events, and with them its playback, run to their end.
+    const bool lastResult = playSession.trainingFlag != 0 || stageProgress.stageNumber >= 5;
+    if (w.stage.phase == PHASE_STAGE_CLEAR && lastResult)
         return replayState.replayFrame / 8 % 2 == 0 ? INPUT_DOWN : 0;
     if (w.stage.phase == PHASE_STAGE_CLEAR || w.stage.phase == PHASE_STAGE_INTRO) return INPUT_DOWN;
     out.current = static_cast<std::uint32_t>(in.playButton1);
