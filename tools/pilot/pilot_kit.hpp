@@ -27,6 +27,9 @@ void nearestEnemyX(const World& w, const CMyShip* ship, double& goalX);
 // while none can be hit (pilot_targets.cpp, a row a stage).
 class CMover;
 const CMover* pilotBossTarget(const World& w);
+// Whether the pilot waits beside that target (as it falls on the field's
+// floor) instead of under it.
+bool pilotKeepsAside(const CMover* target);
 // The same for the mid-boss fight, null for a stage whose mid-boss the
 // pilot flies at as the nearest enemy.
 const CMover* pilotMidBossTarget(const World& w);

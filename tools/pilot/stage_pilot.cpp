@@ -62,6 +62,12 @@ std::uint32_t flyStage(const World& w) {
     if (target != nullptr && target->noCollision == 0) {
         goalX = target->x;
         goalY = std::clamp(target->y + 200, 280.0, 430.0);
+        if (pilotKeepsAside(target)) {
+            // The side with more room, well clear of its box and its mounts.
+            const double aside = target->boxLeft + target->boxRight + 40.0;
+            goalX = target->x < 360 ? target->x + aside : target->x - aside;
+            goalY = 430;
+        }
     } else {
         nearestEnemyX(w, ship, goalX);
     }
