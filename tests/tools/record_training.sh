@@ -69,7 +69,9 @@ esac
 { echo "# From the title the runner presses the way to the training run of $NAME.training;"
   echo "# the stage pilot flies it from there."
   grep -v '^#' "$WORK/pilot.input"; } >"$DATA/$NAME.input"
-"$RUNNER" --game-dir "$(game record)" --no-draw --frames "$PASSES" --training "$SPEC" --input "$DATA/$NAME.input" \
+# Some passes more than the pilot flew: a playback runs a frame past the last
+# recorded event, which a cut recording may have on its last pass.
+"$RUNNER" --game-dir "$(game record)" --no-draw --frames "$((PASSES + 10))" --training "$SPEC" --input "$DATA/$NAME.input" \
     --save-replay "$DATA/$NAME.replay" --digest "$WORK/rec.digest" --digest-from-replay --digest-per-frame >/dev/null 2>&1
 "$RUNNER" --game-dir "$(game verify)" --verify-replay "$DATA/$NAME.replay" --training "$SPEC" \
     --digest "$WORK/play.digest" --digest-from-replay --digest-per-frame >/dev/null 2>&1
