@@ -22,14 +22,14 @@
 #   for n in training_stage1_boss training_stage2_boss training_stage3_boss training_stage4_boss \
 #       training_extra_boss; do bash tests/tools/record_training.sh R S D $n; done
 #   bash tests/tools/record_training.sh R S D training_stage5_boss 30000 stage-6
-#   for n in stage4_boost stage4_original; do bash tests/tools/record_training.sh R S D $n 20000; done
-#   for n in stage5_boost stage5_original; do bash tests/tools/record_training.sh R S D $n 60000; done
+#   for n in stage4_boost stage4_original; do bash tests/tools/record_training.sh R S D $n 30000; done
+#   for n in stage5_boost stage5_original; do bash tests/tools/record_training.sh R S D $n 45000; done
 set -eu
 RUNNER=$1
 STANDIN=$2
 DATA=$3
 NAME=$4
-PASSES=${5:-10000}
+PASSES=${5:-12000}
 UNTIL=${6:-}
 AFTER=${7:-60}
 SPEC=$(cat "$DATA/$NAME.training")
