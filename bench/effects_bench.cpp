@@ -13,6 +13,7 @@
 #include "core/mover/mover.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
+#include "live_counts.hpp"
 #include "platform/draw.hpp"
 #include "platform/render/renderer.hpp"
 
@@ -26,13 +27,6 @@ struct FullPools {
     RandomGenerator random;
     int live = 0;
 };
-
-template <class T, int N>
-int liveIn(Pool<T, N>& pool) {
-    int n = 0;
-    for (T& r : pool) n += r.state == MOVER_LIVE;
-    return n;
-}
 
 // Fills both pools through the spawners, then keeps a copy to start every frame from.
 FullPools& fullPools() {

@@ -24,6 +24,7 @@
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
 #include "frontend/frontend.hpp"
+#include "live_counts.hpp"
 #include "platform/draw.hpp"
 #include "platform/render/renderer.hpp"
 #include "player/joining/joining.hpp"
@@ -84,13 +85,6 @@ void setImages(int image) {
                            Table{stage03MiddleBossBaseSlots, 8}, Table{stage03MiddleBossMainCannonSlots, 32},
                            Table{cannonBaseSlots, 9}})
         for (int i = 0; i < t.cells; ++i) t.slots[i] = image;
-}
-
-int liveBullets() {
-    int n = 0;
-    for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE;
-    for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE;
-    return n;
 }
 
 void BM_Stage3MidBossBurstFrame(benchmark::State& state) {

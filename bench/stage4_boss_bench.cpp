@@ -23,6 +23,7 @@
 #include "core/settings/settings.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
+#include "live_counts.hpp"
 #include "platform/draw.hpp"
 #include "platform/render/renderer.hpp"
 #include "player/joining/joining.hpp"
@@ -43,13 +44,6 @@ struct BusiestFrames {
     int serial = 0;
     int live = 0;
 };
-
-template <class T, int N>
-int liveIn(Pool<T, N>& pool) {
-    int n = 0;
-    for (T& r : pool) n += r.state == MOVER_LIVE;
-    return n;
-}
 
 BusiestFrames& busiestFrames() {
     static BusiestFrames b;

@@ -21,6 +21,7 @@
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
+#include "live_counts.hpp"
 #include "platform/draw.hpp"
 #include "platform/loading.hpp"
 #include "platform/render/renderer.hpp"
@@ -177,26 +178,32 @@ void report(benchmark::State& state, FrameTimes& t) {
     state.counters["update_allocations"] = static_cast<double>(t.allocations);
 }
 
-int liveBullets() {
-    int n = 0;
-    for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE;
-    for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE;
-    return n;
+// A bench's start: rasterised or not by its argument, play started in mode
+// and the core falling at hp; null, with the bench skipped, without a GL
+// context or a core.
+CMover* startCoreBench(benchmark::State& state, const StandinFolder& folder, GameMode mode, int hp) {
+    if (!folder.gl) {
+        state.SkipWithError("no offscreen GL context");
+        return nullptr;
+    }
+    renderer::setRasterise(state.range(0) != 0);
+    startPlay(mode);
+    CMover* b = fallingCore(hp);
+    if (b == nullptr) state.SkipWithError("no boss");
+    return b;
+}
+
+// A bench's end: the frame times reported, rasterising on again, the pools emptied.
+void finishCoreBench(benchmark::State& state, FrameTimes& times) {
+    report(state, times);
+    renderer::setRasterise(true);
+    clearAllPools(world, false);
 }
 
 void BM_Stage5BossFountainFrame(benchmark::State& state) {
     StandinFolder folder(640, 480);
-    if (!folder.gl) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
+    if (startCoreBench(state, folder, GAME_MODE_UNLIMITED, 200000) == nullptr) return;
     const bool rasterise = state.range(0) != 0;
-    renderer::setRasterise(rasterise);
-    startPlay(GAME_MODE_UNLIMITED);
-    if (fallingCore(200000) == nullptr) {
-        state.SkipWithError("no boss");
-        return;
-    }
     Snapshot& s = snapshot();
     s.take();
     FrameTimes times;
@@ -209,27 +216,16 @@ void BM_Stage5BossFountainFrame(benchmark::State& state) {
         timedFrame(times, rasterise);
         bullets = liveBullets();
     }
-    report(state, times);
     state.counters["bullets"] = bullets;
-    renderer::setRasterise(true);
-    clearAllPools(world, false);
+    finishCoreBench(state, times);
 }
 BENCHMARK(BM_Stage5BossFountainFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Stage5BossDeathRun(benchmark::State& state) {
     StandinFolder folder(640, 480);
-    if (!folder.gl) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
+    CMover* b = startCoreBench(state, folder, GAME_MODE_ORIGINAL, 10);
+    if (b == nullptr) return;
     const bool rasterise = state.range(0) != 0;
-    renderer::setRasterise(rasterise);
-    startPlay(GAME_MODE_ORIGINAL);
-    CMover* b = fallingCore(10);
-    if (b == nullptr) {
-        state.SkipWithError("no boss");
-        return;
-    }
     b->y = 200;
     extraBossWord = 1;
     keepBusy(world.effectPool);
@@ -255,10 +251,8 @@ void BM_Stage5BossDeathRun(benchmark::State& state) {
             ++frames;
         }
     }
-    report(state, times);
     state.counters["frames"] = frames;
-    renderer::setRasterise(true);
-    clearAllPools(world, false);
+    finishCoreBench(state, times);
 }
 // Rasterised on the CPU a frame of the run's full-screen blasts takes
 // seconds: the run is timed on the game side only.

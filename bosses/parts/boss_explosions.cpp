@@ -7,9 +7,12 @@
 #include "bosses/parts/parts.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
+#include "core/settings/settings.hpp"
 #include "core/sim/sim.hpp"
+#include "platform/input.hpp"
 #include "platform/sound.hpp"
 #include "player/ship/ship.hpp"
+#include "player/stars/stars.hpp"
 
 namespace {
 
@@ -86,15 +89,68 @@ bool spawnDeathExplosionBlock(CMover* boss, const DeathExplosionBlock& block) {
 bool spawnDeathExplosionBlockAt(CMover* boss, const DeathExplosionBlock& block, int age) {
     if (age % block.period != 0) return false;
     ExplosionPoint last = {boss->x, boss->y, 1.0};
-    for (int i = 0; i < block.count; ++i) last = spawnBossDeathExplosion(boss, *block.explosion);
+    for (int i = 0; i < block.count; ++i) {
+        last = spawnBossDeathExplosion(boss, *block.explosion);
+        if (i >= block.starItems || !finishedByFullLockOn(boss)) continue;
+        const int dy = randomUpTo(20);
+        const int dx = randomUpTo(60);
+        spawnStarItem(boss, last.x, last.y, (dx - 30) / 10.0, (dy - 70) / 10.0);
+    }
+    for (const DeathExplosionRecipe::Pieces& set : block.lastPieces)
+        if (set.count > 0) spawnExplosionPieces(set.count, set.images, last.x, last.y, 8, 8, 1, 1, last.size);
     if (age % block.blastEvery == 0) spawnBlast(block.blastFrame, block.blastLayer, last.x, last.y, block.blastScale);
-    const int r = randomUpTo(-2);  // -1 but for a zero word: every other block
+    if (block.sounds) playDeathExplosionSounds(age);
+    return true;
+}
+
+void playDeathExplosionSounds(int age) {
+    const int r = randomUpTo(-2);  // -1 but for a zero word: every other time
     if (age % (r + 3) == 0) playExplosionTableSound(0);
     if (age % 10 == 0) {
         const int pick = randomUpTo(10);
         playExplosionTableSound(pick);
     }
-    return true;
+}
+
+const DeathExplosionRecipe midBossDeathExplosion = {
+    false, 10, 10, 40, 10, 5, 15, true, 5, 10, 18, {{3, hahenBrownSlots}, {2, hahenBrownSlots}, {2, hahenCopperSlots}}};
+
+bool burnDeathRun(CMover* boss, const DeathRunBurning& b, int age) {
+    if (age >= b.endAge) return false;
+    emitWreckDebris(boss, b.debrisOffsetY, b.debrisRadius);
+    // Pad 1 whichever pad a player chose.
+    if (age % 20 == 10 && settings.vibrationOn != 0) startJoypadRumble(1, 200, 260);
+    return spawnDeathExplosionBlockAt(boss, b.block, age);
+}
+
+void spawnDeathRunBlast(CMover* boss, const DeathRunBlasts& b, int age) {
+    if (age < b.fromAge || age >= b.untilAge || age % 2 != 0) return;
+    // No offset leaves the point as it is (a zero added would turn -0 into 0).
+    const double y = b.dy == 0 ? boss->y : boss->y + b.dy;
+    spawnBlast(3, b.layer, boss->x, y, (age - b.baseAge) / b.divisor);
+}
+
+void spawnInwardFlares(CMover* boss, double dy, int degreeBound) {
+    for (int i = 0; i < 16; ++i) {
+        const double distance = (randomUpTo(-2060) + 2560) / 10.0;
+        const int degrees = randomUpTo(degreeBound);
+        spawnMuzzleFlare(boss, particleRedSlots, 0, dy, distance, degreeToRadian(degrees), 10, distance / 40, 0.2);
+    }
+}
+
+void runMidBossDeath(CMover* boss, const MidBossDeathRun& run) {
+    boss->brightness += 1;
+    boss->stepMotion(run.motionSteps, run.motionSteps, run.motionSteps, false, false);
+    if (run.sinking != 0) boss->height -= run.sinking;
+    const int age = boss->age;
+    if (run.smoke != nullptr && age % run.smokePeriod == 0) {
+        spawnSmokePuff(18, boss->x, boss->y - 60, 0, -1.0, 0.75);
+        spawnSmokePuff(18, boss->x, boss->y + 68, 0, -1.0, 0.75);
+        emitEveryDamageSmokePuff(boss, *run.smoke);
+    }
+    burnDeathRun(boss, run.burning, age);
+    spawnDeathRunBlast(boss, run.lastBlasts, age);
+    if (age == run.finishAge) run.finish(boss);
 }
 
 bool finishedByFullLockOn(const CMover* boss) {
@@ -123,25 +179,28 @@ void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst) {
                               SPRITE_FRAMES);
     }
     spawnBossBlastRings(x, boss->y + burst.ringOffsetY, burst.ringLayer, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
-    if (burst.pieces != nullptr) {
-        spawnExplosionPieces(16, burst.pieces, x, y, 8, 8, 1, 1, burst.centrePieceScale);
-        const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
-        const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
-        for (int i = 0; i < 4; ++i) spawnExplosionPieces(12, burst.pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
-    }
+    if (burst.pieces != nullptr) spawnBossPiecesAround(x, y, burst.pieces, 16, 8, burst.centrePieceScale, 12);
     startShakeAndVibration(burst.shakePower, burst.shakeFrames, burst.shakeAmplitude, burst.shakeFactor);
 }
 
-void spawnBossBlastRings(double x, double y, int layer, const double (&flashes)[2], const double (&rings)[4]) {
+void spawnBossBlastRings(double x, double y, int layer, const double (&flashes)[2],
+                         std::initializer_list<double> rings) {
     for (double scale : flashes) spawnBlast(5, layer, x, y, scale);
     for (double scale : rings) spawnBlastWith(4, layer, blastGrowFast, x, y, scale);
 }
 
-void spawnBossFinalPieces(double x, double y, const int* pieces, const int* lastPieces) {
+void spawnBossPiecesAround(double x, double y, const int* pieces, int centre, double spread, double centreScale,
+                           int corner) {
+    spawnExplosionPieces(centre, pieces, x, y, spread, spread, 1, 1, centreScale);
     const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
     const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
-    spawnExplosionPieces(5, pieces, x, y, 8, 8, 1, 1, 1.0);
-    for (int i = 0; i < 4; ++i) spawnExplosionPieces(5, pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
+    for (int i = 0; i < 4; ++i) spawnExplosionPieces(corner, pieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
+}
+
+void spawnBossFinalPieces(double x, double y, const int* pieces, const int* lastPieces) {
+    spawnBossPiecesAround(x, y, pieces, 5, 8, 1.0, 5);
+    const double cornerX[4] = {x + 30, x - 30, x + 30, x - 30};
+    const double cornerY[4] = {y - 30, y - 30, y + 30, y + 30};
     spawnExplosionPieces(15, pieces, x, y, 12, 12, 1, 1, 1.5);
     for (int i = 0; i < 4; ++i) spawnExplosionPieces(10, lastPieces, cornerX[i], cornerY[i], 5, 5, 1, 1, 1.0);
 }

@@ -27,6 +27,12 @@ void fireBossFanEx(CMover* shooter, double x, double y, const BossFan& f, MoverC
                     f.spacing, f.flashScale, f.bulletScale, extra1, extra2, f.look.frames, f.count);
 }
 
+void fireAimedBossFanEx(CMover* shooter, double x, double y, BossFan fan, MoverCallback movement, double extra1,
+                        double extra2) {
+    fan.centre = angleToShip(x, y);
+    fireBossFanEx(shooter, x, y, fan, movement, extra1, extra2);
+}
+
 void fireAimedFansFromRing(CMover* shooter, double cx, double cy, int count, const BossFan& fan) {
     if (count < 1) return;
     const int step = 360 / count;

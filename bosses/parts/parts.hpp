@@ -10,6 +10,8 @@
 // A part keeps its offset from the body in frictionX, frictionY and the
 // body's damage through followParentPart: its hit points are its maximum
 // plus the body's (current - maximum), so it dies in the frame the body does.
+#include <initializer_list>
+
 #include "core/mover/mover.hpp"
 #include "enemies/firing/firing.hpp"
 #include "enemies/framework/framework.hpp"
@@ -93,6 +95,9 @@ void fireAimedBossFan(CMover* shooter, double x, double y, BossFan fan);
 // The same fan of extended bullets: the movement routine and its two values.
 void fireBossFanEx(CMover* shooter, double x, double y, const BossFan& fan, MoverCallback movement, double extra1,
                    double extra2);
+// The extended fan aimed from (x, y), as fireAimedBossFan.
+void fireAimedBossFanEx(CMover* shooter, double x, double y, BossFan fan, MoverCallback movement, double extra1,
+                        double extra2);
 // A ring of firing points: count points on a circle of radius 30 about
 // (cx, cy), at 0 degrees and then every 360 / count (a whole number of
 // degrees, from the degree table), each firing the fan aimed from itself.
@@ -169,12 +174,13 @@ ExplosionPoint spawnBossDeathExplosion(CMover* boss, const DeathExplosionRecipe&
 // part of the field, or about the body's centre): from the piece size on,
 // the recipe's draws, sprite and pieces; its point rule is not read.
 ExplosionPoint spawnBossExplosionAt(double x, double y, const DeathExplosionRecipe& recipe);
-// The explosion block of a mid-boss's death run, on ages that are multiples
-// of the period: count explosions; on ages that are multiples of blastEvery
-// a light blast (frame blastFrame) at the last point; a draw r =
-// randomUpTo(-2) and, on ages that are multiples of r + 3, the first
-// explosion sound; on ages that are multiples of 10 the sound randomUpTo(10)
-// picks. Returns whether the block ran.
+// The explosion block of a death run, on ages that are multiples of the
+// period: count explosions, the first starItems of them each dropping a
+// star item (draws dy = randomUpTo(20), dx = randomUpTo(60)) while the boss
+// was finished by a full lock-on; the lastPieces at the last point at its
+// piece size; on ages that are multiples of blastEvery a light blast (frame
+// blastFrame) there; then, with sounds, playDeathExplosionSounds. Returns
+// whether the block ran.
 struct DeathExplosionBlock {
     int period;
     int count;
@@ -183,11 +189,64 @@ struct DeathExplosionBlock {
     int blastEvery = 10;
     int blastLayer = 17;
     double blastScale = 0.6;
+    int starItems = 0;
+    DeathExplosionRecipe::Pieces lastPieces[2] = {{0, nullptr}, {0, nullptr}};
+    bool sounds = true;
 };
 bool spawnDeathExplosionBlock(CMover* boss, const DeathExplosionBlock& block);
 // The same at a given age, for a routine that reads the age its frame began
 // with after its motion step has moved it on.
 bool spawnDeathExplosionBlockAt(CMover* boss, const DeathExplosionBlock& block, int age);
+// The explosion sounds of a death run at this age: a draw r = randomUpTo(-2)
+// and, on ages that are multiples of r + 3, the first explosion sound; on
+// ages that are multiples of 10 the sound randomUpTo(10) picks.
+void playDeathExplosionSounds(int age);
+// The explosion of the mid-bosses' death runs: the point in the hit box
+// widened by 10 at the sides and below and by 40 above, sizes drawn for the
+// pieces and the sprite, 3 and 2 brown pieces and 2 copper ones.
+extern const DeathExplosionRecipe midBossDeathExplosion;
+// The burning of a death run while the age is below endAge: wreck debris
+// (emitWreckDebris with debrisOffsetY and debrisRadius), pad 1 rumbling
+// every 20 frames while vibration is on, and the explosion block. Returns
+// whether the block ran.
+struct DeathRunBurning {
+    int endAge;
+    double debrisOffsetY;
+    int debrisRadius;
+    DeathExplosionBlock block;
+};
+bool burnDeathRun(CMover* boss, const DeathRunBurning& burning, int age);
+// The blasts that grow over a death run's last frames: on even ages from
+// fromAge up to (not including) untilAge, a blast of frame 3 at the body
+// plus dy, of scale (age - baseAge) / divisor.
+struct DeathRunBlasts {
+    int fromAge, untilAge;
+    int layer;
+    double dy;
+    int baseAge;
+    double divisor;
+};
+void spawnDeathRunBlast(CMover* boss, const DeathRunBlasts& blasts, int age);
+// Red particles drawn into a dying body from all around: 16, each at a
+// distance (2560 + randomUpTo(-2060)) / 10 in the direction of
+// randomUpTo(degreeBound) degrees, gathering on the body plus dy.
+void spawnInwardFlares(CMover* boss, double dy, int degreeBound);
+// A mid-boss's death run, one frame: brighter by one, the motion step
+// (motionSteps on each axis), sunk by sinking, on ages that are multiples
+// of smokePeriod two slow smoke columns over and under the body and every
+// puff of smoke (when it has one); the burning and the growing blasts;
+// finish at finishAge.
+struct MidBossDeathRun {
+    int motionSteps;
+    double sinking;
+    const DamageSmoke* smoke;
+    int smokePeriod;
+    DeathRunBurning burning;
+    DeathRunBlasts lastBlasts;
+    int finishAge;
+    void (*finish)(CMover* boss);
+};
+void runMidBossDeath(CMover* boss, const MidBossDeathRun& run);
 // The last hit was a lock-on volley at the firing ship's full capacity: the
 // dying boss then drops star items from its explosions.
 bool finishedByFullLockOn(const CMover* boss);
@@ -213,8 +272,15 @@ struct PhaseEntryBurst {
 };
 void spawnPhaseEntryBurst(CMover* boss, const PhaseEntryBurst& burst);
 // The flashes and rings of a destruction or a phase change: two light
-// flashes (frame 5) of the given sizes and four fast shock rings, on layer.
-void spawnBossBlastRings(double x, double y, int layer, const double (&flashes)[2], const double (&rings)[4]);
+// flashes (frame 5) of the given sizes and fast shock rings of the given
+// sizes (four, or eight at a boss's end), on layer.
+void spawnBossBlastRings(double x, double y, int layer, const double (&flashes)[2],
+                         std::initializer_list<double> rings);
+// Pieces at a point and at its four diagonal points 30 out, in the order
+// (+, -), (-, -), (+, +), (-, +): centre of them at the point (spread by
+// spread, at centreScale), then corner at each diagonal (spread 5, size 1).
+void spawnBossPiecesAround(double x, double y, const int* pieces, int centre, double spread, double centreScale,
+                           int corner);
 // The pieces of a mid-boss's last burst at (x, y): 5 at the point and 5 at
 // each diagonal 30 out, 15 more at the point at size 1.5, then 10 of
 // lastPieces at each diagonal (in the order (+, -), (-, -), (+, +), (-, +)).

@@ -2,7 +2,6 @@
 // stage-end wreck, and the 240-frame short run of the stage-5 encore and of
 // the stage-5 background targets that share the destroyed callback.
 #include <algorithm>
-#include <initializer_list>
 
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
@@ -39,25 +38,10 @@ const DeathExplosionRecipe DEATH_EXPLOSION = {
 // that dies this way is the boss itself.
 bool isStage5Target(const CMover* r) { return r->images == mapCannonEXBaseSlots; }
 
-void blastsAndRings(const CMover* b, int layer, std::initializer_list<double> rings) {
-    spawnBlast(5, layer, b->x, b->y, 2.0);
-    spawnBlast(5, layer, b->x, b->y, 1.5);
-    for (double s : rings) spawnBlastWith(4, layer, blastGrowFast, b->x, b->y, s);
-}
-
-// Pieces at the record and at its diagonal points 30 out, in the order
-// (+, -), (-, -), (+, +), (-, +).
-void piecesAround(const CMover* b, const int* images, int centre, double spread, double centreScale, int corner) {
-    spawnExplosionPieces(centre, images, b->x, b->y, spread, spread, 1, 1, centreScale);
-    const double dx[4] = {30, -30, 30, -30};
-    const double dy[4] = {-30, -30, 30, 30};
-    for (int i = 0; i < 4; ++i) spawnExplosionPieces(corner, images, b->x + dx[i], b->y + dy[i], 5, 5, 1, 1, 1.0);
-}
-
 // The final burst of both runs; the short one in brown pieces only.
 void finalPieces(const CMover* b, bool brown) {
-    piecesAround(b, brown ? hahenBrownSlots : hahenParts01Slots, 5, 8, 1.25, 5);
-    piecesAround(b, brown ? hahenBrownSlots : hahenSilverSlots, 15, 12, 1.5, 10);
+    spawnBossPiecesAround(b->x, b->y, brown ? hahenBrownSlots : hahenParts01Slots, 5, 8, 1.25, 5);
+    spawnBossPiecesAround(b->x, b->y, brown ? hahenBrownSlots : hahenSilverSlots, 15, 12, 1.5, 10);
 }
 
 // The explosions of one burning frame (every third one): two points, star
@@ -97,7 +81,7 @@ void finishDeathRun(CMover* b) {
     playBossExplosionSound();
     spawnBigExplosion(b->x, b->y, 19);
     spawnDebrisRing(48, 19, b->x, b->y, 1.2);
-    blastsAndRings(b, 19, {0.6, 0.6, 0.5, 0.5, 0.4, 0.4, 0.3, 0.3});
+    spawnBossBlastRings(b->x, b->y, 19, {2.0, 1.5}, {0.6, 0.6, 0.5, 0.5, 0.4, 0.4, 0.3, 0.3});
     finalPieces(b, false);
     startShakeAndVibration(700, 20, 20, 1.5);
     spawnColourFade(PINK, 0, 17, 999999, 1, 2.0);
@@ -110,7 +94,7 @@ void finishShortDeathRun(CMover* b) {
     playBossExplosionSound();
     spawnDebrisRing(48, 17, b->x, b->y, 1.2);
     spawnBigExplosion(b->x, b->y, 17);
-    blastsAndRings(b, 19, {0.6, 0.6, 0.5, 0.5, 0.4, 0.4, 0.3, 0.3});
+    spawnBossBlastRings(b->x, b->y, 19, {2.0, 1.5}, {0.6, 0.6, 0.5, 0.5, 0.4, 0.4, 0.3, 0.3});
     finalPieces(b, true);
     b->boxUp += 30;
     b->boxDown += 25;
@@ -130,8 +114,8 @@ void stage2BossDestroyed(CMover* r) {
     const bool encore = inEncore();
     playBossDeathSound();
     spawnBigExplosion(r->x, r->y, 19);
-    blastsAndRings(r, 19, {0.6, 0.5, 0.5, 0.4});
-    piecesAround(r, hahenSilverSlots, 5, 8, 1.0, 5);
+    spawnBossBlastRings(r->x, r->y, 19, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
+    spawnBossPiecesAround(r->x, r->y, hahenSilverSlots, 5, 8, 1.0, 5);
     startShakeAndVibration(700, 30, 20, 1.5);
     startBulletCancel(r, 20, 1, 2);
     if (!encore) world.stage.phase = PHASE_BOSS_DOWN;

@@ -7,11 +7,9 @@
 #include "bosses/wreck/wreck.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
-#include "core/settings/settings.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
-#include "platform/input.hpp"
 #include "player/stars/stars.hpp"
 #include "stages/stages.hpp"
 
@@ -20,21 +18,6 @@ namespace {
 constexpr unsigned int FLASH_YELLOW = 0xC4C4A4;
 constexpr unsigned int BLACK = 0x000000;
 constexpr unsigned int PINK = 0xFFA4A4;
-constexpr int EXPLOSIONS_END_AGE = 170;
-constexpr int GROWING_BLASTS_END_AGE = 200;
-
-// The point in the hit box widened by 10 at the sides and below and by 40
-// above, sizes drawn for the pieces and the sprite.
-const DeathExplosionRecipe DEATH_EXPLOSION = {
-    false, 10, 10, 40, 10, 5, 15, true, 5, 10, 18, {{3, hahenBrownSlots}, {2, hahenBrownSlots}, {2, hahenCopperSlots}}};
-const DeathExplosionBlock DEATH_BLOCK = {5, 3, 3, &DEATH_EXPLOSION};
-
-void deathRunSmoke(CMover* b) {
-    spawnSmokePuff(18, b->x, b->y - 60, 0, -1.0, 0.75);
-    spawnSmokePuff(18, b->x, b->y + 68, 0, -1.0, 0.75);
-    emitEveryDamageSmokePuff(b, stage2MidBossDamageSmoke);
-}
-
 void finishDeathRun(CMover* b) {
     b->release();
     playBossExplosionSound();
@@ -54,6 +37,17 @@ void finishDeathRun(CMover* b) {
     spawnMusicCue(2);
 }
 
+// Sinking, smoking every 8 frames; explosions until 170, then blasts
+// growing by a tenth every two frames up to 200.
+const MidBossDeathRun DEATH_RUN = {256,
+                                   0.25,
+                                   &stage2MidBossDamageSmoke,
+                                   8,
+                                   {170, -15, 90, {5, 3, 3, &midBossDeathExplosion}},
+                                   {170, 201, 18, -55, 168, 10.0},
+                                   STAGE2_MID_BOSS_DEATH_FRAMES,
+                                   finishDeathRun};
+
 }  // namespace
 
 void stage2MidBossDestroyed(CMover* b) {
@@ -72,19 +66,4 @@ void stage2MidBossDestroyed(CMover* b) {
     switchStage2MidBossAssetGroup(STAGE2_MID_BOSS_AFTER_GROUP);
 }
 
-void stage2MidBossDeathRun(CMover* b) {
-    b->brightness += 1;
-    b->stepMotion(256, 256, 256, false, false);
-    b->height -= 0.25;
-    const int age = b->age;
-    if (age % 8 == 0) deathRunSmoke(b);
-    if (age < EXPLOSIONS_END_AGE) {
-        emitWreckDebris(b, -15, 90);
-        // Pad 1 whichever pad a player chose.
-        if (age % 20 == 10 && settings.vibrationOn != 0) startJoypadRumble(1, 200, 260);
-        spawnDeathExplosionBlock(b, DEATH_BLOCK);
-    }
-    if (age >= EXPLOSIONS_END_AGE && age <= GROWING_BLASTS_END_AGE && age % 2 == 0)
-        spawnBlast(3, 18, b->x, b->y - 55, (age - 168) / 10.0);
-    if (age == STAGE2_MID_BOSS_DEATH_FRAMES) finishDeathRun(b);
-}
+void stage2MidBossDeathRun(CMover* b) { runMidBossDeath(b, DEATH_RUN); }

@@ -2,7 +2,6 @@
 // stage-end wreck, and the body's draws with the thruster flares the core
 // shows too.
 #include <algorithm>
-#include <initializer_list>
 
 #include "bosses/parts/parts.hpp"
 #include "bosses/stage3/stage3.hpp"
@@ -10,12 +9,9 @@
 #include "bosses/wreck/wreck.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
-#include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
 #include "enemies/cancel/cancel.hpp"
 #include "platform/draw.hpp"
-#include "platform/input.hpp"
-#include "player/stars/stars.hpp"
 #include "replay/replay.hpp"
 
 using namespace stage3boss;
@@ -25,7 +21,6 @@ namespace {
 constexpr unsigned int GREY = 0xA4A4A4;
 constexpr unsigned int BLACK = 0x000000;
 constexpr unsigned int PINK = 0xFFA4A4;
-constexpr int EXPLOSIONS_END_AGE = 380;
 constexpr int PARTICLES_AFTER_AGE = 330;
 constexpr double PARTICLE_DY = -80;  // the particles gather on the core
 
@@ -42,50 +37,14 @@ const SmokePuff DEATH_PUFFS[11] = {
 };
 const DamageSmoke DEATH_SMOKE = {8, 18, {{DEATH_PUFFS, 11}, {nullptr, 0}, {nullptr, 0}}};
 
-void blastsAndRings(double x, double y, int layer, std::initializer_list<double> rings) {
-    spawnBlast(5, layer, x, y, 2.0);
-    spawnBlast(5, layer, x, y, 1.5);
-    for (double s : rings) spawnBlastWith(4, layer, blastGrowFast, x, y, s);
-}
-
-// Pieces at the body and at its four diagonal points 30 out.
-void piecesAround(const CMover* b, const int* images, int centre, double spread, double centreScale, int corner) {
-    spawnExplosionPieces(centre, images, b->x, b->y, spread, spread, 1, 1, centreScale);
-    const double dx[4] = {30, -30, 30, -30};
-    const double dy[4] = {-30, -30, 30, 30};
-    for (int i = 0; i < 4; ++i) spawnExplosionPieces(corner, images, b->x + dx[i], b->y + dy[i], 5, 5, 1, 1, 1.0);
-}
-
-// One burning frame (every third one) at age a: two explosions, star items
-// while the last hit was a full lock-on volley, pieces at the last point, a
-// blast every 30 frames, the two sounds and, late in the run, red particles
-// drawn into the core.
-void burningFrame(CMover* b, int a) {
-    ExplosionPoint last = {b->x, b->y, 1.0};
-    for (int i = 0; i < 2; ++i) {
-        last = spawnBossDeathExplosion(b, DEATH_EXPLOSION);
-        if (!finishedByFullLockOn(b)) continue;
-        const int dy = randomUpTo(20);
-        const int dx = randomUpTo(60);
-        spawnStarItem(b, last.x, last.y, (dx - 30) / 10.0, (dy - 70) / 10.0);
-    }
-    spawnExplosionPieces(3, hahenSilverSlots, last.x, last.y, 8, 8, 1, 1, last.size);
-    spawnExplosionPieces(4, hahenParts01Slots, last.x, last.y, 8, 8, 1, 1, last.size);
-    if (a % 30 == 0) spawnBlast(3, 18, last.x, last.y, 1.5);
-    const int r = randomUpTo(-2);  // -1 but for a zero word: every other frame
-    if (a % (r + 3) == 0) playExplosionTableSound(0);
-    if (a % 10 == 0) {
-        const int pick = randomUpTo(10);
-        playExplosionTableSound(pick);
-    }
-    if (a <= PARTICLES_AFTER_AGE) return;
-    for (int i = 0; i < 16; ++i) {
-        const double distance = (randomUpTo(-2060) + 2560) / 10.0;
-        const int degrees = randomUpTo(360);
-        spawnMuzzleFlare(b, particleRedSlots, 0, PARTICLE_DY, distance, degreeToRadian(degrees), 10, distance / 40,
-                         0.2);
-    }
-}
+// Burning until 380, every third frame two explosions, both dropping star
+// items while the last hit was a full lock-on volley, silver pieces and
+// parts at the last point, a large blast there every 30 frames, the two
+// sounds.
+const DeathRunBurning BURNING = {
+    380, 0, 70, {3, 2, 3, &DEATH_EXPLOSION, 30, 18, 1.5, 2, {{3, hahenSilverSlots}, {4, hahenParts01Slots}}}};
+// Then blasts growing by a sixth every two frames to the run's end.
+const DeathRunBlasts LAST_BLASTS = {380, STAGE3_BOSS_DEATH_FRAMES, 18, -70, 378, 6.0};
 
 void finishDeathRun(CMover* b) {
     b->release();
@@ -93,9 +52,9 @@ void finishDeathRun(CMover* b) {
     playBossExplosionSound();
     spawnBigExplosion(b->x, b->y - 80, 17);
     spawnDebrisRing(48, 17, b->x, b->y - 80, 1.2);
-    blastsAndRings(b->x, b->y, 17, {0.6, 0.6, 0.5, 0.5, 0.4, 0.4, 0.3, 0.3});
-    piecesAround(b, hahenParts01Slots, 5, 8, 1.25, 5);
-    piecesAround(b, hahenSilverSlots, 15, 12, 1.5, 10);
+    spawnBossBlastRings(b->x, b->y, 17, {2.0, 1.5}, {0.6, 0.6, 0.5, 0.5, 0.4, 0.4, 0.3, 0.3});
+    spawnBossPiecesAround(b->x, b->y, hahenParts01Slots, 5, 8, 1.25, 5);
+    spawnBossPiecesAround(b->x, b->y, hahenSilverSlots, 15, 12, 1.5, 10);
     startShakeAndVibration(700, 20, 20, 1.5);
     spawnColourFade(PINK, 0, 17, 999999, 1, 2.0);
     world.stage.bossDeathState = 0;
@@ -125,7 +84,7 @@ void stage3BossDestroyed(CMover* b) {
     if (b->onUpdate == stage3BossDeathUpdate) return;
     playBossDeathSound();
     spawnBigExplosion(b->x, b->y - 100, 18);
-    blastsAndRings(b->x, b->y, 18, {0.6, 0.5, 0.5, 0.4});
+    spawnBossBlastRings(b->x, b->y, 18, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
     startShakeAndVibration(800, 30, 20, 1.5);
     startBulletCancel(b, 2, 1, 2);
     world.stage.phase = PHASE_BOSS_DOWN;
@@ -159,14 +118,9 @@ void stage3BossDeathUpdate(CMover* b) {
     if (a % DEATH_SMOKE.period == 0) emitEveryDamageSmokePuff(b, DEATH_SMOKE);
     double& s = world.stage.scrollSpeed;
     s = std::min(s * 1.01, 8.0);
-    if (a < EXPLOSIONS_END_AGE) {
-        emitWreckDebris(b, 0, 70);
-        // Pad 1 whichever pad a player chose.
-        if (a % 20 == 10 && settings.vibrationOn != 0) startJoypadRumble(1, 200, 260);
-        if (a % 3 == 0) burningFrame(b, a);
-    }
-    if (a >= EXPLOSIONS_END_AGE && a < STAGE3_BOSS_DEATH_FRAMES && a % 2 == 0)
-        spawnBlast(3, 18, b->x, b->y - 70, (a - 378) / 6.0);
+    // Late in the burning, red particles drawn into the core.
+    if (burnDeathRun(b, BURNING, a) && a > PARTICLES_AFTER_AGE) spawnInwardFlares(b, PARTICLE_DY, 360);
+    spawnDeathRunBlast(b, LAST_BLASTS, a);
     if (a == STAGE3_BOSS_DEATH_FRAMES) finishDeathRun(b);
 }
 

@@ -8,10 +8,8 @@
 #include "bosses/wreck/wreck.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
-#include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
-#include "platform/input.hpp"
 #include "player/stars/stars.hpp"
 #include "stages/stages.hpp"
 
@@ -20,15 +18,7 @@ namespace {
 constexpr unsigned int FLASH_YELLOW = 0xC4C4A4;
 constexpr unsigned int BLACK = 0x000000;
 constexpr unsigned int PINK = 0xFFA4A4;
-constexpr int EXPLOSIONS_END_AGE = 170;
-constexpr int GROWING_BLASTS_END_AGE = 200;
 constexpr int SMOKE_PERIOD = 8;
-
-// The point in the hit box widened by 10 at the sides and below and by 40
-// above, sizes drawn for the pieces and the sprite.
-const DeathExplosionRecipe DEATH_EXPLOSION = {
-    false, 10, 10, 40, 10, 5, 15, true, 5, 10, 18, {{3, hahenBrownSlots}, {2, hahenBrownSlots}, {2, hahenCopperSlots}}};
-const DeathExplosionBlock DEATH_BLOCK = {5, 4, 5, &DEATH_EXPLOSION};
 
 // The eleven columns rising at 2 pixels a frame, beside the two slow ones.
 const SmokePuff COLUMNS[11] = {
@@ -37,12 +27,6 @@ const SmokePuff COLUMNS[11] = {
     {-80, -75, 0.20000000298023224}, {58, -10, 0.25},                {-15, 35, 0.25},
     {-55, -50, 0.20000000298023224}, {80, -90, 0.20000000298023224}};
 const DamageSmoke DEATH_SMOKE = {SMOKE_PERIOD, 18, {{COLUMNS, 11}, {nullptr, 0}, {nullptr, 0}}};
-
-void deathSmoke(CMover* b) {
-    spawnSmokePuff(18, b->x, b->y - 60, 0, -1.0, 0.75);
-    spawnSmokePuff(18, b->x, b->y + 68, 0, -1.0, 0.75);
-    emitEveryDamageSmokePuff(b, DEATH_SMOKE);
-}
 
 void finishDeathRun(CMover* b) {
     b->release();
@@ -58,6 +42,17 @@ void finishDeathRun(CMover* b) {
     spawnColourFade(PINK, 0, 17, 999999, 0, 2.0);
     spawnMusicCue(STAGE3_MID_BOSS_END_CUE);
 }
+
+// Smoking every 8 frames; explosions until 170, then a blast growing by a
+// quarter every two frames, from 0.25, up to 200.
+const MidBossDeathRun DEATH_RUN = {256,
+                                   0,
+                                   &DEATH_SMOKE,
+                                   SMOKE_PERIOD,
+                                   {170, 0, 100, {5, 4, 5, &midBossDeathExplosion}},
+                                   {170, 201, 18, 15, 168, 8.0},
+                                   STAGE3_MID_BOSS_DEATH_FRAMES,
+                                   finishDeathRun};
 
 }  // namespace
 
@@ -78,19 +73,4 @@ void stage3MidBossDestroyed(CMover* b) {
     spawnColourFade(BLACK, 250, 3, STAGE3_MID_BOSS_DEATH_FRAMES, 0, -0.5);
 }
 
-void stage3MidBossDeathUpdate(CMover* b) {
-    b->brightness += 1;
-    b->stepMotion(256, 256, 256, false, false);
-    const int age = b->age;
-    if (age % SMOKE_PERIOD == 0) deathSmoke(b);
-    if (age < EXPLOSIONS_END_AGE) {
-        emitWreckDebris(b, 0, 100);
-        // Pad 1 whichever pad a player chose.
-        if (age % 20 == 10 && settings.vibrationOn != 0) startJoypadRumble(1, 200, 260);
-        spawnDeathExplosionBlock(b, DEATH_BLOCK);
-    }
-    // A blast growing by a quarter every two frames, from 0.25.
-    if (age >= EXPLOSIONS_END_AGE && age <= GROWING_BLASTS_END_AGE && age % 2 == 0)
-        spawnBlast(3, 18, b->x, b->y + 15, (age - 168) * 0.125);
-    if (age > GROWING_BLASTS_END_AGE) finishDeathRun(b);
-}
+void stage3MidBossDeathUpdate(CMover* b) { runMidBossDeath(b, DEATH_RUN); }

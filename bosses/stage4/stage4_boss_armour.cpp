@@ -127,8 +127,7 @@ void fireFace(CMover* face) {
                                              : (arcade() ? OUTER_ARCADE : OUTER_NOVICE);
                 const double* scales = inner ? INNER_SCALES : OUTER_SCALES;
                 for (int k = 0; k < 3; ++k) {
-                    const Fan fan = {bullet09BSlots, 6, 1, 0, v + speeds[k], scales[k], 1.5};
-                    fireFan(face, px, py, aim, fan);
+                    fireBossFan(face, px, py, {{bullet09BSlots, 6}, 1, aim, 0, v + speeds[k], 1.5, scales[k]});
                 }
             }
             return;
@@ -138,8 +137,8 @@ void fireFace(CMover* face) {
             playEnemySound(4);
             const double aim = angleToShip(x, y);
             for (const Muzzle& m : FACE_MUZZLES) {
-                const ExFan fan = {bullet18Slots, 4, 1, 0, 1.5, 1.0, 2.0, spinEnemyBullet, 1, POOL_256_FIRST};
-                fireExFan(face, x + m.dx, y + m.dy, aim, fan);
+                const BossFan fan = {{bullet18Slots}, 1, aim, 0, 1.5, 2.0, 1.0, 1, FLASH_BLUE, POOL_256_FIRST};
+                fireBossFanEx(face, x + m.dx, y + m.dy, fan, spinEnemyBullet, 0, 0);
             }
             return;
         }
@@ -151,8 +150,8 @@ void fireFace(CMover* face) {
             for (int i = 0; i < 4; ++i) {
                 const bool inner = i % 2 == 0;
                 const double speed = (c - (inner ? 46 : 50)) / 10.0;
-                const Fan fan = {bullet09RSlots, 6, 1, 0, speed, inner ? 1.0 : 0.75, 1.5};
-                fireFan(face, x + FACE_MUZZLES[i].dx, y + FACE_MUZZLES[i].dy, RIGHT_ANGLE, fan);
+                const BossFan fan = {{bullet09RSlots, 6}, 1, RIGHT_ANGLE, 0, speed, 1.5, inner ? 1.0 : 0.75};
+                fireBossFan(face, x + FACE_MUZZLES[i].dx, y + FACE_MUZZLES[i].dy, fan);
             }
             return;
         }
@@ -211,8 +210,9 @@ void firePod(CMover* pod) {
                 else tenths = arcade() ? randomUpTo(100) + 800 : randomUpTo(10) + 890;
                 const int scale = randomUpTo(20) + 40;
                 const int speed = arcade() ? randomUpTo(10) + 20 : randomUpTo(8) + 20;
-                const Fan fan = {bullet10RSlots, 4, 1, 0, speed / 10.0, scale / 100.0, 1.0};
-                fireFan(pod, px, py, fractionalDegrees(tenths / 10.0), fan);
+                const BossFan fan = {{bullet10RSlots}, 1, fractionalDegrees(tenths / 10.0), 0, speed / 10.0, 1.0,
+                                     scale / 100.0};
+                fireBossFan(pod, px, py, fan);
             }
             return;
         }

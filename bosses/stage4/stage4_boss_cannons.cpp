@@ -44,8 +44,8 @@ struct WingShot {
 };
 void fireWingShot(CMover* c, double angle, const WingShot& s) {
     const int f = c->frame & 31;
-    const Fan fan = {s.images, 6, s.count, s.spacing, s.speed, s.scale, 1.5};
-    fireFan(c, c->x + stage4BossWingCannonMuzzleX[f], c->y + stage4BossWingCannonMuzzleY[f], angle, fan);
+    const BossFan fan = {{s.images, 6}, s.count, angle, s.spacing, s.speed, 1.5, s.scale};
+    fireBossFan(c, c->x + stage4BossWingCannonMuzzleX[f], c->y + stage4BossWingCannonMuzzleY[f], fan);
 }
 
 // Along the cannon's facing: pi minus its stored heading.
@@ -181,8 +181,9 @@ void mainCannonStepC(CMover* c, int t) {
                 spawnMineMissile(c, c->x + barrel(c, k).dx, c->y + barrel(c, k).dy, frameDirection(c), 6.0);
     } else if (t % 40 == 0) {
         for (int k = 0; k < 2; ++k) {
-            const ExFan fan = {bullet18Slots, 4, 1, 0, 1.0, 1.0, 2.0, spinEnemyBullet, 1, POOL_256_FIRST};
-            fireExFan(c, c->x + barrel(c, k).dx, c->y + barrel(c, k).dy, frameDirection(c), fan);
+            const BossFan fan = {{bullet18Slots}, 1, frameDirection(c), 0, 1.0, 2.0, 1.0,
+                                 1, FLASH_BLUE, POOL_256_FIRST};
+            fireBossFanEx(c, c->x + barrel(c, k).dx, c->y + barrel(c, k).dy, fan, spinEnemyBullet, 0, 0);
         }
     }
     // Counted over every step C, so the change comes in the second one.

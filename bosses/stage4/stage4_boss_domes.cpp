@@ -57,13 +57,13 @@ void phase1Rings(CMover* d) {
         ringPoint(d, -30 * k, px, py);
         switch (gameMode()) {
             case GAME_MODE_ORIGINAL:
-                fireFan(d, px, py, aim, {bullet10RSlots, 4, 1, 0, 5.0, 0.5, 1.0});
+                fireBossFan(d, px, py, {{bullet10RSlots}, 1, aim, 0, 5.0, 1.0, 0.5});
                 break;
             case GAME_MODE_UNLIMITED:
-                fireFan(d, px, py, aim, {bullet43Slots, 4, 3, degreeToRadian(60), 5.0, 0.5, 1.0});
+                fireBossFan(d, px, py, {{bullet43Slots}, 3, aim, degreeToRadian(60), 5.0, 1.0, 0.5});
                 break;
             case GAME_MODE_BOOST:
-                fireFan(d, px, py, angleToShip(px, py), {bullet56Slots, 4, 1, 0, 5.0, 0.6, 1.0});
+                fireAimedBossFan(d, px, py, {{bullet56Slots}, 1, 0, 0, 5.0, 1.0, 0.6});
                 break;
             default: break;
         }
@@ -81,7 +81,7 @@ void phase3Rings(CMover* d, int t) {
             double px = 0;
             double py = 0;
             ringPoint(d, -30 * k, px, py);
-            fireFan(d, px, py, aim, {bullet10BSlots, 4, 1, 0, 3.0, 0.6, 1.0});
+            fireBossFan(d, px, py, {{bullet10BSlots}, 1, aim, 0, 3.0, 1.0, 0.6});
         }
         return;
     }
@@ -91,7 +91,7 @@ void phase3Rings(CMover* d, int t) {
             double px = 0;
             double py = 0;
             ringPoint(d, -30 * k, px, py);
-            fireFan(d, px, py, aim + degreeToRadian(j), {images, 4, 1, 0, 4.0, 0.5, 1.0});
+            fireBossFan(d, px, py, {{images, 4}, 1, aim + degreeToRadian(j), 0, 4.0, 1.0, 0.5});
         }
     }
 }
@@ -115,16 +115,14 @@ void minesAndFallingBullets(CMover* d, int t) {
     const int s = randomUpTo(20) + 100;
     const int v = randomUpTo(30) + 80;
     const int deg = randomUpTo(40);
-    const ExFan drop = {bullet10RSlots, 4, 1, 0, v / 10.0, s / 100.0, 2.0, accelerateEnemyBullet, 0, POOL_512_FIRST,
-                        0.0, 0.2};
-    fireExFan(d, d->x, d->y, degreeToRadian(250 + deg), drop);
+    const BossFan drop = {{bullet10RSlots}, 1, degreeToRadian(250 + deg), 0, v / 10.0, 2.0, s / 100.0};
+    fireBossFanEx(d, d->x, d->y, drop, accelerateEnemyBullet, 0.0, 0.2);
     if (gameMode() != GAME_MODE_UNLIMITED) return;
     const int s2 = randomUpTo(20) + 60;
     const int v2 = randomUpTo(30) + 80;
     const int deg2 = randomUpTo(40);
-    const ExFan spray = {bullet10RSlots, 4, 4, 0.523598776, v2 / 10.0, s2 / 100.0, 2.0, accelerateEnemyBullet, 0,
-                         POOL_512_FIRST, 0.0, 0.2};
-    fireExFan(d, d->x, d->y, degreeToRadian(250 + deg2), spray);
+    const BossFan spray = {{bullet10RSlots}, 4, degreeToRadian(250 + deg2), 0.523598776, v2 / 10.0, 2.0, s2 / 100.0};
+    fireBossFanEx(d, d->x, d->y, spray, accelerateEnemyBullet, 0.0, 0.2);
 }
 
 }  // namespace

@@ -60,9 +60,9 @@ void fireStage4BossSpray(CMover* b, int t) {
         const double py = static_cast<int>(b->y + SPRAY_MUZZLES[i].dy);
         const int speed = s->speedBase + randomUpTo(s->speedBound);
         const int spread = randomUpTo(s->spreadBound) - s->spreadBound / 2;
-        const Fan fan = {s->images, s->frames, s->count, degreeToRadian(s->spacingDegrees), speed / 10.0, s->scale,
-                         1.5};
-        fireFan(b, px, py, angleToShip(px, py) + degreeToRadian(spread), fan);
+        const BossFan fan = {{s->images, s->frames}, s->count, angleToShip(px, py) + degreeToRadian(spread),
+                             degreeToRadian(s->spacingDegrees), speed / 10.0, 1.5, s->scale};
+        fireBossFan(b, px, py, fan);
     }
 }
 
@@ -84,9 +84,9 @@ void fireStage4BossPhase2Fans(CMover* b, int t) {
     if (gameMode() == GAME_MODE_BOOST) {
         playEnemySound(3);
         const int d = randomUpTo(15);
-        const ExFan fan = {bullet72Slots, 4, 2, degreeToRadian(3 + d), arcade() ? 3.5 : 3.0, 0.8, 2.0,
-                           turnEnemyBullet, 0, POOL_256_FIRST};
-        fireExFan(b, x, y, angleToShip(x, y), fan);
+        const BossFan fan = {{bullet72Slots}, 2, 0, degreeToRadian(3 + d), arcade() ? 3.5 : 3.0, 2.0, 0.8, 1,
+                             FLASH_RED, POOL_256_FIRST};
+        fireAimedBossFanEx(b, x, y, fan, turnEnemyBullet, 0, 0);
         return;
     }
     playEnemySound(4);
@@ -99,14 +99,14 @@ void fireStage4BossPhase2Fans(CMover* b, int t) {
             double speed;
         };
         for (const Ring& r : {Ring{8, 4.0}, Ring{7, 3.5}, Ring{8, 3.0}}) {
-            const ExFan fan = {bullet33Slots, 4, r.count, spacing, r.speed, 1.2, 2.0, spinEnemyBullet, 0, POOL_256_FIRST};
-            fireExFan(b, x, y, angleToShip(x, y), fan);
+            const BossFan fan = {{bullet33Slots}, r.count, 0, spacing, r.speed, 2.0, 1.2, 1, FLASH_RED, POOL_256_FIRST};
+            fireAimedBossFanEx(b, x, y, fan, spinEnemyBullet, 0, 0);
         }
         return;
     }
-    const ExFan fan = {bullet36Slots, 4, arcade() ? 6 : 5, spacing, arcade() ? 3.0 : 2.4, 1.0, 2.0, spinEnemyBullet,
-                       0, POOL_256_FIRST};
-    fireExFan(b, x, y, angleToShip(x, y), fan);
+    const BossFan fan = {{bullet36Slots}, arcade() ? 6 : 5, 0, spacing, arcade() ? 3.0 : 2.4, 2.0, 1.0, 1, FLASH_RED,
+                         POOL_256_FIRST};
+    fireAimedBossFanEx(b, x, y, fan, spinEnemyBullet, 0, 0);
 }
 
 void fireStage4BossPhase3Volleys(CMover* b, int t) {
@@ -119,11 +119,11 @@ void fireStage4BossPhase3Volleys(CMover* b, int t) {
             playEnemySound(4);
             const double spacing = 0.314159265;  // 18 degrees
             if (t % 40 == 0) {
-                const ExFan fan = {bullet36Slots, 4, 7, spacing, 2.8, 1.0, 2.0, turnEnemyBullet, 0, POOL_256_FIRST};
-                fireExFan(b, x, y, angleToShip(x, y), fan);
+                const BossFan fan = {{bullet36Slots}, 7, 0, spacing, 2.8, 2.0, 1.0, 1, FLASH_RED, POOL_256_FIRST};
+                fireAimedBossFanEx(b, x, y, fan, turnEnemyBullet, 0, 0);
             } else {
-                const ExFan fan = {bullet33Slots, 4, 7, spacing, 3.8, 0.92, 2.0, spinEnemyBullet, 0, POOL_512_FIRST};
-                fireExFan(b, x, y, angleToShip(x, y), fan);
+                const BossFan fan = {{bullet33Slots}, 7, 0, spacing, 3.8, 2.0, 0.92};
+                fireAimedBossFanEx(b, x, y, fan, spinEnemyBullet, 0, 0);
             }
             return;
         }
@@ -132,14 +132,14 @@ void fireStage4BossPhase3Volleys(CMover* b, int t) {
                 playEnemySound(4);
                 playEnemySound(4);
                 // Straight up, spreading over the whole screen.
-                const ExFan fan = {bullet36Slots, 4, 32, 0.174532925, 5.0, 1.0, 2.0, spinEnemyBullet, 0, POOL_256_FIRST};
-                fireExFan(b, x, y, 4.712388981, fan);
+                const BossFan fan = {{bullet36Slots}, 32, 4.712388981, 0.174532925, 5.0, 2.0, 1.0, 1, FLASH_RED,
+                                     POOL_256_FIRST};
+                fireBossFanEx(b, x, y, fan, spinEnemyBullet, 0, 0);
             }
             if (t > 100 && t % 25 == 0) {
                 playEnemySound(4);
                 const int n = 3 + randomUpTo(2);
-                const Fan fan = {bullet54Slots, 4, n, 0.052359878, 2.0, 0.7, 2.0, 2, POOL_512_FIRST};
-                fireFan(b, x, y, angleToShip(x, y), fan);
+                fireAimedBossFan(b, x, y, {{bullet54Slots}, n, 0, 0.052359878, 2.0, 2.0, 0.7, 1, FLASH_GREEN});
             }
             return;
         }
@@ -148,18 +148,18 @@ void fireStage4BossPhase3Volleys(CMover* b, int t) {
             if (t % 40 == 0) {
                 playEnemySound(4);
                 for (int i = 0; i < 4; ++i) {
-                    const ExFan wide = {bullet36Slots, 4, 2, degreeToRadian(40 + 12 * i), 5.0, 1.1, 2.0,
-                                        spinEnemyBullet, 0, POOL_256_FIRST};
-                    fireExFan(b, x, y, angleToShip(x, y), wide);
-                    const ExFan fast = {bullet36Slots, 4, 2, degreeToRadian(35 + 12 * i), 6.0, 1.2, 2.0,
-                                        spinEnemyBullet, 0, POOL_256_FIRST};
-                    fireExFan(b, x, y, angleToShip(x, y), fast);
+                    const BossFan wide = {{bullet36Slots}, 2, 0, degreeToRadian(40 + 12 * i), 5.0, 2.0, 1.1, 1,
+                                          FLASH_RED, POOL_256_FIRST};
+                    fireAimedBossFanEx(b, x, y, wide, spinEnemyBullet, 0, 0);
+                    const BossFan fast = {{bullet36Slots}, 2, 0, degreeToRadian(35 + 12 * i), 6.0, 2.0, 1.2, 1,
+                                          FLASH_RED, POOL_256_FIRST};
+                    fireAimedBossFanEx(b, x, y, fast, spinEnemyBullet, 0, 0);
                 }
             }
             if (t % 20 == 10) {
                 playEnemySound(4);
-                const ExFan single = {bullet36Slots, 4, 1, 0, 4.0, 1.1, 2.0, spinEnemyBullet, 0, POOL_256_FIRST};
-                fireExFan(b, x, y, angleToShip(x, y), single);
+                const BossFan single = {{bullet36Slots}, 1, 0, 0, 4.0, 2.0, 1.1, 1, FLASH_RED, POOL_256_FIRST};
+                fireAimedBossFanEx(b, x, y, single, spinEnemyBullet, 0, 0);
             }
             return;
         }

@@ -87,15 +87,16 @@ void twinVolley(CMover* turret, double v) {
     const double sa = std::sin(a);
     const bool unlimited = gameMode() == GAME_MODE_UNLIMITED;
     const bool boost = gameMode() == GAME_MODE_BOOST;
-    const Fan shot = unlimited ? Fan{bullet09RRSlots, 6, 2, degreeToRadian(16), v, 0.8, 1.0, 0, POOL_256_FIRST}
-                     : boost   ? Fan{bullet09GSlots, 4, 1, 0, v, 1.2, 1.0}
-                               : Fan{bullet09RSlots, 4, 1, 0, v, 1.0, 1.0};
+    const BossFan shot = unlimited ? BossFan{{bullet09RRSlots, 6}, 2, along, degreeToRadian(16), v, 1.0, 0.8, 1,
+                                             FLASH_RED, POOL_256_FIRST}
+                         : boost   ? BossFan{{bullet09GSlots}, 1, along, 0, v, 1.0, 1.2}
+                                   : BossFan{{bullet09RSlots}, 1, along, 0, v, 1.0, 1.0};
     for (int i = 0; i <= 30; i += 10)
-        fireFan(turret, turret->x + stage4BossTwinMuzzleX[f] - i * ca, turret->y + stage4BossTwinMuzzleY[f] - i * sa,
-                along, shot);
+        fireBossFan(turret, turret->x + stage4BossTwinMuzzleX[f] - i * ca,
+                    turret->y + stage4BossTwinMuzzleY[f] - i * sa, shot);
     for (int i = 0; i <= 30; i += 10)
-        fireFan(turret, turret->x - stage4BossTwinMuzzleX[g] + i * ca, turret->y + stage4BossTwinMuzzleY[g] + i * sa,
-                along, shot);
+        fireBossFan(turret, turret->x - stage4BossTwinMuzzleX[g] + i * ca,
+                    turret->y + stage4BossTwinMuzzleY[g] + i * sa, shot);
 }
 
 void scatterVolley(CMover* turret) {
@@ -110,13 +111,13 @@ void scatterVolley(CMover* turret) {
         const double y = turret->y + stage4BossScatterMuzzleY[g] + dy;
         switch (gameMode()) {
             case GAME_MODE_ORIGINAL:
-                fireFan(turret, x, y, along, {bullet09RSlots, 4, 1, 0, s / 10.0 + (arcade() ? 5.0 : 2.4), 0.6, 1.0});
+                fireBossFan(turret, x, y, {{bullet09RSlots}, 1, along, 0, s / 10.0 + (arcade() ? 5.0 : 2.4), 1.0, 0.6});
                 break;
             case GAME_MODE_UNLIMITED:
-                fireFan(turret, x, y, along, {bullet09RSlots, 4, 4, degreeToRadian(5), s / 10.0 + 5.0, 0.6, 1.0});
+                fireBossFan(turret, x, y, {{bullet09RSlots}, 4, along, degreeToRadian(5), s / 10.0 + 5.0, 1.0, 0.6});
                 break;
             case GAME_MODE_BOOST:
-                fireFan(turret, x, y, along, {bullet09BSlots, 6, 1, 0, s / 10.0 + 2.2, 0.7, 1.0});
+                fireBossFan(turret, x, y, {{bullet09BSlots, 6}, 1, along, 0, s / 10.0 + 2.2, 1.0, 0.7});
                 break;
             default: break;
         }
@@ -133,8 +134,9 @@ void ringVolley(CMover* turret) {
         const double py = cy + 38 * std::sin(theta);
         switch (gameMode()) {
             case GAME_MODE_ORIGINAL:
-                fireFan(turret, px, py, angleBetweenPoints(cx, cy, px, py),
-                        {bullet11BSlots, 4, 1, 0, arcade() ? 3.0 : 2.0, 0.6, 1.0, 1});
+                fireBossFan(turret, px, py,
+                            {{bullet11BSlots}, 1, angleBetweenPoints(cx, cy, px, py), 0, arcade() ? 3.0 : 2.0, 1.0,
+                             0.6, 1, FLASH_BLUE});
                 break;
             case GAME_MODE_UNLIMITED: {
                 const double b = intoTurn(std::atan2(py - cy, px - cx));
@@ -144,7 +146,8 @@ void ringVolley(CMover* turret) {
                 break;
             }
             case GAME_MODE_BOOST:
-                fireFan(turret, px, py, angleBetweenPoints(cx, cy, px, py), {bullet10BSlots, 4, 1, 0, 3.0, 1.0, 1.0});
+                fireBossFan(turret, px, py,
+                            {{bullet10BSlots}, 1, angleBetweenPoints(cx, cy, px, py), 0, 3.0, 1.0, 1.0});
                 break;
             default: break;
         }

@@ -1,7 +1,7 @@
 #pragma once
 // Inside the room only: what the stage-4 boss's files share: the mode and
-// rules tests, the body's phase as the parts read it, the links, the bullet
-// calls every pattern fires through, the sounds and the bursts of a part.
+// rules tests, the body's phase as the parts read it, the links, the sounds
+// and the bursts of a part.
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
 #include "bosses/parts/parts.hpp"
@@ -35,38 +35,8 @@ inline bool isGone(const CMover* link) { return link == nullptr || link->state !
 inline bool bodyRuns(const CMover* body, MoverCallback routine) { return body->onUpdate == routine; }
 inline bool bodyInPhase1(const CMover* body) { return isStage4BossPhase1Step(body->onUpdate); }
 
-// The pools a fan tries first (POOL_512_FIRST, POOL_256_FIRST) are the
-// shared shooting terms'.
-
-// One plain fan (speed times the bullet speed factor) of count bullets with
-// a flash each bound to the shooter.
-struct Fan {
-    const int* images;
-    int frames;
-    int count;
-    double spacing, speed, bulletScale, flashScale;
-    int flashFrame = 0;
-    unsigned char pool = POOL_512_FIRST;
-};
-inline void fireFan(CMover* shooter, double x, double y, double centre, const Fan& f) {
-    fireBulletFan(f.images, 1, f.flashFrame, shooter, f.pool, x, y, centre, f.speed, f.spacing, f.flashScale,
-                  f.bulletScale, f.frames, f.count);
-}
-// One ex-fan: the speed as given, a movement of its own per bullet.
-struct ExFan {
-    const int* images;
-    int frames;
-    int count;
-    double spacing, speed, bulletScale, flashScale;
-    MoverCallback movement;
-    int flashFrame = 0;
-    unsigned char pool = POOL_512_FIRST;
-    double extra1 = 0, extra2 = 0;
-};
-inline void fireExFan(CMover* shooter, double x, double y, double centre, const ExFan& f) {
-    fireBulletFanEx(f.images, 1, f.flashFrame, shooter, f.movement, f.pool, x, y, centre, f.speed, f.spacing,
-                    f.flashScale, f.bulletScale, f.extra1, f.extra2, f.frames, f.count);
-}
+// The patterns fire through the shared shooting terms (BossFan and its
+// calls in bosses/parts).
 
 // Enemy sounds at most twice a frame: 1 "don02", 2 "gun18_c", 3 "bosu26_a", 4 "bosu27".
 inline void playEnemySound(int n) { playEnemySoundEffect(n, 2); }

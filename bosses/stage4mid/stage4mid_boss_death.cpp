@@ -1,7 +1,5 @@
 // The stage-4 mid-boss's destruction and its 300-frame death run, which
 // ends in the boss wreck at the core.
-#include <initializer_list>
-
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
 #include "bosses/parts/parts.hpp"
@@ -9,11 +7,9 @@
 #include "bosses/wreck/wreck.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
-#include "core/settings/settings.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
-#include "platform/input.hpp"
 #include "player/stars/stars.hpp"
 #include "stages/stages.hpp"
 
@@ -22,19 +18,7 @@ namespace {
 constexpr unsigned int FLASH_YELLOW = 0xC4C4A4;
 constexpr unsigned int BLACK = 0x000000;
 constexpr unsigned int PINK = 0xFFA4A4;
-constexpr int EXPLOSIONS_END_AGE = 270;
-constexpr int GROWING_BLASTS_END_AGE = 298;
 constexpr int FINAL_BURSTS = 8;
-
-// The point in the death box widened by 10 at the sides and below and by 40
-// above, sizes drawn for the pieces and the sprite.
-const DeathExplosionRecipe DEATH_EXPLOSION = {
-    false, 10, 10, 40, 10, 5, 15, true, 5, 10, 18, {{3, hahenBrownSlots}, {2, hahenBrownSlots}, {2, hahenCopperSlots}}};
-const DeathExplosionBlock DEATH_BLOCK = {3, 3, 3, &DEATH_EXPLOSION};
-
-void shockRings(double x, double y, int layer, std::initializer_list<double> scales) {
-    for (double s : scales) spawnBlastWith(4, layer, blastGrowFast, x, y, s);
-}
 
 void piecesAround(double x, double y, int count, const int* images, const double (&dy)[4]) {
     const double dx[4] = {30, -30, 30, -30};
@@ -43,14 +27,8 @@ void piecesAround(double x, double y, int count, const int* images, const double
 
 // One of the eight bursts the hull ends in, somewhere over its death box.
 void finalBurst(double x, double y) {
-    static const double DIAGONALS[4] = {-30, -30, 30, 30};
-    spawnBlast(5, 17, x, y, 1.8);
-    spawnBlast(5, 17, x, y, 1.5);
-    shockRings(x, y, 17, {0.5, 0.5, 0.4, 0.4});
-    spawnExplosionPieces(5, hahenBrownSlots, x, y, 8, 8, 1, 1, 1.0);
-    piecesAround(x, y, 5, hahenBrownSlots, DIAGONALS);
-    spawnExplosionPieces(15, hahenBrownSlots, x, y, 12, 12, 1, 1, 1.5);
-    piecesAround(x, y, 10, hahenBrownSlots, DIAGONALS);
+    spawnBossBlastRings(x, y, 17, {1.8, 1.5}, {0.5, 0.5, 0.4, 0.4});
+    spawnBossFinalPieces(x, y, hahenBrownSlots, hahenBrownSlots);
 }
 
 void finishDeathRun(CMover* h) {
@@ -72,6 +50,19 @@ void finishDeathRun(CMover* h) {
     spawnMusicCue(STAGE4_MID_BOSS_MUSIC_CUE);
 }
 
+// Sinking; explosions in the death box until 270, then the last blasts
+// growing by a quarter every two frames from a quarter, as the other
+// mid-bosses' do (counted from the run's end they would have a scale below
+// zero), up to 298.
+const MidBossDeathRun DEATH_RUN = {256,
+                                   0.25,
+                                   nullptr,
+                                   0,
+                                   {270, 0, 100, {3, 3, 3, &midBossDeathExplosion}},
+                                   {270, 299, 18, 20, 268, 8.0},
+                                   STAGE4_MID_BOSS_DEATH_FRAMES,
+                                   finishDeathRun};
+
 }  // namespace
 
 void stage4MidBossDestroyed(CMover* h) {
@@ -82,9 +73,7 @@ void stage4MidBossDestroyed(CMover* h) {
     const double cx = h->x;
     const double cy = h->y - 210;
     spawnBigExplosion(cx, cy, 19);
-    spawnBlast(5, 19, cx, cy, 2.0);
-    spawnBlast(5, 19, cx, cy, 1.5);
-    shockRings(cx, cy, 19, {0.6, 0.5, 0.5, 0.4});
+    spawnBossBlastRings(cx, cy, 19, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
     spawnExplosionPieces(10, hahenBlueSlots, cx, cy, 8, 8, 1, 1, 1.5);
     static const double CORE_ROWS[4] = {0, 0, 30, 30};
     piecesAround(cx, cy, 8, hahenSilverSlots, CORE_ROWS);
@@ -103,21 +92,4 @@ void stage4MidBossDestroyed(CMover* h) {
     loadStage4MidBossAfterGroup();
 }
 
-void stage4MidBossDeathUpdate(CMover* h) {
-    h->brightness += 1;
-    h->stepMotion(256, 256, 256, false, false);
-    h->height -= 0.25;
-    const int age = h->age;
-    if (age < EXPLOSIONS_END_AGE) {
-        emitWreckDebris(h, 0, 100);
-        // Pad 1 whichever pad a player chose.
-        if (age % 20 == 10 && settings.vibrationOn != 0) startJoypadRumble(1, 200, 260);
-        spawnDeathExplosionBlock(h, DEATH_BLOCK);
-    }
-    // The last blasts grow by a quarter every two frames from a quarter, as
-    // the other mid-bosses' do: counted from the run's end they would have
-    // a scale below zero.
-    if (age >= EXPLOSIONS_END_AGE && age <= GROWING_BLASTS_END_AGE && age % 2 == 0)
-        spawnBlast(3, 18, h->x, h->y + 20, (age - 268) * 0.125);
-    if (age == STAGE4_MID_BOSS_DEATH_FRAMES) finishDeathRun(h);
-}
+void stage4MidBossDeathUpdate(CMover* h) { runMidBossDeath(h, DEATH_RUN); }

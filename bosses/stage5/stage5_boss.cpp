@@ -205,17 +205,10 @@ void stage5boss::swayWithStageScroll() {
 }
 
 void stage5boss::spawnFlashesAndRings(const CMover* b, int layer, bool eightRings) {
-    spawnBlast(5, layer, b->x, b->y, 2.0);
-    spawnBlast(5, layer, b->x, b->y, 1.5);
-    static const double FOUR[4] = {0.6, 0.5, 0.5, 0.4};
-    static const double EIGHT[8] = {0.6, 0.6, 0.5, 0.5, 0.4, 0.4, 0.3, 0.3};
-    const double* rings = eightRings ? EIGHT : FOUR;
-    for (int i = 0; i < (eightRings ? 8 : 4); ++i) spawnBlastWith(4, layer, blastGrowFast, b->x, b->y, rings[i]);
+    if (eightRings) spawnBossBlastRings(b->x, b->y, layer, {2.0, 1.5}, {0.6, 0.6, 0.5, 0.5, 0.4, 0.4, 0.3, 0.3});
+    else spawnBossBlastRings(b->x, b->y, layer, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
 }
 
 void stage5boss::spawnPiecesAround(const CMover* b, const int* pieces) {
-    spawnExplosionPieces(16, pieces, b->x, b->y, 8, 8, 1, 1, 1.5);
-    const double dx[4] = {30, -30, 30, -30};
-    const double dy[4] = {-30, -30, 30, 30};
-    for (int i = 0; i < 4; ++i) spawnExplosionPieces(12, pieces, b->x + dx[i], b->y + dy[i], 5, 5, 1, 1, 1.0);
+    spawnBossPiecesAround(b->x, b->y, pieces, 16, 8, 1.5, 12);
 }

@@ -14,12 +14,9 @@
 #include "bosses/wreck/wreck.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
-#include "core/settings/settings.hpp"
 #include "core/world/world.hpp"
 #include "enemies/cancel/cancel.hpp"
-#include "platform/input.hpp"
 #include "platform/loading.hpp"
-#include "player/stars/stars.hpp"
 #include "replay/replay.hpp"
 #include "stages/stages.hpp"
 
@@ -67,31 +64,17 @@ void preloadExtraBoss() {
     setAsyncLoading(0);
 }
 
-// The six explosions of a burning frame (every third), the first two
-// dropping star items while the last hit was a full lock-on volley, then
-// pieces at the last point; a light blast there every 30 frames.
-void burningFrame(CMover* b, int a) {
-    ExplosionPoint last = {b->x, b->y, 1.0};
-    for (int i = 0; i < 6; ++i) {
-        last = spawnBossDeathExplosion(b, DEATH_EXPLOSION);
-        if (i >= 2 || !finishedByFullLockOn(b)) continue;
-        const int u = randomUpTo(20);
-        const int w = randomUpTo(60);
-        spawnStarItem(b, last.x, last.y, (w - 30) / 10.0, (u - 70) / 10.0);
-    }
-    spawnExplosionPieces(3, hahenBrownSlots, last.x, last.y, 8, 8, 1, 1, last.size);
-    spawnExplosionPieces(3, hahenParts01Slots, last.x, last.y, 8, 8, 1, 1, last.size);
-    if (a % 30 == 0) spawnBlast(3, 18, last.x, last.y, 0.6);
-}
-
-// Red particles drawn into the core from all around.
-void inwardFlares(CMover* b) {
-    for (int i = 0; i < 16; ++i) {
-        const double d = (randomUpTo(-2060) + 2560) / 10.0;
-        const int degrees = randomUpTo(359);
-        spawnMuzzleFlare(b, particleRedSlots, 0, 0, d, degreeTable[degrees].radians, 10, d / 40, 0.2);
-    }
-}
+// Burning until 480, every third frame six
+// explosions, the first two dropping star items while the last hit was a
+// full lock-on volley, then pieces at the last point and a light blast
+// there every 30 frames; its sounds come every frame, not in the block.
+const DeathRunBurning BURNING = {
+    EXPLOSIONS_END_AGE,
+    0,
+    0,
+    {3, 6, 3, &DEATH_EXPLOSION, 30, 18, 0.6, 2, {{3, hahenBrownSlots}, {3, hahenParts01Slots}}, false}};
+// Then blasts growing by a sixth every two frames to the run's end.
+const DeathRunBlasts LAST_BLASTS = {EXPLOSIONS_END_AGE, STAGE5_BOSS_DEATH_FRAMES, 18, 0, 378, 6.0};
 
 void handOver(CMover* b) {
     const double x = b->x;
@@ -141,9 +124,7 @@ void stage5BossDestroyed(CMover* b) {
     const double y = b->y;
     playBossDeathSound();
     spawnBigExplosion(x, y, 18);
-    spawnBlast(5, 18, x, y - 100, 2.0);
-    spawnBlast(5, 18, x, y - 100, 1.5);
-    for (double s : {0.6, 0.5, 0.5, 0.4}) spawnBlastWith(4, 18, blastGrowFast, x, y - 100, s);
+    spawnBossBlastRings(x, y - 100, 18, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
     startShakeAndVibration(700, 20, 30, 1.5);
     startBulletCancel(b, 2, 1, 2);
     world.stage.phase = PHASE_BOSS_DOWN;
@@ -182,20 +163,12 @@ void stage5BossDeathUpdate(CMover* b) {
     double& s = world.stage.scrollSpeed;
     s *= 1.01;
     if (s > FASTEST_SCROLL) s = FASTEST_SCROLL;
+    burnDeathRun(b, BURNING, a);
     if (a < EXPLOSIONS_END_AGE) {
-        emitWreckDebris(b, 0, 0);
-        // Pad 1 whichever pad a player chose.
-        if (a % 20 == 10 && settings.vibrationOn != 0) startJoypadRumble(1, 200, 260);
-        if (a % 3 == 0) burningFrame(b, a);
-        const int r = randomUpTo(-2);  // -1 but for a zero word: every other frame
-        if (a % (r + 3) == 0) playExplosionTableSound(0);
-        if (a % 10 == 0) {
-            const int pick = randomUpTo(10);
-            playExplosionTableSound(pick);
-        }
-        if (a > FLARES_AFTER_AGE) inwardFlares(b);
+        playDeathExplosionSounds(a);
+        // Red particles drawn into the core from all around.
+        if (a > FLARES_AFTER_AGE) spawnInwardFlares(b, 0, 359);
     }
-    if (a >= EXPLOSIONS_END_AGE && a < STAGE5_BOSS_DEATH_FRAMES && a % 2 == 0)
-        spawnBlast(3, 18, b->x, b->y, (a - 378) / 6.0);
+    spawnDeathRunBlast(b, LAST_BLASTS, a);
     if (a == STAGE5_BOSS_DEATH_FRAMES) handOver(b);
 }

@@ -1,8 +1,6 @@
 // The stage-5 mid-boss's phase change, its 200-frame stun, its destruction
 // and the 320-frame death run that ends in the mid-boss wreck. Random draws
 // come in the recorded order, unused ones included.
-#include <initializer_list>
-
 #include "assets/audio/audio.hpp"
 #include "assets/groups/groups.hpp"
 #include "bosses/parts/parts.hpp"
@@ -10,11 +8,9 @@
 #include "bosses/wreck/wreck.hpp"
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
-#include "core/settings/settings.hpp"
 #include "core/sim/sim.hpp"
 #include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
-#include "platform/input.hpp"
 #include "player/stars/stars.hpp"
 #include "stages/stages.hpp"
 
@@ -24,8 +20,6 @@ constexpr unsigned int FLASH_YELLOW = 0xC4C4A4;
 constexpr unsigned int BLACK = 0x000000;
 constexpr unsigned int PINK = 0xFFA4A4;
 constexpr int STUN_EXPLOSIONS_END = 150;  // pattern count of the stun's last explosions
-constexpr int EXPLOSIONS_END_AGE = 290;
-constexpr int GROWING_BLASTS_END_AGE = 318;
 constexpr int DEATH_BOX_SIDE = 80;
 constexpr int DEATH_BOX_HEIGHT = 200;
 constexpr double HULL_BLAST_DY = -210;  // the first blasts break out of the upper hull
@@ -40,41 +34,30 @@ const PhaseEntryBurst ENTRY_BURST = {18, hahenSilverSlots, 1.5, 800, 10, 20, 5.0
 const DeathExplosionRecipe STUN_EXPLOSION = {
     true, 0, 0, 0, 0, 10, 10, false, 0, 0, 18, {{2, hahenRedSlots}, {1, hahenParts01Slots}, {0, nullptr}}, 2, true};
 
-// A death-run explosion: the point in the death box widened by 10 at the
-// sides and below and by 40 above, sizes drawn for the pieces and the sprite.
-const DeathExplosionRecipe DEATH_EXPLOSION = {
-    false, 10, 10, 40, 10, 5, 15, true, 5, 10, 18, {{3, hahenBrownSlots}, {2, hahenBrownSlots}, {2, hahenCopperSlots}}};
-const DeathExplosionBlock DEATH_BLOCK = {3, 3, 3, &DEATH_EXPLOSION};
-
-void shockRings(double x, double y, int layer, std::initializer_list<double> scales) {
-    for (double s : scales) spawnBlastWith(4, layer, blastGrowFast, x, y, s);
-}
-
-// The diagonal points 30 out, in the order (+, -), (-, -), (+, +), (-, +).
-void piecesAtCorners(const CMover* b, int count, const int* images) {
-    const double dx[4] = {30, -30, 30, -30};
-    const double dy[4] = {-30, -30, 30, 30};
-    for (int i = 0; i < 4; ++i) spawnExplosionPieces(count, images, b->x + dx[i], b->y + dy[i], 5, 5, 1, 1, 1.0);
-}
-
 void finishDeathRun(CMover* b) {
     b->release();
     playBossExplosionSound();
     spawnBigExplosion(b->x, b->y, 17);
     spawnDebrisRing(48, 17, b->x, b->y, 1.3);
-    spawnBlast(5, 17, b->x, b->y, 1.8);
-    spawnBlast(5, 17, b->x, b->y, 1.5);
-    shockRings(b->x, b->y, 17, {0.5, 0.5, 0.4, 0.4});
-    spawnExplosionPieces(5, hahenBrownSlots, b->x, b->y, 8, 8, 1, 1, 1.0);
-    piecesAtCorners(b, 5, hahenBrownSlots);
-    spawnExplosionPieces(15, hahenBrownSlots, b->x, b->y, 12, 12, 1, 1, 1.5);
-    piecesAtCorners(b, 10, hahenBrownSlots);
+    spawnBossBlastRings(b->x, b->y, 17, {1.8, 1.5}, {0.5, 0.5, 0.4, 0.4});
+    spawnBossFinalPieces(b->x, b->y, hahenBrownSlots, hahenBrownSlots);
     startShakeAndVibration(700, 40, 30, 1.5);
     world.stage.phase = PHASE_PLAY;
     spawnStarBurstOnHit(b);
     spawnBossWreck(b->x, b->y, 0, 0);
     spawnColourFade(PINK, 0, 17, 999999, 0, 2.0);
 }
+
+// Explosions in the death box until 290, then blasts growing by a quarter
+// every two frames from a quarter up to 318.
+const MidBossDeathRun DEATH_RUN = {1024,
+                                   0,
+                                   nullptr,
+                                   0,
+                                   {290, 0, 150, {3, 3, 3, &midBossDeathExplosion}},
+                                   {290, 319, 18, 20, 280, 8.0},
+                                   STAGE5_MID_BOSS_DEATH_FRAMES,
+                                   finishDeathRun};
 
 }  // namespace
 
@@ -110,9 +93,7 @@ void stage5MidBossDestroyed(CMover* b) {
     spawnColourFade(FLASH_YELLOW, 0, 17, 999999, 1, 20.0);
     spawnBigExplosion(b->x, b->y, 17);
     const double y = b->y + HULL_BLAST_DY;
-    spawnBlast(5, 19, b->x, y, 2.0);
-    spawnBlast(5, 19, b->x, y, 1.5);
-    shockRings(b->x, y, 19, {0.6, 0.5, 0.5, 0.4});
+    spawnBossBlastRings(b->x, y, 19, {2.0, 1.5}, {0.6, 0.5, 0.5, 0.4});
     spawnExplosionPieces(10, hahenBlueSlots, b->x, y, 8, 8, 1, 1, 1.5);
     const double dx[4] = {30, -30, 30, -30};
     const double dy[4] = {0, 0, 30, 30};
@@ -131,17 +112,4 @@ void stage5MidBossDestroyed(CMover* b) {
     spawnColourFade(BLACK, 250, 3, STAGE5_MID_BOSS_DEATH_FRAMES + 1, 0, -0.5);
 }
 
-void stage5MidBossDeathUpdate(CMover* b) {
-    b->brightness += 1;
-    b->stepMotion(1024, 1024, 1024, false, false);
-    const int age = b->age;
-    if (age < EXPLOSIONS_END_AGE) {
-        emitWreckDebris(b, 0, 150);
-        // Pad 1 whichever pad a player chose.
-        if (age % 20 == 10 && settings.vibrationOn != 0) startJoypadRumble(1, 200, 260);
-        spawnDeathExplosionBlock(b, DEATH_BLOCK);
-    }
-    if (age >= EXPLOSIONS_END_AGE && age <= GROWING_BLASTS_END_AGE && age % 2 == 0)
-        spawnBlast(3, 18, b->x, b->y + 20, (age - 280) * 0.125);
-    if (age == STAGE5_MID_BOSS_DEATH_FRAMES) finishDeathRun(b);
-}
+void stage5MidBossDeathUpdate(CMover* b) { runMidBossDeath(b, DEATH_RUN); }

@@ -20,11 +20,15 @@ namespace {
 
 constexpr int PASSES = 400;
 constexpr int CHANGE_AT = 40;  // play passes after the scripted play starts
+// Passes reported after the change: the comparison stops at the first pass
+// that differs, so a longer report would only be written to be skipped.
+constexpr int REPORTED_AFTER = 10;
 
 class DigestCompare : public HeadlessRun {
 protected:
-    // The detailed report with fields after every pass of the scripted play;
-    // change runs once, after play pass CHANGE_AT, before that pass's report.
+    // The detailed report with fields after every pass of the scripted play
+    // to REPORTED_AFTER passes past the change; change runs once, after play
+    // pass CHANGE_AT, before that pass's report.
     std::string runReport(const std::function<void()>& change) {
         std::string report;
         bool started = false;
@@ -35,7 +39,7 @@ protected:
                     changedPass = pass;
                     if (change) change();
                 }
-                report += stateDigestReport(world, pass, true);
+                if (playPass <= CHANGE_AT + REPORTED_AFTER) report += stateDigestReport(world, pass, true);
             }
             if (!started && world.scene == menuScene) {
                 startScriptedPlay(world);

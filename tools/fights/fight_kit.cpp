@@ -22,6 +22,19 @@ void seedFight(const StageContext& stage) {
     randomGenerator.drawCount = 0;
 }
 
+bool spawnFightBoss(StageContext& stage, void (*spawnPending)(StageContext&), bool bossPhase) {
+    seedFight(stage);
+    if (stage.frame == 0) {
+        stage.bossSpawnRetry = 1;
+        if (bossPhase) stage.phase = PHASE_BOSS;
+    }
+    if (stage.bossSpawnRetry == 0) return false;
+    spawnPending(stage);
+    if (stage.bossSpawnRetry != 0) return false;
+    report.spawnFrame = stage.frame;
+    return true;
+}
+
 void keepFighting() {
     playSession.playerStock[0] = 9;
     noteWreckEnd(&world.ship1, report.wreckTaken);
@@ -32,6 +45,12 @@ void noteFightProgress(const StageContext& stage) {
     if (report.killFrame < 0 && stage.phase == PHASE_BOSS_DOWN) report.killFrame = stage.frame;
     if (report.clearFrame < 0 && stage.phase == PHASE_STAGE_CLEAR) report.clearFrame = stage.frame;
     report.score = scoreValue(runningResult.score);
+    report.items = scoreCounters.itemCounters[1];
+    report.draws = randomGenerator.drawCount;
+}
+
+void noteMidBossFightEnd(const StageContext& stage) {
+    if (report.spawnFrame >= 0 && report.endFrame < 0 && stage.phase == PHASE_PLAY) report.endFrame = stage.frame;
     report.items = scoreCounters.itemCounters[1];
     report.draws = randomGenerator.drawCount;
 }

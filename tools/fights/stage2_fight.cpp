@@ -23,15 +23,7 @@ const CMover* stage2BossBody() {
 void stage2FightStage(StageContext& stage) {
     const int f = stage.frame;
     BossFightReport& report = fightReport();
-    seedFight(stage);
-    if (f == 0) {
-        stage.bossSpawnRetry = 1;
-        stage.phase = PHASE_BOSS;
-    }
-    if (stage.bossSpawnRetry != 0) {
-        spawnPendingStage2Boss(stage);
-        if (stage.bossSpawnRetry == 0) report.spawnFrame = f;
-    }
+    spawnFightBoss(stage, spawnPendingStage2Boss, true);
     keepFighting();
     // Under the body, swaying a little.
     const CMover* body = stage2BossBody();

@@ -85,14 +85,8 @@ const CMover* midBossTarget() {
 void stage2MidFightStage(StageContext& stage) {
     const int f = stage.frame;
     BossFightReport& report = fightReport();
-    seedFight(stage);
-    if (f == 0) stage.bossSpawnRetry = 1;
-    if (stage.bossSpawnRetry != 0) {
-        spawnPendingStage2MidBoss(stage);
-        if (stage.bossSpawnRetry == 0) {
-            report.spawnFrame = f;
-            findMidBossRecords();
-        }
+    if (spawnFightBoss(stage, spawnPendingStage2MidBoss, false)) {
+        findMidBossRecords();
     }
     keepFighting();
     report.score = scoreValue(runningResult.score);
@@ -100,9 +94,7 @@ void stage2MidFightStage(StageContext& stage) {
     mid.scoreBefore = report.score;
     const CMover* target = midBossTarget();
     flyUnder(target != nullptr ? target->x : 360, f, holdsFire);
-    if (report.spawnFrame >= 0 && report.endFrame < 0 && stage.phase == PHASE_PLAY) report.endFrame = f;
-    report.items = scoreCounters.itemCounters[1];
-    report.draws = randomGenerator.drawCount;
+    noteMidBossFightEnd(stage);
 }
 
 void startStage2MidFight(World& w, int, bool holdFire) {

@@ -32,12 +32,7 @@ const CMover* lowestTurret() {
 void stage3FightStage(StageContext& stage) {
     const int f = stage.frame;
     BossFightReport& report = fightReport();
-    seedFight(stage);
-    if (f == 0) {
-        stage.bossSpawnRetry = 1;
-        stage.phase = PHASE_BOSS;
-    }
-    if (stage.bossSpawnRetry != 0 && spawnPendingStage3Boss(stage)) report.spawnFrame = f;
+    spawnFightBoss(stage, [](StageContext& s) { spawnPendingStage3Boss(s); }, true);
     keepFighting();
     const CMover* body = stage3BossBody();
     const CMover* turret = lowestTurret();

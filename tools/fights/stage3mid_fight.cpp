@@ -63,15 +63,9 @@ void noteBody(int f) {
 void stage3MidFightStage(StageContext& stage) {
     const int f = stage.frame;
     BossFightReport& report = fightReport();
-    seedFight(stage);
-    if (f == 0) stage.bossSpawnRetry = 1;
-    if (stage.bossSpawnRetry != 0) {
-        spawnPendingStage3MidBoss(stage);
-        if (stage.bossSpawnRetry == 0) {
-            report.spawnFrame = f;
-            body = liveStage3MidBoss();
-            lastUpdate = body != nullptr ? body->onUpdate : nullptr;
-        }
+    if (spawnFightBoss(stage, spawnPendingStage3MidBoss, false)) {
+        body = liveStage3MidBoss();
+        lastUpdate = body != nullptr ? body->onUpdate : nullptr;
     }
     // The passage's pan and, while the mid-boss fights, its slow scroll.
     stage.panSpeedA = PAN_SPEED;

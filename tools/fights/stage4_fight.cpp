@@ -22,15 +22,7 @@ const CMover* stage4BossBody() {
 void stage4FightStage(StageContext& stage) {
     const int f = stage.frame;
     BossFightReport& report = fightReport();
-    seedFight(stage);
-    if (f == 0) {
-        stage.bossSpawnRetry = 1;
-        stage.phase = PHASE_BOSS;
-    }
-    if (stage.bossSpawnRetry != 0) {
-        spawnPendingStage4Boss(stage);
-        if (stage.bossSpawnRetry == 0) report.spawnFrame = f;
-    }
+    spawnFightBoss(stage, spawnPendingStage4Boss, true);
     keepFighting();
     const CMover* body = stage4BossBody();
     static const double SWAY[4] = {0, 90, 0, -90};

@@ -70,14 +70,8 @@ void noteStage4MidFight(int f) {
 void stage4MidFightStage(StageContext& stage) {
     const int f = stage.frame;
     BossFightReport& report = fightReport();
-    seedFight(stage);
-    if (f == 0) stage.bossSpawnRetry = 1;
-    if (stage.bossSpawnRetry != 0) {
-        spawnPendingStage4MidBoss(stage);
-        if (stage.bossSpawnRetry == 0) {
-            report.spawnFrame = f;
-            findHull();
-        }
+    if (spawnFightBoss(stage, spawnPendingStage4MidBoss, false)) {
+        findHull();
     }
     keepFighting();
     report.score = scoreValue(runningResult.score);
@@ -85,9 +79,7 @@ void stage4MidFightStage(StageContext& stage) {
     mid.scoreBefore = report.score;
     const CMover* h = mid.hull;
     flyUnder(h != nullptr && h->state == MOVER_LIVE ? h->x : 360, f, holdsFire);
-    if (report.spawnFrame >= 0 && report.endFrame < 0 && stage.phase == PHASE_PLAY) report.endFrame = f;
-    report.items = scoreCounters.itemCounters[1];
-    report.draws = randomGenerator.drawCount;
+    noteMidBossFightEnd(stage);
 }
 
 void startStage4MidFight(World& w, int, bool holdFire) {

@@ -90,14 +90,8 @@ const CMover* stage5MidTarget() {
 void stage5MidFightStage(StageContext& stage) {
     const int f = stage.frame;
     BossFightReport& report = fightReport();
-    seedFight(stage);
-    if (f == 0) stage.bossSpawnRetry = 1;
-    if (stage.bossSpawnRetry != 0) {
-        spawnPendingStage5MidBoss(stage);
-        if (stage.bossSpawnRetry == 0) {
-            report.spawnFrame = f;
-            findStage5MidRecords();
-        }
+    if (spawnFightBoss(stage, spawnPendingStage5MidBoss, false)) {
+        findStage5MidRecords();
     }
     keepFighting();
     report.score = scoreValue(runningResult.score);
@@ -105,9 +99,7 @@ void stage5MidFightStage(StageContext& stage) {
     mid.scoreBefore = report.score;
     const CMover* target = stage5MidTarget();
     flyUnder(target != nullptr ? target->x : 360, f, holdsFire);
-    if (report.spawnFrame >= 0 && report.endFrame < 0 && stage.phase == PHASE_PLAY) report.endFrame = f;
-    report.items = scoreCounters.itemCounters[1];
-    report.draws = randomGenerator.drawCount;
+    noteMidBossFightEnd(stage);
 }
 
 void startStage5MidFight(World& w, int, bool holdFire) {

@@ -1,66 +1,20 @@
 // The stage-1 boss run through the world update in an otherwise empty
 // stage: its emergence, the time limit, the breaks and their timeline
 // jumps, the damage smoke, and the attacks of its parts.
-#include "support/stage_fixture.hpp"
+#include "support/boss_fixture.hpp"
 
-#include <chrono>
 #include <cmath>
-
-#include "core/effects/effects.hpp"
-#include "core/draw/draw.hpp"
-#include "support/pending_loads.hpp"
 
 namespace {
 
-class Stage1Boss : public StageState {
+class Stage1Boss : public BossTest {
 protected:
-    void SetUp() override {
-        StageState::SetUp();
-        savedGroup = currentStageAssetGroup;
-        savedVibration = settings.vibrationOn;
-        settings.vibrationOn = 0;
-        stage1BossState = Stage1BossState{};
-        bossWreckState = BossWreckState{};
-        // Nobody plays: no bullet can end the run, and no group loads are asked for.
-        playSession.joinStates = {JOIN_OUT, JOIN_OUT};
-        stageProgress.stageStartCode = 1;
-        world.screen = noOperationScript;
-    }
-    void TearDown() override {
-        EXPECT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
-        currentStageAssetGroup = savedGroup;
-        settings.vibrationOn = savedVibration;
-        stage1BossState = Stage1BossState{};
-        bossWreckState = BossWreckState{};
-        hudState = HudState{};  // the panels the fight moved
-        shakeOffset = {0, 0};  // a shake cut short by the pools' clearing
-        shakeMaxPower = 0;
-        StageState::TearDown();
-    }
+    Stage1Boss() : BossTest({.stageNumber = 1}) {}
     CMover* spawn(GameMode mode) {
         playSession.gameMode = mode;
         EXPECT_TRUE(spawnStage1Boss(362, 260));
         return &world.largeEnemyPool.records[0];
     }
-    void frame() {
-        world.screen(world.stage);
-        updateWorld(world);
-    }
-    // The records of a pool that run this update.
-    template <class P>
-    static int live(const P& pool, MoverCallback update) {
-        int n = 0;
-        for (const auto& r : pool.records) n += r.state == MOVER_LIVE && r.onUpdate == update;
-        return n;
-    }
-    template <class P>
-    static CMover* find(P& pool, MoverCallback update) {
-        for (auto& r : pool.records)
-            if (r.state == MOVER_LIVE && r.onUpdate == update) return &r;
-        return nullptr;
-    }
-    int savedGroup = -1;
-    std::uint8_t savedVibration = 0;
 };
 
 TEST_F(Stage1Boss, TheSpawnMakesTheGaugeCannonsMountsAndPartsAndEntersTheFight) {

@@ -2,48 +2,16 @@
 // to the stage clear, by the boss-fight autopilot in BOOST, where its shots
 // break both parts and bring the boss down before the time limit. Two runs
 // agree in every frame up to the clear and in the fight's result.
-#include <cstdint>
-#include <vector>
-
-#include "bosses/bosses.hpp"
-#include "core/draw/draw.hpp"
-#include "core/loop/loop.hpp"
-#include "core/world/world.hpp"
-#include "player/hud/hud.hpp"
-#include "player/joining/joining.hpp"
-#include "support/headless_run_fixture.hpp"
-#include "tools/fights/fights.hpp"
+#include "support/boss_fight_run.hpp"
 
 namespace {
 
 constexpr int PASSES = 7600;
 
-class Stage1BossFight : public HeadlessRun {
+class Stage1BossFight : public BossFightRun {
 protected:
-    void TearDown() override {
-        // What the fight leaves in the HUD and the boss words.
-        hudState = HudState{};
-        shakeOffset = {0, 0};  // a shake cut short by the pools' clearing
-        shakeMaxPower = 0;
-        bossClock = BossClock{};
-        stage1BossState = Stage1BossState{};
-        bossWreckState = BossWreckState{};
-        HeadlessRun::TearDown();
-    }
     std::vector<std::uint64_t> run(int mode, BossFightReport& report) {
-        std::vector<std::uint64_t> digests;
-        bool started = false;
-        runGame(PASSES, [&](int) {
-            if (!started) {
-                if (world.scene != menuScene) return;
-                startBossFight(world, mode);
-                started = true;
-                return;
-            }
-            digests.push_back(stateDigest(world));
-        });
-        report = bossFightReport();
-        return digests;
+        return runFight(*findBossFight("stage1"), mode, PASSES, false, report);
     }
 };
 
@@ -54,9 +22,7 @@ TEST_F(Stage1BossFight, ABoostFightBreaksBothPartsKillsTheBossAndTakesTheWrecksS
     // Up to the stage clear: the next stage's transition waits for its
     // images, which load on the platform's threads in their own time.
     ASSERT_GT(first.clearFrame, 6000);
-    ASSERT_GE(a.size(), static_cast<size_t>(first.clearFrame));
-    ASSERT_GE(b.size(), static_cast<size_t>(first.clearFrame));
-    for (int i = 0; i < first.clearFrame; ++i) ASSERT_EQ(a[i], b[i]) << "frame " << i;
+    ASSERT_TRUE(samePasses(a, b, first.clearFrame));
     EXPECT_EQ(first.clearFrame, second.clearFrame);
     EXPECT_EQ(first.killFrame, second.killFrame);
     EXPECT_EQ(first.score, second.score);

@@ -3,62 +3,16 @@
 // the approach, the phase switches and time-outs, the losses, the body's
 // bullets, the fists' hand-overs, chains left short by a full pool, the
 // searchlights, the death run and the stage-5 encore.
-#include "support/stage_fixture.hpp"
+#include "support/boss_fixture.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
-
-#include "core/draw/draw.hpp"
-#include "core/effects/effects.hpp"
-#include "replay/achievements/achievements.hpp"
-#include "support/pending_loads.hpp"
-#include "support/saved_achievements.hpp"
 
 namespace {
 
-class Stage2Boss : public StageState {
+class Stage2Boss : public BossTest {
 protected:
-    void SetUp() override {
-        StageState::SetUp();
-        // Cases of a table set up again: keep what the test found, once.
-        if (!saved) {
-            savedGroup = currentStageAssetGroup;
-            savedVibration = settings.vibrationOn;
-            savedRank = settings.ruleWords[2];
-            savedAchievements.save();
-            saved = true;
-        }
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        settings.vibrationOn = 0;
-        settings.ruleWords[2] = 1;  // bullets at their own speeds
-        bossWreckState = BossWreckState{};
-        stage2BossState = Stage2BossState{};
-        // The unlocks are refused without the service.
-        steamAvailable = 1;
-        achievementRecords[ACH_BOSS02_PARTS].achieved = false;
-        achievementRecords[ACH_DEFEAT_BOSS02].achieved = false;
-        playSession.joinStates = {JOIN_OUT, JOIN_OUT};
-        playSession.noviceFlag = 0;
-        stageProgress.stageNumber = 2;
-        stageProgress.stageStartCode = 1;
-        world.screen = noOperationScript;
-    }
-    void TearDown() override {
-        EXPECT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
-        currentStageAssetGroup = savedGroup;
-        settings.vibrationOn = savedVibration;
-        settings.ruleWords[2] = savedRank;
-        savedAchievements.restore();
-        playSession.noviceFlag = 0;
-        bossWreckState = BossWreckState{};
-        stage2BossState = Stage2BossState{};
-        hudState = HudState{};
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        StageState::TearDown();
-    }
+    Stage2Boss() : BossTest({.stageNumber = 2}, {ACH_BOSS02_PARTS, ACH_DEFEAT_BOSS02}) {}
     CMover* spawn(GameMode mode, unsigned char novice = 0) {
         playSession.gameMode = mode;
         playSession.noviceFlag = novice;
@@ -66,10 +20,6 @@ protected:
         for (CEnemy& r : world.bossPool)
             if (r.state == MOVER_LIVE && r.images == bossMainSlots) return &r;
         return nullptr;
-    }
-    void frame() {
-        world.screen(world.stage);
-        updateWorld(world);
     }
     // The body from its spawn to the first frame of phase 1, its arms
     // unfolded; the frames of its approach in `approach`.
@@ -101,30 +51,6 @@ protected:
             if (f->workB == fistClass) out.push_back(f);
         return out;
     }
-    template <class P>
-    static int live(const P& pool, MoverCallback update) {
-        int n = 0;
-        for (const auto& r : pool.records) n += r.state == MOVER_LIVE && r.onUpdate == update;
-        return n;
-    }
-    static int bullets() {
-        int n = 0;
-        for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE;
-        for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE;
-        return n;
-    }
-    static void clearBullets() {
-        clearPool(world.bulletPoolA);
-        clearPool(world.bulletPoolB);
-        for (CEnemyBullet& b : world.bulletPoolA) b.state = MOVER_FREE;
-        for (CEnemyBullet& b : world.bulletPoolB) b.state = MOVER_FREE;
-    }
-    static long long score() { return scoreValue(runningResult.score); }
-    bool saved = false;
-    int savedGroup = -1;
-    std::uint8_t savedVibration = 0;
-    int savedRank = 1;
-    SavedAchievements savedAchievements;
 };
 
 TEST_F(Stage2Boss, TheSpawnMakesSixArmsMountsAGaugeAndTwoMarkersByMode) {

@@ -2,89 +2,22 @@
 // stage, and its updates called one at a time: the spawn and its retry, the
 // entrance's crushing, the gatling's end, the ring fans, the pods' bursts
 // and kills, the escape, the death run and the cannons' draws.
-#include "support/stage_fixture.hpp"
+#include "support/boss_fixture.hpp"
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
-#include "core/draw/draw.hpp"
-#include "core/effects/effects.hpp"
-#include "support/pending_loads.hpp"
-
 namespace {
 
-class Stage2MidBoss : public StageState {
+class Stage2MidBoss : public BossTest {
 protected:
-    void SetUp() override {
-        StageState::SetUp();
-        // Cases of a table set up again: keep what the test found, once.
-        if (!saved) {
-            savedGroup = currentStageAssetGroup;
-            savedLimit = asyncLoadLimit;
-            savedVibration = settings.vibrationOn;
-            savedRank = settings.ruleWords[2];
-            saved = true;
-        }
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        settings.vibrationOn = 0;
-        settings.ruleWords[2] = 1;  // bullets at their own speeds
-        currentStageAssetGroup = -1;
-        bossWreckState = BossWreckState{};
-        playSession.joinStates = {JOIN_OUT, JOIN_OUT};
-        playSession.noviceFlag = 0;
-        stageProgress.stageNumber = 2;
-        stageProgress.stageStartCode = 1;
-        world.screen = noOperationScript;
-    }
-    void TearDown() override {
-        EXPECT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
-        currentStageAssetGroup = savedGroup;
-        asyncLoadLimit = savedLimit;
-        settings.vibrationOn = savedVibration;
-        settings.ruleWords[2] = savedRank;
-        playSession.noviceFlag = 0;
-        bossWreckState = BossWreckState{};
-        hudState = HudState{};
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        StageState::TearDown();
-    }
+    Stage2MidBoss() : BossTest({.stageNumber = 2, .noStageGroup = true}) {}
     // The body on screen, its parts below the top edge.
     CMover* spawn(GameMode mode, unsigned char novice = 0) {
         playSession.gameMode = mode;
         playSession.noviceFlag = novice;
         EXPECT_TRUE(spawnStage2MidBoss(360, 100));
         return find(world.bossPool, updateStage2MidBoss);
-    }
-    void frame() {
-        world.screen(world.stage);
-        updateWorld(world);
-    }
-    template <class P>
-    static int live(const P& pool, MoverCallback update) {
-        int n = 0;
-        for (const auto& r : pool.records) n += r.state == MOVER_LIVE && r.onUpdate == update;
-        return n;
-    }
-    template <class P>
-    static CMover* find(P& pool, MoverCallback update) {
-        for (auto& r : pool.records)
-            if (r.state == MOVER_LIVE && r.onUpdate == update) return &r;
-        return nullptr;
-    }
-    static int bullets() {
-        int n = 0;
-        for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE;
-        for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE;
-        return n;
-    }
-    static void clearBullets() {
-        clearPool(world.bulletPoolA);
-        clearPool(world.bulletPoolB);
-        for (CEnemyBullet& b : world.bulletPoolA) b.state = MOVER_FREE;
-        for (CEnemyBullet& b : world.bulletPoolB) b.state = MOVER_FREE;
     }
     // A flying pod, as its unfolding leaves it, with its cannon.
     static void makeFlying(CMover* pod, MoverCallback fly, int variant) {
@@ -93,11 +26,6 @@ protected:
         pod->noCollision = 0;
         spawnStage2MidBossCannon(pod, variant, 0, -26);
     }
-    bool saved = false;
-    int savedGroup = -1;
-    int savedLimit = 0;
-    std::uint8_t savedVibration = 0;
-    int savedRank = 1;
 };
 
 TEST_F(Stage2MidBoss, TheSpawnMakesItsPartsAndEntersTheMidBossFight) {
@@ -151,12 +79,6 @@ TEST_F(Stage2MidBoss, AFullPoolDelaysTheMidBossUntilARecordIsFree) {
     for (CEnemy& r : world.bossPool) r.state = MOVER_FREE;
 }
 
-int crushes = 0;
-void countCrush(CMover* e) {
-    ++crushes;
-    e->release();
-}
-
 TEST_F(Stage2MidBoss, MiddleEnemiesItTouchesFromAge45To199GoDownUnpaid) {
     struct Case {
         int age;
@@ -168,15 +90,10 @@ TEST_F(Stage2MidBoss, MiddleEnemiesItTouchesFromAge45To199GoDownUnpaid) {
         b->age = c.age;
         CEnemy* e = allocateFromPool(false, world, world.middleEnemyPool);
         initMover(e, nullptr, b->x + 100, b->y, 0, 0, 1.570796327, 0.034906585, 1.0);
-        setEnemyHitBox(e, 20, 20, 20, 20);
-        setEnemyPayment(e, 5000, 10);
-        e->onHit = countCrush;
-        crushes = 0;
+        crushTarget(e);
         updateStage2MidBoss(b);
-        EXPECT_EQ(crushes, c.crushed ? 1 : 0) << c.age;
-        EXPECT_EQ(e->killScore, c.crushed ? 0 : 5000) << c.age;
-        EXPECT_EQ(e->starCount, c.crushed ? 0 : 10) << c.age;
-        EXPECT_EQ(shakeMaxPower, c.crushed ? 700 : 0) << c.age;
+        SCOPED_TRACE(c.age);
+        expectCrushed(e, c.crushed, 700);
     }
 }
 

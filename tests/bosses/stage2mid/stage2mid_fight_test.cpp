@@ -3,45 +3,15 @@
 // gatling, the right pod, the left pod and the body in that order, and two
 // runs agree in every frame and in the fight's result. Left alone, the
 // mid-boss escapes unpaid.
-#include <cstdint>
-#include <vector>
-
-#include "bosses/bosses.hpp"
-#include "core/draw/draw.hpp"
-#include "core/loop/loop.hpp"
-#include "core/world/world.hpp"
-#include "player/hud/hud.hpp"
-#include "player/joining/joining.hpp"
-#include "support/headless_run_fixture.hpp"
-#include "tools/fights/fights.hpp"
+#include "support/boss_fight_run.hpp"
 
 namespace {
 
-class Stage2MidBossFight : public HeadlessRun {
+class Stage2MidBossFight : public BossFightRun {
 protected:
-    void TearDown() override {
-        hudState = HudState{};
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        bossClock = BossClock{};
-        bossWreckState = BossWreckState{};
-        HeadlessRun::TearDown();
-    }
     std::vector<std::uint64_t> run(int passes, bool holdFire, BossFightReport& report,
                                    int mode = GAME_MODE_ORIGINAL) {
-        std::vector<std::uint64_t> digests;
-        bool started = false;
-        runGame(passes, [&](int) {
-            if (!started) {
-                if (world.scene != menuScene) return;
-                startBossFight(world, mode, *findBossFight("stage2mid"), holdFire);
-                started = true;
-                return;
-            }
-            digests.push_back(stateDigest(world));
-        });
-        report = bossFightReport();
-        return digests;
+        return runFight(*findBossFight("stage2mid"), mode, passes, holdFire, report);
     }
 };
 
@@ -50,9 +20,7 @@ TEST_F(Stage2MidBossFight, TheGatlingThePodsAndTheBodyFallInTurnAndTwoRunsAgree)
     const std::vector<std::uint64_t> a = run(6400, false, first);
     const std::vector<std::uint64_t> b = run(6400, false, second);
     ASSERT_GT(first.endFrame, 0);
-    ASSERT_GE(a.size(), static_cast<size_t>(first.endFrame));
-    ASSERT_GE(b.size(), static_cast<size_t>(first.endFrame));
-    for (int i = 0; i < first.endFrame; ++i) ASSERT_EQ(a[i], b[i]) << "frame " << i;
+    ASSERT_TRUE(samePasses(a, b, first.endFrame));
     EXPECT_EQ(first.endFrame, second.endFrame);
     EXPECT_EQ(first.killFrame, second.killFrame);
     EXPECT_EQ(first.score, second.score);

@@ -4,62 +4,20 @@
 // payments and time limits, the patterns' volleys, the turrets with their
 // losses and credits, the firing part's laser wheel and spin, the fall and
 // the death run.
-#include "support/stage_fixture.hpp"
+#include "support/boss_fixture.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
-#include "core/draw/draw.hpp"
-#include "core/effects/effects.hpp"
-#include "replay/achievements/achievements.hpp"
-#include "support/pending_loads.hpp"
-#include "support/saved_achievements.hpp"
-
 namespace {
 
-class Stage3Boss : public StageState {
+class Stage3Boss : public BossTest {
 protected:
+    Stage3Boss() : BossTest({.stageNumber = 3}, {ACH_BOSS03_PARTS, ACH_DEFEAT_BOSS03}) {}
     void SetUp() override {
-        StageState::SetUp();
-        // Cases of a table set up again: keep what the test found, once.
-        if (!saved) {
-            savedGroup = currentStageAssetGroup;
-            savedVibration = settings.vibrationOn;
-            savedRank = settings.ruleWords[2];
-            savedAchievements.save();
-            saved = true;
-        }
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        settings.vibrationOn = 0;
-        settings.ruleWords[2] = 1;  // bullets at their own speeds
-        bossWreckState = BossWreckState{};
-        stage3BossState = Stage3BossState{};
-        steamAvailable = 1;
-        achievementRecords[ACH_BOSS03_PARTS].achieved = false;
-        achievementRecords[ACH_DEFEAT_BOSS03].achieved = false;
-        playSession.joinStates = {JOIN_OUT, JOIN_OUT};
-        playSession.noviceFlag = 0;
-        stageProgress.stageNumber = 3;
-        stageProgress.stageStartCode = 1;
-        world.screen = noOperationScript;
+        BossTest::SetUp();
         world.stage.scrollSpeed = 0.6;
-    }
-    void TearDown() override {
-        EXPECT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
-        currentStageAssetGroup = savedGroup;
-        settings.vibrationOn = savedVibration;
-        settings.ruleWords[2] = savedRank;
-        savedAchievements.restore();
-        playSession.noviceFlag = 0;
-        bossWreckState = BossWreckState{};
-        stage3BossState = Stage3BossState{};
-        hudState = HudState{};
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        StageState::TearDown();
     }
     static CMover* body() {
         for (CEnemy& r : world.middleEnemyPool)
@@ -71,10 +29,6 @@ protected:
         playSession.noviceFlag = novice;
         EXPECT_TRUE(spawnStage3Boss(STAGE3_BOSS_START_X, STAGE3_BOSS_START_Y));
         return body();
-    }
-    void frame() {
-        world.screen(world.stage);
-        updateWorld(world);
     }
     // Frames until the body's update is the routine (at most limit).
     int runUntil(CMover* b, MoverCallback routine, int limit) {
@@ -106,34 +60,14 @@ protected:
             if (r.state == MOVER_LIVE && isStage3BossTurret(&r)) out.push_back(&r);
         return out;
     }
-    static CMover* firingPart() {
-        for (CEnemy& r : world.enemyPartPool)
-            if (r.state == MOVER_LIVE && r.onUpdate == updateStage3BossFiringPart) return &r;
-        return nullptr;
-    }
-    static int bullets() {
-        int n = 0;
-        for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE;
-        for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE;
-        return n;
-    }
-    static void clearBullets() {
-        for (CEnemyBullet& b : world.bulletPoolA) b.state = MOVER_FREE;
-        for (CEnemyBullet& b : world.bulletPoolB) b.state = MOVER_FREE;
-    }
+    static CMover* firingPart() { return find(world.enemyPartPool, updateStage3BossFiringPart); }
     static int lasers() {
         int n = 0;
         for (const CMover& r : world.attachedEffectPool) n += r.state == MOVER_LIVE;
         return n;
     }
-    static long long score() { return scoreValue(runningResult.score); }
     // A turret shot down as the players' shots would: its hit points spent.
     static void shootDown(CMover* t) { damageMover(t, t->hp, 0, 0); }
-    bool saved = false;
-    int savedGroup = -1;
-    std::uint8_t savedVibration = 0;
-    int savedRank = 1;
-    SavedAchievements savedAchievements;
 };
 
 // Hit points by mode, the gauge, the markers where the gauge shows them
@@ -307,7 +241,7 @@ TEST_F(Stage3Boss, SideVolleysComeEveryIntervalWith28BulletsAndTwoDrawsAMuzzle) 
         CMover* b = spawn(c.mode, c.novice);
         int volleys = 0;
         for (int k = 1; k <= 500; ++k) {
-            clearBullets();
+            markBulletsFree();
             const RandomGenerator before = randomGenerator;
             fireStage3BossSideVolleys(b, k);
             const int n = bullets();
@@ -320,7 +254,7 @@ TEST_F(Stage3Boss, SideVolleysComeEveryIntervalWith28BulletsAndTwoDrawsAMuzzle) 
             EXPECT_EQ(drawsSince(before), 28) << c.mode << " c " << k;
         }
         EXPECT_EQ(volleys, c.volleys) << c.mode << " novice " << int(c.novice);
-        clearBullets();
+        markBulletsFree();
     }
 }
 
@@ -329,7 +263,7 @@ TEST_F(Stage3Boss, SideVolleysComeEveryIntervalWith28BulletsAndTwoDrawsAMuzzle) 
 TEST_F(Stage3Boss, ChargeRingPairsCrossOverPastCounter305) {
     CMover* b = spawn(GAME_MODE_BOOST);
     for (int c : {304, 312}) {
-        clearBullets();
+        markBulletsFree();
         EXPECT_TRUE(fireStage3BossChargeRings(b, c));
         std::vector<double> down;
         for (const CEnemyBullet& r : world.bulletPoolA)
@@ -339,11 +273,11 @@ TEST_F(Stage3Boss, ChargeRingPairsCrossOverPastCounter305) {
         const double spacing = down[1] - down[0];
         EXPECT_NEAR(spacing, degreeToRadian(2 * (305 - c)), 1e-9) << c;
     }
-    clearBullets();
+    markBulletsFree();
     // The charge: no bullets up to c 100, the frames end there.
     EXPECT_FALSE(fireStage3BossChargeRings(b, 100));
     EXPECT_TRUE(fireStage3BossChargeRings(b, 101));
-    clearBullets();
+    markBulletsFree();
 }
 
 // UNLIMITED's stream angle falls by 0.003 every frame of pattern C and is
@@ -354,7 +288,7 @@ TEST_F(Stage3Boss, TheUnlimitedStreamAngleKeepsFallingOverEveryPass) {
     for (int pass = 0; pass < 2; ++pass)
         for (int c = 1; c <= 500; ++c) fireStage3BossSweepStreams(b, c);
     EXPECT_NEAR(b->frictionY, start - 1000 * 0.003, 1e-9);
-    clearBullets();
+    markBulletsFree();
 }
 
 // Destroyed turrets shorten the aimed rings' intervals by 4 frames each:

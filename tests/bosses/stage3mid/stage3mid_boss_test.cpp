@@ -3,56 +3,26 @@
 // the entrance's crushing, the leg table, the escape timeline, the phase
 // change and the reeling, the cannon base's rings, the main cannon's
 // scripted sweep and bursts, and the death run.
-#include "support/stage_fixture.hpp"
+#include "support/boss_fixture.hpp"
 
-#include <chrono>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "assets/audio/audio.hpp"
-#include "core/draw/draw.hpp"
-#include "core/effects/effects.hpp"
-#include "support/pending_loads.hpp"
 
 namespace {
 
-class Stage3MidBoss : public StageState {
+class Stage3MidBoss : public BossTest {
 protected:
+    Stage3MidBoss() : BossTest({.stageNumber = 3}) {}
     void SetUp() override {
-        StageState::SetUp();
-        // Cases of a table set up again: keep what the test found, once.
-        if (!saved) {
-            savedVibration = settings.vibrationOn;
-            savedRank = settings.ruleWords[2];
-            savedArranged = settings.arrangedSoundtrack;
-            saved = true;
-        }
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
+        BossTest::SetUp();
         world.stage.panSpeedA = world.stage.panSpeedB = world.stage.scrollSpeed = 0;
-        settings.vibrationOn = 0;
-        settings.ruleWords[2] = 1;  // bullets at their own speeds
-        settings.arrangedSoundtrack = 0;
-        bossWreckState = BossWreckState{};
-        playSession.joinStates = {JOIN_OUT, JOIN_OUT};
-        playSession.noviceFlag = 0;
-        stageProgress.stageNumber = 3;
-        stageProgress.stageStartCode = 1;
-        world.screen = noOperationScript;
     }
     void TearDown() override {
-        EXPECT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
-        settings.vibrationOn = savedVibration;
-        settings.ruleWords[2] = savedRank;
-        settings.arrangedSoundtrack = savedArranged;
         world.stage.musicChannelLevels[0].current = 0;
-        playSession.noviceFlag = 0;
-        bossWreckState = BossWreckState{};
-        hudState = HudState{};
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        StageState::TearDown();
+        BossTest::TearDown();
     }
     // The arranged soundtrack playing, so that a music cue stays to be seen.
     static void playArrangedMusic() {
@@ -66,40 +36,8 @@ protected:
         EXPECT_TRUE(spawnStage3MidBoss(x, y));
         return liveStage3MidBoss();
     }
-    void frame() {
-        world.screen(world.stage);
-        updateWorld(world);
-    }
-    template <class P>
-    static int live(const P& pool, MoverCallback update) {
-        int n = 0;
-        for (const auto& r : pool.records) n += r.state == MOVER_LIVE && r.onUpdate == update;
-        return n;
-    }
-    template <class P>
-    static CMover* find(P& pool, MoverCallback update) {
-        for (auto& r : pool.records)
-            if (r.state == MOVER_LIVE && r.onUpdate == update) return &r;
-        return nullptr;
-    }
-    static int bullets() {
-        int n = 0;
-        for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE;
-        for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE;
-        return n;
-    }
-    static void clearBullets() {
-        clearPool(world.bulletPoolA);
-        clearPool(world.bulletPoolB);
-        for (CEnemyBullet& b : world.bulletPoolA) b.state = MOVER_FREE;
-        for (CEnemyBullet& b : world.bulletPoolB) b.state = MOVER_FREE;
-    }
     static CMover* cannonOf() { return find(world.enemyPartPool, updateStage3MidBossMainCannon); }
     static CMover* baseOf() { return find(world.attachedPartPool, updateStage3MidBossCannonBase); }
-    bool saved = false;
-    std::uint8_t savedVibration = 0;
-    int savedRank = 1;
-    std::uint8_t savedArranged = 0;
 };
 
 TEST_F(Stage3MidBoss, TheSpawnMakesItsPartsInOrderAndEntersTheMidBossFight) {
@@ -169,12 +107,6 @@ TEST_F(Stage3MidBoss, AFullPoolDelaysTheMidBossUntilARecordIsFree) {
     for (CEnemy& r : world.bossPool) r.state = MOVER_FREE;
 }
 
-int crushes = 0;
-void countCrush(CMover* e) {
-    ++crushes;
-    e->release();
-}
-
 TEST_F(Stage3MidBoss, SmallEnemiesItTouchesInItsFirst250FramesGoDownUnpaid) {
     struct Case {
         int age;
@@ -186,15 +118,10 @@ TEST_F(Stage3MidBoss, SmallEnemiesItTouchesInItsFirst250FramesGoDownUnpaid) {
         b->age = c.age;
         CEnemy* e = spawnEnemyRecord(ENEMY_POOL_LARGE, LIST_BACK, nullptr, b->x + 100, b->y, 0, 0);
         ASSERT_NE(e, nullptr);
-        setEnemyHitBox(e, 20, 20, 20, 20);
-        setEnemyPayment(e, 5000, 10);
-        e->onHit = countCrush;
-        crushes = 0;
+        crushTarget(e);
         updateStage3MidBoss(b);
-        EXPECT_EQ(crushes, c.crushed ? 1 : 0) << c.age;
-        EXPECT_EQ(e->killScore, c.crushed ? 0 : 5000) << c.age;
-        EXPECT_EQ(e->starCount, c.crushed ? 0 : 10) << c.age;
-        EXPECT_EQ(shakeMaxPower, c.crushed ? 200 : 0) << c.age;
+        SCOPED_TRACE(c.age);
+        expectCrushed(e, c.crushed, 200);
     }
 }
 

@@ -4,19 +4,9 @@
 // the phase entry and the 200-frame reeling, then bring the body down in
 // the cannon base's phase; two runs agree in every frame and in the
 // fight's result. Left alone, the mid-boss escapes unpaid.
-#include <cstdint>
-#include <vector>
-
 #include "assets/groups/groups.hpp"
-#include "bosses/bosses.hpp"
-#include "core/draw/draw.hpp"
-#include "core/loop/loop.hpp"
-#include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
-#include "player/hud/hud.hpp"
-#include "player/joining/joining.hpp"
-#include "support/headless_run_fixture.hpp"
-#include "tools/fights/fights.hpp"
+#include "support/boss_fight_run.hpp"
 
 namespace {
 
@@ -28,32 +18,13 @@ struct PhaseEntrySeen {
     int pattern = -1;     // the body's word
 };
 
-class Stage3MidBossFight : public HeadlessRun {
+class Stage3MidBossFight : public BossFightRun {
 protected:
-    void TearDown() override {
-        hudState = HudState{};
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        bossClock = BossClock{};
-        bossWreckState = BossWreckState{};
-        HeadlessRun::TearDown();
-    }
     std::vector<std::uint64_t> run(int passes, bool holdFire, BossFightReport& report,
                                    int mode = GAME_MODE_ORIGINAL, PhaseEntrySeen* seen = nullptr) {
-        std::vector<std::uint64_t> digests;
-        bool started = false;
-        runGame(passes, [&](int) {
-            if (!started) {
-                if (world.scene != menuScene) return;
-                startBossFight(world, mode, *findBossFight("stage3mid"), holdFire);
-                started = true;
-                return;
-            }
-            digests.push_back(stateDigest(world));
+        return runFight(*findBossFight("stage3mid"), mode, passes, holdFire, report, [&] {
             if (seen != nullptr && seen->frame < 0 && bossFightReport().phaseFrames[0] >= 0) see(*seen);
         });
-        report = bossFightReport();
-        return digests;
     }
     static void see(PhaseEntrySeen& seen) {
         seen.frame = bossFightReport().phaseFrames[0];
@@ -93,9 +64,7 @@ TEST_F(Stage3MidBossFight, ThePhaseChangeTheReelingAndTheBodyComeInTurnAndTwoRun
     const std::vector<std::uint64_t> b = run(6200, false, second);
     expectFoughtThrough(first, GAME_MODE_ORIGINAL);
     ASSERT_GT(first.endFrame, 0);
-    ASSERT_GE(a.size(), static_cast<size_t>(first.endFrame));
-    ASSERT_GE(b.size(), static_cast<size_t>(first.endFrame));
-    for (int i = 0; i < first.endFrame; ++i) ASSERT_EQ(a[i], b[i]) << "frame " << i;
+    ASSERT_TRUE(samePasses(a, b, first.endFrame));
     EXPECT_EQ(first.phaseFrames[0], second.phaseFrames[0]);
     EXPECT_EQ(first.phaseFrames[1], second.phaseFrames[1]);
     EXPECT_EQ(first.killFrame, second.killFrame);

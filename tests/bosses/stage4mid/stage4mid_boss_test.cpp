@@ -3,64 +3,23 @@
 // retry, the silent first 1250 frames and the shrinking fan interval, the
 // volleys and escorts with their draws, the shell breaking in one pass, the
 // stream width by hit points, the escape and the death run.
-#include "support/stage_fixture.hpp"
+#include "support/boss_fixture.hpp"
 
-#include <chrono>
 #include <vector>
 
-#include "core/draw/draw.hpp"
-#include "core/effects/effects.hpp"
 #include "support/layout_kit_recorder.hpp"
-#include "support/pending_loads.hpp"
 
 namespace {
 
-class Stage4MidBoss : public StageState {
+class Stage4MidBoss : public BossTest {
 protected:
-    void SetUp() override {
-        StageState::SetUp();
-        // Cases of a table set up again: keep what the test found, once.
-        if (!saved) {
-            savedGroup = currentStageAssetGroup;
-            savedLimit = asyncLoadLimit;
-            savedVibration = settings.vibrationOn;
-            savedRank = settings.ruleWords[2];
-            savedArranged = settings.arrangedSoundtrack;
-            saved = true;
-        }
-        settings.vibrationOn = 0;
-        settings.ruleWords[2] = 1;  // bullets at their own speeds
-        settings.arrangedSoundtrack = 0;
-        currentStageAssetGroup = -1;
-        bossWreckState = BossWreckState{};
-        playSession.joinStates = {JOIN_OUT, JOIN_OUT};
-        playSession.noviceFlag = 0;
-        stageProgress.stageNumber = 4;
-        stageProgress.stageStartCode = 1;
-        world.screen = noOperationScript;
-    }
-    void TearDown() override {
-        EXPECT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
-        currentStageAssetGroup = savedGroup;
-        asyncLoadLimit = savedLimit;
-        settings.vibrationOn = savedVibration;
-        settings.ruleWords[2] = savedRank;
-        settings.arrangedSoundtrack = savedArranged;
-        playSession.noviceFlag = 0;
-        bossWreckState = BossWreckState{};
-        hudState = HudState{};
-        StageState::TearDown();
-    }
+    Stage4MidBoss() : BossTest({.stageNumber = 4, .noStageGroup = true}) {}
     // The hull standing on screen, the turrets all below the top edge.
     CMover* spawn(GameMode mode, unsigned char novice = 0, double y = 260) {
         playSession.gameMode = mode;
         playSession.noviceFlag = novice;
         EXPECT_TRUE(spawnStage4MidBoss(360, y, 0, 0));
         return find(world.largeEnemyPool, updateStage4MidBoss);
-    }
-    void frame() {
-        world.screen(world.stage);
-        updateWorld(world);
     }
     // The hull's own update alone at the given age (after its step).
     static void updateAt(CMover* h, int age) {
@@ -78,37 +37,13 @@ protected:
         return h;
     }
     template <class P>
-    static int live(const P& pool, MoverCallback update) {
-        int n = 0;
-        for (const auto& r : pool.records) n += r.state == MOVER_LIVE && r.onUpdate == update;
-        return n;
-    }
-    template <class P>
-    static CMover* find(P& pool, MoverCallback update) {
-        for (auto& r : pool.records)
-            if (r.state == MOVER_LIVE && r.onUpdate == update) return &r;
-        return nullptr;
-    }
-    template <class P>
     static bool holds(const P& pool, const CMover* r) {
         return r >= &pool.records[0] && r < &pool.records[0] + sizeof(pool.records) / sizeof(pool.records[0]);
-    }
-    static int bullets() {
-        int n = 0;
-        for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE;
-        for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE;
-        return n;
     }
     static int bulletsB() {
         int n = 0;
         for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE;
         return n;
-    }
-    static void clearBullets() {
-        clearPool(world.bulletPoolA);
-        clearPool(world.bulletPoolB);
-        for (CEnemyBullet& b : world.bulletPoolA) b.state = MOVER_FREE;
-        for (CEnemyBullet& b : world.bulletPoolB) b.state = MOVER_FREE;
     }
     static const CEnemyBullet* firstBullet() {
         for (const CEnemyBullet& b : world.bulletPoolA)
@@ -117,12 +52,6 @@ protected:
             if (b.state == MOVER_LIVE) return &b;
         return nullptr;
     }
-    bool saved = false;
-    int savedGroup = -1;
-    int savedLimit = 0;
-    std::uint8_t savedVibration = 0;
-    int savedRank = 1;
-    int savedArranged = 0;
 };
 
 // What the spawn makes, by game mode: the hull at the front of its list with

@@ -4,19 +4,9 @@
 // the fight's result; the other modes come to what theirs must. Left alone,
 // the hull escapes unpaid. The phase-entry burst, the reeling and the
 // escape are seen here as the real fight makes them.
-#include <cstdint>
-#include <vector>
-
 #include "assets/groups/groups.hpp"
-#include "bosses/bosses.hpp"
-#include "core/draw/draw.hpp"
-#include "core/loop/loop.hpp"
-#include "core/world/world.hpp"
 #include "enemies/enemies.hpp"
-#include "player/hud/hud.hpp"
-#include "player/joining/joining.hpp"
-#include "support/headless_run_fixture.hpp"
-#include "tools/fights/fights.hpp"
+#include "support/boss_fight_run.hpp"
 
 namespace {
 
@@ -28,33 +18,14 @@ struct EntrySeen {
     int shellWrecks = 0;
 };
 
-class Stage4MidBossFight : public HeadlessRun {
+class Stage4MidBossFight : public BossFightRun {
 protected:
-    void TearDown() override {
-        hudState = HudState{};
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        bossClock = BossClock{};
-        bossWreckState = BossWreckState{};
-        HeadlessRun::TearDown();
-    }
     static const BossFight& fight() { return *findBossFight("stage4mid"); }
     std::vector<std::uint64_t> run(int mode, bool holdFire, BossFightReport& report, int passes = 0,
                                    EntrySeen* entry = nullptr) {
-        std::vector<std::uint64_t> digests;
-        bool started = false;
-        runGame(passes > 0 ? passes : fight().passes[mode], [&](int) {
-            if (!started) {
-                if (world.scene != menuScene) return;
-                startBossFight(world, mode, fight(), holdFire);
-                started = true;
-                return;
-            }
-            digests.push_back(stateDigest(world));
+        return runFight(fight(), mode, passes, holdFire, report, [&] {
             if (entry != nullptr && !entry->seen) noteEntry(*entry);
         });
-        report = bossFightReport();
-        return digests;
     }
     static void noteEntry(EntrySeen& e) {
         for (const CEnemy& h : world.largeEnemyPool.records) {
@@ -77,9 +48,7 @@ TEST_F(Stage4MidBossFight, TheShellBreaksTheHullReelsAndGoesDownAndTwoRunsAgree)
     const std::vector<std::uint64_t> a = run(GAME_MODE_ORIGINAL, false, first, 0, &entry);
     const std::vector<std::uint64_t> b = run(GAME_MODE_ORIGINAL, false, second);
     ASSERT_GT(first.endFrame, 0);
-    ASSERT_GE(a.size(), static_cast<size_t>(first.endFrame));
-    ASSERT_GE(b.size(), static_cast<size_t>(first.endFrame));
-    for (int i = 0; i < first.endFrame; ++i) ASSERT_EQ(a[i], b[i]) << "frame " << i;
+    ASSERT_TRUE(samePasses(a, b, first.endFrame));
     EXPECT_EQ(first.phaseFrames[0], second.phaseFrames[0]);
     EXPECT_EQ(first.killFrame, second.killFrame);
     EXPECT_EQ(first.endFrame, second.endFrame);

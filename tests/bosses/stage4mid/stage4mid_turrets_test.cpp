@@ -2,52 +2,30 @@
 // called at the turret's own ages: what each fires by game mode and rules,
 // when it turns, spider cannon B's bonus kept as its hit box's left side,
 // and the height rule that silences all but the laser cannons.
-#include "support/stage_fixture.hpp"
+#include "support/boss_fixture.hpp"
 
 #include <cmath>
 
-#include "core/effects/effects.hpp"
-
 namespace {
 
-class Stage4MidBossTurrets : public StageState {
+class Stage4MidBossTurrets : public BossTest {
 protected:
+    Stage4MidBossTurrets() : BossTest({.stageNumber = 4, .stageStartCode = 0}) {}
     void SetUp() override {
-        StageState::SetUp();
-        if (!saved) {
-            savedRank = settings.ruleWords[2];
-            saved = true;
-        }
-        settings.ruleWords[2] = 1;  // bullets at their own speeds
-        playSession.joinStates = {JOIN_OUT, JOIN_OUT};
-        stageProgress.stageNumber = 4;
+        BossTest::SetUp();
         world.ship1.x = 520;  // off to the right below: every turret has to turn
         world.ship1.y = 440;
-    }
-    void TearDown() override {
-        settings.ruleWords[2] = savedRank;
-        playSession.noviceFlag = 0;
-        hudState = HudState{};
-        StageState::TearDown();
     }
     CMover* spawn(GameMode mode, unsigned char novice = 0, double y = 260) {
         playSession.gameMode = mode;
         playSession.noviceFlag = novice;
         EXPECT_TRUE(spawnStage4MidBoss(360, y, 0, 0));
-        for (CEnemy& r : world.largeEnemyPool)
-            if (r.state == MOVER_LIVE && r.onUpdate == updateStage4MidBoss) return &r;
-        return nullptr;
+        return find(world.largeEnemyPool, updateStage4MidBoss);
     }
     // The turret's update at its own age a (after its step).
     static void updateAt(CMover* t, int a) {
         t->age = a - 1;
         t->onUpdate(t);
-    }
-    static int bullets() {
-        int n = 0;
-        for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE;
-        for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE;
-        return n;
     }
     static const CEnemyBullet* firstBullet() {
         for (const CEnemyBullet& b : world.bulletPoolA)
@@ -59,8 +37,6 @@ protected:
         for (const CMover& r : world.attachedEffectPool) n += r.state == MOVER_LIVE && r.onUpdate == updateLaserRootFixed;
         return n;
     }
-    bool saved = false;
-    int savedRank = 1;
 };
 
 // The mini cannons never fire in BOOST; in ORIGINAL every 60 frames of

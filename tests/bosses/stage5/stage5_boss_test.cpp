@@ -4,60 +4,24 @@
 // entrance, the phase switches (two in one pass, the time-outs), the
 // patterns' edges, the sockets and bits, the bounces and the fountain, and
 // the death run with its hand-over.
-#include "support/stage_fixture.hpp"
+#include "support/boss_fixture.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "bosses/stage5/stage5.hpp"
-#include "core/draw/draw.hpp"
-#include "core/effects/effects.hpp"
-#include "replay/achievements/achievements.hpp"
-#include "support/pending_loads.hpp"
-#include "support/saved_achievements.hpp"
 
 namespace {
 
-class Stage5Boss : public StageState {
+class Stage5Boss : public BossTest {
 protected:
-    void SetUp() override {
-        StageState::SetUp();
-        // Cases of a table set up again: keep what the test found, once.
-        if (!saved) {
-            savedGroup = currentStageAssetGroup;
-            savedVibration = settings.vibrationOn;
-            savedAchievements.save();
-            saved = true;
-        }
-        settings.vibrationOn = 0;
-        steamAvailable = 1;  // the unlocks are refused without the service
-        achievementRecords[ACH_DEFEAT_BOSS05].achieved = false;
-        bossWreckState = BossWreckState{};
-        playSession.joinStates = {JOIN_OUT, JOIN_OUT};
-        stageProgress.stageNumber = 5;
-        currentStageAssetGroup = -1;
-        world.screen = noOperationScript;
-    }
-    void TearDown() override {
-        EXPECT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
-        currentStageAssetGroup = savedGroup;
-        settings.vibrationOn = savedVibration;
-        savedAchievements.restore();
-        bossWreckState = BossWreckState{};
-        hudState = HudState{};
-        StageState::TearDown();
-    }
+    Stage5Boss() : BossTest({.stageNumber = 5, .stageStartCode = 0, .noStageGroup = true}, {ACH_DEFEAT_BOSS05}) {}
     CMover* spawn(GameMode mode, unsigned char novice = 0) {
         playSession.gameMode = mode;
         playSession.noviceFlag = novice;
         spawnStage5Boss(360, STAGE5_BOSS_START_Y);
         return findStage5Boss();
-    }
-    void frame() {
-        world.screen(world.stage);
-        updateWorld(world);
     }
     // The boss in one of its routines with these hit points, the markers of
     // the thresholds its damage has passed gone, as a fight would leave it.
@@ -74,28 +38,6 @@ protected:
         b->brightness = 0;
         world.stage.bossDeathState = 0;
         return b;
-    }
-    static int bullets() {
-        int n = 0;
-        for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE;
-        for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE;
-        return n;
-    }
-    static int bulletsOf(const int* images) {
-        int n = 0;
-        for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE && b.images == images;
-        for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE && b.images == images;
-        return n;
-    }
-    static void clearBullets() {
-        for (CEnemyBullet& b : world.bulletPoolA) b.state = MOVER_FREE;
-        for (CEnemyBullet& b : world.bulletPoolB) b.state = MOVER_FREE;
-    }
-    template <class P>
-    static int live(const P& pool, MoverCallback update) {
-        int n = 0;
-        for (const auto& r : pool.records) n += r.state == MOVER_LIVE && r.onUpdate == update;
-        return n;
     }
     static std::vector<int> markerThresholds() {
         std::vector<int> out;
@@ -115,11 +57,6 @@ protected:
         for (const CMover& r : world.bigBlastPool) n += r.state == MOVER_LIVE;
         return n;
     }
-    static long long score() { return scoreValue(runningResult.score); }
-    bool saved = false;
-    int savedGroup = -1;
-    std::uint8_t savedVibration = 0;
-    SavedAchievements savedAchievements;
 };
 
 TEST_F(Stage5Boss, TheSpawnMakesThirteenMountsAGaugeAndThreeMarkersAndHoldsTheExtraStep) {
@@ -310,7 +247,7 @@ TEST_F(Stage5Boss, APhase1TimeOutEntersPhase2At990000UnpaidWithTheTimeOutBlast) 
     EXPECT_EQ(b->hp, 990000);
     EXPECT_EQ(b->killScore, STAGE5_BOSS_PHASE2_SCORE);
     EXPECT_EQ(score(), before);
-    EXPECT_EQ(bulletsOf(bullet67Slots), 7 * 48);
+    EXPECT_EQ(bullets(bullet67Slots), 7 * 48);
     EXPECT_EQ(bossFightFrames, 1);
 }
 
@@ -427,7 +364,7 @@ TEST_F(Stage5Boss, TheBoostRingsAccelerate3PercentAFrame) {
     CMover* b = bossIn(GAME_MODE_BOOST, stage5BossPattern2A, 800000);
     b->pattern = 35;
     stage5BossPattern2A(b);
-    ASSERT_EQ(bulletsOf(bullet10RSlots), 16);
+    ASSERT_EQ(bullets(bullet10RSlots), 16);
     CEnemyBullet* ring = nullptr;
     for (CEnemyBullet& r : world.bulletPoolA)
         if (r.state == MOVER_LIVE && r.images == bullet10RSlots) ring = &r;
@@ -436,14 +373,14 @@ TEST_F(Stage5Boss, TheBoostRingsAccelerate3PercentAFrame) {
     const double before = std::hypot(ring->vx, ring->vy);
     ring->onUpdate(ring);
     EXPECT_NEAR(std::hypot(ring->vx, ring->vy), before * 1.03, 1e-12);
-    clearBullets();
+    markBulletsFree();
     b->pattern = 36;
     stage5BossPattern2A(b);
-    EXPECT_EQ(bulletsOf(bullet10RSlots), 0);  // t 37
+    EXPECT_EQ(bullets(bullet10RSlots), 0);  // t 37
     playSession.noviceFlag = 1;
     b->pattern = 38;
     stage5BossPattern2A(b);
-    EXPECT_EQ(bulletsOf(bullet10RSlots), 0);  // not under the NOVICE rules
+    EXPECT_EQ(bullets(bullet10RSlots), 0);  // not under the NOVICE rules
 }
 
 // The sockets grow their arms at t 20 and 220 of the 251-frame cycle; a
@@ -493,10 +430,10 @@ TEST_F(Stage5Boss, EmptySocketsFireByTheirNumber) {
         b->pattern = 30;  // no arm has grown yet
         std::vector<int> shots;
         for (int t = 31; t < 61; ++t) {
-            clearBullets();
+            markBulletsFree();
             stage5BossPattern3(b);
-            if (bulletsOf(bullet43Slots) > 0) shots.push_back(t % 30);
-            EXPECT_LE(bulletsOf(bullet43Slots), 1);
+            if (bullets(bullet43Slots) > 0) shots.push_back(t % 30);
+            EXPECT_LE(bullets(bullet43Slots), 1);
         }
         if (novice) EXPECT_TRUE(shots.empty());
         else EXPECT_EQ(shots, (std::vector<int>{2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 0}));
@@ -603,12 +540,12 @@ TEST_F(Stage5Boss, TheFountainFillsWhatThePoolHas) {
         for (int i = 0; i < c.taken; ++i) world.bulletPoolA.records[i].state = MOVER_LIVE;
         const RandomGenerator before = randomGenerator;
         stage5BossPattern4(b);
-        EXPECT_EQ(bulletsOf(bullet18Slots), c.made) << c.taken;
+        EXPECT_EQ(bullets(bullet18Slots), c.made) << c.taken;
         const int n = drawsSince(before);
         if (draws < 0) draws = n;
         EXPECT_EQ(n, draws) << c.taken;
         EXPECT_GE(n, 128 * 5 + 2);
-        clearBullets();
+        markBulletsFree();
     }
 }
 

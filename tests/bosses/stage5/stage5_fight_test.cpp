@@ -4,45 +4,14 @@
 // phases in turn, each entry paying the phase behind, and its death hands
 // over to the stage clear 511 frames after the destruction. Two runs agree
 // in every frame and in the fight's result.
-#include <cstdint>
-#include <vector>
-
-#include "bosses/bosses.hpp"
-#include "core/draw/draw.hpp"
-#include "core/loop/loop.hpp"
-#include "core/world/world.hpp"
-#include "player/hud/hud.hpp"
-#include "player/joining/joining.hpp"
-#include "support/headless_run_fixture.hpp"
-#include "tools/fights/fights.hpp"
+#include "support/boss_fight_run.hpp"
 
 namespace {
 
-class Stage5BossFight : public HeadlessRun {
+class Stage5BossFight : public BossFightRun {
 protected:
-    void TearDown() override {
-        hudState = HudState{};
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        bossClock = BossClock{};
-        bossWreckState = BossWreckState{};
-        HeadlessRun::TearDown();
-    }
     std::vector<std::uint64_t> run(int mode, BossFightReport& report) {
-        const BossFight& fight = *findBossFight("stage5");
-        std::vector<std::uint64_t> digests;
-        bool started = false;
-        runGame(fight.passes[mode], [&](int) {
-            if (!started) {
-                if (world.scene != menuScene) return;
-                startBossFight(world, mode, fight);
-                started = true;
-                return;
-            }
-            digests.push_back(stateDigest(world));
-        });
-        report = bossFightReport();
-        return digests;
+        return runFight(*findBossFight("stage5"), mode, 0, false, report);
     }
 };
 
@@ -52,9 +21,7 @@ TEST_F(Stage5BossFight, AnOriginalFightTakesTheFourPhasesInTurnAndHandsOverToThe
     const std::vector<std::uint64_t> b = run(GAME_MODE_ORIGINAL, second);
     // Up to the hand-over: the stage clear's loads end in their own time.
     ASSERT_GT(first.endFrame, 0);
-    ASSERT_GE(a.size(), static_cast<size_t>(first.endFrame));
-    ASSERT_GE(b.size(), static_cast<size_t>(first.endFrame));
-    for (int i = 0; i < first.endFrame; ++i) ASSERT_EQ(a[i], b[i]) << "frame " << i;
+    ASSERT_TRUE(samePasses(a, b, first.endFrame));
     EXPECT_EQ(first.endFrame, second.endFrame);
     EXPECT_EQ(first.killFrame, second.killFrame);
     EXPECT_EQ(first.score, second.score);

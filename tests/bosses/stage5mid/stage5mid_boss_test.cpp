@@ -3,78 +3,24 @@
 // body's draw with and without its hatch, the crush windows, the pattern
 // word by mode and age, the second phase's cycles, the hatch's salvos, the
 // escape and the death run.
-#include "support/stage_fixture.hpp"
+#include "support/boss_fixture.hpp"
 
 #include <cmath>
 
-#include "core/draw/draw.hpp"
-#include "core/effects/effects.hpp"
 #include "support/enemy_fixture.hpp"
 #include "support/layout_kit_recorder.hpp"
 
 namespace {
 
-class Stage5MidBoss : public StageState {
+class Stage5MidBoss : public BossTest {
 protected:
-    void SetUp() override {
-        StageState::SetUp();
-        if (!saved) {
-            savedVibration = settings.vibrationOn;
-            savedRank = settings.ruleWords[2];
-            saved = true;
-        }
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        settings.vibrationOn = 0;
-        settings.ruleWords[2] = 1;  // bullets at their own speeds
-        bossWreckState = BossWreckState{};
-        playSession.joinStates = {JOIN_OUT, JOIN_OUT};
-        playSession.noviceFlag = 0;
-        stageProgress.stageNumber = 5;
-        world.screen = noOperationScript;
-    }
-    void TearDown() override {
-        settings.vibrationOn = savedVibration;
-        settings.ruleWords[2] = savedRank;
-        playSession.noviceFlag = 0;
-        bossWreckState = BossWreckState{};
-        hudState = HudState{};
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        StageState::TearDown();
-    }
+    Stage5MidBoss() : BossTest({.stageNumber = 5, .stageStartCode = 0}) {}
     // The body on screen, past its rise.
     CMover* spawn(GameMode mode, unsigned char novice = 0) {
         playSession.gameMode = mode;
         playSession.noviceFlag = novice;
         EXPECT_TRUE(spawnStage5MidBoss(360, 120, 0, 0));
         return find(world.largeEnemyPool, updateStage5MidBoss);
-    }
-    void frame() {
-        world.screen(world.stage);
-        updateWorld(world);
-    }
-    template <class P>
-    static int live(const P& pool, MoverCallback update) {
-        int n = 0;
-        for (const auto& r : pool.records) n += r.state == MOVER_LIVE && r.onUpdate == update;
-        return n;
-    }
-    template <class P>
-    static CMover* find(P& pool, MoverCallback update) {
-        for (auto& r : pool.records)
-            if (r.state == MOVER_LIVE && r.onUpdate == update) return &r;
-        return nullptr;
-    }
-    static int bullets() {
-        int n = 0;
-        for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE;
-        for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE;
-        return n;
-    }
-    static void clearBullets() {
-        clearPool(world.bulletPoolA);
-        clearPool(world.bulletPoolB);
     }
     static CMover* cannon(const CMover* body, double dx) {
         for (CEnemy& e : world.largeEnemyPool)
@@ -83,9 +29,6 @@ protected:
                 return &e;
         return nullptr;
     }
-    bool saved = false;
-    std::uint8_t savedVibration = 0;
-    int savedRank = 1;
 };
 
 TEST_F(Stage5MidBoss, TheSpawnMakesItsPartsAndTheHatchTakesChildSlot2) {
@@ -208,12 +151,6 @@ TEST_F(Stage5MidBoss, TheBodyDrawsItsHatchAndWithoutOneOnlyItself) {
     mapCannonMiniCannonSlots[16] = kept[2];
 }
 
-int crushes = 0;
-void countCrush(CMover* e) {
-    ++crushes;
-    e->release();
-}
-
 // Below age 600 (after the step), in the first phase and again in the
 // second, what the body overlaps in its pool goes down unpaid with a shake;
 // its own cannons and lock points are spared. From 600 the box narrows.
@@ -231,16 +168,11 @@ TEST_F(Stage5MidBoss, ItCrushesWhatItTouchesBelowAge600InEitherPhase) {
         b->pattern = c.pattern;
         b->age = c.ageBefore;
         CEnemy* e = spawnEnemyRecord(ENEMY_POOL_LARGE, LIST_BACK, nullptr, b->x + 100, b->y - 100, 0, 0);
-        setEnemyHitBox(e, 20, 20, 20, 20);
-        setEnemyPayment(e, 5000, 10);
-        e->onHit = countCrush;
-        crushes = 0;
+        crushTarget(e);
         const int hp = b->hp;
         updateStage5MidBoss(b);
-        EXPECT_EQ(crushes, c.crushed ? 1 : 0) << c.pattern << " at " << c.ageBefore;
-        EXPECT_EQ(e->killScore, c.crushed ? 0 : 5000) << c.pattern << " at " << c.ageBefore;
-        EXPECT_EQ(e->starCount, c.crushed ? 0 : 10) << c.pattern << " at " << c.ageBefore;
-        EXPECT_EQ(shakeMaxPower, c.crushed ? 700 : 0) << c.pattern << " at " << c.ageBefore;
+        SCOPED_TRACE(testing::Message() << c.pattern << " at " << c.ageBefore);
+        expectCrushed(e, c.crushed, 700);
         EXPECT_EQ(b->boxLeft, b->age < 600 ? 134 : 44) << c.pattern << " at " << c.ageBefore;
         EXPECT_EQ(cannon(b, 138)->onUpdate, updateStage5MidBossMiniCannon);
         EXPECT_EQ(live(world.largeEnemyPool, mountPointUpdate), 5);

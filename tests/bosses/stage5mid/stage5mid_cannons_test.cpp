@@ -2,38 +2,17 @@
 // boss: what each pattern word fires by mode, the turns, the colours of
 // BOOST's pattern, UNLIMITED's doubled paths and spray, the kills (shot down
 // or with the body) with the nudge, and the wreck's burning run.
-#include "support/stage_fixture.hpp"
+#include "support/boss_fixture.hpp"
 
 #include <cmath>
 #include <map>
 #include <tuple>
 
-#include "core/effects/effects.hpp"
-
 namespace {
 
-class Stage5MidBossCannons : public StageState {
+class Stage5MidBossCannons : public BossTest {
 protected:
-    void SetUp() override {
-        StageState::SetUp();
-        if (!saved) {
-            savedRank = settings.ruleWords[2];
-            saved = true;
-        }
-        settings.ruleWords[2] = 1;  // bullets at their own speeds
-        shakeMaxPower = 0;
-        playSession.joinStates = {JOIN_OUT, JOIN_OUT};
-        playSession.noviceFlag = 0;
-        stageProgress.stageNumber = 5;
-    }
-    void TearDown() override {
-        settings.ruleWords[2] = savedRank;
-        playSession.noviceFlag = 0;
-        bossWreckState = BossWreckState{};
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        StageState::TearDown();
-    }
+    Stage5MidBossCannons() : BossTest({.stageNumber = 5, .stageStartCode = 0}) {}
     // The boss held still, its cannons right (slot 1) and left.
     CMover* spawn(GameMode mode, unsigned char novice = 0) {
         playSession.gameMode = mode;
@@ -51,26 +30,14 @@ protected:
         c->age = a - 1;
         updateStage5MidBossMiniCannon(c);
     }
-    static int bullets(const int* images = nullptr) {
-        int n = 0;
-        for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE && (!images || b.images == images);
-        for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE && (!images || b.images == images);
-        return n;
-    }
     static int liveCancels() {
         int n = 0;
         for (const CMover& c : world.breakControllerPool) n += c.state == MOVER_LIVE;
         return n;
     }
-    static void clearBullets() {
-        clearPool(world.bulletPoolA);
-        clearPool(world.bulletPoolB);
-    }
     CMover* body = nullptr;
     CMover* right = nullptr;
     CMover* left = nullptr;
-    bool saved = false;
-    int savedRank = 1;
 };
 
 // Bullets fired by one cannon update, by mode, rules, pattern word and age:

@@ -4,17 +4,7 @@
 // run and the wreck, and two runs agreeing in every frame and in the fight's
 // result. Left alone, the mid-boss escapes once its counter runs out,
 // unpaid. Every mode across the builds: tests/boss_fight_builds.sh.
-#include <cstdint>
-#include <vector>
-
-#include "bosses/bosses.hpp"
-#include "core/draw/draw.hpp"
-#include "core/loop/loop.hpp"
-#include "core/world/world.hpp"
-#include "player/hud/hud.hpp"
-#include "player/joining/joining.hpp"
-#include "support/headless_run_fixture.hpp"
-#include "tools/fights/fights.hpp"
+#include "support/boss_fight_run.hpp"
 
 namespace {
 
@@ -27,27 +17,10 @@ struct StunStart {
     int killScore = 0;
 };
 
-class Stage5MidBossFight : public HeadlessRun {
+class Stage5MidBossFight : public BossFightRun {
 protected:
-    void TearDown() override {
-        hudState = HudState{};
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        bossClock = BossClock{};
-        bossWreckState = BossWreckState{};
-        HeadlessRun::TearDown();
-    }
     std::vector<std::uint64_t> run(int passes, bool holdFire, BossFightReport& report, StunStart* stun = nullptr) {
-        std::vector<std::uint64_t> digests;
-        bool started = false;
-        runGame(passes, [&](int) {
-            if (!started) {
-                if (world.scene != menuScene) return;
-                startBossFight(world, GAME_MODE_ORIGINAL, *findBossFight("stage5mid"), holdFire);
-                started = true;
-                return;
-            }
-            digests.push_back(stateDigest(world));
+        return runFight(*findBossFight("stage5mid"), GAME_MODE_ORIGINAL, passes, holdFire, report, [&] {
             if (stun == nullptr || stun->frame >= 0) return;
             for (const CEnemy& e : world.largeEnemyPool) {
                 if (e.state != MOVER_LIVE || e.onUpdate != updateStage5MidBossStunned) continue;
@@ -59,8 +32,6 @@ protected:
                 stun->killScore = e.killScore;
             }
         });
-        report = bossFightReport();
-        return digests;
     }
 };
 
@@ -71,7 +42,7 @@ TEST_F(Stage5MidBossFight, PhaseChangeStunSecondPhaseAndDeathInTurnAndTwoRunsAgr
     const std::vector<std::uint64_t> b = run(8600, false, second);
     ASSERT_GT(first.killFrame, 0);
     ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "pass " << i;
+    ASSERT_TRUE(samePasses(a, b, static_cast<int>(a.size())));
     EXPECT_EQ(first.killFrame, second.killFrame);
     EXPECT_EQ(first.phaseFrames[0], second.phaseFrames[0]);
     EXPECT_EQ(first.score, second.score);
