@@ -840,9 +840,13 @@ int main(int argc, char** argv) {
                   << static_cast<int>(world.stage.phase) << " at its frame " << world.stage.frame;
         for (int i = 0; i < PILOT_STAGES; ++i) {
             const StagePilotStage& st = r.stages[i];
-            if (i > 1 && st.midBossFrame < 0 && st.bossFrame < 0 && st.clearFrame < 0) continue;
-            std::cerr << "; stage " << i + 1 << " at replay frames: ";
-            if (i > 0) std::cerr << "mid-boss " << st.midBossFrame << " to " << st.midBossEndFrame << ", ";
+            const int stage = i + 1;
+            if (stage > 2 && st.midBossFrame < 0 && st.bossFrame < 0 && st.clearFrame < 0) continue;
+            std::cerr << "; stage " << stage << (stage == PILOT_EXTRA_BOSS_STAGE ? " (the extra boss)" : "")
+                      << " at replay frames: ";
+            // Stage 1 and the extra boss's arena have no mid-boss.
+            if (stage > 1 && stage != PILOT_EXTRA_BOSS_STAGE)
+                std::cerr << "mid-boss " << st.midBossFrame << " to " << st.midBossEndFrame << ", ";
             std::cerr << "boss " << st.bossFrame << ", boss down " << st.bossDownFrame << ", clear " << st.clearFrame;
         }
         std::cerr << "; continues " << r.continues << "\n";

@@ -20,6 +20,9 @@
 #       bash tests/tools/record_slice.sh build/tests/vantacore-headless-optimised build/standin tests/data/replays $n 40000; done
 #   for n in stage3_boost stage3_original; do
 #       bash tests/tools/record_slice.sh build/tests/vantacore-headless-optimised build/standin tests/data/replays $n 62000; done
+# and the whole game, from the title through the five stages, the extra
+# boss where the run meets it and the ending to what follows it:
+#   bash tests/tools/record_slice.sh build/tests/vantacore-headless-optimised build/standin tests/data/replays full_run 120000
 set -eu
 RUNNER=$1
 STANDIN=$2
@@ -27,6 +30,9 @@ DATA=$3
 NAME=$4
 PASSES=${5:-14200}
 STAGE=$(printf '%s\n' "$NAME" | sed -n 's/^stage\([0-9]\)_.*/\1/p')
+# The whole game: all five stages (and the extra boss's arena where stage 5
+# hands over to it) to the ending.
+[ "$NAME" = full_run ] && STAGE=5
 STAGE=${STAGE:-1}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -36,6 +42,8 @@ game() { mkdir -p "$WORK/$1"; for a in "$STANDIN"/*.jojo; do ln -s "$(realpath "
     --pilot-input "$WORK/pilot.input" >/dev/null 2>"$WORK/pilot.log"
 report=$(grep -o 'stage 1 at replay frames.*' "$WORK/pilot.log")
 cleared=$(printf '%s\n' "$report" | grep -o "stage $STAGE at replay frames[^;]*" | grep -o 'clear -\{0,1\}[0-9]*$')
+[ "$STAGE" = 5 ] && printf '%s\n' "$report" | grep -q 'stage 6 (the extra boss) at' &&
+    cleared=$(printf '%s\n' "$report" | grep -o "stage 6[ (a-z)]* at replay frames[^;]*" | grep -o 'clear -\{0,1\}[0-9]*$')
 case $cleared in
     "clear -1" | "")
         echo "record_slice: $NAME: the pilot did not clear stage $STAGE in $PASSES passes ($report)" >&2
@@ -48,10 +56,28 @@ esac
 "$RUNNER" --game-dir "$(game verify)" --verify-replay "$DATA/$NAME.replay" --digest "$WORK/play.digest" \
     --digest-from-replay --digest-per-frame >/dev/null 2>&1
 lines=$(wc -l <"$WORK/play.digest")
-head -n "$lines" "$WORK/rec.digest" >"$DATA/$NAME.digest"
-cmp -s "$DATA/$NAME.digest" "$WORK/play.digest" || {
-    echo "record_slice: $NAME: the playback parts from the recording:" \
-        "$("$RUNNER" --compare "$DATA/$NAME.digest" "$WORK/play.digest")" >&2
-    exit 1
-}
+if [ "$NAME" = full_run ]; then
+    # A playback leaves by rule where the ending begins (a fade back to the
+    # replay list), while the recording goes on into the ending: the two
+    # agree on every frame to the last stage's result and its ending's
+    # start, and the digest kept is the playback's own, to its end.
+    split=$(awk 'NR == FNR { rec[FNR] = $0; next } rec[FNR] != $0 { print FNR; exit }' \
+        "$WORK/rec.digest" "$WORK/play.digest")
+    last=$(printf '%s\n' "$cleared" | grep -o '[0-9]*$')
+    split=${split:-$((lines + 1))}
+    if [ "$split" -le "$last" ]; then
+        echo "record_slice: $NAME: the playback parts from the recording before the ending:" \
+            "$("$RUNNER" --compare "$WORK/rec.digest" "$WORK/play.digest")" >&2
+        exit 1
+    fi
+    cp "$WORK/play.digest" "$DATA/$NAME.digest"
+    lines="$((split - 1)) frames alike to the ending's start, $lines played back"
+else
+    head -n "$lines" "$WORK/rec.digest" >"$DATA/$NAME.digest"
+    cmp -s "$DATA/$NAME.digest" "$WORK/play.digest" || {
+        echo "record_slice: $NAME: the playback parts from the recording:" \
+            "$("$RUNNER" --compare "$DATA/$NAME.digest" "$WORK/play.digest")" >&2
+        exit 1
+    }
+fi
 echo "record_slice: $NAME: $lines frames recorded and played back alike; $report"

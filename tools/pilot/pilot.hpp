@@ -28,9 +28,11 @@ struct StagePilotStage {
     int bossDownFrame = -1;
     int clearFrame = -1;
 };
-constexpr int PILOT_STAGES = 5;
+// Stages 1 to 5 and the extra boss's arena, which the game numbers 6.
+constexpr int PILOT_EXTRA_BOSS_STAGE = 6;
+constexpr int PILOT_STAGES = 6;
 struct StagePilotReport {
-    StagePilotStage stages[PILOT_STAGES];  // stages 1 to 5
+    StagePilotStage stages[PILOT_STAGES];
     int continues = 0;                     // continues taken
 };
 const StagePilotReport& stagePilotReport();

@@ -27,6 +27,12 @@ void nearestEnemyX(const World& w, const CMyShip* ship, double& goalX);
 // while none can be hit (pilot_targets.cpp, a row a stage).
 class CMover;
 const CMover* pilotBossTarget(const World& w);
+// Whether the pilot waits beside that target (as it falls on the field's
+// floor) instead of under it.
+bool pilotKeepsAside(const CMover* target);
+// The part or body aimed at in the mid-boss fight, null for a stage whose mid-boss the
+// pilot flies at as the nearest enemy.
+const CMover* pilotMidBossTarget(const World& w);
 
 // A time-attack run (time_attack_pilot.cpp): its marks, taken from every
 // call; the gesture asked for at this frame (0 none); whether the results
@@ -37,6 +43,3 @@ void noteTimeAttackPilotRun(const World& w);
 std::uint32_t timeAttackPilotGesture(const World& w);
 bool timeAttackResultsRecorded(const World& w);
 const CMover* timeAttackBossTarget(const World& w);
-// The same for the mid-boss fight, null for a stage whose mid-boss the
-// pilot flies at as the nearest enemy.
-const CMover* pilotMidBossTarget(const World& w);

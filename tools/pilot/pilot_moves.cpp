@@ -34,10 +34,15 @@ const PilotMove PILOT_MOVES[9] = {
     {INPUT_DOWN | INPUT_RIGHT, DIAGONAL, DIAGONAL},
 };
 
-// A thing that hits the ship: its box around (x, y), moving by (vx, vy) a frame.
+// A thing that hits the ship: its box around (x, y), moving by (vx, vy) a
+// frame, which changes by (ax, ay) a frame.
 struct PilotThreat {
     double x, y, vx, vy;
     double left, right, up, down;
+    double ax = 0, ay = 0;
+    // Where it will be `t` frames on.
+    double xAt(int t) const { return x + vx * t + ax * t * (t + 1) / 2; }
+    double yAt(int t) const { return y + vy * t + ay * t * (t + 1) / 2; }
 };
 
 struct PilotThreats {
@@ -60,6 +65,20 @@ void moverStep(const CMover& m, double& vx, double& vy) {
     }
 }
 
+// How its last step differs from the one before: a body that falls is met
+// where it will be, not where its speed of now would take it. None for a
+// mover too young to have two steps, nor across a jump (a bounce, a
+// turn-about), which no curve foresees.
+void moverPull(const CMover& m, double vx, double vy, double& ax, double& ay) {
+    ax = ay = 0;
+    if (m.age < 2) return;
+    const double px = m.historyX[0] - m.historyX[1];
+    const double py = m.historyY[0] - m.historyY[1];
+    if (std::fabs(vx - px) > 2 || std::fabs(vy - py) > 2) return;
+    ax = vx - px;
+    ay = vy - py;
+}
+
 template <typename P>
 void addBulletThreats(const P& pool, const CMover* ship, PilotThreats& out) {
     for (const auto& b : pool.records) {
@@ -77,11 +96,16 @@ template <typename P>
 void addBodyThreats(const P& pool, const CMover* ship, PilotThreats& out) {
     for (const auto& e : pool.records) {
         if (e.state != MOVER_LIVE || e.noCollision == 1) continue;
-        double vx, vy;
-        moverStep(e, vx, vy);
         if (std::fabs(e.x - ship->x) > 260 || std::fabs(e.y - ship->y) > 260) continue;
-        out.add({e.x, e.y, vx, vy, static_cast<double>(e.boxLeft), static_cast<double>(e.boxRight),
-                 static_cast<double>(e.boxUp), static_cast<double>(e.boxDown)});
+        // A part placed on its parent each frame (a mount point, an arm)
+        // goes where the parent goes: its own last step is not its motion.
+        const CMover& mover = e.parent != nullptr && e.parent->state == MOVER_LIVE ? *e.parent : static_cast<const CMover&>(e);
+        double vx, vy;
+        moverStep(mover, vx, vy);
+        PilotThreat t{e.x, e.y, vx, vy, static_cast<double>(e.boxLeft), static_cast<double>(e.boxRight),
+                      static_cast<double>(e.boxUp), static_cast<double>(e.boxDown)};
+        moverPull(mover, vx, vy, t.ax, t.ay);
+        out.add(t);
     }
 }
 
@@ -155,14 +179,15 @@ PilotChoice chooseMove(const World& w, const CMyShip* ship, bool held, double go
             py = std::clamp(py + m.dy * sy, PILOT_FIELD_TOP, PILOT_FIELD_BOTTOM);
             for (int i = 0; i < threats.count; ++i) {
                 const PilotThreat& th = threats.list[i];
-                danger += gapCost(boxGap(th, th.x + th.vx * t, th.y + th.vy * t, px, py), t);
+                danger += gapCost(boxGap(th, th.xAt(t), th.yAt(t), px, py), t);
             }
             for (const auto& beam : w.bigBlastPool.records)
                 if (beam.state == MOVER_LIVE && beam.noCollision != 1) danger += gapCost(beamGap(beam, px, py, t), t);
         }
         // Room to move: the walls close in on a ship that hugs them.
-        const double wall = std::min({px - PILOT_FIELD_LEFT, PILOT_FIELD_RIGHT - px, PILOT_FIELD_BOTTOM - py}) ;
+        const double wall = std::min({px - PILOT_FIELD_LEFT, PILOT_FIELD_RIGHT - px, PILOT_FIELD_BOTTOM - py});
         if (wall < 30) danger += (30 - wall) * (30 - wall) * 0.5;
+
         const double cost = danger + 3.0 * (std::fabs(px - goalX) + std::fabs(py - goalY));
         if (cost < bestCost) {
             bestCost = cost;

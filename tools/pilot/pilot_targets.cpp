@@ -96,11 +96,30 @@ const CMover* stage5Target(const World& w) {
     return nullptr;
 }
 
+static_assert(PILOT_EXTRA_BOSS_STAGE == EXTRA_BOSS_STAGE);
+
+// The extra boss: whichever form can be hit.
+const CMover* extraTarget(const World&) {
+    const CMover* boss = findExtraBoss();
+    return boss != nullptr && boss->noCollision == 0 ? boss : nullptr;
+}
+
+// The stage-5 boss's bare core falls under gravity and bounces off the
+// field's floor, deep enough to crush a ship below it: while it comes down
+// the pilot waits beside it, and goes back under it as it rises.
+bool stage5KeepsAside(const CMover* target) {
+    return target->onUpdate == stage5BossPattern4 && target->age > 1 && target->y > target->historyY[0] &&
+           target->y > 150;
+}
+
 struct PilotStageRow {
     int stage;
     const CMover* (*bossTarget)(const World&);
     // Null: the mid-boss is flown at as the nearest enemy.
     const CMover* (*midBossTarget)(const World&);
+    // Whether the pilot waits beside the boss's target rather than under
+    // it; null: always under it.
+    bool (*keepsAside)(const CMover* target) = nullptr;
 };
 
 const PilotStageRow PILOT_STAGE_ROWS[] = {
@@ -108,7 +127,8 @@ const PilotStageRow PILOT_STAGE_ROWS[] = {
     {2, stage2Target, nullptr},
     {3, stage3Target, largeBossPoolTarget},
     {4, stage4Target, nullptr},
-    {5, stage5Target, nullptr},
+    {5, stage5Target, nullptr, stage5KeepsAside},
+    {PILOT_EXTRA_BOSS_STAGE, extraTarget, nullptr},
 };
 
 const PilotStageRow* rowOf(int stage) {
@@ -126,6 +146,11 @@ const CMover* pilotBossTarget(const World& w) {
     if (playSession.gameMode == GAME_MODE_TIME_ATTACK) return timeAttackBossTarget(w);
     const PilotStageRow* row = rowOf(stageProgress.stageNumber);
     return row != nullptr ? row->bossTarget(w) : nullptr;
+}
+
+bool pilotKeepsAside(const CMover* target) {
+    const PilotStageRow* row = rowOf(stageProgress.stageNumber);
+    return row != nullptr && row->keepsAside != nullptr && row->keepsAside(target);
 }
 
 const CMover* pilotMidBossTarget(const World& w) {

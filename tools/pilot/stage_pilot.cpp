@@ -41,6 +41,13 @@ std::uint32_t flyStage(const World& w) {
     // not the shot, which would cut the tally short: a recording's last
     // change of input comes once the result is over, so its playback covers
     // the whole result.
+    // A training run goes back to its menu after the result, and the last
+    // stage's result goes on to the ending, with no stage intro between:
+    // the stick is let go and taken again every few frames so that the
+    // recording's events, and with them its playback, run to their end.
+    const bool lastResult = playSession.trainingFlag != 0 || stageProgress.stageNumber >= 5;
+    if (w.stage.phase == PHASE_STAGE_CLEAR && lastResult)
+        return replayState.replayFrame / 8 % 2 == 0 ? INPUT_DOWN : 0;
     if (w.stage.phase == PHASE_STAGE_CLEAR || w.stage.phase == PHASE_STAGE_INTRO) return INPUT_DOWN;
     out.current = static_cast<std::uint32_t>(in.playButton1);
     if (steerToWreckStar(out, ship)) return out.current;
@@ -55,6 +62,12 @@ std::uint32_t flyStage(const World& w) {
     if (target != nullptr && target->noCollision == 0) {
         goalX = target->x;
         goalY = std::clamp(target->y + 200, 280.0, 430.0);
+        if (pilotKeepsAside(target)) {
+            // The side with more room, well clear of its box and its mounts.
+            const double aside = target->boxLeft + target->boxRight + 40.0;
+            goalX = target->x < 360 ? target->x + aside : target->x - aside;
+            goalY = 430;
+        }
     } else {
         nearestEnemyX(w, ship, goalX);
     }
