@@ -15,6 +15,7 @@
 #include "core/effects/effects.hpp"
 #include "replay/achievements/achievements.hpp"
 #include "support/pending_loads.hpp"
+#include "support/pool_reads.hpp"
 #include "support/saved_achievements.hpp"
 
 // Where a boss's tests take place.
@@ -27,7 +28,7 @@ struct BossTestStage {
     bool noStageGroup = false;
 };
 
-class BossTest : public StageState {
+class BossTest : public StageState, public PoolReads {
 protected:
     // achievements: those the fight can unlock, cleared before each case
     // with the service on (the unlocks are refused without it).
@@ -77,40 +78,6 @@ protected:
     void frame() {
         world.screen(world.stage);
         updateWorld(world);
-    }
-    // The live records of a pool that run this update, or show these images.
-    template <class P>
-    static int live(const P& pool, MoverCallback update) {
-        int n = 0;
-        for (const auto& r : pool.records) n += r.state == MOVER_LIVE && r.onUpdate == update;
-        return n;
-    }
-    template <class P>
-    static CMover* find(P& pool, MoverCallback update) {
-        for (auto& r : pool.records)
-            if (r.state == MOVER_LIVE && r.onUpdate == update) return &r;
-        return nullptr;
-    }
-    template <class P>
-    static std::vector<CMover*> all(P& pool, MoverCallback update) {
-        std::vector<CMover*> out;
-        for (auto& r : pool.records)
-            if (r.state == MOVER_LIVE && r.onUpdate == update) out.push_back(&r);
-        return out;
-    }
-    template <class P>
-    static std::vector<CMover*> showing(P& pool, const int* images) {
-        std::vector<CMover*> out;
-        for (auto& r : pool.records)
-            if (r.state == MOVER_LIVE && r.images == images) out.push_back(&r);
-        return out;
-    }
-    // The live enemy bullets of both pools; with images, those showing them.
-    static int bullets(const int* images = nullptr) {
-        int n = 0;
-        for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE && (!images || b.images == images);
-        for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE && (!images || b.images == images);
-        return n;
     }
     // Both bullet pools emptied as a fresh stage has them.
     static void clearBullets() {

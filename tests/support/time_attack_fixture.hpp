@@ -11,8 +11,9 @@
 #include "assets/audio/audio.hpp"
 #include "core/effects/effects.hpp"
 #include "support/pending_loads.hpp"
+#include "support/pool_reads.hpp"
 
-class TimeAttackStage : public StageState {
+class TimeAttackStage : public StageState, public PoolReads {
 protected:
     void SetUp() override {
         StageState::SetUp();
@@ -57,24 +58,6 @@ protected:
     static void frame() {
         world.screen(world.stage);
         updateWorld(world);
-    }
-    template <class P>
-    static int live(const P& pool, MoverCallback update) {
-        int n = 0;
-        for (const auto& r : pool.records) n += r.state == MOVER_LIVE && r.onUpdate == update;
-        return n;
-    }
-    template <class P>
-    static CMover* find(P& pool, MoverCallback update) {
-        for (auto& r : pool.records)
-            if (r.state == MOVER_LIVE && r.onUpdate == update) return &r;
-        return nullptr;
-    }
-    template <class P>
-    static int liveWith(const P& pool, const int* images) {
-        int n = 0;
-        for (const auto& r : pool.records) n += r.state == MOVER_LIVE && r.images == images;
-        return n;
     }
     bool saved = false;
     int savedQuickRestart = 0;

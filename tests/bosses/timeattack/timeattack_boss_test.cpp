@@ -12,10 +12,11 @@
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
 #include "support/pending_loads.hpp"
+#include "support/pool_reads.hpp"
 
 namespace {
 
-class TimeAttackBoss : public StageState {
+class TimeAttackBoss : public StageState, public PoolReads {
 protected:
     void SetUp() override {
         StageState::SetUp();
@@ -47,18 +48,6 @@ protected:
     void frame() {
         world.screen(world.stage);
         updateWorld(world);
-    }
-    template <class P>
-    static int live(const P& pool, MoverCallback update) {
-        int n = 0;
-        for (const auto& r : pool.records) n += r.state == MOVER_LIVE && r.onUpdate == update;
-        return n;
-    }
-    template <class P>
-    static CMover* find(P& pool, MoverCallback update) {
-        for (auto& r : pool.records)
-            if (r.state == MOVER_LIVE && r.onUpdate == update) return &r;
-        return nullptr;
     }
     int savedGroup = -1;
     std::uint8_t savedVibration = 0;

@@ -10,10 +10,11 @@
 #include "core/draw/draw.hpp"
 #include "core/effects/effects.hpp"
 #include "support/pending_loads.hpp"
+#include "support/pool_reads.hpp"
 
 namespace {
 
-class TimeAttackMidBoss : public StageState {
+class TimeAttackMidBoss : public StageState, public PoolReads {
 protected:
     void SetUp() override {
         StageState::SetUp();
@@ -45,24 +46,6 @@ protected:
     void frame() {
         world.screen(world.stage);
         updateWorld(world);
-    }
-    template <class P>
-    static int live(const P& pool, MoverCallback update) {
-        int n = 0;
-        for (const auto& r : pool.records) n += r.state == MOVER_LIVE && r.onUpdate == update;
-        return n;
-    }
-    template <class P>
-    static CMover* find(P& pool, MoverCallback update) {
-        for (auto& r : pool.records)
-            if (r.state == MOVER_LIVE && r.onUpdate == update) return &r;
-        return nullptr;
-    }
-    static int bullets() {
-        int n = 0;
-        for (const CEnemyBullet& b : world.bulletPoolA) n += b.state == MOVER_LIVE;
-        for (const CEnemyBullet& b : world.bulletPoolB) n += b.state == MOVER_LIVE;
-        return n;
     }
     int savedGroup = -1;
     std::uint8_t savedVibration = 0;
