@@ -1,1 +1,0 @@
-// Services of the player subsystem that are not built yet.
