@@ -16,8 +16,13 @@ void runStaticInitialisers();
 // platform layer fails to start. Reads no command line.
 int WinMain();
 // Four spare handle slots to -1 (not loaded) and their companion words to 0.
-// Returns 1. Called once by WinMain.
+// Returns 1. Called once by the session's services start.
 int resetSessionMarkers();
+// What both programs' start-ups do in the same order once the settings are
+// read: the mode-change, draw-target, presenter, resizing and image-load
+// options, the session markers, the two offscreen targets, the online
+// service with its leaderboard and achievements.
+void startSessionServices();
 
 // Values fixed at start-up and read elsewhere.
 // The primary screen's size, read once before the game starts.

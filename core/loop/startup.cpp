@@ -49,6 +49,20 @@ int resetSessionMarkers() {
     return 1;
 }
 
+void startSessionServices() {
+    setModeChangeOption(0);
+    selectDrawTarget(BACK_BUFFER);
+    selectPresenter(false);
+    setWindowResizing(1, 1);
+    setImageLoadOption(1);
+    resetSessionMarkers();
+    offscreenTargetSmall = createRenderTarget(640, 480, 1);
+    offscreenTargetLarge = createRenderTarget(1280, 768, 1);
+    steamAvailable = SteamAPI_Init() ? 1 : 0;
+    findLeaderboard(leaderboards);
+    setUpAchievements();
+}
+
 int WinMain() {
     setScreenMode(320, 240, 32, 60);
     playSession.credits[0] = 0;
@@ -68,17 +82,7 @@ int WinMain() {
     installArchiveFileLayer();  // every load from here on may come out of an archive
     setLogFileOutput(0);
     loadSettingsFiles();
-    setModeChangeOption(0);
-    selectDrawTarget(BACK_BUFFER);
-    selectPresenter(false);
-    setWindowResizing(1, 1);
-    setImageLoadOption(1);
-    resetSessionMarkers();
-    offscreenTargetSmall = createRenderTarget(640, 480, 1);
-    offscreenTargetLarge = createRenderTarget(1280, 768, 1);
-    steamAvailable = SteamAPI_Init() ? 1 : 0;
-    findLeaderboard(leaderboards);
-    setUpAchievements();
+    startSessionServices();
     loadFontMetrics(fontRecord(FONT_JAPANESE), FONT_JAPANESE);
     loadFontMetrics(fontRecord(FONT_GENERAL), FONT_GENERAL);
     loadFontMetrics(fontRecord(FONT_TUTORIAL), FONT_TUTORIAL);

@@ -52,17 +52,7 @@ int WinMainV103() {
     setLogFileOutput(0);
     // Again where the game reads its settings: the pads can be restored now.
     loadSettingsFilesV103();
-    setModeChangeOption(0);
-    selectDrawTarget(BACK_BUFFER);
-    selectPresenter(false);
-    setWindowResizing(1, 1);
-    setImageLoadOption(1);
-    resetSessionMarkers();
-    offscreenTargetSmall = createRenderTarget(640, 480, 1);
-    offscreenTargetLarge = createRenderTarget(1280, 768, 1);
-    steamAvailable = SteamAPI_Init() ? 1 : 0;
-    findLeaderboard(leaderboards);
-    setUpAchievements();
+    startSessionServices();
     loadFontMetricsV103(fontRecord(FONT_JAPANESE), FONT_JAPANESE);
     loadFontMetricsV103(fontRecord(FONT_GENERAL), FONT_GENERAL);
     loadFontMetricsV103(fontRecord(FONT_TUTORIAL), FONT_TUTORIAL);
