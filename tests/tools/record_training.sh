@@ -32,9 +32,9 @@ NAME=$4
 PASSES=${5:-12000}
 UNTIL=${6:-}
 AFTER=${7:-60}
-SPEC=$(cat "$DATA/$NAME.training")
-STAGE=${SPEC%%:*}
-AREA=$(printf '%s\n' "$SPEC" | cut -d: -f2)
+TRAINING_SET=$(cat "$DATA/$NAME.training")
+STAGE=${TRAINING_SET%%:*}
+AREA=$(printf '%s\n' "$TRAINING_SET" | cut -d: -f2)
 WANT=boss
 case $NAME in stage[0-9]_*) WANT=clear ;; esac
 # The EX-BOSS start's boss is the extra boss, whose arena the game numbers 6.
@@ -44,7 +44,7 @@ trap 'rm -rf "$WORK"' EXIT
 game() { mkdir -p "$WORK/$1"; for a in "$STANDIN"/*.jojo; do ln -s "$(realpath "$a")" "$WORK/$1/"; done; echo "$WORK/$1"; }
 
 pilot() {
-    "$RUNNER" --game-dir "$(game "$1")" --no-draw --frames "$PASSES" --training "$SPEC" \
+    "$RUNNER" --game-dir "$(game "$1")" --no-draw --frames "$PASSES" --training "$TRAINING_SET" \
         --pilot-input "$WORK/pilot.input" --screen-log "$WORK/screens.log" >/dev/null 2>"$WORK/pilot.log"
 }
 pilot pilot
@@ -71,9 +71,9 @@ esac
   grep -v '^#' "$WORK/pilot.input"; } >"$DATA/$NAME.input"
 # Some passes more than the pilot flew: a playback runs a frame past the last
 # recorded event, which a cut recording may have on its last pass.
-"$RUNNER" --game-dir "$(game record)" --no-draw --frames "$((PASSES + 10))" --training "$SPEC" --input "$DATA/$NAME.input" \
+"$RUNNER" --game-dir "$(game record)" --no-draw --frames "$((PASSES + 10))" --training "$TRAINING_SET" --input "$DATA/$NAME.input" \
     --save-replay "$DATA/$NAME.replay" --digest "$WORK/rec.digest" --digest-from-replay --digest-per-frame >/dev/null 2>&1
-"$RUNNER" --game-dir "$(game verify)" --verify-replay "$DATA/$NAME.replay" --training "$SPEC" \
+"$RUNNER" --game-dir "$(game verify)" --verify-replay "$DATA/$NAME.replay" --training "$TRAINING_SET" \
     --digest "$WORK/play.digest" --digest-from-replay --digest-per-frame >/dev/null 2>&1
 lines=$(wc -l <"$WORK/play.digest")
 head -n "$lines" "$WORK/rec.digest" >"$DATA/$NAME.digest"
