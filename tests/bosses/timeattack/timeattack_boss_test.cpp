@@ -3,54 +3,24 @@
 // heading and the speed rule, the flyers and their interval by script
 // frame, the end of its fight at frame 11099, and its 350-frame death that
 // installs the finish script and leaves no wreck.
-#include "support/stage_fixture.hpp"
+#include "support/time_attack_boss_fixture.hpp"
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
-#include "core/draw/draw.hpp"
-#include "core/effects/effects.hpp"
-#include "support/pending_loads.hpp"
-#include "support/pool_reads.hpp"
-
 namespace {
 
-class TimeAttackBoss : public StageState, public PoolReads {
+class TimeAttackBoss : public TimeAttackBossTest {
 protected:
+    TimeAttackBoss() : TimeAttackBossTest(4) {}
     void SetUp() override {
-        StageState::SetUp();
-        savedGroup = currentStageAssetGroup;
-        savedVibration = settings.vibrationOn;
-        settings.vibrationOn = 0;
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        playSession.gameMode = GAME_MODE_TIME_ATTACK;
-        stageProgress.stageStartCode = 1;
-        world.screen = noOperationScript;
+        TimeAttackBossTest::SetUp();
         world.stage.frame = TIME_ATTACK_BOSS_FRAME;
-        seedRandom(4);
-    }
-    void TearDown() override {
-        EXPECT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
-        currentStageAssetGroup = savedGroup;
-        settings.vibrationOn = savedVibration;
-        bossWreckState = BossWreckState{};
-        hudState = HudState{};
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        StageState::TearDown();
     }
     CMover* spawn(double speed = 3) {
         EXPECT_TRUE(spawnTimeAttackBoss(300, 400, TIME_ATTACK_BOSS_HEADING, speed));
         return find(world.largeEnemyPool, updateTimeAttackBoss);
     }
-    void frame() {
-        world.screen(world.stage);
-        updateWorld(world);
-    }
-    int savedGroup = -1;
-    std::uint8_t savedVibration = 0;
 };
 
 TEST_F(TimeAttackBoss, TheSpawnMakesThreeCannonsWithTheBodysHitPointsAndEntersTheBossFight) {

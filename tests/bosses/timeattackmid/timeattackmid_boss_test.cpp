@@ -3,52 +3,17 @@
 // spawn and its retry, the hit points and the untouchable rise, the
 // emitters' draws by age, the missile volleys and aimed fans of its cycle,
 // and the 200-frame death that ends in the mid-boss wreck.
-#include "support/stage_fixture.hpp"
-
-#include <chrono>
-
-#include "core/draw/draw.hpp"
-#include "core/effects/effects.hpp"
-#include "support/pending_loads.hpp"
-#include "support/pool_reads.hpp"
+#include "support/time_attack_boss_fixture.hpp"
 
 namespace {
 
-class TimeAttackMidBoss : public StageState, public PoolReads {
+class TimeAttackMidBoss : public TimeAttackBossTest {
 protected:
-    void SetUp() override {
-        StageState::SetUp();
-        savedGroup = currentStageAssetGroup;
-        savedVibration = settings.vibrationOn;
-        settings.vibrationOn = 0;
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        bossWreckState = BossWreckState{};
-        playSession.gameMode = GAME_MODE_TIME_ATTACK;
-        stageProgress.stageStartCode = 1;
-        world.screen = noOperationScript;
-        seedRandom(3);
-    }
-    void TearDown() override {
-        EXPECT_TRUE(loadsFinishWithin(std::chrono::seconds(20)));
-        currentStageAssetGroup = savedGroup;
-        settings.vibrationOn = savedVibration;
-        bossWreckState = BossWreckState{};
-        hudState = HudState{};
-        shakeOffset = {0, 0};
-        shakeMaxPower = 0;
-        StageState::TearDown();
-    }
+    TimeAttackMidBoss() : TimeAttackBossTest(3) {}
     CMover* spawn() {
         EXPECT_TRUE(spawnTimeAttackMidBoss(360, 200));
         return find(world.largeEnemyPool, updateTimeAttackMidBoss);
     }
-    void frame() {
-        world.screen(world.stage);
-        updateWorld(world);
-    }
-    int savedGroup = -1;
-    std::uint8_t savedVibration = 0;
 };
 
 TEST_F(TimeAttackMidBoss, ItRisesUntouchableUntilAge180WithItsGaugeAndMountPoint) {
